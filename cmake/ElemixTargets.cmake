@@ -1,0 +1,61 @@
+# Helpers shared by every target of the project.
+
+set(ELEMIX_SANITIZE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+
+function(elemix_apply_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+        -Wno-missing-field-initializers)
+    if(ELEMIX_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()
+
+if(ELEMIX_SANITIZE)
+    add_compile_options(${ELEMIX_SANITIZE_FLAGS})
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# One static library per layer, made of every .cpp below its folder.
+function(elemix_add_layer name dir)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    if(NOT sources)
+        set(stub ${CMAKE_BINARY_DIR}/generated/${name}_empty.cpp)
+        file(WRITE ${stub} "// This layer has no sources yet.\n")
+        set(sources ${stub})
+    endif()
+    add_library(elemix_${name} STATIC ${sources})
+    target_include_directories(elemix_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(elemix_${name} PUBLIC ${ARGN})
+    target_compile_definitions(elemix_${name} PUBLIC ELEMIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+        ELEMIX_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    elemix_apply_warnings(elemix_${name})
+endfunction()
+
+# One test program per folder under tests/<layer> (the layer root included), each made of
+# its *_test.cpp files. Files named *_support.cpp in tests/support are shared helpers.
+function(elemix_add_test_tree layer lib)
+    set(root ${CMAKE_SOURCE_DIR}/tests/${layer})
+    if(NOT EXISTS ${root})
+        return()
+    endif()
+    file(GLOB_RECURSE all_tests CONFIGURE_DEPENDS ${root}/*_test.cpp)
+    set(dirs "")
+    foreach(t ${all_tests})
+        get_filename_component(d ${t} DIRECTORY)
+        list(APPEND dirs ${d})
+    endforeach()
+    list(REMOVE_DUPLICATES dirs)
+    file(GLOB support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+    foreach(d ${dirs})
+        file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${d})
+        string(REPLACE "/" "_" tname "test_${rel}")
+        file(GLOB sources CONFIGURE_DEPENDS ${d}/*_test.cpp)
+        add_executable(${tname} ${sources} ${support})
+        target_include_directories(${tname} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+        target_link_libraries(${tname} PRIVATE ${lib} GTest::gtest GTest::gmock GTest::gtest_main)
+        target_compile_definitions(${tname} PRIVATE ELEMIX_TEST_TMP="${CMAKE_BINARY_DIR}/test-tmp")
+        elemix_apply_warnings(${tname})
+        gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST
+            PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS ${layer})
+    endforeach()
+endfunction()
