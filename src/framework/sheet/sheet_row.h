@@ -1,0 +1,161 @@
+#pragma once
+
+#include <charconv>
+#include <concepts>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace Korvane {
+
+// How a spreadsheet row type says which of its members the sheet fills.
+//
+// A row type lists each member once, by its column name and member pointer, in a static
+// function (a function body, unlike a static data member, may name the class's members):
+//
+//   struct MinigameConfigData {
+//       int level = 0;
+//       std::string targetElementId;
+//       static auto SheetFields() {
+//           return std::make_tuple(Korvane::SheetField{"level", &MinigameConfigData::level},
+//               Korvane::SheetField{"targetElementId", &MinigameConfigData::targetElementId});
+//       }
+//   };
+//
+// A sheet row arrives as a JSON object of strings. Each listed member takes the value of
+// the member of the same name: strings as they are, integers and floating point numbers
+// parsed from the whole cell (surrounding spaces allowed), bools from true/false/1/0 in any
+// case. JSON numbers and bools are accepted as well, so hand-edited caches still read.
+// Columns the type does not list are ignored; listed members with no cell keep their
+// default value. A cell that does not parse fails the whole read: a half-read table must
+// never replace a good one.
+template <class Row, class Member>
+struct SheetField {
+    const char* name;
+    Member Row::*member;
+};
+
+template <class Row, class Member>
+SheetField(const char*, Member Row::*) -> SheetField<Row, Member>;
+
+template <class T>
+concept SheetRow = std::default_initializable<T> && requires {
+    T::SheetFields();
+};
+
+namespace sheet_detail {
+
+inline std::string_view TrimSpaces(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+template <class Number>
+bool ParseNumber(std::string_view text, Number& out) {
+    text = TrimSpaces(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    Number value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool ParseBool(std::string_view text, bool& out);
+
+// Reads one cell into `out`; false when the cell does not fit the member's type.
+template <class Member>
+bool ReadCell(const nlohmann::json& cell, Member& out) {
+    if constexpr (std::is_same_v<Member, std::string>) {
+        if (!cell.is_string()) {
+            return false;
+        }
+        out = cell.get<std::string>();
+        return true;
+    } else if constexpr (std::is_same_v<Member, bool>) {
+        if (cell.is_boolean()) {
+            out = cell.get<bool>();
+            return true;
+        }
+        return cell.is_string() && ParseBool(cell.get_ref<const std::string&>(), out);
+    } else if constexpr (std::is_arithmetic_v<Member>) {
+        if (cell.is_string()) {
+            return ParseNumber(cell.get_ref<const std::string&>(), out);
+        }
+        if constexpr (std::is_integral_v<Member>) {
+            if (!cell.is_number_integer()) {
+                return false;
+            }
+        } else if (!cell.is_number()) {
+            return false;
+        }
+        out = cell.get<Member>();
+        return true;
+    } else {
+        static_assert(std::is_same_v<Member, std::string>,
+                      "sheet members are strings, numbers or bools");
+        return false;
+    }
+}
+
+}  // namespace sheet_detail
+
+// Reads a JSON array of row objects into rows. On the first cell that does not fit, stops,
+// describes it in `error` (row number counted from 1, column, cell) and returns nothing.
+template <SheetRow T>
+std::optional<std::vector<T>> ReadSheetRows(const nlohmann::json& array, std::string& error) {
+    if (!array.is_array()) {
+        error = "sheet rows are not a JSON array";
+        return std::nullopt;
+    }
+    std::vector<T> rows;
+    rows.reserve(array.size());
+    for (std::size_t index = 0; index < array.size(); ++index) {
+        const nlohmann::json& object = array[index];
+        if (!object.is_object()) {
+            error = "sheet row " + std::to_string(index + 1) + " is not a JSON object";
+            return std::nullopt;
+        }
+        T row{};
+        bool ok = true;
+        std::apply(
+            [&](const auto&... field) {
+                auto readField = [&](const auto& f) {
+                    if (!ok) {
+                        return;
+                    }
+                    const auto cell = object.find(f.name);
+                    if (cell == object.end()) {
+                        return;
+                    }
+                    if (!sheet_detail::ReadCell(*cell, row.*(f.member))) {
+                        ok = false;
+                        error = "sheet row " + std::to_string(index + 1) + ", column \"" + f.name +
+                                "\": cannot read " + cell->dump();
+                    }
+                };
+                (readField(field), ...);
+            },
+            T::SheetFields());
+        if (!ok) {
+            return std::nullopt;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace Korvane
