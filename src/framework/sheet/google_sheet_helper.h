@@ -77,7 +77,9 @@ class GoogleSheetHelper {
     static bool TryWriteTextToFile(const std::string& path, std::string_view text);
 
     // Sync steps after the download, shared by GetConfig and the command line tool:
-    // cache the text, convert, cache the JSON. Caches are written only on success.
+    // convert, then cache the text and the JSON. Caches are written only when the
+    // conversion succeeded; a cache that cannot be written is reported in `error` (the
+    // rows stay in `json`).
     static SheetJson CacheAndConvert(std::string_view tsvText, const std::string& tsvCachePath,
                                      const std::string& jsonCachePath);
 };
