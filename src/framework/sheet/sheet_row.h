@@ -92,23 +92,27 @@ bool ReadCell(const nlohmann::json& cell, Member& out) {
         }
         return cell.is_string() && ParseBool(cell.get_ref<const std::string&>(), out);
     } else if constexpr (std::is_arithmetic_v<Member>) {
+        // JSON numbers go through their text too, so range and fraction checks are the same.
         if (cell.is_string()) {
             return ParseNumber(cell.get_ref<const std::string&>(), out);
         }
-        if constexpr (std::is_integral_v<Member>) {
-            if (!cell.is_number_integer()) {
-                return false;
-            }
-        } else if (!cell.is_number()) {
-            return false;
-        }
-        out = cell.get<Member>();
-        return true;
+        return cell.is_number() && ParseNumber(cell.dump(), out);
     } else {
-        static_assert(std::is_same_v<Member, std::string>,
-                      "sheet members are strings, numbers or bools");
+        static_assert(std::is_arithmetic_v<Member>, "sheet members are strings, numbers or bools");
         return false;
     }
+}
+
+// Fills one member from the object's cell of the same name, if it has one.
+template <class Row, class Member>
+bool ReadField(const nlohmann::json& object, const SheetField<Row, Member>& field, Row& row,
+               std::string& error) {
+    const auto cell = object.find(field.name);
+    if (cell == object.end() || ReadCell(*cell, row.*(field.member))) {
+        return true;
+    }
+    error = std::string("column \"") + field.name + "\": cannot read " + cell->dump();
+    return false;
 }
 
 }  // namespace sheet_detail
@@ -130,27 +134,14 @@ std::optional<std::vector<T>> ReadSheetRows(const nlohmann::json& array, std::st
             return std::nullopt;
         }
         T row{};
-        bool ok = true;
-        std::apply(
+        std::string fieldError;
+        const bool read = std::apply(
             [&](const auto&... field) {
-                auto readField = [&](const auto& f) {
-                    if (!ok) {
-                        return;
-                    }
-                    const auto cell = object.find(f.name);
-                    if (cell == object.end()) {
-                        return;
-                    }
-                    if (!sheet_detail::ReadCell(*cell, row.*(f.member))) {
-                        ok = false;
-                        error = "sheet row " + std::to_string(index + 1) + ", column \"" + f.name +
-                                "\": cannot read " + cell->dump();
-                    }
-                };
-                (readField(field), ...);
+                return (sheet_detail::ReadField(object, field, row, fieldError) && ...);
             },
             T::SheetFields());
-        if (!ok) {
+        if (!read) {
+            error = "sheet row " + std::to_string(index + 1) + ", " + fieldError;
             return std::nullopt;
         }
         rows.push_back(std::move(row));

@@ -74,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCell{"IntOverflow", R"([{},{"level":"99999999999"}])", "level"},
                       BadCell{"IntBlank", R"([{},{"level":"  "}])", "level"},
                       BadCell{"IntFromFloatNumber", R"([{},{"level":2.5}])", "level"},
+                      BadCell{"IntNumberOverflow", R"([{},{"level":99999999999}])", "level"},
                       BadCell{"BoolWord", R"([{},{"locked":"yes"}])", "locked"},
                       BadCell{"FloatWord", R"([{},{"weight":"heavy"}])", "weight"},
                       BadCell{"StringFromNumber", R"([{},{"name":5}])", "name"}),
