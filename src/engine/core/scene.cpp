@@ -1,0 +1,11 @@
+#include "engine/core/scene.h"
+
+#include "engine/core/game_object.h"
+
+namespace engine {
+
+Scene::~Scene() {
+    roots_.clear();
+}
+
+}  // namespace engine
