@@ -1,0 +1,286 @@
+#include "game/content/content_json.h"
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log.h"
+#include "engine/paths.h"
+
+namespace Varnel {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json ToJson(const ElementInfo& info) {
+    return Json{{"symbolIndex", info.symbolIndex}, {"name", info.name}, {"tier", info.tier}};
+}
+
+ElementInfo ElementInfoFromJson(const Json& json) {
+    return ElementInfo{json.at("symbolIndex").get<int>(), json.at("name").get<std::string>(),
+                       json.at("tier").get<int>()};
+}
+
+Json ToJson(const ElementData& data) {
+    Json dic = Json::object();
+    for (const auto& [id, info] : data.elementDic) {
+        dic[id] = ToJson(info);
+    }
+    return Json{{"elementDic", dic}};
+}
+
+ElementData ElementDataFromJson(const Json& json) {
+    ElementData data;
+    for (const auto& [id, info] : json.at("elementDic").items()) {
+        data.elementDic.insert_or_assign(id, ElementInfoFromJson(info));
+    }
+    return data;
+}
+
+Json ToJson(const RecipeDic& dic) {
+    Json json = Json::object();
+    for (const auto& [id, recipes] : dic) {
+        json[id] = recipes;
+    }
+    return json;
+}
+
+RecipeDic RecipeDicFromJson(const Json& json) {
+    RecipeDic dic;
+    for (const auto& [id, recipes] : json.items()) {
+        dic.insert_or_assign(id, recipes.get<std::string>());
+    }
+    return dic;
+}
+
+std::vector<std::string> StringsFromJson(const Json& json) {
+    return json.get<std::vector<std::string>>();
+}
+
+Json ToJson(const MinigameConfigData& row) {
+    Json steps = Json::array();
+    for (const RecipeElement& step : row.HintStepList) {
+        steps.push_back(Json{{"ElementList", step.ElementList}});
+    }
+    return Json{{"level", row.level},
+                {"targetElementId", row.targetElementId},
+                {"elementIdList", row.elementIdList},
+                {"HintStepList", steps},
+                {"targetElementName", row.targetElementName},
+                {"elementListString", row.elementListString},
+                {"HintElementListString", row.HintElementListString}};
+}
+
+MinigameConfigData MinigameRowFromJson(const Json& json) {
+    MinigameConfigData row;
+    row.level = json.at("level").get<int>();
+    row.targetElementId = json.at("targetElementId").get<std::string>();
+    row.elementIdList = StringsFromJson(json.at("elementIdList"));
+    for (const Json& step : json.at("HintStepList")) {
+        row.HintStepList.push_back(RecipeElement{StringsFromJson(step.at("ElementList"))});
+    }
+    row.targetElementName = json.value("targetElementName", "");
+    row.elementListString = json.value("elementListString", "");
+    row.HintElementListString = json.value("HintElementListString", "");
+    return row;
+}
+
+Json ToJson(const HotModeElementConfigData& row) {
+    return Json{
+        {"Id", row.Id}, {"ImageName", row.ImageName}, {"Name", row.Name}, {"Tier", row.Tier}};
+}
+
+HotModeElementConfigData HotElementRowFromJson(const Json& json) {
+    return HotModeElementConfigData{json.at("Id").get<std::string>(), json.value("ImageName", ""),
+                                    json.at("Name").get<std::string>(), json.at("Tier").get<int>()};
+}
+
+Json ToJson(const HotModeLevelConfigData& row) {
+    return Json{{"Id", row.Id},
+                {"ThemeName", row.ThemeName},
+                {"HomeElementList", row.HomeElementList},
+                {"IngameElementList", row.IngameElementList},
+                {"StartElementList", row.StartElementList},
+                {"RecipeUsedInData", ToJson(row.RecipeUsedInData)},
+                {"RecipeCreatedByData", ToJson(row.RecipeCreatedByData)},
+                {"UnlockPrice", row.UnlockPrice},
+                {"ThemeSprite", row.ThemeSprite},
+                {"HomeElementListString", row.HomeElementListString},
+                {"IngameElementListString", row.IngameElementListString},
+                {"StartElementListString", row.StartElementListString}};
+}
+
+HotModeLevelConfigData HotLevelRowFromJson(const Json& json) {
+    HotModeLevelConfigData row;
+    row.Id = json.at("Id").get<int>();
+    row.ThemeName = json.at("ThemeName").get<std::string>();
+    row.HomeElementList = StringsFromJson(json.at("HomeElementList"));
+    row.IngameElementList = StringsFromJson(json.at("IngameElementList"));
+    row.StartElementList = StringsFromJson(json.at("StartElementList"));
+    row.RecipeUsedInData = RecipeDicFromJson(json.at("RecipeUsedInData"));
+    row.RecipeCreatedByData = RecipeDicFromJson(json.at("RecipeCreatedByData"));
+    row.UnlockPrice = json.at("UnlockPrice").get<int>();
+    row.ThemeSprite = json.value("ThemeSprite", 0);
+    row.HomeElementListString = json.value("HomeElementListString", "");
+    row.IngameElementListString = json.value("IngameElementListString", "");
+    row.StartElementListString = json.value("StartElementListString", "");
+    return row;
+}
+
+template <class Row>
+Json RowsToJson(const std::vector<Row>& rows) {
+    Json json = Json::array();
+    for (const Row& row : rows) {
+        json.push_back(ToJson(row));
+    }
+    return json;
+}
+
+template <class Row>
+std::vector<Row> RowsFromJson(const Json& json, Row (*read)(const Json&)) {
+    std::vector<Row> rows;
+    for (const Json& row : json) {
+        rows.push_back(read(row));
+    }
+    return rows;
+}
+
+Json ElementsToJson(const ElementDataSO& table) {
+    Json groups = Json::object();
+    for (const auto& [group, count] : table.TierGroupDict()) {
+        groups[std::to_string(group)] = count;
+    }
+    return Json{{"_elementCount", table.ElementCount()},
+                {"_tierGroupDict", groups},
+                {"_elementData", ToJson(table.ElementData())}};
+}
+
+ElementDataSO ElementsFromJson(const Json& json) {
+    TierGroupDic groups;
+    for (const auto& [group, count] : json.at("_tierGroupDict").items()) {
+        groups.insert_or_assign(std::stoi(group), count.get<int>());
+    }
+    return ElementDataSO(json.at("_elementCount").get<int>(),
+                         ElementDataFromJson(json.at("_elementData")), std::move(groups));
+}
+
+bool WriteJson(const std::filesystem::path& path, const Json& json) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << json.dump(1, '\t') << '\n';
+    if (!out) {
+        engine::Log::Error("Cannot write content table ", path.string());
+        return false;
+    }
+    return true;
+}
+
+// Parses one file and hands it to `apply`; any failure leaves the table as `reset` made it.
+bool ReadJson(const std::filesystem::path& path, const std::function<void()>& reset,
+              const std::function<void(const Json&)>& apply) {
+    reset();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        engine::Log::Error("Content table ", path.string(), " is missing; it stays empty");
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        apply(Json::parse(text.str()));
+        return true;
+    } catch (const std::exception& error) {
+        reset();
+        engine::Log::Error("Content table ", path.string(), " is unreadable (", error.what(),
+                           "); it stays empty");
+        return false;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> ContentFiles::All() {
+    return {ELEMENTS,         RECIPES_USED_IN,   RECIPES_CREATED_BY,
+            CHALLENGE_LEVELS, HOTCRAFT_ELEMENTS, HOTCRAFT_LEVELS};
+}
+
+bool WriteContentTables(const ContentTables& tables, const std::filesystem::path& dir) {
+    if (!engine::Paths::EnsureDir(dir)) {
+        return false;
+    }
+    const Json hotElements{{"_datas", RowsToJson(tables.hotModeElementConfig.Datas())},
+                           {"_elementData", ToJson(tables.hotModeElementConfig.ElementData())}};
+    bool ok = WriteJson(dir / ContentFiles::ELEMENTS, ElementsToJson(tables.elementConfig));
+    ok = WriteJson(
+             dir / ContentFiles::RECIPES_USED_IN,
+             Json{{"_recipeData",
+                   {{"recipeDic", ToJson(tables.recipeUsedInConfig.RecipeData().recipeDic)}}}}) &&
+         ok;
+    ok = WriteJson(
+             dir / ContentFiles::RECIPES_CREATED_BY,
+             Json{{"_recipeCount", tables.recipeCreatedConfig.RecipeCount()},
+                  {"_recipeData",
+                   {{"recipeDic", ToJson(tables.recipeCreatedConfig.RecipeData().recipeDic)}}}}) &&
+         ok;
+    ok = WriteJson(dir / ContentFiles::CHALLENGE_LEVELS,
+                   Json{{"_datas", RowsToJson(tables.minigameConfig.Datas())}}) &&
+         ok;
+    ok = WriteJson(dir / ContentFiles::HOTCRAFT_ELEMENTS, hotElements) && ok;
+    ok = WriteJson(dir / ContentFiles::HOTCRAFT_LEVELS,
+                   Json{{"_datas", RowsToJson(tables.hotModeLevelConfig.Datas())}}) &&
+         ok;
+    return ok;
+}
+
+bool LoadContentTables(const std::filesystem::path& dir, ContentTables& tables) {
+    bool ok = ReadJson(
+        dir / ContentFiles::ELEMENTS, [&] { tables.elementConfig = {}; },
+        [&](const Json& json) { tables.elementConfig = ElementsFromJson(json); });
+    ok = ReadJson(
+             dir / ContentFiles::RECIPES_USED_IN, [&] { tables.recipeUsedInConfig = {}; },
+             [&](const Json& json) {
+                 tables.recipeUsedInConfig.SetRecipeData(
+                     RecipeUsedInInfo{RecipeDicFromJson(json.at("_recipeData").at("recipeDic"))});
+             }) &&
+         ok;
+    ok =
+        ReadJson(
+            dir / ContentFiles::RECIPES_CREATED_BY, [&] { tables.recipeCreatedConfig = {}; },
+            [&](const Json& json) {
+                tables.recipeCreatedConfig = RecipeCreatedByDataSO(
+                    json.at("_recipeCount").get<int>(),
+                    RecipeCreatedByInfo{RecipeDicFromJson(json.at("_recipeData").at("recipeDic"))});
+            }) &&
+        ok;
+    ok = ReadJson(
+             dir / ContentFiles::CHALLENGE_LEVELS, [&] { tables.minigameConfig.OnSynced({}); },
+             [&](const Json& json) {
+                 tables.minigameConfig.OnSynced(
+                     RowsFromJson(json.at("_datas"), &MinigameRowFromJson));
+             }) &&
+         ok;
+    ok = ReadJson(
+             dir / ContentFiles::HOTCRAFT_ELEMENTS,
+             [&] {
+                 tables.hotModeElementConfig.OnSynced({});
+                 tables.hotModeElementConfig.SetElementData({});
+             },
+             [&](const Json& json) {
+                 tables.hotModeElementConfig.OnSynced(
+                     RowsFromJson(json.at("_datas"), &HotElementRowFromJson));
+                 tables.hotModeElementConfig.SetElementData(
+                     ElementDataFromJson(json.at("_elementData")));
+             }) &&
+         ok;
+    ok = ReadJson(
+             dir / ContentFiles::HOTCRAFT_LEVELS, [&] { tables.hotModeLevelConfig.OnSynced({}); },
+             [&](const Json& json) {
+                 tables.hotModeLevelConfig.OnSynced(
+                     RowsFromJson(json.at("_datas"), &HotLevelRowFromJson));
+             }) &&
+         ok;
+    return ok;
+}
+
+}  // namespace Varnel

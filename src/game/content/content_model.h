@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/content/content_diagnostics.h"
+#include "game/content/minigame_config_so.h"
+
+namespace Varnel {
+
+// The authored content with names already turned into ids, each row remembering its line,
+// so that every later check can point at the row it is about.
+struct ModelElement {
+    SourceLine where;
+    std::string id;
+    std::string name;
+    int symbolIndex = 0;
+    std::string emoji;
+    int tier = 0;
+};
+
+struct ModelRecipe {
+    SourceLine where;
+    std::string first;
+    std::string second;
+    std::string result;
+};
+
+struct ModelChallengeLevel {
+    SourceLine where;
+    MinigameConfigData data;
+};
+
+struct ModelHotTheme {
+    SourceLine where;
+    int id = 0;
+    std::string themeName;
+    int themeSymbolIndex = 0;
+    int unlockPrice = 0;
+    std::vector<std::string> homeIds;
+    std::vector<std::string> ingameIds;
+    std::vector<std::string> startIds;
+    std::string homeText;
+    std::string ingameText;
+    std::string startText;
+    std::vector<ModelElement> elements;
+    std::vector<ModelRecipe> recipes;
+};
+
+struct ContentModel {
+    std::vector<ModelElement> elements;
+    std::vector<ModelRecipe> recipes;
+    std::vector<ModelChallengeLevel> levels;
+    std::vector<ModelHotTheme> themes;
+};
+
+}  // namespace Varnel

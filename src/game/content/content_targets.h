@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/content/content_diagnostics.h"
+#include "game/content/content_model.h"
+
+namespace Varnel {
+
+// The goals the authored content is written to (catalogue size, tier spread, number and
+// shape of challenge levels and themes). Reported as warnings: the normal build accepts a
+// catalogue that misses them, `elemix-content check --strict` does not.
+struct ContentTargets {
+    static constexpr int MIN_ELEMENTS = 600;
+    static constexpr int MIN_RECIPES = 2000;
+    static constexpr double MIN_TIER_GROUP_SHARE = 0.08;
+    static constexpr int MIN_CHALLENGE_LEVELS = 60;
+    static constexpr int MIN_LAST_LEVEL_STEPS = 8;
+    static constexpr int MIN_THEMES = 8;
+    static constexpr int MIN_THEME_ELEMENTS = 12;
+    static constexpr int MAX_THEME_ELEMENTS = 40;
+};
+
+void CheckContentTargets(const ContentModel& model, ContentDiagnostics& diagnostics);
+
+}  // namespace Varnel

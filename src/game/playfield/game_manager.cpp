@@ -1,0 +1,166 @@
+#include "game/playfield/game_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "engine/log.h"
+#include "game/content/all_config.h"
+#include "game/content/element_hint_search.h"
+
+namespace Varnel {
+namespace {
+
+const AllConfig* Config() {
+    const AllConfig* config = AllConfig::I();
+    if (!config) {
+        engine::Log::Error("GameManager: no AllConfig in the scene");
+    }
+    return config;
+}
+
+const ElementInfo* Find(const ElementDic& table, std::string_view id) {
+    const auto found = table.find(id);
+    return found == table.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+const ElementInfo* GameManager::GetElementInfo(std::string_view id) const {
+    const AllConfig* config = Config();
+    if (!config) {
+        return nullptr;
+    }
+    switch (CurGameMode) {
+        case EGameMode::None:
+        case EGameMode::Endless:
+        case EGameMode::Challenge:
+            return Find(config->ElementConfig().ElementData().elementDic, id);
+        case EGameMode::HotMode:
+            return Find(config->HotModeElementConfigDic(), id);
+    }
+    return nullptr;
+}
+
+std::string GameManager::GetRandomElementKey() const {
+    const AllConfig* config = Config();
+    if (!config || config->ElementConfig().ElementData().elementDic.empty()) {
+        return {};
+    }
+    const ElementDic& table = config->ElementConfig().ElementData().elementDic;
+    const int index = engine::Random::Range(0, static_cast<int>(table.size()));
+    return table.nth(static_cast<std::size_t>(index))->first;
+}
+
+const IUnlockedElements* GameManager::Unlocked() const {
+    const IUnlockedElements* unlocked = _unlockedElements ? _unlockedElements() : nullptr;
+    if (!unlocked) {
+        engine::Log::Error("GameManager: the player's unlocked elements are not available");
+    }
+    return unlocked;
+}
+
+bool GameManager::GetNewElement(std::string& id, const ElementInfo*& elementInfo) const {
+    id.clear();
+    elementInfo = nullptr;
+    const IUnlockedElements* unlocked = Unlocked();
+    return unlocked && GetNewElement(*unlocked, id, elementInfo);
+}
+
+bool GameManager::GetNewElement(const IUnlockedElements& unlocked, std::string& id,
+                                const ElementInfo*& elementInfo) const {
+    id.clear();
+    elementInfo = nullptr;
+    const AllConfig* config = Config();
+    if (!config) {
+        return false;
+    }
+    // Draw until a locked one comes up, as long as there is one to come up.
+    const ElementDic& table = config->ElementConfig().ElementData().elementDic;
+    const bool anyLocked = std::any_of(table.begin(), table.end(), [&](const auto& entry) {
+        return !unlocked.IsUnlocked(entry.first);
+    });
+    if (!anyLocked) {
+        return false;
+    }
+    do {
+        id = GetRandomElementKey();
+    } while (unlocked.IsUnlocked(id));
+    elementInfo = GetElementInfo(id);
+    return true;
+}
+
+bool GameManager::Get2ElementHint(const ElementInfo*& elementInfo1,
+                                  const ElementInfo*& elementInfo2,
+                                  const ElementInfo*& elementResult) const {
+    elementInfo1 = elementInfo2 = elementResult = nullptr;
+    const IUnlockedElements* unlocked = Unlocked();
+    return unlocked && Get2ElementHint(*unlocked, elementInfo1, elementInfo2, elementResult);
+}
+
+bool GameManager::Get2ElementHint(const IUnlockedElements& unlocked,
+                                  const ElementInfo*& elementInfo1,
+                                  const ElementInfo*& elementInfo2,
+                                  const ElementInfo*& elementResult) const {
+    elementInfo1 = elementInfo2 = elementResult = nullptr;
+    const AllConfig* config = Config();
+    if (!config) {
+        return false;
+    }
+    const std::optional<HintPair> hint =
+        FindHintPair(unlocked.UnlockedIds(), config->RecipeUsedInConfig());
+    if (!hint) {
+        return false;
+    }
+    elementInfo1 = GetElementInfo(hint->first);
+    elementInfo2 = GetElementInfo(hint->second);
+    elementResult = GetElementInfo(hint->result);
+    return true;
+}
+
+void GameManager::StartNewElement() {
+    StopNewElementRoutine();
+    newElementState = NewElementState::Non_Exist;
+    _newElementRoutine = StartRoutine(WaitRoutine());
+}
+
+void GameManager::ForceEndNewElement(bool isStartOver) {
+    StopNewElementRoutine();
+    newElementState = NewElementState::Non_Exist;
+    OnEndShowNewElement.Invoke();
+    if (isStartOver) {
+        StartNewElement();
+    }
+}
+
+void GameManager::StopNewElementRoutine() {
+    if (!_newElementRoutine.IsNone()) {
+        StopRoutine(_newElementRoutine);
+        _newElementRoutine = {};
+    }
+}
+
+void GameManager::ChangeNewElementState() {
+    if (newElementState == NewElementState::Non_Exist) {
+        newElementState = NewElementState::Exist;
+        _newElementRoutine = StartRoutine(ShowRoutine());
+    } else {
+        newElementState = NewElementState::Non_Exist;
+        _newElementRoutine = StartRoutine(WaitRoutine());
+    }
+}
+
+engine::Routine GameManager::WaitRoutine() {
+    _newElementTimer.SetCooldownTime(_spawnWaitingTime);
+    co_await engine::WaitUntil{[this] { return _newElementTimer.CheckTimer(); }};
+    ChangeNewElementState();
+}
+
+engine::Routine GameManager::ShowRoutine() {
+    OnStartShowNewElement.Invoke();
+    _newElementTimer.SetCooldownTime(_existTime);
+    co_await engine::WaitUntil{[this] { return _newElementTimer.CheckTimer(); }};
+    ChangeNewElementState();
+    OnEndShowNewElement.Invoke();
+}
+
+}  // namespace Varnel

@@ -1,0 +1,158 @@
+#include "content_commands.h"
+
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+#include "game/content/content_builder.h"
+#include "game/content/content_json.h"
+#include "game/content/content_report.h"
+#include "game/content/content_targets.h"
+#include "game/content/game_editor_tool.h"
+
+namespace elemix_content {
+namespace {
+
+using Varnel::ContentBuild;
+using Varnel::ContentDiagnostic;
+using Varnel::ContentSources;
+
+bool Touch(const std::filesystem::path& stamp) {
+    if (stamp.empty()) {
+        return true;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(stamp.parent_path(), ec);
+    std::ofstream out(stamp, std::ios::trunc);
+    return static_cast<bool>(out << "content\n");
+}
+
+std::optional<Varnel::EmojiSheet> ReadEmoji(const Options& options) {
+    const std::optional<std::string> text = Varnel::ReadTextFile(options.emoji);
+    if (!text) {
+        std::cerr << options.emoji.string() << ": error: emoji sheet not found\n";
+        return std::nullopt;
+    }
+    Varnel::ContentDiagnostics diagnostics;
+    Varnel::EmojiSheet sheet;
+    Varnel::EmojiSheet::Read({options.emoji.string(), *text}, sheet, diagnostics);
+    for (const ContentDiagnostic& diagnostic : diagnostics.All()) {
+        std::cerr << diagnostic.ToString() << "\n";
+    }
+    if (diagnostics.HasErrors()) {
+        return std::nullopt;
+    }
+    return sheet;
+}
+
+bool HasCatalogue(const ContentSources& sources) {
+    return sources.elements && sources.recipes;
+}
+
+void NoteMissing(const ContentSources& sources, const Options& options) {
+    for (const std::string& name : sources.Missing()) {
+        std::cerr << (options.source / name).string() << ": note: not found, its table is empty\n";
+    }
+}
+
+// Prints the findings; the number that should fail the command.
+int PrintDiagnostics(const ContentBuild& build, bool warningsFail) {
+    int failures = 0;
+    for (const ContentDiagnostic& diagnostic : build.diagnostics.All()) {
+        std::cerr << diagnostic.ToString() << "\n";
+        if (diagnostic.severity == ContentDiagnostic::Severity::Error || warningsFail) {
+            ++failures;
+        }
+    }
+    return failures;
+}
+
+// Reads and builds everything; nothing (after a message) when the catalogue is absent.
+std::optional<ContentBuild> BuildFromSources(const Options& options, bool withTargets) {
+    const std::optional<Varnel::EmojiSheet> emoji = ReadEmoji(options);
+    if (!emoji) {
+        return std::nullopt;
+    }
+    const ContentSources sources = Varnel::LoadContentSources(options.source);
+    if (!HasCatalogue(sources)) {
+        std::cerr << options.source.string()
+                  << ": error: no elements.tsv and recipes.tsv to read\n";
+        return std::nullopt;
+    }
+    NoteMissing(sources, options);
+    ContentBuild build = Varnel::BuildContent(sources, *emoji);
+    if (withTargets) {
+        Varnel::CheckContentTargets(build.model, build.diagnostics);
+    }
+    return build;
+}
+
+}  // namespace
+
+int Build(const Options& options) {
+    if (!HasCatalogue(Varnel::LoadContentSources(options.source))) {
+        std::cout << "Content: no elements.tsv/recipes.tsv in " << options.source.string()
+                  << " yet, content tables not generated\n";
+        return Touch(options.stamp) ? 0 : 1;
+    }
+    std::optional<ContentBuild> build = BuildFromSources(options, false);
+    if (!build) {
+        return 1;
+    }
+    if (const int errors = PrintDiagnostics(*build, false); errors > 0) {
+        std::cerr << "Content: " << errors << " error(s), tables not written\n";
+        return 1;
+    }
+    if (!Varnel::WriteContentTables(build->tables, options.out)) {
+        return 1;
+    }
+    std::cout << "Content: " << build->model.elements.size() << " elements, "
+              << build->model.recipes.size() << " recipes, " << build->model.levels.size()
+              << " challenge levels, " << build->model.themes.size() << " hot craft themes -> "
+              << options.out.string() << "\n";
+    return Touch(options.stamp) ? 0 : 1;
+}
+
+int Check(const Options& options) {
+    std::optional<ContentBuild> build = BuildFromSources(options, options.strict);
+    if (!build) {
+        return 1;
+    }
+    const int failures = PrintDiagnostics(*build, options.strict);
+    std::cout << (failures == 0 ? "Content: ok\n"
+                                : "Content: " + std::to_string(failures) + " problem(s)\n");
+    return failures == 0 ? 0 : 1;
+}
+
+int Report(const Options& options) {
+    std::optional<ContentBuild> build = BuildFromSources(options, false);
+    if (!build) {
+        return 1;
+    }
+    const int errors = PrintDiagnostics(*build, false);
+    const nlohmann::ordered_json report = Varnel::ContentReport(build->model);
+    if (options.json) {
+        std::cout << report.dump(2) << "\n";
+    } else {
+        std::cout << report["elements"] << " elements, " << report["recipes"] << " recipes, "
+                  << report["challengeLevels"] << " challenge levels, " << report["hotCraftThemes"]
+                  << " hot craft themes; deepest chain " << report["deepestChain"]["depth"]
+                  << " rounds (" << report["deepestChain"]["element"].get<std::string>() << ")\n";
+    }
+    return errors == 0 ? 0 : 1;
+}
+
+int GenerateId(const Options& options) {
+    Varnel::ContentTables tables;
+    if (!Varnel::LoadContentTables(options.out, tables) &&
+        tables.elementConfig.ElementData().elementDic.empty()) {
+        std::cerr << "elemix-content: no element table in " << options.out.string() << "\n";
+        return 1;
+    }
+    Varnel::GameEditorTool tool(&tables.elementConfig, options.name);
+    tool.GenerateIdByName();
+    std::cout << tool.Id() << "\n";
+    return tool.Id().empty() ? 1 : 0;
+}
+
+}  // namespace elemix_content
