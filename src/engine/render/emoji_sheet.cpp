@@ -1,0 +1,140 @@
+#include "engine/render/emoji_sheet.h"
+
+#include <charconv>
+#include <fstream>
+
+#include "engine/log.h"
+#include "engine/paths.h"
+
+namespace engine {
+
+namespace {
+
+// Far above any emoji table; guards against a stray huge index.
+constexpr int MAX_ENTRIES = 100000;
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+std::vector<std::string_view> SplitTabs(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == std::string_view::npos) {
+            return fields;
+        }
+        start = tab + 1;
+    }
+}
+
+}  // namespace
+
+std::string CodepointsToUtf8(std::string_view codepoints) {
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < codepoints.size()) {
+        if (codepoints[pos] == ' ') {
+            ++pos;
+            continue;
+        }
+        std::uint32_t cp = 0;
+        auto [end, ec] =
+            std::from_chars(codepoints.data() + pos, codepoints.data() + codepoints.size(), cp, 16);
+        bool endsCleanly = end == codepoints.data() + codepoints.size() || *end == ' ';
+        if (ec != std::errc() || !endsCleanly || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            return {};
+        }
+        AppendUtf8(out, static_cast<char32_t>(cp));
+        pos = static_cast<std::size_t>(end - codepoints.data());
+    }
+    return out;
+}
+
+bool EmojiSheet::Load(const std::filesystem::path& path) {
+    _attempted = true;
+    _entries.clear();
+    _loaded = false;
+    std::ifstream in(path);
+    if (!in) {
+        Log::Error("EmojiSheet: cannot read ", path.string(), "; element pictures will be blank");
+        return false;
+    }
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (lineNumber == 1 || line.empty()) {
+            continue;  // header
+        }
+        auto fields = SplitTabs(line);
+        int index = -1;
+        if (fields.size() >= 2) {
+            std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(), index);
+        }
+        // The code points are the source of truth; the Emoji column is only a fallback
+        // (it is easy to mangle in a spreadsheet).
+        std::string sequence = fields.size() >= 2 ? CodepointsToUtf8(fields[1]) : std::string();
+        if (sequence.empty() && fields.size() >= 3) {
+            sequence = std::string(fields[2]);
+        }
+        if (index < 0 || index >= MAX_ENTRIES || sequence.empty()) {
+            Log::Error("EmojiSheet: ", path.string(), ":", lineNumber, ": bad row, skipped");
+            continue;
+        }
+        if (index < Count() && !_entries[index].sequence.empty()) {
+            Log::Error("EmojiSheet: ", path.string(), ":", lineNumber, ": index ", index,
+                       " appears twice, the first row is kept");
+            continue;
+        }
+        // A skipped row leaves a blank picture behind rather than shifting the ones after it.
+        if (index >= Count()) {
+            _entries.resize(index + 1);
+        }
+        _entries[index] = {std::move(sequence), fields.size() >= 4 ? std::string(fields[3]) : ""};
+    }
+    _loaded = true;
+    return true;
+}
+
+bool EmojiSheet::EnsureLoaded() {
+    if (!_attempted) {
+        Load(Paths::AssetsDir() / "emoji" / "sheet.tsv");
+    }
+    return _loaded;
+}
+
+std::string_view EmojiSheet::Sequence(int index) const {
+    if (index < 0 || index >= Count()) {
+        return {};
+    }
+    return _entries[index].sequence;
+}
+
+std::string_view EmojiSheet::Name(int index) const {
+    if (index < 0 || index >= Count()) {
+        return {};
+    }
+    return _entries[index].name;
+}
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/render/font_library.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <system_error>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/paths.h"
+
+namespace engine {
+
+namespace {
+
+struct FaceFile {
+    const char* fileName;
+    const char* usualFolder;
+};
+
+constexpr std::array<FaceFile, 3> FACE_FILES = {{
+    {"DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu"},
+    {"DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu"},
+    {"NotoColorEmoji.ttf", "/usr/share/fonts/truetype/noto"},
+}};
+
+std::optional<std::filesystem::path> FindBelow(const std::filesystem::path& root,
+                                               const std::string& fileName) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root, ec)) {
+        return std::nullopt;
+    }
+    auto options = std::filesystem::directory_options::skip_permission_denied;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, options, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->path().filename() == fileName && it->is_regular_file(ec)) {
+            return it->path();
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> SearchFace(const FaceFile& file) {
+    std::error_code ec;
+    const std::string name = file.fileName;
+    for (const std::filesystem::path& candidate :
+         {std::filesystem::path(file.usualFolder) / name, Paths::AssetsDir() / "fonts" / name}) {
+        if (std::filesystem::is_regular_file(candidate, ec)) {
+            return candidate;
+        }
+    }
+    std::vector<std::filesystem::path> roots = {"/usr/share/fonts", "/usr/local/share/fonts"};
+    if (const char* home = std::getenv("HOME")) {
+        roots.push_back(std::filesystem::path(home) / ".local/share/fonts");
+        roots.push_back(std::filesystem::path(home) / ".fonts");
+    }
+    for (const auto& root : roots) {
+        if (auto found = FindBelow(root, name)) {
+            return found;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary() {
+    _ttfReady = TTF_Init() == 0;
+    if (!_ttfReady) {
+        Log::Error("FontLibrary: SDL_ttf did not start: ", TTF_GetError());
+    }
+}
+
+FontLibrary::~FontLibrary() {
+    _open.clear();
+    if (_ttfReady) {
+        TTF_Quit();
+    }
+}
+
+const std::optional<std::filesystem::path>& FontLibrary::PathFor(FontFace face) {
+    FaceState& state = _faces[static_cast<int>(face)];
+    if (!state.searched) {
+        state.searched = true;
+        state.path = SearchFace(FACE_FILES[static_cast<int>(face)]);
+    }
+    return state.path;
+}
+
+TTF_Font* FontLibrary::Get(FontFace face, int pixelSize) {
+    if (!_ttfReady) {
+        return nullptr;
+    }
+    pixelSize = face == FontFace::Emoji ? EMOJI_STRIKE_SIZE : std::max(1, pixelSize);
+    auto key = std::make_pair(face, pixelSize);
+    if (auto it = _open.find(key); it != _open.end()) {
+        return it->second.get();
+    }
+    FaceState& state = _faces[static_cast<int>(face)];
+    if (state.missingLogged) {
+        return nullptr;
+    }
+    const auto& path = PathFor(face);
+    TTF_Font* font = path ? TTF_OpenFont(path->string().c_str(), pixelSize) : nullptr;
+    if (font == nullptr) {
+        if (!state.missingLogged) {
+            state.missingLogged = true;
+            Log::Error("FontLibrary: cannot open ", FACE_FILES[static_cast<int>(face)].fileName,
+                       path ? " at " + path->string() + ": " + TTF_GetError()
+                            : std::string(" (not found); its text will not be drawn"));
+        }
+        return nullptr;
+    }
+    if (face != FontFace::Emoji) {
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    }
+    _open.emplace(key, font);
+    return font;
+}
+
+void FontLibrary::SetFontFile(FontFace face, const std::filesystem::path& path) {
+    CloseFace(face);
+    FaceState& state = _faces[static_cast<int>(face)];
+    state = FaceState{};
+    state.searched = true;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) {
+        state.path = path;
+    }
+}
+
+void FontLibrary::CloseFace(FontFace face) {
+    std::erase_if(_open, [face](const auto& entry) { return entry.first.first == face; });
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <SDL2/SDL_ttf.h>
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace engine {
+
+enum class FontFace { Regular = 0, Bold = 1, Emoji = 2 };
+
+// Opens the game's fonts by file name: the UI family (DejaVu Sans, two weights) and the
+// colour emoji font. Each face is looked for in its usual system folder, then under the
+// assets' "fonts" folder, then anywhere below the system font folders. A face that cannot
+// be found logs once; asking for it afterwards gives null, and text in it draws nothing.
+class FontLibrary {
+  public:
+    // Noto Color Emoji is a bitmap font with a single strike of this size; its pictures
+    // are rasterised there and scaled when drawn.
+    static constexpr int EMOJI_STRIKE_SIZE = 109;
+
+    FontLibrary();
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // The face at `pixelSize` (sizes below 1 are raised to 1); the emoji face ignores the
+    // size. Null when the face is missing.
+    TTF_Font* Get(FontFace face, int pixelSize);
+
+    // Points a face at another file, dropping what was opened for it (tests, mods).
+    void SetFontFile(FontFace face, const std::filesystem::path& path);
+
+  private:
+    struct FaceState {
+        std::optional<std::filesystem::path> path;
+        bool searched = false;
+        bool missingLogged = false;
+    };
+    struct FontCloser {
+        void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+    };
+
+    const std::optional<std::filesystem::path>& PathFor(FontFace face);
+    void CloseFace(FontFace face);
+
+    bool _ttfReady = false;
+    std::array<FaceState, 3> _faces;
+    std::map<std::pair<FontFace, int>, std::unique_ptr<TTF_Font, FontCloser>> _open;
+};
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/render/rich_text.h"
+
+#include <charconv>
+
+namespace engine {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && s.back() == ' ') {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+std::string_view Unquote(std::string_view s) {
+    s = Trim(s);
+    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front()) {
+        s = s.substr(1, s.size() - 2);
+    }
+    return s;
+}
+
+// The value after "name=" when `tag` is exactly that attribute, else nothing.
+std::optional<std::string_view> AttributeValue(std::string_view tag, std::string_view name) {
+    tag = Trim(tag);
+    if (!tag.starts_with(name)) {
+        return std::nullopt;
+    }
+    std::string_view rest = Trim(tag.substr(name.size()));
+    if (rest.empty() || rest.front() != '=') {
+        return std::nullopt;
+    }
+    return Unquote(rest.substr(1));
+}
+
+std::optional<int> ParseIndex(std::string_view text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<int> SpriteIndex(std::string_view tag) {
+    if (auto value = AttributeValue(tag, "sprite")) {
+        return ParseIndex(*value);
+    }
+    tag = Trim(tag);
+    if (tag.starts_with("sprite ")) {
+        if (auto value = AttributeValue(tag.substr(7), "index")) {
+            return ParseIndex(*value);
+        }
+    }
+    return std::nullopt;
+}
+
+class Parser {
+  public:
+    std::vector<RichRun> Parse(std::string_view markup) {
+        std::size_t pos = 0;
+        while (pos < markup.size()) {
+            char c = markup[pos];
+            if (c == '\n') {
+                _runs.push_back({.kind = RichRun::Kind::LineBreak});
+                ++pos;
+                continue;
+            }
+            if (c == '<') {
+                std::size_t close = markup.find('>', pos + 1);
+                if (close != std::string_view::npos &&
+                    ApplyTag(markup.substr(pos + 1, close - pos - 1))) {
+                    pos = close + 1;
+                    continue;
+                }
+            }
+            AppendChar(c);
+            ++pos;
+        }
+        return std::move(_runs);
+    }
+
+  private:
+    bool ApplyTag(std::string_view tag) {
+        if (tag.find('<') != std::string_view::npos) {
+            return false;
+        }
+        std::string_view name = Trim(tag);
+        if (name == "b") {
+            ++_boldDepth;
+            return true;
+        }
+        if (name == "/b") {
+            if (_boldDepth == 0) {
+                return false;
+            }
+            --_boldDepth;
+            return true;
+        }
+        if (name == "/color") {
+            if (_colors.empty()) {
+                return false;
+            }
+            _colors.pop_back();
+            return true;
+        }
+        if (auto value = AttributeValue(tag, "color")) {
+            auto color = ParseHexColor(*value);
+            if (!color) {
+                return false;
+            }
+            _colors.push_back(*color);
+            return true;
+        }
+        if (auto index = SpriteIndex(tag)) {
+            _runs.push_back({.kind = RichRun::Kind::Sprite, .spriteIndex = *index});
+            return true;
+        }
+        return false;
+    }
+
+    void AppendChar(char c) {
+        std::optional<Color> color;
+        if (!_colors.empty()) {
+            color = _colors.back();
+        }
+        bool bold = _boldDepth > 0;
+        if (_runs.empty() || _runs.back().kind != RichRun::Kind::Text ||
+            _runs.back().color != color || _runs.back().bold != bold) {
+            _runs.push_back({.kind = RichRun::Kind::Text, .color = color, .bold = bold});
+        }
+        _runs.back().text += c;
+    }
+
+    std::vector<RichRun> _runs;
+    std::vector<Color> _colors;
+    int _boldDepth = 0;
+};
+
+}  // namespace
+
+std::vector<RichRun> ParseRichText(std::string_view markup) {
+    return Parser().Parse(markup);
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SDL2/SDL_render.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+
+// Owns one SDL texture. Move-only; the texture goes when the object does.
+class Texture {
+  public:
+    Texture() = default;
+    Texture(SDL_Texture* texture, int width, int height);
+
+    // Uploads a surface (the surface stays the caller's). Empty on failure, with a log line.
+    static Texture FromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
+    // PNG or any format SDL_image reads. Empty on failure, with a log line.
+    static Texture Load(SDL_Renderer* renderer, const std::filesystem::path& path);
+
+    bool IsValid() const { return _texture != nullptr; }
+    SDL_Texture* Get() const { return _texture.get(); }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    std::size_t Bytes() const { return static_cast<std::size_t>(_width) * _height * 4; }
+
+  private:
+    struct Deleter {
+        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    };
+    std::unique_ptr<SDL_Texture, Deleter> _texture;
+    int _width = 0;
+    int _height = 0;
+};
+
+}  // namespace engine

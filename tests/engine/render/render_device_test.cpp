@@ -1,0 +1,98 @@
+#include "engine/render/render_device.h"
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "headless_target.h"
+
+namespace engine {
+namespace {
+
+using testing::HeadlessTarget;
+
+constexpr Color BACKGROUND{0xF6, 0xF4, 0xEF, 0xFF};
+constexpr Color RED{0xE0, 0x31, 0x31, 0xFF};
+
+TEST(RenderDevice, DrawsADiscIntoAHeadlessTarget) {
+    HeadlessTarget target(64, 64, {64.0f, 64.0f});
+    ASSERT_NE(target.device, nullptr);
+    target.list.Add({.shape = DiscCommand{.center = {32, 32}, .radius = 20, .color = RED}});
+    target.DrawFrame(BACKGROUND);
+
+    EXPECT_EQ(target.device->ReadPixel(32, 32), RED);
+    EXPECT_EQ(target.device->ReadPixel(32 + 17, 32), RED);
+    EXPECT_EQ(target.device->ReadPixel(0, 0), BACKGROUND);
+    EXPECT_EQ(target.device->ReadPixel(63, 63), BACKGROUND);
+    EXPECT_EQ(target.device->ReadPixel(32 + 24, 32), BACKGROUND);
+    EXPECT_EQ(target.device->ReadPixel(64, 0), std::nullopt);
+    // The rim is blended: neither background nor full red.
+    Color rim = *target.device->ReadPixel(32 + 19, 32);
+    EXPECT_NE(rim, RED);
+    EXPECT_NE(rim, BACKGROUND);
+}
+
+TEST(RenderDevice, WorldCommandsGoThroughTheCamera) {
+    HeadlessTarget target(108, 192, {108.0f, 192.0f});
+    Camera2D camera;
+    camera.SetPosition({2.0f, 0.0f});
+    target.painter.SetCamera(camera);
+    // 192 px for 20 units: 9.6 px per unit. World (2, 5) is at canvas (54, 48).
+    target.list.Add({.space = Space::World,
+                     .shape = DiscCommand{.center = {2.0f, 5.0f}, .radius = 0.5f, .color = RED}});
+    target.DrawFrame(BACKGROUND);
+    EXPECT_EQ(target.device->ReadPixel(54, 48), RED);
+    EXPECT_EQ(target.device->ReadPixel(54, 144), BACKGROUND);
+}
+
+TEST(CanvasMapping, LetterboxesAndMapsInputBothWays) {
+    struct Case {
+        Vec2 output;
+        float scale;
+        Vec2 offset;
+    };
+    for (const Case& c :
+         {Case{{1080, 1920}, 1.0f, {0, 0}}, Case{{540, 960}, 0.5f, {0, 0}},
+          Case{{1080, 2400}, 1.0f, {0, 240}}, Case{{1920, 1080}, 0.5625f, {656.25f, 0}}}) {
+        CanvasMapping mapping = CanvasMapping::Fit(REFERENCE_CANVAS, c.output);
+        EXPECT_FLOAT_EQ(mapping.scale, c.scale);
+        EXPECT_FLOAT_EQ(mapping.offset.x, c.offset.x);
+        EXPECT_FLOAT_EQ(mapping.offset.y, c.offset.y);
+        Vec2 canvasPoint{300.0f, 1700.0f};
+        Vec2 back = mapping.OutputToCanvas(mapping.CanvasToOutput(canvasPoint));
+        EXPECT_NEAR(back.x, canvasPoint.x, 1e-3f);
+        EXPECT_NEAR(back.y, canvasPoint.y, 1e-3f);
+    }
+}
+
+TEST(RenderDevice, LetterboxBarsKeepTheBackground) {
+    HeadlessTarget target(100, 300, {100.0f, 200.0f});  // bars of 50 px above and below
+    target.list.Add({.shape = RoundedRectCommand{
+                         .center = {50, 100}, .size = {400, 400}, .cornerRadius = 0, .fill = RED}});
+    target.DrawFrame(BACKGROUND);
+    EXPECT_EQ(target.device->ReadPixel(50, 25), BACKGROUND);
+    EXPECT_EQ(target.device->ReadPixel(50, 150), RED);
+    EXPECT_EQ(target.device->ReadPixel(50, 275), BACKGROUND);
+}
+
+TEST(RenderDevice, SavesTheFrameAsPng) {
+    HeadlessTarget target(32, 48, {32.0f, 48.0f});
+    target.DrawFrame(RED);
+    auto path = std::filesystem::path(ELEMIX_TEST_TMP) / "render_device_frame.png";
+    std::filesystem::create_directories(path.parent_path());
+    ASSERT_TRUE(target.device->SavePng(path));
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->w, 32);
+    EXPECT_EQ(loaded->h, 48);
+    SDL_FreeSurface(loaded);
+    EXPECT_FALSE(target.device->SavePng("/nonexistent/dir/frame.png"));
+}
+
+TEST(RenderDevice, RejectsAnEmptyHeadlessSize) {
+    EXPECT_EQ(RenderDevice::CreateHeadless(0, 100), nullptr);
+}
+
+}  // namespace
+}  // namespace engine

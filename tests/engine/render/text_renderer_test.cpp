@@ -1,0 +1,160 @@
+#include "engine/render/text_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/log.h"
+#include "headless_target.h"
+
+namespace engine {
+namespace {
+
+using testing::HeadlessTarget;
+
+class TextRendererTest : public ::testing::Test {
+  protected:
+    HeadlessTarget target{540, 960, {540.0f, 960.0f}};
+    TextStyle style{.size = 40.0f};
+
+    void AddText(std::string markup, TextStyle s, Vec2 position = {270, 480}) {
+        target.list.Add(
+            {.layer = SortingLayer::UIMenu,
+             .shape = TextCommand{.markup = std::move(markup), .style = s, .position = position}});
+    }
+};
+
+TEST_F(TextRendererTest, MeasuredSizeEqualsTheAreaDrawn) {
+    struct Case {
+        std::string markup;
+        float wrapWidth;
+        TextAlign align;
+    };
+    const std::vector<Case> cases = {
+        {"Water", 0, TextAlign::Left},
+        {"<sprite index=0> Fire", 0, TextAlign::Center},
+        {"Steam <color=#E03131>hot</color> cloud", 0, TextAlign::Right},
+        {"two\nlines", 0, TextAlign::Center},
+        {"a much longer sentence that has to wrap over lines", 300, TextAlign::Center},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.markup);
+        TextStyle s = style;
+        s.wrapWidth = c.wrapWidth;
+        s.align = c.align;
+        Vec2 measured = target.text.MeasureRichText(c.markup, s);
+        const TextLayout& layout = target.text.Layout(c.markup, s);
+        Rect drawn = target.text.DrawLayout(layout, {10, 20}, 1.0f, colors::Black);
+        EXPECT_GT(measured.x, 0.0f);
+        EXPECT_FLOAT_EQ(drawn.w, measured.x);
+        EXPECT_FLOAT_EQ(drawn.h, measured.y);
+        if (c.wrapWidth > 0) {
+            EXPECT_LE(measured.x, c.wrapWidth);
+            EXPECT_GT(measured.y, 2.5f * 40.0f);
+        }
+    }
+}
+
+TEST_F(TextRendererTest, InlinePicturesTakeASquareOfTheLineHeight) {
+    Vec2 picture = target.text.MeasureRichText("<sprite index=5>", style);
+    EXPECT_GT(picture.y, 40.0f);
+    EXPECT_FLOAT_EQ(picture.x, picture.y);
+    Vec2 labelled = target.text.MeasureRichText("<sprite index=5> Fire", style);
+    EXPECT_GT(labelled.x, picture.x + target.text.MeasureRichText("Fire", style).x);
+}
+
+TEST_F(TextRendererTest, SameTextsRasteriseOnlyOnTheFirstFrame) {
+    auto submitFrame = [&] {
+        target.list.Clear();
+        AddText("<sprite index=10> Water", style);
+        AddText("Score <color=#2F9E44>120</color>", style, {270, 600});
+        AddText("faded", style, {270, 700});
+        target.DrawFrame();
+    };
+    submitFrame();
+    std::size_t afterFirst = target.text.Rasterisations();
+    EXPECT_EQ(afterFirst, 5u);  // one emoji and four text runs
+    submitFrame();
+    submitFrame();
+    EXPECT_EQ(target.text.Rasterisations(), afterFirst);
+
+    // A new colour or opacity is a tint of the cached picture, not a new one.
+    target.list.Clear();
+    TextStyle red = style;
+    red.color = {255, 0, 0, 128};
+    AddText("faded", red);
+    target.DrawFrame();
+    EXPECT_EQ(target.text.Rasterisations(), afterFirst);
+}
+
+TEST_F(TextRendererTest, EmojiOutsideTheSheetDrawsNothingAndLogsOncePerIndex) {
+    Log::StartCapture();
+    EXPECT_EQ(target.text.EmojiTexture(999999), nullptr);
+    EXPECT_EQ(target.text.EmojiTexture(999999), nullptr);
+    EXPECT_EQ(target.text.EmojiTexture(-1), nullptr);
+    AddText("<sprite index=999999>", style);
+    target.DrawFrame();
+    std::string log = Log::StopCapture();
+
+    auto count = [&](const std::string& needle) {
+        std::size_t n = 0;
+        for (auto at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count("no emoji picture 999999"), 1u);
+    EXPECT_EQ(count("no emoji picture -1"), 1u);
+    EXPECT_NE(target.text.EmojiTexture(3654), nullptr);
+    EXPECT_EQ(target.text.Sheet().Count(), 3655);
+}
+
+TEST_F(TextRendererTest, AMissingFontLogsOnceAndItsTextDrawsNothing) {
+    target.text.Fonts().SetFontFile(FontFace::Regular, "/nonexistent/NoSuchSans.ttf");
+    Log::StartCapture();
+    AddText("invisible", style);
+    target.DrawFrame();
+    target.DrawFrame();
+    std::string log = Log::StopCapture();
+    EXPECT_EQ(target.text.MeasureRichText("invisible", style).x, 0.0f);
+    EXPECT_EQ(target.text.Rasterisations(), 0u);
+    EXPECT_NE(log.find("DejaVuSans.ttf"), std::string::npos);
+    EXPECT_EQ(log.find("DejaVuSans.ttf"), log.rfind("DejaVuSans.ttf"));
+    // Pictures do not need the text font.
+    EXPECT_GT(target.text.MeasureRichText("<sprite index=1>", style).x, 0.0f);
+}
+
+TEST_F(TextRendererTest, FitFontSizeGivesTheLargestSizeThatFits) {
+    const std::string name = "<sprite index=0> Philosopher's stone";
+    float natural = target.text.MeasureRichText(name, style).x;
+    EXPECT_EQ(target.text.FitFontSize(name, style, natural + 1.0f), 40.0f);
+
+    float fitted = target.text.FitFontSize(name, style, natural * 0.6f, 28.0f);
+    EXPECT_LT(fitted, 40.0f);
+    EXPECT_GE(fitted, 28.0f);
+    TextStyle at = style;
+    at.size = fitted;
+    if (fitted > 28.0f) {
+        EXPECT_LE(target.text.MeasureRichText(name, at).x, natural * 0.6f);
+    }
+    at.size = fitted + 1.0f;
+    EXPECT_GT(target.text.MeasureRichText(name, at).x, natural * 0.6f);
+
+    EXPECT_EQ(target.text.FitFontSize(name, style, 1.0f, 28.0f), 28.0f);
+}
+
+TEST(LruCache, DropsTheLeastRecentlyUsedOverItsCost) {
+    LruCache<int> cache(10);
+    cache.Put("a", 1, 4);
+    cache.Put("b", 2, 4);
+    ASSERT_NE(cache.Find("a"), nullptr);  // "b" is now the oldest
+    cache.Put("c", 3, 4);
+    EXPECT_EQ(cache.Find("b"), nullptr);
+    EXPECT_EQ(*cache.Find("a"), 1);
+    EXPECT_EQ(*cache.Find("c"), 3);
+    EXPECT_EQ(cache.TotalCost(), 8u);
+    cache.Put("huge", 4, 50);  // kept alone even over the cap
+    EXPECT_EQ(cache.Size(), 1u);
+    EXPECT_EQ(*cache.Find("huge"), 4);
+}
+
+}  // namespace
+}  // namespace engine
