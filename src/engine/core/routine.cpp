@@ -244,7 +244,9 @@ void RoutineScheduler::StopAll() {
 
 bool RoutineScheduler::IsReady(const Entry& e, bool endOfFrame) const {
     const WaitRequest& w = e.h.promise().wait;
-    constexpr double kEpsilon = 1e-9;  // a 0.2 s wait at 1/60 s frames ends on frame 12
+    // Frame times add up with rounding and delays often arrive as floats (0.3f is a hair
+    // above 0.3): a microsecond short of the deadline counts as reached.
+    constexpr double kEpsilon = 1e-6;
     if (endOfFrame) {
         return w.kind == WaitKind::EndOfFrame;
     }

@@ -108,7 +108,10 @@ struct WaitForEndOfFrame {  // resumes after this frame's drawing
     void await_resume() const noexcept {}
 };
 
-struct WaitUntil {  // checked once per frame; does not suspend if already true
+// Checked once per frame; does not suspend if already true. (A constructor rather than
+// an aggregate: g++ 12 double-destroys aggregate temporaries with lambdas in co_await.)
+struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
     bool await_ready() const { return predicate && predicate(); }
     void await_suspend(Routine::CoHandle h) const;

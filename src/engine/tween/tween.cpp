@@ -109,9 +109,11 @@ void Tween::Goto(double elapsed) {
         loopIndex = loops_ > 0 ? loops_ - 1 : 0;
         done = loops_ > 0;
     } else {
+        // Frame times add up with rounding: a hair short of the end counts as the end.
+        constexpr double kEpsilon = 1e-6;
         loopIndex = static_cast<long>(std::floor(local / duration_));
         fraction = (local - loopIndex * duration_) / duration_;
-        if (loops_ > 0 && loopIndex >= loops_) {
+        if (loops_ > 0 && local + kEpsilon >= duration_ * loops_) {
             loopIndex = loops_ - 1;
             fraction = 1.0;
             done = true;

@@ -22,7 +22,10 @@ bool Timer::CheckTimer() const {
     if (isStoppingTime) {
         return false;
     }
-    return Now() >= timer;
+    // Summed frame times run a hair short (ten 0.1 s frames make 0.9999...): within a
+    // microsecond of the deadline counts as reached, like the routine waits.
+    constexpr double kEpsilon = 1e-6;
+    return Now() + kEpsilon >= timer;
 }
 
 }  // namespace Korvane
