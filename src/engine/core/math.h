@@ -3,14 +3,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/color.h"
+
 namespace engine {
 
 struct Vec2 {
     float x = 0.0f;
     float y = 0.0f;
-
-    constexpr Vec2() = default;
-    constexpr Vec2(float xv, float yv) : x(xv), y(yv) {}
 
     constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
     constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
@@ -19,7 +18,7 @@ struct Vec2 {
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
     Vec2& operator+=(Vec2 o) { return *this = *this + o; }
     Vec2& operator-=(Vec2 o) { return *this = *this - o; }
-    friend constexpr bool operator==(Vec2, Vec2) = default;
+    constexpr bool operator==(const Vec2&) const = default;
 
     float Length() const { return std::sqrt(x * x + y * y); }
     constexpr float SqrLength() const { return x * x + y * y; }
@@ -48,26 +47,19 @@ struct Vec3 {
     static constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 };
 
-// Linear colour with components in 0..1.
-struct Color {
-    float r = 1.0f;
-    float g = 1.0f;
-    float b = 1.0f;
-    float a = 1.0f;
+// Axis-aligned rectangle: top-left corner and size, y growing downwards (canvas space).
+struct Rect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float w = 0.0f;
+    float h = 0.0f;
 
-    constexpr Color() = default;
-    constexpr Color(float rv, float gv, float bv, float av = 1.0f) : r(rv), g(gv), b(bv), a(av) {}
-    // 0xRRGGBB, opaque.
-    static constexpr Color Hex(uint32_t rgb, float alpha = 1.0f) {
-        return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f,
-                alpha};
+    constexpr bool operator==(const Rect&) const = default;
+    constexpr float Right() const { return x + w; }
+    constexpr float Bottom() const { return y + h; }
+    constexpr bool Contains(Vec2 p) const {
+        return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h;
     }
-    static constexpr Color Lerp(Color x, Color y, float t) {
-        return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
-                x.a + (y.a - x.a) * t};
-    }
-    constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-    friend constexpr bool operator==(Color, Color) = default;
 };
 
 constexpr float kDegToRad = 0.017453292519943295f;

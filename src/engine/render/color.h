@@ -4,21 +4,9 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/color.h"
+
 namespace engine {
-
-struct Color {
-    std::uint8_t r = 255;
-    std::uint8_t g = 255;
-    std::uint8_t b = 255;
-    std::uint8_t a = 255;
-
-    constexpr bool operator==(const Color&) const = default;
-
-    // The same colour with its alpha multiplied by `factor` (0..1), as fades need.
-    Color WithAlphaScaled(float factor) const;
-    // Component-wise product, the way a tint multiplies a picture.
-    Color Modulated(Color tint) const;
-};
 
 namespace colors {
 inline constexpr Color White{255, 255, 255, 255};

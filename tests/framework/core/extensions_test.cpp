@@ -77,8 +77,8 @@ TEST(Extensions, LayerRecursionColourAndScale) {
     EXPECT_EQ(root->layer(), 5);
     EXPECT_EQ(b->layer(), 5);
 
-    const engine::Color c = ColorExtension::WithAlpha(engine::Color(0.1f, 0.2f, 0.3f, 1.0f), 0.4f);
-    EXPECT_EQ(c, engine::Color(0.1f, 0.2f, 0.3f, 0.4f));
+    const engine::Color c = ColorExtension::WithAlpha(engine::Color{10, 20, 30, 255}, 0.4f);
+    EXPECT_EQ(c, (engine::Color{10, 20, 30, 102}));
     TranformExtension::SetLocalScale(a->transform(), 0.5f);
     EXPECT_EQ(a->transform().LocalScale(), (engine::Vec3{0.5f, 0.5f, 0.5f}));
 }
