@@ -1,0 +1,20 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+
+#include "engine/files/file_system.h"
+
+namespace engine {
+
+// Moves a file the program could not read out of the way, in the same folder, under a
+// name that says why: "<name>.unreadable-<yyyymmdd-hhmmss>" in UTC, with "-2", "-3"...
+// added when that name is taken. Bytes we cannot read may still be someone's progress
+// (written under another device key, or damaged in a way support can repair), so they
+// are never overwritten. Returns the new path, or an empty path and `error` on failure.
+// Logs nothing: the caller says in one line what it found and where it went. The
+// folder is flushed with the caller's next commit.
+std::filesystem::path KeepAside(FileSystem& files, const std::filesystem::path& file,
+                                std::chrono::system_clock::time_point now, std::error_code& error);
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/save/serializable_dictionary.h"
+
+namespace Korvane {
+
+// The envelope: each participant's save key to its record's JSON text.
+using LoadDictionary = SerializableDictionary<std::string, std::string>;
+
+// A save of 1,000 elements is about 100 KB; the cap keeps a hostile or broken file
+// from costing unbounded memory at load, and a save that would exceed it is refused
+// (it could never be loaded back).
+inline constexpr std::size_t kMaxSaveFileBytes = 8 * 1024 * 1024;
+
+struct DecodedSave {
+    std::string text;  // the envelope's JSON text, unscrambled
+    LoadDictionary envelope;
+};
+
+// The envelope's compact JSON text.
+std::string WriteEnvelope(const LoadDictionary& envelope);
+// Reads an unscrambled envelope text. nullopt unless it is a complete JSON object with
+// `_keys` and `_values` arrays of texts (every file the store writes has both).
+std::optional<LoadDictionary> ReadEnvelope(std::string_view text);
+
+// Turns envelope text into the bytes on disk and back: XOR with the device key, so a
+// file reads only on the device that wrote it. The development setting `plain` leaves
+// the bytes as they are, so a developer can open the file.
+class SaveCodec {
+  public:
+    SaveCodec(std::string key, bool plain) : _key(std::move(key)), _plain(plain) {}
+
+    // Scrambles or unscrambles in place (the operation is its own inverse).
+    void SimpleEncrypt(std::string& bytes) const;
+    // Bytes as read from disk -> the envelope, or nullopt when they are not one.
+    std::optional<DecodedSave> Decode(std::string bytes) const;
+
+  private:
+    std::string _key;
+    bool _plain;
+};
+
+}  // namespace Korvane

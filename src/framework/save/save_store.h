@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include <tsl/ordered_map.h>
+
+#include "framework/save/save_file_set.h"
+#include "framework/save/saveable.h"
+
+namespace Korvane {
+
+// The save store's logic, free of the component around it (SaveManager): the
+// participants in registration order, the dirty check, the envelope, and the file
+// backend. Main thread only.
+//
+// Participants are not owned: each must stay alive while registered, or unregister
+// before it is destroyed.
+class SaveStore {
+  public:
+    // The save file and its backup, in the "Save" folder of the data folder.
+    static constexpr const char* SAVE_NAME = "soaivcusarhpfzfqpstsunjwpqc";
+    static constexpr const char* BACKUP_SAVE_NAME = "_xvsnhkhcidzkijgyskotqcxloyy";
+    static SaveFileSet::Names FileNamesIn(std::filesystem::path folder) {
+        return {std::move(folder), SAVE_NAME, BACKUP_SAVE_NAME};
+    }
+
+    explicit SaveStore(SaveFileSet files) : _files(std::move(files)) {}
+
+    // Stores `data` under data.SaveKey(); a participant registered under a key already
+    // present replaces the earlier one and keeps its position.
+    void RegisterSaveData(ISaveable& data);
+    void UnregisterSaveData(const ISaveable& data);
+
+    // Hands every participant its record text (the empty text when the file has none),
+    // then, with `notification`, calls OnAllDataLoaded on each, in registration order.
+    void Load(bool notification);
+
+    // Writes every participant when at least one has changed. True when the file was
+    // written. Participants stay marked changed until a write succeeds, so a failed
+    // write (full disk...) is retried by the next save.
+    bool Save(bool hasBackup);
+
+    // The file backend: `data` is the envelope's text, unscrambled.
+    bool SaveToFile(std::string data, bool hasBackup);
+    bool LoadFromFile(std::string& data);
+    void SimpleEncrypt(std::string& data) const { _files.Codec().SimpleEncrypt(data); }
+
+    SaveFileSet& Files() { return _files; }
+
+  private:
+    bool AnyChanged() const;
+    LoadDictionary BuildEnvelope() const;
+    static void GiveData(ISaveable& participant, const std::string& key, const std::string& text);
+
+    SaveFileSet _files;
+    tsl::ordered_map<std::string, ISaveable*> _saveDict;
+};
+
+}  // namespace Korvane

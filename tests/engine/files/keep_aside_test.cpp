@@ -1,0 +1,29 @@
+#include "engine/files/keep_aside.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/files/scratch_folder.h"
+
+namespace {
+
+using test_files::FileNames;
+
+TEST(KeepAside, MovesTheFileUnderATimestampedNameAndNeverReusesOne) {
+    const auto folder = test_files::ScratchFolder();
+    const auto now = std::chrono::sys_days{std::chrono::year{2026} / 3 / 14} +
+                     std::chrono::hours{15} + std::chrono::minutes{9} + std::chrono::seconds{26};
+    for (const char* bytes : {"first", "second"}) {
+        test_files::WriteBytes(folder / "save", bytes);
+        std::error_code error;
+        EXPECT_FALSE(
+            engine::KeepAside(engine::FileSystem::Real(), folder / "save", now, error).empty());
+        EXPECT_FALSE(error);
+    }
+
+    EXPECT_EQ(FileNames(folder), (std::vector<std::string>{"save.unreadable-20260314-150926",
+                                                           "save.unreadable-20260314-150926-2"}));
+    EXPECT_EQ(test_files::ReadBytes(folder / "save.unreadable-20260314-150926"), "first");
+    EXPECT_EQ(test_files::ReadBytes(folder / "save.unreadable-20260314-150926-2"), "second");
+}
+
+}  // namespace
