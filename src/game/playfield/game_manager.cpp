@@ -111,9 +111,18 @@ bool GameManager::Get2ElementHint(const IUnlockedElements& unlocked,
     if (!hint) {
         return false;
     }
-    elementInfo1 = GetElementInfo(hint->first);
-    elementInfo2 = GetElementInfo(hint->second);
-    elementResult = GetElementInfo(hint->result);
+    // The pair comes from the main tables, so its entries do too, whatever the mode: in hot
+    // craft the mode's own table would know none of them.
+    const ElementDic& catalogue = config->ElementConfig().ElementData().elementDic;
+    elementInfo1 = Find(catalogue, hint->first);
+    elementInfo2 = Find(catalogue, hint->second);
+    elementResult = Find(catalogue, hint->result);
+    if (!elementInfo1 || !elementInfo2 || !elementResult) {
+        engine::Log::Error("GameManager: hint ", hint->first, " + ", hint->second, " = ",
+                           hint->result, " names an element the catalogue lacks");
+        elementInfo1 = elementInfo2 = elementResult = nullptr;
+        return false;
+    }
     return true;
 }
 
