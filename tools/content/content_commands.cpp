@@ -28,21 +28,12 @@ bool Touch(const std::filesystem::path& stamp) {
 }
 
 std::optional<Varnel::EmojiSheet> ReadEmoji(const Options& options) {
-    const std::optional<std::string> text = Varnel::ReadTextFile(options.emoji);
-    if (!text) {
-        std::cerr << options.emoji.string() << ": error: emoji sheet not found\n";
+    engine::EmojiSheet sheet;
+    if (!sheet.Load(options.emoji) || sheet.Count() == 0) {
+        std::cerr << options.emoji.string() << ": error: no emoji sheet to read\n";
         return std::nullopt;
     }
-    Varnel::ContentDiagnostics diagnostics;
-    Varnel::EmojiSheet sheet;
-    Varnel::EmojiSheet::Read({options.emoji.string(), *text}, sheet, diagnostics);
-    for (const ContentDiagnostic& diagnostic : diagnostics.All()) {
-        std::cerr << diagnostic.ToString() << "\n";
-    }
-    if (diagnostics.HasErrors()) {
-        return std::nullopt;
-    }
-    return sheet;
+    return Varnel::EmojiSheet::FromSheet(sheet);
 }
 
 bool HasCatalogue(const ContentSources& sources) {

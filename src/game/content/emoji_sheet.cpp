@@ -1,7 +1,5 @@
 #include "game/content/emoji_sheet.h"
 
-#include <charconv>
-
 namespace Varnel {
 namespace {
 
@@ -22,22 +20,14 @@ std::string WithoutVariationSelectors(std::string_view emoji) {
 
 }  // namespace
 
-bool EmojiSheet::Read(const TsvSource& source, EmojiSheet& sheet, ContentDiagnostics& diagnostics) {
-    const auto rows = ReadTsv(source, {"Index", "Codepoints", "Emoji", "Name"}, diagnostics);
-    if (!rows) {
-        return false;
-    }
-    for (const TsvRow& row : *rows) {
-        const std::string& cell = row.cells[0];
-        int index = 0;
-        const auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), index);
-        if (ec != std::errc() || end != cell.data() + cell.size()) {
-            diagnostics.Error(row.where, row.cells[2], "Index '" + cell + "' is not a number");
-            continue;
+EmojiSheet EmojiSheet::FromSheet(const engine::EmojiSheet& sheet) {
+    EmojiSheet reverse;
+    for (int index = 0; index < sheet.Count(); ++index) {
+        if (!sheet.Sequence(index).empty()) {
+            reverse.Add(std::string(sheet.Sequence(index)), index);
         }
-        sheet.Add(row.cells[2], index);
     }
-    return true;
+    return reverse;
 }
 
 std::optional<int> EmojiSheet::IndexOf(std::string_view emoji) const {

@@ -4,17 +4,18 @@
 #include <string>
 #include <string_view>
 
-#include "game/content/content_diagnostics.h"
+#include "engine/render/emoji_sheet.h"
 #include "game/content/string_keyed.h"
-#include "game/content/tsv_reader.h"
 
 namespace Varnel {
 
-// The ordered emoji table element pictures index into (assets/emoji/sheet.tsv): emoji text
-// -> its Index, the symbolIndex drawn as "<sprite index=N>".
+// Emoji text -> its index in the ordered emoji table (assets/emoji/sheet.tsv), the
+// symbolIndex drawn as "<sprite index=N>". The content builder turns authored emoji into
+// indices with it.
 class EmojiSheet {
   public:
-    static bool Read(const TsvSource& source, EmojiSheet& sheet, ContentDiagnostics& diagnostics);
+    // The reverse of the drawing code's table (index -> emoji).
+    static EmojiSheet FromSheet(const engine::EmojiSheet& sheet);
 
     void Add(std::string emoji, int index) { _indexOf.insert_or_assign(std::move(emoji), index); }
     std::optional<int> IndexOf(std::string_view emoji) const;

@@ -83,14 +83,11 @@ TEST(HintSearchTest, FastSearchMatchesThePlainSearchOnRandomTables) {
 TEST(HintSearchTest, FastSearchMatchesThePlainSearchOnTheCatalogue) {
     const std::filesystem::path source = std::filesystem::path(ELEMIX_SOURCE_DIR) / "assets";
     const ContentSources sources = LoadContentSources(source / "content");
-    const std::optional<std::string> sheetText = ReadTextFile(source / "emoji" / "sheet.tsv");
-    if (!sources.elements || !sources.recipes || !sheetText) {
+    engine::EmojiSheet sheet;
+    if (!sources.elements || !sources.recipes || !sheet.Load(source / "emoji" / "sheet.tsv")) {
         GTEST_SKIP() << "no authored catalogue yet";
     }
-    ContentDiagnostics sheetDiagnostics;
-    EmojiSheet sheet;
-    EmojiSheet::Read({"sheet.tsv", *sheetText}, sheet, sheetDiagnostics);
-    const ContentBuild build = BuildContent(sources, sheet);
+    const ContentBuild build = BuildContent(sources, EmojiSheet::FromSheet(sheet));
     const RecipeUsedInDataSO& table = build.tables.recipeUsedInConfig;
 
     std::vector<std::string> catalogue;
