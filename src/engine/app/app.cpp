@@ -1,0 +1,278 @@
+#include "engine/app/app.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/app/dev_settings.h"
+#include "engine/app/input_script.h"
+#include "engine/core/runtime.h"
+#include "engine/log.h"
+#include "engine/paths.h"
+#include "engine/render/camera.h"
+#include "engine/render/painter.h"
+#include "engine/render/render_device.h"
+#include "engine/render/render_list.h"
+#include "engine/render/text_renderer.h"
+
+namespace engine {
+namespace {
+
+App*& CurrentApp() {
+    static App* current = nullptr;
+    return current;
+}
+
+// The window opens phone-shaped: half the reference canvas.
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+constexpr double kMaxFrameDelta = 0.1;  // a stall (debugger, drag of the window) is one long frame
+
+}  // namespace
+
+App::App(AppOptions options) : options_(std::move(options)) {
+    previous_ = CurrentApp();
+    CurrentApp() = this;
+}
+
+App::~App() {
+    Shutdown();
+    CurrentApp() = previous_;
+}
+
+App* App::Current() {
+    return CurrentApp();
+}
+
+bool App::Init() {
+    if (options_.headless) {
+        // No display needed: SDL's dummy video and a memory surface to draw into.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+        Log::Error("SDL could not start: ", SDL_GetError());
+        return false;
+    }
+    sdlStarted_ = true;
+    if (options_.headless) {
+        device_ = RenderDevice::CreateHeadless(static_cast<int>(REFERENCE_CANVAS.x),
+                                               static_cast<int>(REFERENCE_CANVAS.y));
+    } else {
+        window_ =
+            SDL_CreateWindow("Elemix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                             kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) {
+            Log::Error("The window could not open: ", SDL_GetError());
+            return false;
+        }
+        SDL_SetWindowMinimumSize(window_, 270, 480);
+        device_ = RenderDevice::CreateForWindow(window_, RenderDevice::Backend::Accelerated);
+    }
+    if (!device_) {
+        return false;
+    }
+    text_ = std::make_unique<TextRenderer>(device_->Renderer());
+    painter_ = std::make_unique<Painter>(*device_, *text_);
+    list_ = std::make_unique<RenderList>();
+    camera_ = std::make_unique<Camera2D>(REFERENCE_CANVAS);
+    return true;
+}
+
+void App::Shutdown() {
+    painter_.reset();
+    text_.reset();
+    list_.reset();
+    device_.reset();
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    if (sdlStarted_) {
+        SDL_Quit();
+        sdlStarted_ = false;
+    }
+}
+
+int App::Run(const std::function<void(Runtime&)>& boot) {
+    for (const auto& [key, value] : options_.settings) {
+        DevSettings::Set(key, value);
+    }
+    if (!options_.dataDir.empty()) {
+        Paths::SetDataDir(options_.dataDir);
+    }
+    Log::SetConsoleLevel(options_.verbose ? LogLevel::Info : LogLevel::Warning);
+    if (Paths::EnsureDir(Paths::DataDir())) {
+        Log::OpenFile((Paths::DataDir() / "elemix.log").string());
+    }
+
+    // The script is read before anything starts so that a bad one fails fast.
+    std::vector<ScriptStep> steps;
+    if (!options_.script.empty()) {
+        std::ifstream file(options_.script);
+        if (!file) {
+            std::fprintf(stderr, "elemix: cannot read script %s\n", options_.script.c_str());
+            return 2;
+        }
+        std::stringstream text;
+        text << file.rdbuf();
+        ParsedScript parsed = ParseInputScript(text.str());
+        if (!parsed.ok()) {
+            std::fprintf(stderr, "elemix: %s\n", parsed.error.c_str());
+            return 2;
+        }
+        steps = std::move(parsed.steps);
+    }
+
+    if (!Init()) {
+        return 1;
+    }
+    int code = 0;
+    {
+        Runtime rt;
+        rt.SetRenderList(list_.get());
+        boot(rt);
+        if (options_.headless) {
+            code = RunHeadless(rt, std::move(steps));
+        } else {
+            code = RunWindowed(rt);
+        }
+        rt.NotifyQuit();
+    }
+    Log::CloseFile();
+    return code;
+}
+
+void App::DrawFrame() {
+    device_->BeginFrame(background_);
+    painter_->SetCamera(*camera_);
+    list_->Draw(*painter_);
+    painter_->Finish();
+    device_->Present();
+}
+
+bool App::SaveScreenshot(const std::string& path) {
+    DrawFrame();
+    const std::filesystem::path file(path);
+    if (file.has_parent_path()) {
+        Paths::EnsureDir(file.parent_path());
+    }
+    return device_->SavePng(file);
+}
+
+int App::RunHeadless(Runtime& rt, std::vector<ScriptStep> steps) {
+    ScriptPlayer player(std::move(steps), options_.dt);
+    int code = 0;
+    bool finalShotTaken = false;
+    // Frames are only drawn when a screenshot is due: stepping stays fast.
+    for (int frame = 0; frame < options_.frames || !player.Finished(); ++frame) {
+        rt.Frame(
+            options_.dt, [&](Input& input) { player.Feed(input); },
+            [&] {
+                if (auto shot = player.TakeScreenshotRequest(); shot && !SaveScreenshot(*shot)) {
+                    code = 1;
+                }
+                const bool last = frame + 1 >= options_.frames && player.Finished();
+                if (last && !options_.screenshot.empty()) {
+                    finalShotTaken = true;
+                    if (!SaveScreenshot(options_.screenshot)) {
+                        code = 1;
+                    }
+                }
+                list_->Clear();
+            });
+    }
+    if (!finalShotTaken && !options_.screenshot.empty() && !SaveScreenshot(options_.screenshot)) {
+        code = 1;
+    }
+    return code;
+}
+
+int App::RunWindowed(Runtime& rt) {
+    bool quit = false;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!quit) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = std::min(kMaxFrameDelta, (now - last) / frequency);
+        last = now;
+        rt.Frame(
+            dt, [&](Input&) { PumpEvents(rt, quit); },
+            [&] {
+                DrawFrame();
+                list_->Clear();
+            });
+    }
+    return 0;
+}
+
+void App::PumpEvents(Runtime& rt, bool& quit) {
+    Input& input = rt.input();
+    // Window points to output pixels (they differ on high-density screens), then to canvas.
+    auto toCanvas = [&](int x, int y) {
+        int ww = 1, wh = 1, ow = 1, oh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(device_->Renderer(), &ow, &oh);
+        const Vec2 output{x * static_cast<float>(ow) / std::max(1, ww),
+                          y * static_cast<float>(oh) / std::max(1, wh)};
+        return device_->Mapping().OutputToCanvas(output);
+    };
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                quit = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                rt.NotifyPause(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                rt.NotifyPause(false);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    rt.NotifyFocus(false);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    rt.NotifyFocus(true);
+                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    rt.NotifyPause(true);
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    rt.NotifyPause(false);
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    input.FeedPointerMove(toCanvas(e.button.x, e.button.y));
+                    input.FeedPointerDown(toCanvas(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    input.FeedPointerUp(toCanvas(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                input.FeedPointerMove(toCanvas(e.motion.x, e.motion.y));
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat) {
+                    input.FeedKeyDown(e.key.keysym.sym);
+                }
+                break;
+            case SDL_KEYUP:
+                input.FeedKeyUp(e.key.keysym.sym);
+                break;
+            case SDL_TEXTINPUT:
+                input.FeedText(e.text.text);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace engine

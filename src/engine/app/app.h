@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/command_line.h"
+#include "engine/core/color.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class Runtime;
+class RenderDevice;
+class TextRenderer;
+class Painter;
+class RenderList;
+class Camera2D;
+
+// Runs the game: a real window, or headless (no display; frames stepped as fast as
+// they can be, input from a script, PNG screenshots). Owns the drawing services for
+// the run; game code reaches them through App::Current().
+class App {
+  public:
+    explicit App(AppOptions options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    static App* Current();
+
+    // Sets up SDL and the drawing, calls `boot` once the runtime exists, then runs the
+    // loop until the window closes (or the headless frames and script are done).
+    // Returns the process exit code.
+    int Run(const std::function<void(Runtime&)>& boot);
+
+    const AppOptions& Options() const { return options_; }
+    RenderDevice& Device() { return *device_; }
+    TextRenderer& Text() { return *text_; }
+    Camera2D& Camera() { return *camera_; }
+    Color Background() const { return background_; }
+    void SetBackground(Color color) { background_ = color; }
+
+    // Draws the current render list and writes it as a PNG (headless or windowed).
+    bool SaveScreenshot(const std::string& path);
+
+  private:
+    bool Init();
+    void Shutdown();
+    int RunWindowed(Runtime& rt);
+    int RunHeadless(Runtime& rt, std::vector<struct ScriptStep> steps);
+    void DrawFrame();
+    void PumpEvents(Runtime& rt, bool& quit);
+
+    AppOptions options_;
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<RenderDevice> device_;
+    std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<Painter> painter_;
+    std::unique_ptr<RenderList> list_;
+    std::unique_ptr<Camera2D> camera_;
+    Color background_ = Color::Hex(0xF6F4EF);
+    bool sdlStarted_ = false;
+    App* previous_ = nullptr;
+};
+
+}  // namespace engine

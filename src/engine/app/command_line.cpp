@@ -1,0 +1,95 @@
+#include "engine/app/command_line.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+bool ParseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseDouble(const std::string& text, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(text, &used);
+        return used == text.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string CommandLineUsage() {
+    return "usage: elemix [--headless] [--frames N] [--dt SECONDS] [--data-dir DIR]\n"
+           "              [--screenshot PATH] [--script FILE] [--gallery DIR]\n"
+           "              [--set KEY=VALUE]... [--verbose]\n";
+}
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLineResult result;
+    AppOptions options;
+    auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
+        } else if (arg == "--help" || arg == "-h") {
+            result.helpRequested = true;
+        } else if (arg == "--frames") {
+            if (!value(v) || !ParseInt(v, options.frames) || options.frames < 0) {
+                return fail("--frames needs a whole number of frames, 0 or more");
+            }
+        } else if (arg == "--dt") {
+            if (!value(v) || !ParseDouble(v, options.dt) || options.dt <= 0.0 ||
+                options.dt > 10.0) {
+                return fail("--dt needs a number of seconds above 0 (at most 10)");
+            }
+        } else if (arg == "--data-dir") {
+            if (!value(options.dataDir) || options.dataDir.empty()) {
+                return fail("--data-dir needs a folder");
+            }
+        } else if (arg == "--screenshot") {
+            if (!value(options.screenshot) || options.screenshot.empty()) {
+                return fail("--screenshot needs a file path");
+            }
+        } else if (arg == "--script") {
+            if (!value(options.script) || options.script.empty()) {
+                return fail("--script needs a file path");
+            }
+        } else if (arg == "--gallery") {
+            if (!value(options.gallery) || options.gallery.empty()) {
+                return fail("--gallery needs a folder");
+            }
+        } else if (arg == "--set") {
+            const size_t eq = value(v) ? v.find('=') : std::string::npos;
+            if (eq == std::string::npos || eq == 0) {
+                return fail("--set needs KEY=VALUE");
+            }
+            options.settings[v.substr(0, eq)] = v.substr(eq + 1);
+        } else {
+            return fail("unknown option: " + arg);
+        }
+    }
+    result.options = options;
+    return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// What the player or a script asked for on the command line.
+struct AppOptions {
+    bool headless = false;
+    int frames = 600;
+    double dt = 1.0 / 60.0;
+    std::string dataDir;
+    std::string screenshot;
+    std::string script;
+    bool verbose = false;
+    std::string gallery;  // headless: write one PNG per view/widget kind here
+    // --set key=value: development settings (tuning values, test switches).
+    std::map<std::string, std::string> settings;
+};
+
+struct CommandLineResult {
+    std::optional<AppOptions> options;  // empty when the line was rejected
+    std::string error;                  // why, naming the bad option
+    bool helpRequested = false;
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+std::string CommandLineUsage();
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+# elemix --headless --frames 10 --screenshot out.png exits 0 and writes a PNG of the
+# reference canvas' portrait aspect.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+file(WRITE ${OUT}/steps.txt "tap 540 960\nwait 0.1\nscreenshot ${OUT}/mid.png\ndrag 100 100 900 1500 0.2\n")
+execute_process(
+    COMMAND ${ELEMIX} --headless --frames 10 --data-dir ${OUT}/data --script ${OUT}/steps.txt
+            --screenshot ${OUT}/out.png
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "elemix exited with ${rc}: ${out} ${err}")
+endif()
+foreach(png out.png mid.png)
+    if(NOT EXISTS ${OUT}/${png})
+        message(FATAL_ERROR "no ${png} written")
+    endif()
+    file(READ ${OUT}/${png} header LIMIT 24 HEX)
+    string(SUBSTRING "${header}" 0 16 signature)
+    if(NOT signature STREQUAL "89504e470d0a1a0a")
+        message(FATAL_ERROR "${png} is not a PNG: ${signature}")
+    endif()
+    # IHDR width and height, big-endian, right after the signature and chunk header.
+    string(SUBSTRING "${header}" 32 8 w_hex)
+    string(SUBSTRING "${header}" 40 8 h_hex)
+    math(EXPR w "0x${w_hex}")
+    math(EXPR h "0x${h_hex}")
+    math(EXPR lhs "${w} * 1920")
+    math(EXPR rhs "${h} * 1080")
+    if(NOT lhs EQUAL rhs)
+        message(FATAL_ERROR "${png} is ${w}x${h}, not the 1080x1920 aspect")
+    endif()
+endforeach()
+if(NOT EXISTS ${OUT}/data/elemix.log)
+    message(FATAL_ERROR "the data folder was not used")
+endif()
