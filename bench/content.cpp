@@ -59,32 +59,36 @@ const ContentTables& Tables() {
     return tables;
 }
 
-std::vector<std::string> AllButLast() {
+// Arg 0: every element but the last unlocked (the hint is the pair that makes the last);
+// arg 1: every element unlocked (no hint, the whole search runs).
+std::vector<std::string> Unlocked(const benchmark::State& state) {
     std::vector<std::string> unlocked;
     for (const auto& [id, info] : Tables().elementConfig.ElementData().elementDic) {
         unlocked.push_back(id);
     }
-    unlocked.pop_back();
+    if (state.range(0) == 0) {
+        unlocked.pop_back();
+    }
     return unlocked;
 }
 
 void BM_HintFast(benchmark::State& state) {
-    const std::vector<std::string> unlocked = AllButLast();
+    const std::vector<std::string> unlocked = Unlocked(state);
     for (auto _ : state) {
         benchmark::DoNotOptimize(FindHintPair(unlocked, Tables().recipeUsedInConfig));
     }
-    state.counters["elements"] = double(unlocked.size() + 1);
+    state.counters["elements"] = double(Tables().elementConfig.ElementData().elementDic.size());
 }
-BENCHMARK(BM_HintFast)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HintFast)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_HintPlain(benchmark::State& state) {
-    const std::vector<std::string> unlocked = AllButLast();
+    const std::vector<std::string> unlocked = Unlocked(state);
     for (auto _ : state) {
         benchmark::DoNotOptimize(
             FindHintPairPlain(unlocked, Tables().recipeUsedInConfig.RecipeData().recipeDic));
     }
 }
-BENCHMARK(BM_HintPlain)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HintPlain)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_GetRecipeResult(benchmark::State& state) {
     std::vector<std::pair<std::string, std::string>> pairs;
