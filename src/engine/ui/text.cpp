@@ -1,0 +1,96 @@
+#include "engine/ui/text.h"
+
+#include "engine/render/render_list.h"
+#include "engine/ui/text_metrics.h"
+
+namespace engine {
+namespace {
+
+float AlignFactor(TextAlign align) {
+    switch (align) {
+        case TextAlign::Left:
+            return 0.0f;
+        case TextAlign::Center:
+            return 0.5f;
+        case TextAlign::Right:
+            return 1.0f;
+    }
+    return 0.5f;
+}
+
+float AlignFactor(VerticalAlign align) {
+    switch (align) {
+        case VerticalAlign::Top:
+            return 0.0f;
+        case VerticalAlign::Middle:
+            return 0.5f;
+        case VerticalAlign::Bottom:
+            return 1.0f;
+    }
+    return 0.5f;
+}
+
+}  // namespace
+
+Text::Text() {
+    color = Color{0x2B, 0x2D, 0x42, 0xFF};
+    raycastTarget = false;
+}
+
+float Text::FontSizeFor(Vec2 rectSize) const {
+    if (!autoSize || text_.empty()) {
+        return fontSize;
+    }
+    if (fitted_.text != text_ || fitted_.fontSize != fontSize || fitted_.bold != bold ||
+        fitted_.wrap != wrap || !(fitted_.box == rectSize)) {
+        TextStyle style{.size = fontSize,
+                        .bold = bold,
+                        .wrapWidth = wrap ? rectSize.x : 0.0f,
+                        .lineSpacing = lineSpacing};
+        fitted_.size = TextMetrics::FitSize(text_, style, rectSize, minFontSize);
+        fitted_.text = text_;
+        fitted_.fontSize = fontSize;
+        fitted_.bold = bold;
+        fitted_.wrap = wrap;
+        fitted_.box = rectSize;
+    }
+    return fitted_.size;
+}
+
+float Text::ResolvedFontSize() const {
+    return FontSizeFor(rects::Size(RectTransform::PlacementOf(*gameObject()).rect));
+}
+
+TextStyle Text::StyleFor(Vec2 rectSize) const {
+    return TextStyle{.size = FontSizeFor(rectSize),
+                     .color = color,
+                     .bold = bold,
+                     .align = alignment,
+                     .wrapWidth = wrap ? rectSize.x : 0.0f,
+                     .lineSpacing = lineSpacing};
+}
+
+void Text::Draw(const UiDrawContext& context) {
+    if (text_.empty()) {
+        return;
+    }
+    const Rect& rect = context.placement.rect;
+    const Vec2 scale = context.placement.Scale();
+    TextStyle style = StyleFor(rects::Size(rect));
+    style.size *= scale.y;
+    style.wrapWidth *= scale.x;
+    style.color = color.Modulated(StateTint());
+    const Vec2 pivot{AlignFactor(alignment), AlignFactor(verticalAlignment)};
+    const Vec2 anchor = context.placement.CanvasPointAt(pivot);
+    context.list.Add({.layer = context.layer,
+                      .order = context.order,
+                      .space = Space::Canvas,
+                      .clip = context.clip,
+                      .shape = TextCommand{.markup = text_,
+                                           .style = style,
+                                           .position = anchor,
+                                           .pivot = pivot,
+                                           .opacity = context.alpha}});
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/text_style.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+enum class VerticalAlign { Top, Middle, Bottom };
+
+// A label of rich text (inline emoji, colour spans) placed in its rectangle. With
+// `autoSize` the font shrinks, a whole pixel size at a time, from `fontSize` down to
+// `minFontSize` until the text fits the rectangle; it never grows past `fontSize`.
+class Text : public Graphic {
+  public:
+    Text();
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string markup) { text_ = std::move(markup); }
+
+    float fontSize = 40.0f;
+    bool bold = false;
+    TextAlign alignment = TextAlign::Center;
+    VerticalAlign verticalAlignment = VerticalAlign::Middle;
+    // Breaks lines to the rectangle's width; otherwise one line per '\n'.
+    bool wrap = false;
+    float lineSpacing = 1.0f;
+    bool autoSize = false;
+    float minFontSize = 28.0f;
+
+    // The size the text is set in for its current rectangle (after auto-sizing).
+    float ResolvedFontSize() const;
+    // The style the text is drawn with at its rectangle's size, before canvas scaling.
+    TextStyle StyleFor(Vec2 rectSize) const;
+
+    // Labels are read, not touched, unless a template says otherwise.
+    void Draw(const UiDrawContext& context) override;
+
+  private:
+    float FontSizeFor(Vec2 rectSize) const;
+
+    std::string text_;
+    // Last auto-size answer, so an unchanged label measures nothing per frame.
+    mutable struct {
+        std::string text;
+        float fontSize = -1.0f;
+        bool bold = false;
+        bool wrap = false;
+        Vec2 box{-1.0f, -1.0f};
+        float size = 0.0f;
+    } fitted_;
+};
+
+}  // namespace engine
