@@ -4,9 +4,7 @@
 #include <charconv>
 #include <map>
 #include <unordered_map>
-#include <unordered_set>
 
-#include "game/content/define.h"
 #include "game/content/recipe_helper.h"
 
 namespace Varnel {

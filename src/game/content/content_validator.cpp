@@ -4,7 +4,6 @@
 #include <map>
 #include <set>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "game/content/crafting_closure.h"
 #include "game/content/define.h"
