@@ -1,0 +1,55 @@
+"""Shared helpers for the content authoring scripts: TSV reading, the emoji sheet, ids."""
+import os
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+CONTENT = os.path.join(ROOT, "assets", "content")
+SHEET = os.path.join(ROOT, "assets", "emoji", "sheet.tsv")
+STARTERS = ["Water", "Fire", "Earth", "Air"]
+
+
+def read_tsv(path):
+    """Rows of a content TSV as dicts keyed by the header; comments and blank lines skipped."""
+    rows = []
+    header = None
+    with open(path, encoding="utf-8") as f:
+        for lineno, raw in enumerate(f, 1):
+            line = raw.rstrip("\n").rstrip("\r")
+            if not line.strip() or line.startswith("#"):
+                continue
+            cells = line.split("\t")
+            if header is None:
+                header = cells
+                continue
+            row = dict(zip(header, cells))
+            row["_line"] = lineno
+            row["_cells"] = len(cells)
+            row["_expected"] = len(header)
+            rows.append(row)
+    return header or [], rows
+
+
+def write_tsv(path, header, rows):
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\t".join(header) + "\n")
+        for r in rows:
+            f.write("\t".join(str(c) for c in r) + "\n")
+
+
+def load_sheet():
+    """Emoji of the sheet (column Emoji) mapped to their names."""
+    _, rows = read_tsv(SHEET)
+    return {r["Emoji"]: r["Name"] for r in rows}
+
+
+def letters(n):
+    """Base-26 letters with A as zero and no leading A: 1 -> B, 25 -> Z, 26 -> BA."""
+    assert n >= 1
+    out = ""
+    while n:
+        n, d = divmod(n, 26)
+        out = chr(ord("A") + d) + out
+    return out
+
+
+def split_list(cell):
+    return [x.strip() for x in cell.split(",") if x.strip()]
