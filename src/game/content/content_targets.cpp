@@ -3,29 +3,34 @@
 #include <algorithm>
 #include <array>
 
+#include "game/content/content_sources.h"
 #include "game/content/tier_group.h"
 
 namespace Varnel {
 namespace {
 
-SourceLine FileOf(const auto& rows) {
-    return rows.empty() ? SourceLine{} : SourceLine{rows.front().where.file, 0};
+SourceLine FileOf(const auto& rows, const char* fallback = "") {
+    return SourceLine{rows.empty() ? fallback : rows.front().where.file, 0};
+}
+
+// Warns when a file holds fewer rows than the content aims at.
+void CheckAtLeast(const auto& rows, const char* file, int minimum, const char* what,
+                  ContentDiagnostics& diagnostics) {
+    const int count = static_cast<int>(rows.size());
+    if (count < minimum) {
+        diagnostics.Warning(FileOf(rows, file), "",
+                            std::to_string(count) + " " + what + "; the content aims at " +
+                                std::to_string(minimum));
+    }
 }
 
 void CheckCatalogue(const ContentModel& model, ContentDiagnostics& diagnostics) {
     const SourceLine elements = FileOf(model.elements);
     const int count = static_cast<int>(model.elements.size());
-    if (count < ContentTargets::MIN_ELEMENTS) {
-        diagnostics.Warning(elements, "",
-                            std::to_string(count) + " elements; the catalogue aims at " +
-                                std::to_string(ContentTargets::MIN_ELEMENTS));
-    }
-    const int recipes = static_cast<int>(model.recipes.size());
-    if (recipes < ContentTargets::MIN_RECIPES) {
-        diagnostics.Warning(FileOf(model.recipes), "",
-                            std::to_string(recipes) + " recipes; the catalogue aims at " +
-                                std::to_string(ContentTargets::MIN_RECIPES));
-    }
+    CheckAtLeast(model.elements, ContentSources::ELEMENTS, ContentTargets::MIN_ELEMENTS, "elements",
+                 diagnostics);
+    CheckAtLeast(model.recipes, ContentSources::RECIPES, ContentTargets::MIN_RECIPES, "recipes",
+                 diagnostics);
     std::array<int, TIER_GROUP_COUNT> groups{};
     for (const ModelElement& element : model.elements) {
         if (const auto group = TierGroupOf(element.tier)) {
@@ -43,12 +48,8 @@ void CheckCatalogue(const ContentModel& model, ContentDiagnostics& diagnostics) 
 }
 
 void CheckLevels(const ContentModel& model, ContentDiagnostics& diagnostics) {
-    const int count = static_cast<int>(model.levels.size());
-    if (count < ContentTargets::MIN_CHALLENGE_LEVELS) {
-        diagnostics.Warning(FileOf(model.levels), "",
-                            std::to_string(count) + " challenge levels; the mode aims at " +
-                                std::to_string(ContentTargets::MIN_CHALLENGE_LEVELS));
-    }
+    CheckAtLeast(model.levels, ContentSources::CHALLENGE_LEVELS,
+                 ContentTargets::MIN_CHALLENGE_LEVELS, "challenge levels", diagnostics);
     if (model.levels.empty()) {
         return;
     }
@@ -66,12 +67,8 @@ void CheckLevels(const ContentModel& model, ContentDiagnostics& diagnostics) {
 }
 
 void CheckThemes(const ContentModel& model, ContentDiagnostics& diagnostics) {
-    const int count = static_cast<int>(model.themes.size());
-    if (count < ContentTargets::MIN_THEMES) {
-        diagnostics.Warning(FileOf(model.themes), "",
-                            std::to_string(count) + " hot craft themes; the mode aims at " +
-                                std::to_string(ContentTargets::MIN_THEMES));
-    }
+    CheckAtLeast(model.themes, ContentSources::HOTCRAFT_LEVELS, ContentTargets::MIN_THEMES,
+                 "hot craft themes", diagnostics);
     int previousPrice = -1;
     for (const ModelHotTheme& theme : model.themes) {
         const std::string id = std::to_string(theme.id);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content_fixture.h"
+#include "game/content/content_targets.h"
 #include "game/content/recipe_helper.h"
 
 namespace Varnel {
@@ -169,6 +170,21 @@ TEST(ContentBuilderTest, MissingOptionalFilesGiveEmptyTables) {
     EXPECT_TRUE(build.tables.hotModeLevelConfig.Datas().empty());
     EXPECT_EQ(sources.Missing(),
               (std::vector<std::string>{"challenge_levels.tsv", "hotcraft_levels.tsv"}));
+}
+
+TEST(ContentBuilderTest, MissedContentTargetsAreWarningsOnly) {
+    ContentBuild build = ContentFixture().Build();
+    CheckContentTargets(build.model, build.diagnostics);
+    EXPECT_FALSE(build.diagnostics.HasErrors());
+    const std::string text = Errors(build);
+    for (const char* expected :
+         {"elements.tsv: warning: 8 elements; the content aims at 600",
+          "elements.tsv: warning: [tier group 1] 0 of 8 elements",
+          "challenge_levels.tsv: warning: 2 challenge levels; the content aims at 60",
+          "challenge_levels.tsv:3: warning: [2] the last level should take 8 steps or more",
+          "hotcraft_levels.tsv:2: warning: [1] 4 elements; a theme holds 12 to 40"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    }
 }
 
 }  // namespace
