@@ -5,6 +5,8 @@
 
 #include "engine/core/runtime.h"
 #include "engine/tween/shortcuts.h"
+#include "engine/tween/ui_shortcuts.h"
+#include "engine/ui/rect_transform.h"
 
 using namespace engine;
 
@@ -235,4 +237,20 @@ TEST(Ease, FlashBlinksTheGivenNumberOfTimes) {
     EXPECT_NEAR(Evaluate(Ease::Flash, 1.0f, 3.0f), 1.0f, 1e-5);
     // A positive period fades the later flashes.
     EXPECT_LT(Evaluate(Ease::Flash, 1.0f, 3.0f, 0.5f), 1.0f);
+}
+
+TEST_F(TweenTest, AnchoredPositionTweenMovesTheRectangleAndStopsWithIt) {
+    auto* rect = go->AddComponent<RectTransform>();
+    rect->SetAnchoredPosition({0, 100});
+    DOAnchorPos(rect, {200, 300}, 1.0)->SetEase(Ease::Linear);
+    DOAnchorPosX(rect, 50, 0.5);  // a second tween on x only, finishing first
+    rt.Advance(5, 0.1);
+    EXPECT_NEAR(rect->AnchoredPosition().y, 200.0f, 1e-3);
+    rt.Advance(5, 0.1);
+    EXPECT_NEAR(rect->AnchoredPosition().x, 200.0f, 1e-3);
+    EXPECT_NEAR(rect->AnchoredPosition().y, 300.0f, 1e-3);
+    DOSizeDelta(rect, {10, 10}, 1.0);
+    rt.Destroy(go);
+    rt.Advance(3, 0.1);  // destroyed with its target: no crash, nothing left running
+    EXPECT_EQ(rt.tweens().ActiveCount(), 0u);
 }
