@@ -85,7 +85,7 @@ bool GameManager::GetNewElement(const IUnlockedElements& unlocked, std::string& 
     do {
         id = GetRandomElementKey();
     } while (unlocked.IsUnlocked(id));
-    elementInfo = GetElementInfo(id);
+    elementInfo = Find(table, id);  // a main-catalogue pick, whatever the mode
     return true;
 }
 

@@ -53,8 +53,8 @@ class GameManager : public Korvane::SingletonMono<GameManager> {
     // catalogue is.
     std::string GetRandomElementKey() const;
 
-    // Picks an element the player has not unlocked yet, uniformly. False (id empty, info
-    // null) when every element is unlocked already.
+    // Picks a main-catalogue element the player has not unlocked yet, uniformly. False (id
+    // empty, info null) when every element is unlocked already.
     bool GetNewElement(std::string& id, const ElementInfo*& elementInfo) const;
     bool GetNewElement(const IUnlockedElements& unlocked, std::string& id,
                        const ElementInfo*& elementInfo) const;

@@ -120,6 +120,7 @@ TEST_F(GameManagerTest, NoHintWithoutANewResult) {
 
 TEST_F(GameManagerTest, NewElementIsAlwaysALockedOneAndNoneWhenAllAreUnlocked) {
     engine::Random::Seed(3);
+    manager->CurGameMode = EGameMode::HotMode;  // the offer is always from the main catalogue
     std::set<std::string> offered;
     for (int i = 0; i < 200; ++i) {
         std::string id;
