@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Turns source/hotcraft.txt into hotcraft_levels.tsv, hotcraft_elements.tsv, hotcraft_recipes.tsv.
+
+Each theme gets ids "H" + theme letter + base-26 letters (HAB, HAC, ...), which never meet
+the main catalogue's ids (those start at B and stay far below H...). The in-game list is the
+discovery order: start elements first, then by generation, then authored order. Tiers are
+the generation plus one. Unlock prices rise by 100 per theme, starting at 0.
+"""
+import os
+import sys
+
+from build_main import fit_emoji
+from lib import CONTENT, letters, load_sheet, write_tsv
+
+PRICE_STEP = 100
+
+
+def parse(path, sheet, errors):
+    themes = []
+    for lineno, raw in enumerate(open(path, encoding="utf-8"), 1):
+        line = raw.strip()
+        if not line or line.startswith("#"):
+            continue
+        where = f"hotcraft.txt:{lineno}"
+        if line.startswith("="):
+            name, emoji, start, home = [p.strip() for p in line[1:].split("|")]
+            themes.append({"name": name, "emoji": fit_emoji(emoji, sheet) or emoji,
+                           "start": [s.strip() for s in start.split(",")],
+                           "home": [s.strip() for s in home.split(",")],
+                           "elements": [], "recipes": []})
+            if fit_emoji(emoji, sheet) is None:
+                errors.append(f"{where}: theme emoji {emoji!r} not in the sheet")
+            continue
+        parts = [p.strip() for p in line.split("|")]
+        theme = themes[-1]
+        emoji = fit_emoji(parts[1], sheet)
+        if emoji is None:
+            errors.append(f"{where}: emoji {parts[1]!r} of {parts[0]} not in the sheet")
+            emoji = parts[1]
+        theme["elements"].append((parts[0], emoji))
+        for r in parts[2:]:
+            pair = [x.strip() for x in r.split("+")]
+            if len(pair) != 2:
+                errors.append(f"{where}: bad recipe {r!r}")
+                continue
+            theme["recipes"].append((pair[0], pair[1], parts[0], where))
+    return themes
+
+
+def main():
+    sheet = load_sheet()
+    errors = []
+    src = os.path.join(os.path.dirname(os.path.abspath(__file__)), "source", "hotcraft.txt")
+    themes = parse(src, sheet, errors)
+    level_rows, element_rows, recipe_rows = [], [], []
+    for t_index, theme in enumerate(themes, 1):
+        names = {n.lower(): n for n, _ in theme["elements"]}
+        seen = {}
+        recipes = []
+        for a, b, res, where in theme["recipes"]:
+            if a.lower() not in names or b.lower() not in names:
+                errors.append(f"{where}: {theme['name']}: unknown ingredient in {a} + {b}")
+                continue
+            a, b = names[a.lower()], names[b.lower()]
+            key = frozenset((a, b))
+            if key in seen:
+                errors.append(f"{where}: {theme['name']}: {a} + {b} already makes {seen[key]}")
+                continue
+            seen[key] = res
+            recipes.append((a, b, res))
+        gen = {s: 0 for s in theme["start"]}
+        changed = True
+        while changed:
+            changed = False
+            for a, b, res in recipes:
+                if a in gen and b in gen:
+                    g = max(gen[a], gen[b]) + 1
+                    if res not in gen or gen[res] > g:
+                        gen[res] = g
+                        changed = True
+        order = {n: i for i, (n, _) in enumerate(theme["elements"])}
+        for n in order:
+            if n not in gen:
+                errors.append(f"{theme['name']}: {n} unreachable")
+                gen[n] = 99
+        ingame = sorted(order, key=lambda n: (gen[n], order[n]))
+        emoji = dict(theme["elements"])
+        prefix = "H" + chr(ord("A") + t_index - 1)
+        for i, n in enumerate(ingame, 1):
+            element_rows.append((t_index, prefix + letters(i), n, emoji[n], gen[n] + 1))
+        for a, b, res in recipes:
+            recipe_rows.append((t_index, a, b, res))
+        level_rows.append((t_index, theme["name"], theme["emoji"], (t_index - 1) * PRICE_STEP,
+                           ", ".join(theme["home"]), ", ".join(ingame), ", ".join(theme["start"])))
+        print(f"{theme['name']}: {len(ingame)} elements, {len(recipes)} recipes, depth {max(gen.values())}")
+    write_tsv(os.path.join(CONTENT, "hotcraft_levels.tsv"),
+              ["Id", "ThemeName", "ThemeEmoji", "UnlockPrice", "HomeElements", "IngameElements", "StartElements"], level_rows)
+    write_tsv(os.path.join(CONTENT, "hotcraft_elements.tsv"), ["Theme", "Id", "Name", "Emoji", "Tier"], element_rows)
+    write_tsv(os.path.join(CONTENT, "hotcraft_recipes.tsv"), ["Theme", "First", "Second", "Result"], recipe_rows)
+    for e in errors:
+        print(e)
+    return 1 if errors else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
