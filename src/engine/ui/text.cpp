@@ -32,6 +32,31 @@ float AlignFactor(VerticalAlign align) {
 
 }  // namespace
 
+std::string Text::EscapeMarkup(std::string_view plain) {
+    // A word joiner after '<' takes no room and cannot start a tag name.
+    constexpr std::string_view WORD_JOINER = "\u2060";
+    std::string escaped;
+    escaped.reserve(plain.size());
+    for (char c : plain) {
+        escaped += c;
+        if (c == '<') {
+            escaped += WORD_JOINER;
+        }
+    }
+    return escaped;
+}
+
+const std::string& Text::Markup() const {
+    if (richText) {
+        return text_;
+    }
+    if (escapedFrom_ != text_) {
+        escaped_ = EscapeMarkup(text_);
+        escapedFrom_ = text_;
+    }
+    return escaped_;
+}
+
 Text::Text() {
     color = Color{0x2B, 0x2D, 0x42, 0xFF};
     raycastTarget = false;
@@ -41,14 +66,14 @@ float Text::FontSizeFor(Vec2 rectSize) const {
     if (!autoSize || text_.empty()) {
         return fontSize;
     }
-    if (fitted_.text != text_ || fitted_.fontSize != fontSize || fitted_.bold != bold ||
+    if (fitted_.text != Markup() || fitted_.fontSize != fontSize || fitted_.bold != bold ||
         fitted_.wrap != wrap || !(fitted_.box == rectSize)) {
         TextStyle style{.size = fontSize,
                         .bold = bold,
                         .wrapWidth = wrap ? rectSize.x : 0.0f,
                         .lineSpacing = lineSpacing};
-        fitted_.size = TextMetrics::FitSize(text_, style, rectSize, minFontSize);
-        fitted_.text = text_;
+        fitted_.size = TextMetrics::FitSize(Markup(), style, rectSize, minFontSize);
+        fitted_.text = Markup();
         fitted_.fontSize = fontSize;
         fitted_.bold = bold;
         fitted_.wrap = wrap;
@@ -86,7 +111,7 @@ void Text::Draw(const UiDrawContext& context) {
                       .order = context.order,
                       .space = Space::Canvas,
                       .clip = context.clip,
-                      .shape = TextCommand{.markup = text_,
+                      .shape = TextCommand{.markup = Markup(),
                                            .style = style,
                                            .position = anchor,
                                            .pivot = pivot,

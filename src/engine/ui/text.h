@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/render/text_style.h"
 #include "engine/ui/graphic.h"
@@ -19,6 +20,8 @@ class Text : public Graphic {
     const std::string& text() const { return text_; }
     void SetText(std::string markup) { text_ = std::move(markup); }
 
+    // Off: the text is shown as typed, tags and all (player input).
+    bool richText = true;
     float fontSize = 40.0f;
     bool bold = false;
     TextAlign alignment = TextAlign::Center;
@@ -28,6 +31,9 @@ class Text : public Graphic {
     float lineSpacing = 1.0f;
     bool autoSize = false;
     float minFontSize = 28.0f;
+
+    // Markup that shows `plain` literally: every '<' is kept from opening a tag.
+    static std::string EscapeMarkup(std::string_view plain);
 
     // The size the text is set in for its current rectangle (after auto-sizing).
     float ResolvedFontSize() const;
@@ -39,8 +45,11 @@ class Text : public Graphic {
 
   private:
     float FontSizeFor(Vec2 rectSize) const;
+    const std::string& Markup() const;
 
     std::string text_;
+    mutable std::string escaped_;  // text_ escaped, when rich text is off
+    mutable std::string escapedFrom_;
     // Last auto-size answer, so an unchanged label measures nothing per frame.
     mutable struct {
         std::string text;
