@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_backend.h"
+#include "engine/audio/audio_clip.h"
+
+namespace engine {
+
+// The game's audio: the backend in use, the clips loaded by resource path, and which
+// voices the audio sources hold. Made on first use; the backend is the SDL one unless
+// another was installed (tests install a recording one). Main thread only.
+class AudioSystem {
+  public:
+    static AudioSystem& Get();
+
+    // Replaces the backend; returns the previous one (null if none was made yet).
+    std::unique_ptr<AudioBackend> SetBackend(std::unique_ptr<AudioBackend> backend);
+    AudioBackend& backend();
+    // Closes the device (at quit); a later use opens a new SDL backend.
+    void Shutdown() { _backend.reset(); }
+
+    // The clip of a resource path such as "Sound/click", under Paths::AssetsDir(). Loaded
+    // once: later calls return the same clip. Null, with one log line, when no file
+    // matches.
+    std::shared_ptr<const AudioClip> LoadClip(const std::string& resourcePath);
+    // Forgets loaded clips (after the assets folder changed).
+    void ClearClips() { _clips.clear(); }
+
+    // Effect channels are handed out one per source and come back when it goes.
+    VoiceId AcquireChannel();
+    void ReleaseChannel(VoiceId channel);
+    // The music stream has one holder at a time; false when it is taken.
+    bool AcquireMusic();
+    void ReleaseMusic() { _musicTaken = false; }
+
+  private:
+    std::unique_ptr<AudioBackend> _backend;
+    std::map<std::string, std::shared_ptr<const AudioClip>> _clips;  // null: no such file
+    std::vector<VoiceId> _freeChannels;
+    int _channelCount = 0;
+    bool _musicTaken = false;
+};
+
+// Installs a backend for the length of a scope (tests) and puts the previous one back.
+class ScopedAudioBackend {
+  public:
+    explicit ScopedAudioBackend(std::unique_ptr<AudioBackend> backend)
+        : _previous(AudioSystem::Get().SetBackend(std::move(backend))) {}
+    ~ScopedAudioBackend() { AudioSystem::Get().SetBackend(std::move(_previous)); }
+    ScopedAudioBackend(const ScopedAudioBackend&) = delete;
+    ScopedAudioBackend& operator=(const ScopedAudioBackend&) = delete;
+
+  private:
+    std::unique_ptr<AudioBackend> _previous;
+};
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "engine/audio/sdl_audio_backend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log.h"
+
+namespace engine {
+
+namespace {
+
+int ToMixerVolume(float gain) {
+    const float clamped = std::clamp(std::isfinite(gain) ? gain : 0.0f, 0.0f, 1.0f);
+    return static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+SdlAudioBackend::SdlAudioBackend() {
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            Log::Info("No audio device, sound is off: ", SDL_GetError());
+            return;
+        }
+        _initedSubsystem = true;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Info("No audio device, sound is off: ", Mix_GetError());
+        return;
+    }
+    _open = true;
+    _channels = Mix_AllocateChannels(0);
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    if (_open) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
+    for (auto& [file, chunk] : _chunks) {
+        if (chunk) {
+            Mix_FreeChunk(chunk);
+        }
+    }
+    for (auto& [file, music] : _music) {
+        if (music) {
+            Mix_FreeMusic(music);
+        }
+    }
+    if (_open) {
+        Mix_CloseAudio();
+    }
+    Mix_Quit();
+    if (_initedSubsystem) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void SdlAudioBackend::EnsureChannels(int count) {
+    if (!_open || count <= _channels) {
+        return;
+    }
+    _channels = Mix_AllocateChannels(count);
+}
+
+bool SdlAudioBackend::Play(VoiceId voice, const AudioClip& clip, bool loop, float gain,
+                           float /*pitch*/) {
+    if (!_open) {
+        return true;
+    }
+    if (voice == kMusicVoice) {
+        Mix_Music* music = Music(clip);
+        if (!music) {
+            return false;
+        }
+        Mix_HaltMusic();  // a fading track would make the next play wait for its fade
+        Mix_VolumeMusic(ToMixerVolume(gain));
+        if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+            Log::Error("Cannot play music ", clip.path, ": ", Mix_GetError());
+            return false;
+        }
+        return true;
+    }
+    if (!IsChannel(voice)) {
+        Log::Error("No audio channel ", voice, " for ", clip.path);
+        return false;
+    }
+    Mix_Chunk* chunk = Chunk(clip);
+    if (!chunk) {
+        return false;
+    }
+    Mix_Volume(voice, ToMixerVolume(gain));
+    if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) < 0) {
+        Log::Error("Cannot play ", clip.path, ": ", Mix_GetError());
+        return false;
+    }
+    return true;
+}
+
+void SdlAudioBackend::SetGain(VoiceId voice, float gain) {
+    if (!_open) {
+        return;
+    }
+    if (voice == kMusicVoice) {
+        Mix_VolumeMusic(ToMixerVolume(gain));
+    } else if (IsChannel(voice)) {
+        Mix_Volume(voice, ToMixerVolume(gain));
+    }
+}
+
+void SdlAudioBackend::Stop(VoiceId voice) {
+    if (!_open) {
+        return;
+    }
+    if (voice == kMusicVoice) {
+        Mix_HaltMusic();
+    } else if (IsChannel(voice)) {
+        Mix_HaltChannel(voice);
+    }
+}
+
+bool SdlAudioBackend::IsPlaying(VoiceId voice) const {
+    if (!_open) {
+        return false;
+    }
+    if (voice == kMusicVoice) {
+        return Mix_PlayingMusic() != 0;
+    }
+    return IsChannel(voice) && Mix_Playing(voice) != 0;
+}
+
+Mix_Chunk* SdlAudioBackend::Chunk(const AudioClip& clip) {
+    const std::string key = clip.file.string();
+    if (const auto it = _chunks.find(key); it != _chunks.end()) {
+        return it->second;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(key.c_str());
+    if (!chunk) {
+        Log::Error("Cannot load sound ", clip.path, " from ", key, ": ", Mix_GetError());
+    }
+    // A file that failed stays failed: one log line, not one per play.
+    _chunks.emplace(key, chunk);
+    return chunk;
+}
+
+Mix_Music* SdlAudioBackend::Music(const AudioClip& clip) {
+    const std::string key = clip.file.string();
+    if (const auto it = _music.find(key); it != _music.end()) {
+        return it->second;
+    }
+    Mix_Music* music = Mix_LoadMUS(key.c_str());
+    if (!music) {
+        Log::Error("Cannot load music ", clip.path, " from ", key, ": ", Mix_GetError());
+    }
+    // A file that failed stays failed: one log line, not one per play.
+    _music.emplace(key, music);
+    return music;
+}
+
+}  // namespace engine

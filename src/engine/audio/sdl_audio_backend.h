@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/audio/audio_backend.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace engine {
+
+// SDL_mixer: the music stream is Mix_Music, effects are mixer channels. When the audio
+// device cannot be opened (no sound card, SDL_AUDIODRIVER=dummy failing) it logs once
+// and stays silent. Pitch is not supported by SDL_mixer: sounds play at their own pitch.
+class SdlAudioBackend : public AudioBackend {
+  public:
+    SdlAudioBackend();
+    ~SdlAudioBackend() override;
+    SdlAudioBackend(const SdlAudioBackend&) = delete;
+    SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
+
+    bool HasDevice() const override { return _open; }
+    void EnsureChannels(int count) override;
+    bool Play(VoiceId voice, const AudioClip& clip, bool loop, float gain, float pitch) override;
+    void SetGain(VoiceId voice, float gain) override;
+    void Stop(VoiceId voice) override;
+    bool IsPlaying(VoiceId voice) const override;
+
+  private:
+    Mix_Chunk* Chunk(const AudioClip& clip);
+    Mix_Music* Music(const AudioClip& clip);
+    bool IsChannel(VoiceId voice) const { return voice >= 0 && voice < _channels; }
+
+    bool _open = false;
+    bool _initedSubsystem = false;
+    int _channels = 0;
+    std::map<std::string, Mix_Chunk*> _chunks;  // by file; null: the file failed to load
+    std::map<std::string, Mix_Music*> _music;   // by file; null: the file failed to load
+};
+
+}  // namespace engine
