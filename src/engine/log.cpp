@@ -24,11 +24,16 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Off: break;
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Off:
+            break;
     }
     return "";
 }
@@ -36,6 +41,14 @@ const char* LevelName(LogLevel level) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
+    WriteLine(level, message, false);
+}
+
+void Log::WriteDiagnostic(std::string_view message) {
+    WriteLine(LogLevel::Error, message, true);
+}
+
+void Log::WriteLine(LogLevel level, std::string_view message, bool diagnostic) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     if (s.capturing) {
@@ -47,7 +60,8 @@ void Log::Write(LogLevel level, std::string_view message) {
         s.file << ms << ' ' << LevelName(level) << ": " << message << '\n';
         s.file.flush();
     }
-    if (level >= s.consoleLevel && level != LogLevel::Off) {
+    const LogLevel shownAs = diagnostic ? LogLevel::Info : level;
+    if (shownAs >= s.consoleLevel && level != LogLevel::Off) {
         std::cerr << LevelName(level) << ": " << message << '\n';
     }
 }

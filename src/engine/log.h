@@ -15,8 +15,11 @@ enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Off = 4 };
 // The variadic helpers stream their arguments one after another:
 //   Log::Error("Invalid sceneName: ", name);
 class Log {
-public:
+  public:
     static void Write(LogLevel level, std::string_view message);
+    // A diagnostic line the game writes at error level for its developers (event traces
+    // and the like): always in the log file, on the console only when it shows Info.
+    static void WriteDiagnostic(std::string_view message);
 
     // Lines at or above `level` also go to stderr (default: Warning).
     static void SetConsoleLevel(LogLevel level);
@@ -47,11 +50,19 @@ public:
     }
 
     template <class... Args>
+    static void Diagnostic(const Args&... args) {
+        WriteDiagnostic(Join(args...));
+    }
+
+    template <class... Args>
     static std::string Join(const Args&... args) {
         std::ostringstream out;
         (out << ... << args);
         return out.str();
     }
+
+  private:
+    static void WriteLine(LogLevel level, std::string_view message, bool diagnostic);
 };
 
 }  // namespace engine

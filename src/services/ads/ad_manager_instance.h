@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+
+// The ad managers keep their own static instance (not the framework's single-instance
+// bases): the first one registers and survives scene loads, a later one removes its
+// own object. Reads empty once the registered manager's object is gone.
+template <class T>
+class AdManagerInstance {
+  public:
+    static T* Get() { return handle().Get(); }
+
+    // From the manager's Awake; false when this one is a duplicate (already removed).
+    static bool Register(T* self) {
+        if (handle().IsAlive() && handle().Get() != self) {
+            engine::Runtime::Current()->Destroy(self->gameObject());
+            return false;
+        }
+        handle() = self;
+        engine::Runtime::Current()->DontDestroyOnLoad(self->gameObject());
+        return true;
+    }
+
+    static void Unregister(T* self) {
+        if (handle().Get() == self) {
+            handle().Reset();
+        }
+    }
+
+  private:
+    static engine::Handle<T>& handle() {
+        static engine::Handle<T> h;
+        return h;
+    }
+};
