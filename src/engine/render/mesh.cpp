@@ -12,6 +12,8 @@ namespace {
 constexpr float PI = std::numbers::pi_v<float>;
 // Largest gap, in pixels, between a true curve and its polygon.
 constexpr float CURVE_TOLERANCE = 0.25f;
+// Longest piece, in pixels, a line is cut into.
+constexpr float MAX_LINE_PIECE = 32.0f;
 
 SDL_Vertex MakeVertex(Vec2 p, Color c, float alphaFactor = 1.0f, Vec2 uv = {}) {
     Color shaded = c.WithAlphaScaled(alphaFactor);
@@ -193,14 +195,21 @@ std::vector<Vec2> CircleOutline(Vec2 center, float radius) {
     return outline;
 }
 
-void AppendConvexFill(Mesh& mesh, std::span<const Vec2> outline, Color color, float feather) {
+void AppendConvexFill(Mesh& mesh, std::span<const Vec2> outline, Color color, float feather,
+                      bool hollow) {
     ConvexRim rim = MakeRim(outline);
     if (rim.points.empty() || color.a == 0) {
         return;
     }
     feather = std::clamp(feather, 0.0f, 2.0f * rim.inradius);
     const float half = feather * 0.5f;
-
+    if (feather > 0.0f) {
+        const std::array<BandStep, 2> steps = {{{half, 0.0f}, {-half, 1.0f}}};
+        AppendBand(mesh, rim.points, rim.offsets, true, steps, color);
+    }
+    if (hollow) {
+        return;
+    }
     // Solid core: a fan from the centroid to the rim's inner edge.
     const int centre = static_cast<int>(mesh.vertices.size());
     mesh.vertices.push_back(MakeVertex(rim.centroid, color));
@@ -211,10 +220,6 @@ void AppendConvexFill(Mesh& mesh, std::span<const Vec2> outline, Color color, fl
     }
     for (int i = 0; i < n; ++i) {
         mesh.indices.insert(mesh.indices.end(), {centre, first + i, first + (i + 1) % n});
-    }
-    if (feather > 0.0f) {
-        const std::array<BandStep, 2> steps = {{{half, 0.0f}, {-half, 1.0f}}};
-        AppendBand(mesh, rim.points, rim.offsets, true, steps, color);
     }
 }
 
@@ -259,10 +264,16 @@ void AppendLine(Mesh& mesh, Vec2 from, Vec2 to, float thickness, Color color, fl
     if (thickness <= 0.0f || color.a == 0 || length <= 0.0f) {
         return;
     }
-    Vec2 dir = along / length;
-    const std::array<Vec2, 2> spine = {from, to};
-    const std::array<Vec2, 2> across = {Vec2{-dir.y, dir.x}, Vec2{-dir.y, dir.x}};
-    AppendBand(mesh, spine, across, false, StrokeSteps(thickness, feather), color);
+    // Short pieces keep every triangle's bounding box small; the software renderer blends
+    // each triangle through a scratch surface the size of that box.
+    const int pieces = std::max(1, static_cast<int>(std::ceil(length / MAX_LINE_PIECE)));
+    const Vec2 across = Normalized({-along.y, along.x});
+    std::vector<Vec2> spine(pieces + 1);
+    for (int i = 0; i <= pieces; ++i) {
+        spine[i] = from + along * (static_cast<float>(i) / pieces);
+    }
+    const std::vector<Vec2> directions(spine.size(), across);
+    AppendBand(mesh, spine, directions, false, StrokeSteps(thickness, feather), color);
 }
 
 void AppendFilledRect(Mesh& mesh, Rect rect, const FillSpec& fill, Color color) {

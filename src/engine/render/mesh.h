@@ -37,7 +37,10 @@ std::vector<Vec2> CircleOutline(Vec2 center, float radius);
 
 // Fills a convex outline (points in order around it). Half of `feather` lies inside the
 // outline, half outside, so the visible edge stays where the outline is.
-void AppendConvexFill(Mesh& mesh, std::span<const Vec2> outline, Color color, float feather);
+// With `hollow`, only the feathered rim is added (a shadow whose middle an opaque shape
+// will cover anyway).
+void AppendConvexFill(Mesh& mesh, std::span<const Vec2> outline, Color color, float feather,
+                      bool hollow = false);
 
 // A band of `width` pixels just inside a convex outline (button outlines).
 void AppendConvexOutline(Mesh& mesh, std::span<const Vec2> outline, float width, Color color,

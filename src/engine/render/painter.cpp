@@ -32,6 +32,7 @@ Painter::Painter(RenderDevice& device, TextRenderer& text) : _device(device), _t
         (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
         _vertexBias = 0.5f;
     }
+    _white = Texture::WhitePixel(_device.Renderer());
     SetCamera(Camera2D());
 }
 
@@ -139,10 +140,14 @@ void Painter::DrawShape(const RoundedRectCommand& c, const SpaceTransform& t) {
         c.cornerRadius < 0.0f ? std::min(size.x, size.y) * 0.5f : t.Length(c.cornerRadius);
     if (c.shadow) {
         float spread = t.Length(c.shadow->spread);
-        auto outline = RoundedRectOutline(center + t.Vector(c.shadow->offset),
-                                          size + Vec2{2 * spread, 2 * spread}, radius + spread);
-        AppendConvexFill(_batch, outline, c.shadow->color,
-                         std::max(t.Length(c.shadow->blur), EDGE_FEATHER));
+        float blur = std::max(t.Length(c.shadow->blur), EDGE_FEATHER);
+        Vec2 offset = t.Vector(c.shadow->offset);
+        auto outline = RoundedRectOutline(center + offset, size + Vec2{2 * spread, 2 * spread},
+                                          radius + spread);
+        // Under an opaque face the shadow's solid middle never shows.
+        bool hidden = c.fill.a == 255 && offset.Length() + spread <= blur * 0.5f &&
+                      blur <= std::min(size.x, size.y);
+        AppendConvexFill(_batch, outline, c.shadow->color, blur, hidden);
     }
     auto outline = RoundedRectOutline(center, size, radius);
     AppendConvexFill(_batch, outline, c.fill, EDGE_FEATHER);

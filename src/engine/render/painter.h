@@ -61,6 +61,9 @@ class Painter {
     // The software renderer truncates vertices to whole pixels; half a pixel turns that
     // into rounding, so shapes stay centred where they were asked to be.
     float _vertexBias = 0.0f;
+    // Untextured shapes are drawn with a white pixel: the software renderer then blends
+    // them straight into the target instead of through a scratch surface per triangle.
+    Texture _white;
 };
 
 }  // namespace engine

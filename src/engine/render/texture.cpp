@@ -25,6 +25,20 @@ Texture Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
     return Texture(texture, surface->w, surface->h);
 }
 
+Texture Texture::WhitePixel(SDL_Renderer* renderer) {
+    SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (pixel == nullptr) {
+        return {};
+    }
+    SDL_FillRect(pixel, nullptr, 0xFFFFFFFFu);
+    Texture texture = FromSurface(renderer, pixel);
+    SDL_FreeSurface(pixel);
+    if (texture.IsValid()) {
+        SDL_SetTextureScaleMode(texture.Get(), SDL_ScaleModeNearest);
+    }
+    return texture;
+}
+
 Texture Texture::Load(SDL_Renderer* renderer, const std::filesystem::path& path) {
     SDL_Surface* surface = IMG_Load(path.string().c_str());
     if (surface == nullptr) {

@@ -17,6 +17,8 @@ class Texture {
     static Texture FromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
     // PNG or any format SDL_image reads. Empty on failure, with a log line.
     static Texture Load(SDL_Renderer* renderer, const std::filesystem::path& path);
+    // A single opaque white pixel, blended: tinted by vertex colours it draws flat shapes.
+    static Texture WhitePixel(SDL_Renderer* renderer);
 
     bool IsValid() const { return _texture != nullptr; }
     SDL_Texture* Get() const { return _texture.get(); }
