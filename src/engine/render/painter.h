@@ -14,6 +14,7 @@ namespace engine {
 // (world through the camera onto the canvas, the canvas through the device's letterbox
 // mapping), tessellates shapes, and batches consecutive untextured shapes into one
 // geometry call. Everything is clipped to the canvas so the letterbox bars stay clean.
+// Holds a texture of the device's renderer: destroy it before the device.
 class Painter {
   public:
     // Width of the soft edge given to shapes, in output pixels.

@@ -19,7 +19,8 @@ namespace engine {
 // Measures and draws rich text and emoji pictures. Every distinct text run (string,
 // weight, pixel size) and every emoji is rasterised once into a white texture and kept in
 // an LRU cache; colours and fades are applied as texture tints when drawing, so a frame
-// that shows the same texts as the last one rasterises nothing.
+// that shows the same texts as the last one rasterises nothing. Its textures belong to
+// the renderer it was made with: destroy it before that renderer.
 class TextRenderer {
   public:
     static constexpr std::size_t DEFAULT_TEXTURE_BYTES = 64u << 20;

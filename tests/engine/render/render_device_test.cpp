@@ -46,6 +46,25 @@ TEST(RenderDevice, WorldCommandsGoThroughTheCamera) {
     EXPECT_EQ(target.device->ReadPixel(54, 144), BACKGROUND);
 }
 
+TEST(RenderDevice, SpritesTurnAnticlockwiseAboutTheirPivot) {
+    HeadlessTarget target(64, 64, {64.0f, 64.0f});
+    SDL_Surface* bar = SDL_CreateRGBSurfaceWithFormat(0, 20, 6, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(bar, nullptr, SDL_MapRGBA(bar->format, RED.r, RED.g, RED.b, RED.a));
+    Texture texture = Texture::FromSurface(target.device->Renderer(), bar);
+    SDL_FreeSurface(bar);
+
+    // A 20x6 bar pivoting on its left end, turned a quarter anticlockwise: it points up.
+    target.list.Add({.shape = SpriteCommand{.texture = &texture,
+                                            .position = {32, 32},
+                                            .size = {20, 6},
+                                            .pivot = {0.0f, 0.5f},
+                                            .rotation = 90.0f}});
+    target.DrawFrame(BACKGROUND);
+    EXPECT_EQ(target.device->ReadPixel(32, 22), RED);
+    EXPECT_EQ(target.device->ReadPixel(32, 42), BACKGROUND);
+    EXPECT_EQ(target.device->ReadPixel(42, 32), BACKGROUND);
+}
+
 TEST(CanvasMapping, LetterboxesAndMapsInputBothWays) {
     struct Case {
         Vec2 output;
@@ -88,6 +107,32 @@ TEST(RenderDevice, SavesTheFrameAsPng) {
     EXPECT_EQ(loaded->h, 48);
     SDL_FreeSurface(loaded);
     EXPECT_FALSE(target.device->SavePng("/nonexistent/dir/frame.png"));
+}
+
+TEST(RenderDevice, DrawsIntoAWindowScaledToItsSize) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("render test", 0, 0, 540, 1200, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        // The dummy video driver has no accelerated renderer: this also covers the fallback.
+        auto device = RenderDevice::CreateForWindow(window, RenderDevice::Backend::Accelerated);
+        ASSERT_NE(device, nullptr);
+        EXPECT_FALSE(device->IsHeadless());
+        TextRenderer text(device->Renderer());
+        Painter painter(*device, text);
+        RenderList list;
+        list.Add({.shape = DiscCommand{.center = {540, 960}, .radius = 100, .color = RED}});
+        device->BeginFrame(BACKGROUND);
+        EXPECT_FLOAT_EQ(device->Mapping().scale, 0.5f);
+        EXPECT_FLOAT_EQ(device->Mapping().offset.y, 120.0f);
+        list.Draw(painter);
+        // The canvas centre lands on the window centre.
+        EXPECT_EQ(device->ReadPixel(270, 600), RED);
+        EXPECT_EQ(device->ReadPixel(270, 60), BACKGROUND);
+        device->Present();
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST(RenderDevice, RejectsAnEmptyHeadlessSize) {
