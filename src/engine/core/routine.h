@@ -108,8 +108,11 @@ struct WaitForEndOfFrame {  // resumes after this frame's drawing
     void await_resume() const noexcept {}
 };
 
-// Checked once per frame; does not suspend if already true. (A constructor rather than
-// an aggregate: g++ 12 double-destroys aggregate temporaries with lambdas in co_await.)
+// Checked once per frame; does not suspend if already true.
+// Never write the lambda expression inside the co_await itself: g++ 12 destroys the
+// captures of a lambda created within an awaited expression twice. Name it first:
+//   auto done = [op] { return op->isDone; };
+//   co_await WaitUntil{done};
 struct WaitUntil {
     explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;

@@ -17,7 +17,10 @@ engine::Routine CRLoadSceneAsync(std::string sceneName, bool isAdditive, bool se
     if (!op) {
         co_return;  // unknown scene: the runtime has logged it
     }
-    co_await engine::WaitUntil{[op] { return op->isDone; }};
+    // Named, not written inside the co_await: g++ 12 destroys a lambda's captures twice
+    // when the lambda expression is part of the awaited expression.
+    auto loaded = [op] { return op->isDone; };
+    co_await engine::WaitUntil{loaded};
     if (setActive) {
         co_await engine::WaitForEndOfFrame{};
         rt = engine::Runtime::Current();

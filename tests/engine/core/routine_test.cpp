@@ -144,12 +144,13 @@ TEST_F(RoutineTest, RoutineDiesWithItsHostBeingDisabledDeactivatedOrDestroyed) {
         host = go->AddComponent<Host>();
         bool fired = false;
         const RoutineHandle h = host->StartRoutine(WaitGame(0.3, fired));
+        const Handle<GameObject> hostObject(go);
         EXPECT_TRUE(r.routines().IsRunning(h)) << name;
         end(*this);
         r.Advance(10, 0.1);
         EXPECT_FALSE(fired) << name;
         EXPECT_FALSE(r.routines().IsRunning(h)) << name;
-        if (go && Handle<GameObject>(go).IsAlive()) {
+        if (hostObject.IsAlive()) {
             go->SetActive(true);
             host->SetEnabled(true);
             r.Advance(10, 0.1);
