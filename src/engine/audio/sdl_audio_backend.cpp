@@ -17,6 +17,22 @@ int ToMixerVolume(float gain) {
     return static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME));
 }
 
+// The decoded form of a clip's file, loaded on first use. A file that failed stays
+// failed: one log line, not one per play.
+template <class T, class Load>
+T* LoadOnce(std::map<std::string, T*>& cache, const AudioClip& clip, const char* kind, Load load) {
+    const std::string key = clip.file.string();
+    if (const auto it = cache.find(key); it != cache.end()) {
+        return it->second;
+    }
+    T* loaded = load(key.c_str());
+    if (!loaded) {
+        Log::Error("Cannot load ", kind, " ", clip.path, " from ", key, ": ", Mix_GetError());
+    }
+    cache.emplace(key, loaded);
+    return loaded;
+}
+
 }  // namespace
 
 SdlAudioBackend::SdlAudioBackend() {
@@ -134,31 +150,11 @@ bool SdlAudioBackend::IsPlaying(VoiceId voice) const {
 }
 
 Mix_Chunk* SdlAudioBackend::Chunk(const AudioClip& clip) {
-    const std::string key = clip.file.string();
-    if (const auto it = _chunks.find(key); it != _chunks.end()) {
-        return it->second;
-    }
-    Mix_Chunk* chunk = Mix_LoadWAV(key.c_str());
-    if (!chunk) {
-        Log::Error("Cannot load sound ", clip.path, " from ", key, ": ", Mix_GetError());
-    }
-    // A file that failed stays failed: one log line, not one per play.
-    _chunks.emplace(key, chunk);
-    return chunk;
+    return LoadOnce(_chunks, clip, "sound", [](const char* file) { return Mix_LoadWAV(file); });
 }
 
 Mix_Music* SdlAudioBackend::Music(const AudioClip& clip) {
-    const std::string key = clip.file.string();
-    if (const auto it = _music.find(key); it != _music.end()) {
-        return it->second;
-    }
-    Mix_Music* music = Mix_LoadMUS(key.c_str());
-    if (!music) {
-        Log::Error("Cannot load music ", clip.path, " from ", key, ": ", Mix_GetError());
-    }
-    // A file that failed stays failed: one log line, not one per play.
-    _music.emplace(key, music);
-    return music;
+    return LoadOnce(_music, clip, "music", [](const char* file) { return Mix_LoadMUS(file); });
 }
 
 }  // namespace engine
