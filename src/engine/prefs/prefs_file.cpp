@@ -77,18 +77,13 @@ std::string EncodePrefs(const PrefValues& values) {
     Json file = {
         {kFloatGroup, Json::object()}, {kIntGroup, Json::object()}, {kStringGroup, Json::object()}};
     for (const auto& [key, value] : values) {
-        std::visit(
-            [&](const auto& typed) {
-                using T = std::decay_t<decltype(typed)>;
-                if constexpr (std::is_same_v<T, int>) {
-                    file[kIntGroup][key] = typed;
-                } else if constexpr (std::is_same_v<T, float>) {
-                    file[kFloatGroup][key] = typed;
-                } else {
-                    file[kStringGroup][key] = typed;
-                }
-            },
-            value);
+        if (const int* number = std::get_if<int>(&value)) {
+            file[kIntGroup][key] = *number;
+        } else if (const float* real = std::get_if<float>(&value)) {
+            file[kFloatGroup][key] = *real;
+        } else {
+            file[kStringGroup][key] = std::get<std::string>(value);
+        }
     }
     return file.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }

@@ -28,9 +28,12 @@ void SaveCodec::SimpleEncrypt(std::string& bytes) const {
     if (_plain || _key.empty()) {
         return;
     }
-    const std::size_t keyLength = _key.size();
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        bytes[i] = static_cast<char>(bytes[i] ^ _key[i % keyLength]);
+    std::size_t k = 0;
+    for (char& byte : bytes) {
+        byte = static_cast<char>(byte ^ _key[k]);
+        if (++k == _key.size()) {
+            k = 0;
+        }
     }
 }
 

@@ -1,5 +1,8 @@
 #include "framework/save/save_file_set.h"
 
+#include <algorithm>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "engine/files/atomic_write.h"
@@ -32,6 +35,7 @@ bool SaveFileSet::Write(std::string text, bool hasBackup) {
         engine::DiscardTempFile(_files, MainPath());
         return false;
     }
+    RememberReadable(text);
     return true;
 }
 
@@ -89,7 +93,11 @@ std::optional<SaveFileSet::Candidate> SaveFileSet::ReadCandidate(const std::file
     }
     std::optional<DecodedSave> save;
     if (status == engine::ReadStatus::Ok) {
+        const std::size_t hash = std::hash<std::string_view>{}(bytes);
         save = _codec.Decode(std::move(bytes));
+        if (save) {
+            RememberHash(hash);
+        }
     }
     if (!save) {
         if (logProblem) {
@@ -105,7 +113,35 @@ std::optional<SaveFileSet::Candidate> SaveFileSet::ReadCandidate(const std::file
 }
 
 bool SaveFileSet::IsReadable(const std::filesystem::path& path) {
-    return ReadCandidate(path, false).has_value();
+    std::string bytes;
+    if (_files.Read(path, kMaxSaveFileBytes, bytes) != engine::ReadStatus::Ok) {
+        return false;
+    }
+    const std::size_t hash = std::hash<std::string_view>{}(bytes);
+    if (std::find(_readableHashes.begin(), _readableHashes.end(), hash) != _readableHashes.end()) {
+        return true;
+    }
+    if (!_codec.Decode(std::move(bytes))) {
+        return false;
+    }
+    RememberHash(hash);
+    return true;
+}
+
+void SaveFileSet::RememberReadable(std::string_view bytes) {
+    RememberHash(std::hash<std::string_view>{}(bytes));
+}
+
+void SaveFileSet::RememberHash(std::size_t hash) {
+    // Main, backup and a recovered temporary file: a handful is all that can be on disk.
+    constexpr std::size_t kRemembered = 4;
+    if (std::find(_readableHashes.begin(), _readableHashes.end(), hash) != _readableHashes.end()) {
+        return;
+    }
+    if (_readableHashes.size() == kRemembered) {
+        _readableHashes.erase(_readableHashes.begin());
+    }
+    _readableHashes.push_back(hash);
 }
 
 bool SaveFileSet::KeepAsideIfPresent(const std::filesystem::path& path) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/files/file_system.h"
 #include "engine/files/wall_clock.h"
@@ -53,7 +56,11 @@ class SaveFileSet {
 
     bool EnsureFolder();
     std::optional<Candidate> ReadCandidate(const std::filesystem::path& path, bool logProblem);
+    // Whether the file reads back as a save. Files this store wrote or loaded are
+    // recognised by a hash of their bytes instead of being parsed again on every save.
     bool IsReadable(const std::filesystem::path& path);
+    void RememberReadable(std::string_view bytes);
+    void RememberHash(std::size_t hash);
     bool KeepAsideIfPresent(const std::filesystem::path& path);
     // Moves a complete temporary file into the main slot, rotating or keeping aside
     // what is there. On failure the temporary file stays for the caller to handle.
@@ -64,6 +71,7 @@ class SaveFileSet {
     SaveCodec _codec;
     engine::FileSystem& _files;
     engine::WallClock _clock;
+    std::vector<std::size_t> _readableHashes;  // the last few, newest last
 };
 
 }  // namespace Korvane

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <cmath>
-#include <limits>
 #include <stdexcept>
-#include <string>
-#include <type_traits>
 #include <utility>
 
 #include <tsl/ordered_map.h>
 #include <nlohmann/json.hpp>
+
+#include "framework/save/save_value.h"
 
 namespace Korvane {
 
@@ -24,51 +22,13 @@ namespace Korvane {
 //
 // Keys and values are written by type: text as strings, whole numbers, enumerations (as
 // their whole-number value) and floats as numbers, records through their to_json.
-// Reading checks numbers strictly (a whole number must fit the key or value type
-// exactly) and throws on a mismatch, as nlohmann's get<>() does for other types.
+// Keys and values are read with ReadSaveValue: numbers must fit their type exactly, and
+// any mismatch throws.
 template <class Key, class Value>
 class SerializableDictionary : public tsl::ordered_map<Key, Value> {
   public:
     using tsl::ordered_map<Key, Value>::ordered_map;
 };
-
-namespace save_detail {
-
-template <class T, class Json>
-T ReadChecked(const Json& json) {
-    if constexpr (std::is_enum_v<T>) {
-        return static_cast<T>(ReadChecked<std::underlying_type_t<T>>(json));
-    } else if constexpr (std::is_same_v<T, bool>) {
-        return json.template get<bool>();
-    } else if constexpr (std::is_integral_v<T>) {
-        if (json.is_number_unsigned()) {
-            auto number = json.template get<std::uint64_t>();
-            if (std::in_range<T>(number)) {
-                return static_cast<T>(number);
-            }
-        } else if (json.is_number_integer()) {
-            auto number = json.template get<std::int64_t>();
-            if (std::in_range<T>(number)) {
-                return static_cast<T>(number);
-            }
-        }
-        throw std::invalid_argument("expected a whole number in range, got " +
-                                    std::string(json.type_name()));
-    } else if constexpr (std::is_floating_point_v<T>) {
-        if (json.is_number()) {
-            auto number = json.template get<double>();
-            if (std::isfinite(number) && std::fabs(number) <= std::numeric_limits<T>::max()) {
-                return static_cast<T>(number);
-            }
-        }
-        throw std::invalid_argument("expected a number in range, got " +
-                                    std::string(json.type_name()));
-    } else {
-        return json.template get<T>();
-    }
-}
-
-}  // namespace save_detail
 
 template <class Json, class Key, class Value>
 void to_json(Json& json, const SerializableDictionary<Key, Value>& dictionary) {
@@ -102,8 +62,8 @@ void from_json(const Json& json, SerializableDictionary<Key, Value>& dictionary)
         throw std::invalid_argument("dictionary _keys and _values must be arrays");
     }
     for (std::size_t i = 0; i < keys->size(); ++i) {
-        Key key = save_detail::ReadChecked<Key>((*keys)[i]);
-        Value value = i < values->size() ? save_detail::ReadChecked<Value>((*values)[i]) : Value{};
+        Key key = ReadSaveValue<Key>((*keys)[i]);
+        Value value = i < values->size() ? ReadSaveValue<Value>((*values)[i]) : Value{};
         dictionary.insert_or_assign(std::move(key), std::move(value));
     }
 }

@@ -1,4 +1,5 @@
 #include "framework/save/record_json.h"
+#include "framework/save/save_value.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,9 @@ struct ProgressRecord {
 };
 
 void from_json(const Json& json, ProgressRecord& record) {
-    record.level = json.value("level", record.level);
-    record.isUnlockMode = json.value("isUnlockMode", record.isUnlockMode);
-    record.playerName = json.value("playerName", record.playerName);
+    Korvane::ReadSaveMember(json, "level", record.level);
+    Korvane::ReadSaveMember(json, "isUnlockMode", record.isUnlockMode);
+    Korvane::ReadSaveMember(json, "playerName", record.playerName);
 }
 
 TEST(RecordJson, MissingMembersKeepTheirFreshValues) {
@@ -39,6 +40,9 @@ TEST(RecordJson, HostileTextIsRejectedAndTheRecordStaysAsItWas) {
          R"({"level":)" + std::string(100000, '[') + std::string(100000, ']') + "}"},
         {"1e400", R"({"level":1e400})"},
         {"2^64+1", R"({"level":18446744073709551617})"},
+        {"a float too large for the whole number", R"({"level":1e300})"},
+        {"a whole number too large for 32 bits", R"({"level":4294967296})"},
+        {"a number for a flag", R"({"isUnlockMode":1})"},
         {"a 50 MB string", R"({"playerName":")" + std::string(50 * 1024 * 1024, 'a') + "\"}"},
         {"wrong type", R"({"level":"four"})"},
         {"not an object", R"([1])"},

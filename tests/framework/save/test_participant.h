@@ -20,7 +20,10 @@ class TestParticipant final : public Korvane::ISaveable {
     std::string SaveKey() const override { return _key; }
     bool DataChanged() const override { return _changed; }
     void SetDataChanged(bool changed) override { _changed = changed; }
-    nlohmann::ordered_json GetData() const override { return _record; }
+    nlohmann::ordered_json GetData() const override {
+        ++Writes;
+        return _record;
+    }
     void SetData(const std::string& data) override {
         Received.push_back(data);
         Note(".SetData");
@@ -33,6 +36,7 @@ class TestParticipant final : public Korvane::ISaveable {
     }
 
     std::vector<std::string> Received;
+    mutable int Writes = 0;  // times the store took the record for writing
 
   private:
     void Note(const char* what) {

@@ -1,0 +1,133 @@
+// The save store with 1,000 unlocked elements: Save (envelope build, scramble, crash-safe
+// write with backup rotation) and Load (read, unscramble, parse, hand out the record).
+// Save runs twice: as shipped, with every fsync, and with the flushes skipped, which
+// shows the store's own CPU cost apart from the storage device.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/files/file_system.h"
+#include "framework/save/record_json.h"
+#include "framework/save/save_store.h"
+#include "framework/save/serializable_dictionary.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct ElementSaveData {
+    std::string name;
+    std::string combinationRecipe;
+};
+
+void to_json(Json& json, const ElementSaveData& element) {
+    json = Json{{"name", element.name}, {"combinationRecipe", element.combinationRecipe}};
+}
+
+// Stands in for the player record: 1,000 unlocked elements with their recipes.
+class PlayerStandIn final : public Korvane::ISaveable {
+  public:
+    PlayerStandIn() {
+        for (int i = 1; i <= 1000; ++i) {
+            std::string id = "E" + std::to_string(i);
+            _elements.emplace(id, ElementSaveData{"Element " + std::to_string(i), "B,C," + id});
+        }
+    }
+    std::string SaveKey() const override { return "UserData"; }
+    bool DataChanged() const override { return _changed; }
+    void SetDataChanged(bool changed) override { _changed = changed; }
+    Json GetData() const override {
+        return Json{{"elementSaveDataDic", _elements}, {"score", 10000}, {"playerName", "Player"}};
+    }
+    void SetData(const std::string& data) override { LastText = data; }
+    void OnAllDataLoaded() override {}
+
+    std::string LastText;
+
+  private:
+    Korvane::SerializableDictionary<std::string, ElementSaveData> _elements;
+    bool _changed = true;
+};
+
+// The real file system with fsync turned into a no-op.
+class NoFlushFileSystem final : public engine::FileSystem {
+  public:
+    std::error_code Create(const Path& p, Handle& h) override { return Real().Create(p, h); }
+    WriteResult Write(Handle h, const char* d, std::size_t n) override {
+        return Real().Write(h, d, n);
+    }
+    std::error_code Sync(Handle) override { return {}; }
+    std::error_code Close(Handle h) override { return Real().Close(h); }
+    std::error_code Rename(const Path& a, const Path& b) override { return Real().Rename(a, b); }
+    std::error_code Remove(const Path& p) override { return Real().Remove(p); }
+    std::error_code SyncFolder(const Path&) override { return {}; }
+    std::error_code CreateFolder(const Path& p) override { return Real().CreateFolder(p); }
+    bool Exists(const Path& p) override { return Real().Exists(p); }
+    engine::ReadStatus Read(const Path& p, std::size_t cap, std::string& b) override {
+        return Real().Read(p, cap, b);
+    }
+    std::optional<std::filesystem::file_time_type> ModifiedTime(const Path& p) override {
+        return Real().ModifiedTime(p);
+    }
+};
+
+std::filesystem::path BenchFolder(const char* name) {
+    auto folder = std::filesystem::path(ELEMIX_BINARY_DIR) / "bench-tmp" / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+Korvane::SaveStore MakeStore(const std::filesystem::path& folder, engine::FileSystem& files) {
+    return Korvane::SaveStore(Korvane::SaveFileSet(Korvane::SaveStore::FileNamesIn(folder),
+                                                   Korvane::SaveCodec("3f9c0a7e5d1b4c2a", false),
+                                                   files, engine::SystemWallClock()));
+}
+
+void RunSave(benchmark::State& state, engine::FileSystem& files, const char* folderName) {
+    PlayerStandIn player;
+    Korvane::SaveStore store = MakeStore(BenchFolder(folderName), files);
+    store.RegisterSaveData(player);
+    store.Save(true);  // so every measured save also rotates the backup
+    for (auto _ : state) {
+        player.SetDataChanged(true);
+        if (!store.Save(true)) {
+            state.SkipWithError("save failed");
+            break;
+        }
+    }
+    state.counters["file_bytes"] =
+        static_cast<double>(std::filesystem::file_size(store.Files().MainPath()));
+}
+
+void BM_Save1000Elements(benchmark::State& state) {
+    RunSave(state, engine::FileSystem::Real(), "save");
+}
+BENCHMARK(BM_Save1000Elements)->Unit(benchmark::kMicrosecond);
+
+void BM_Save1000ElementsWithoutFlush(benchmark::State& state) {
+    NoFlushFileSystem files;
+    RunSave(state, files, "save-no-flush");
+}
+BENCHMARK(BM_Save1000ElementsWithoutFlush)->Unit(benchmark::kMicrosecond);
+
+void BM_Load1000Elements(benchmark::State& state) {
+    PlayerStandIn player;
+    Korvane::SaveStore store = MakeStore(BenchFolder("load"), engine::FileSystem::Real());
+    store.RegisterSaveData(player);
+    store.Save(true);
+    for (auto _ : state) {
+        store.Load(true);
+        benchmark::DoNotOptimize(player.LastText.data());
+    }
+    if (player.LastText.empty()) {
+        state.SkipWithError("load found no record");
+    }
+}
+BENCHMARK(BM_Load1000Elements)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,97 @@
+#include "framework/save/save_manager.h"
+
+#include "engine/app/dev_settings.h"
+#include "engine/core/runtime.h"
+#include "engine/prefs/preference_store.h"
+#include "framework/save/device_identifier.h"
+#include "framework/save/path_utils.h"
+
+namespace Korvane {
+namespace {
+
+std::unique_ptr<SaveStore>& StoreSlot() {
+    static std::unique_ptr<SaveStore> store;
+    return store;
+}
+
+std::unique_ptr<SaveStore> MakeDefaultStore() {
+    SaveCodec codec(DeviceUniqueIdentifier(engine::PreferenceStore::Shared()),
+                    engine::DevSettings::GetBool("plain_save"));
+    return std::make_unique<SaveStore>(
+        SaveFileSet(SaveStore::FileNamesIn(PathUtils::GetSaveFolderPath(true)), std::move(codec),
+                    engine::FileSystem::Real(), engine::SystemWallClock()));
+}
+
+}  // namespace
+
+SaveStore& SaveManager::Store() {
+    if (!StoreSlot()) {
+        StoreSlot() = MakeDefaultStore();
+    }
+    return *StoreSlot();
+}
+
+void SaveManager::UseStore(std::unique_ptr<SaveStore> store) {
+    StoreSlot() = std::move(store);
+}
+
+void SaveManager::Awake() {
+    SingletonMono<SaveManager>::Awake();
+    if (I() != this) {
+        return;  // a duplicate, on its way out
+    }
+    _runtime = engine::Runtime::Current();
+    _focusToken = _runtime->OnApplicationFocus.Subscribe(
+        [this](bool focused) { OnApplicationFocus(focused); });
+    _pauseToken =
+        _runtime->OnApplicationPause.Subscribe([this](bool paused) { OnApplicationPause(paused); });
+    _quitToken = _runtime->OnApplicationQuit.Subscribe([this] { Save(true); });
+}
+
+void SaveManager::Start() {
+    StartRoutine(AutoSave());
+}
+
+void SaveManager::OnDestroy() {
+    if (_runtime) {
+        _runtime->OnApplicationFocus.Unsubscribe(_focusToken);
+        _runtime->OnApplicationPause.Unsubscribe(_pauseToken);
+        _runtime->OnApplicationQuit.Unsubscribe(_quitToken);
+        _runtime = nullptr;
+    }
+    SingletonMono<SaveManager>::OnDestroy();
+}
+
+engine::Routine SaveManager::AutoSave() {
+    // The routine dies with the component, so `this` is valid after every wait.
+    while (_autoSave) {
+        co_await engine::WaitForSecondsRealtime{_autoSaveInterval};
+        Save(true);
+    }
+}
+
+void SaveManager::OnApplicationFocus(bool focused) {
+    if (focused) {
+        _needSaveInterupt = true;
+    } else {
+        SaveOnInterrupt();
+    }
+}
+
+void SaveManager::OnApplicationPause(bool paused) {
+    if (paused) {
+        SaveOnInterrupt();
+    } else {
+        _needSaveInterupt = true;
+    }
+}
+
+void SaveManager::SaveOnInterrupt() {
+    if (!_needSaveInterupt) {
+        return;
+    }
+    _needSaveInterupt = false;
+    Save(true);
+}
+
+}  // namespace Korvane

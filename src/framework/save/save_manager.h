@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/core/routine.h"
+#include "framework/core/singleton.h"
+#include "framework/save/save_store.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace Korvane {
+
+// The game's save store as a scene component, reached through SaveManager::I(). The
+// participants and the files belong to one class-wide SaveStore (see save_store.h);
+// the component adds when to save:
+//  - every `_autoSaveInterval` seconds of real time while `_autoSave` is on (Save only
+//    writes when a participant changed, so an idle game leaves the disk alone);
+//  - once per trip to the background: the first of focus loss and pause saves, and
+//    regaining focus or resuming arms the next trip;
+//  - always on quit.
+class SaveManager : public SingletonMono<SaveManager> {
+  public:
+    static constexpr const char* SAVE_NAME = SaveStore::SAVE_NAME;
+    static constexpr const char* BACKUP_SAVE_NAME = SaveStore::BACKUP_SAVE_NAME;
+
+    // The store of the process. Made on first use: files in PathUtils'
+    // GetSaveFolderPath(true), scrambled with DeviceUniqueIdentifier(), or plain when the
+    // development setting "plain_save" is on (--set plain_save=1).
+    static SaveStore& Store();
+    // Replaces the store of the process (tests, tools); registrations start empty.
+    static void UseStore(std::unique_ptr<SaveStore> store);
+
+    void RegisterSaveData(ISaveable& data) { Store().RegisterSaveData(data); }
+    void UnregisterSaveData(const ISaveable& data) { Store().UnregisterSaveData(data); }
+    void Load(bool notification) { Store().Load(notification); }
+    bool Save(bool hasBackup) { return Store().Save(hasBackup); }
+    bool SaveToFile(std::string data, bool hasBackup) {
+        return Store().SaveToFile(std::move(data), hasBackup);
+    }
+    bool LoadFromFile(std::string& data) { return Store().LoadFromFile(data); }
+    void SimpleEncrypt(std::string& data) { Store().SimpleEncrypt(data); }
+
+    // Settings of the component, read when it starts.
+    void SetAutoSave(bool on) { _autoSave = on; }
+    void SetAutoSaveInterval(float seconds) { _autoSaveInterval = seconds; }
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    engine::Routine AutoSave();
+    void OnApplicationFocus(bool focused);
+    void OnApplicationPause(bool paused);
+    void SaveOnInterrupt();
+
+    bool _autoSave = true;
+    float _autoSaveInterval = 5.0f;
+    bool _needSaveInterupt = true;
+
+    engine::Runtime* _runtime = nullptr;
+    engine::Event<bool>::Token _focusToken = 0;
+    engine::Event<bool>::Token _pauseToken = 0;
+    engine::Event<>::Token _quitToken = 0;
+};
+
+}  // namespace Korvane
