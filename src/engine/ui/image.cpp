@@ -40,17 +40,23 @@ void Image::Draw(const UiDrawContext& context) {
     }
 }
 
+void Image::DrawFilled(const UiDrawContext& context, const Texture* texture, Vec2 center, Vec2 size,
+                       Color tint) {
+    context.list.Add({.layer = context.layer,
+                      .order = context.order,
+                      .clip = context.clip,
+                      .shape = FilledImageCommand{
+                          .texture = texture,
+                          .center = center,
+                          .size = size,
+                          .tint = tint,
+                          .fill = {fillMethod, fillOrigin, fillClockwise, fillAmount_}}});
+}
+
 void Image::DrawBox(const UiDrawContext& context, Vec2 center, Vec2 size, Vec2 scale) {
     const Color fill = FinalColor(context.alpha);
     if (fillAmount_ < 1.0f && fillMethod == FillMethod::Radial360) {
-        context.list.Add({.layer = context.layer,
-                          .order = context.order,
-                          .clip = context.clip,
-                          .shape = FilledImageCommand{
-                              .center = center,
-                              .size = size,
-                              .tint = fill,
-                              .fill = {fillMethod, fillOrigin, fillClockwise, fillAmount_}}});
+        DrawFilled(context, nullptr, center, size, fill);
         return;
     }
     // A linear fill of a rounded box is the same rounded box, shorter: bars keep their
@@ -83,15 +89,7 @@ void Image::DrawBox(const UiDrawContext& context, Vec2 center, Vec2 size, Vec2 s
 void Image::DrawPicture(const UiDrawContext& context, Vec2 center, Vec2 size) {
     const Color tint = FinalColor(context.alpha);
     if (fillAmount_ < 1.0f && sprite) {
-        context.list.Add({.layer = context.layer,
-                          .order = context.order,
-                          .clip = context.clip,
-                          .shape = FilledImageCommand{
-                              .texture = sprite,
-                              .center = center,
-                              .size = size,
-                              .tint = tint,
-                              .fill = {fillMethod, fillOrigin, fillClockwise, fillAmount_}}});
+        DrawFilled(context, sprite, center, size, tint);
         return;
     }
     Vec2 drawn = size;

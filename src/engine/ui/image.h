@@ -37,6 +37,8 @@ class Image : public Graphic {
   private:
     void DrawBox(const UiDrawContext& context, Vec2 center, Vec2 size, Vec2 scale);
     void DrawPicture(const UiDrawContext& context, Vec2 center, Vec2 size);
+    void DrawFilled(const UiDrawContext& context, const Texture* texture, Vec2 center, Vec2 size,
+                    Color tint);
 
     float fillAmount_ = 1.0f;
 };
