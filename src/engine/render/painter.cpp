@@ -51,6 +51,20 @@ Painter::SpaceTransform Painter::TransformFor(Space space) const {
     return {origin, {unit, -unit}};
 }
 
+TextStyle Painter::CanvasStyle(const TextStyle& style, const SpaceTransform& t) const {
+    const float toCanvas = t.Length(1.0f) / _device.Mapping().scale;
+    TextStyle scaled = style;
+    scaled.size *= toCanvas;
+    scaled.wrapWidth *= toCanvas;
+    return scaled;
+}
+
+Vec2 Painter::MeasureRichText(std::string_view markup, const TextStyle& style, Space space) {
+    SpaceTransform t = TransformFor(space);
+    const float toCanvas = t.Length(1.0f) / _device.Mapping().scale;
+    return _text.MeasureRichText(markup, CanvasStyle(style, t)) / toCanvas;
+}
+
 void Painter::UseClip(const std::optional<Rect>& clip) {
     const CanvasMapping& mapping = _device.Mapping();
     Rect area = mapping.CanvasArea();
@@ -190,12 +204,7 @@ void Painter::DrawShape(const LineCommand& c, const SpaceTransform& t) {
 
 void Painter::DrawShape(const TextCommand& c, const SpaceTransform& t) {
     const float canvasScale = _device.Mapping().scale;
-    // Lay out in canvas pixels, whatever the space, so sizes round the same way.
-    const float toCanvas = t.Length(1.0f) / canvasScale;
-    TextStyle style = c.style;
-    style.size *= toCanvas;
-    style.wrapWidth *= toCanvas;
-    const TextLayout& layout = _text.Layout(c.markup, style);
+    const TextLayout& layout = _text.Layout(c.markup, CanvasStyle(c.style, t));
     if (layout.items.empty()) {
         return;
     }

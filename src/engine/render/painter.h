@@ -26,6 +26,10 @@ class Painter {
     void SetCamera(const Camera2D& camera);
     const Camera2D& Camera() const { return _camera; }
 
+    // The size a text command would take, in the units of `space` (pieces on the play
+    // field size their label in world units).
+    Vec2 MeasureRichText(std::string_view markup, const TextStyle& style, Space space);
+
     void Draw(const DrawCommand& command);
     // Sends what is still batched; call once after the last command of a frame.
     void Finish();
@@ -41,6 +45,8 @@ class Painter {
     };
 
     SpaceTransform TransformFor(Space space) const;
+    // The style in canvas pixels, which is where text is laid out whatever its space.
+    TextStyle CanvasStyle(const TextStyle& style, const SpaceTransform& t) const;
     void UseClip(const std::optional<Rect>& clip);
     void FlushBatch();
     void SubmitGeometry(SDL_Texture* texture, Mesh& mesh);

@@ -65,6 +65,18 @@ TEST(RenderDevice, SpritesTurnAnticlockwiseAboutTheirPivot) {
     EXPECT_EQ(target.device->ReadPixel(42, 32), BACKGROUND);
 }
 
+TEST(RenderDevice, WorldTextIsMeasuredInWorldUnits) {
+    HeadlessTarget target(540, 960);  // half-size output: measuring must not depend on it
+    TextStyle world{.size = 0.4f};    // 38.4 canvas pixels, set at 38
+    TextStyle canvas{.size = 38.0f};
+    Vec2 inWorld = target.painter.MeasureRichText("<sprite index=2814> Fire", world, Space::World);
+    Vec2 onCanvas = target.text.MeasureRichText("<sprite index=2814> Fire", canvas);
+    EXPECT_FLOAT_EQ(inWorld.x, onCanvas.x / 96.0f);
+    EXPECT_FLOAT_EQ(inWorld.y, onCanvas.y / 96.0f);
+    EXPECT_EQ(target.painter.MeasureRichText("Fire", canvas, Space::Canvas),
+              target.text.MeasureRichText("Fire", canvas));
+}
+
 TEST(CanvasMapping, LetterboxesAndMapsInputBothWays) {
     struct Case {
         Vec2 output;
