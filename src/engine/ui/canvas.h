@@ -30,6 +30,10 @@ class Canvas : public Component {
     // taller, when the view manager widens it).
     Vec2 Size() const { return size_; }
     void SetSize(Vec2 size) { size_ = size; }
+    // Output pixels per canvas pixel, as the screen shows the canvas; the app keeps it in
+    // step with the render device (it converts keyboard heights into canvas units).
+    float ScaleFactor() const { return scaleFactor_; }
+    void SetScaleFactor(float factor) { scaleFactor_ = factor > 0.0f ? factor : 1.0f; }
 
     // No canvas above this one.
     bool IsRootCanvas() const;
@@ -47,6 +51,7 @@ class Canvas : public Component {
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
     Vec2 size_ = REFERENCE_SIZE;
+    float scaleFactor_ = 1.0f;
 };
 
 }  // namespace engine

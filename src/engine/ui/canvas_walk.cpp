@@ -39,8 +39,8 @@ class TreeWalk {
         visit_(object, state);
         for (size_t i = 0; i < object.ChildCount(); ++i) {
             GameObject& child = *object.Child(i);
-            if (!child.activeSelf()) {
-                continue;
+            if (!child.activeSelf() || child.IsDestroyRequested()) {
+                continue;  // a destroyed object lingers until the frame ends, unseen
             }
             if (const auto* canvas = child.GetComponent<Canvas>();
                 canvas && canvas->enabled() && canvas->DrawsItself()) {
