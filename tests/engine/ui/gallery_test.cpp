@@ -133,14 +133,29 @@ class ElementPages : public Component, public IScrollListDelegate {
     }
 };
 
-TEST(UiGallery, SampleScreenOfWidgets) {
-    testing::HeadlessTarget target;
+struct Screen {
+    int height;
+    const char* file;
+};
+
+class UiGallery : public ::testing::TestWithParam<Screen> {};
+
+// The reference canvas, and a taller phone whose canvas grows to its height: the top bar
+// stays at the top and the panel docked at the bottom.
+INSTANTIATE_TEST_SUITE_P(Screens, UiGallery,
+                         ::testing::Values(Screen{1920, "sample_screen.png"},
+                                           Screen{2400, "sample_screen_1080x2400.png"}));
+
+TEST_P(UiGallery, SampleScreenOfWidgets) {
+    const Vec2 canvasSize{1080.0f, static_cast<float>(GetParam().height)};
+    testing::HeadlessTarget target(1080, GetParam().height, canvasSize);
     ASSERT_NE(target.device, nullptr);
     TextMetrics::Use(&target.text);
     Runtime rt;
     rt.SetRenderList(&target.list);
     SampleScreen screen(rt);
     GameObject* root = screen.Root();
+    root->GetComponent<Canvas>()->SetSize(canvasSize);
 
     // Top bar: round buttons in the corners, score and discovery in the middle.
     screen.RoundIcon(root, 2624, {0, 0}, {48, 56});
@@ -213,7 +228,7 @@ TEST(UiGallery, SampleScreenOfWidgets) {
         std::filesystem::path(ELEMIX_BINARY_DIR) / "gallery" / "ui";
     ASSERT_TRUE(Paths::EnsureDir(folder));
     target.DrawFrame(PAPER);
-    EXPECT_TRUE(target.device->SavePng(folder / "sample_screen.png"));
+    EXPECT_TRUE(target.device->SavePng(folder / GetParam().file));
     TextMetrics::Use(nullptr);
 }
 
