@@ -51,7 +51,7 @@ Pool* PoolManager::GetPool(const ObjectTemplate& key) {
         }
     }
     Pool* pool = Pool::CreatePool(false, true, 1, key);
-    pool->gameObject()->SetParent(gameObject(), false);
+    pool->gameObject()->SetParent(gameObject(), true);
     _poolDic[key.key] = pool;
     pool->InitializePool();
     return pool;
