@@ -11,6 +11,9 @@ void HoldToScaleButton::Awake() {
     _scaleTarget = gameObject();
     _baseScale = transform().LocalScale();
     _button = gameObject()->GetComponent<engine::Button>();
+    if (engine::Button* button = _button.Get()) {
+        button->pressScale = 1.0f;  // this component gives the press feedback instead
+    }
 }
 
 bool HoldToScaleButton::ButtonInteractable() const {

@@ -14,7 +14,9 @@ namespace Korvane {
 // Press feedback by scaling: while an interactable button is held it grows to
 // `_scaleValue`; it shrinks back when the pointer slides off it, grows again when the
 // pointer comes back, and returns to the scale it was created with on release or when
-// hidden. A button that is not interactable when pressed does not scale at all.
+// hidden. A button that is not interactable when pressed does not scale at all. It takes
+// over the press feedback of the plain button on its object (whose press scale it turns
+// off).
 class HoldToScaleButton : public engine::Component,
                           public engine::IPointerDownHandler,
                           public engine::IPointerUpHandler {

@@ -19,7 +19,6 @@ class HoldButtonsTest : public engine::testing::UiFixture {
     HoldButtonsTest() {
         object = Panel("Button", {100, 100}, {200, 200});
         button = object->AddComponent<engine::Button>();
-        button->pressScale = 1.0f;
         button->onClick.Subscribe([this] { ++clicks; });
     }
 
