@@ -8,10 +8,12 @@ src=${1:-/usr/share/unicode/emoji/emoji-test.txt}
 out=${2:-$(dirname "$0")/../../assets/emoji/sheet.tsv}
 {
     printf 'Index\tCodepoints\tEmoji\tName\n'
-    grep '; fully-qualified' "$src" | awk -F'#' '
+    # Lines look like: "0023 FE0F 20E3  ; fully-qualified  # #️⃣ E0.6 keycap: #".
+    # The comment starts at the first "# " after the status; the emoji itself may be "#".
+    grep '; fully-qualified' "$src" | awk '
         {
-            split($1, left, ";"); cps = left[1]; gsub(/^ +| +$/, "", cps);
-            rest = $2; sub(/^ /, "", rest);
+            semi = index($0, ";"); cps = substr($0, 1, semi - 1); gsub(/^ +| +$/, "", cps);
+            rest = substr($0, semi + 1); rest = substr(rest, index(rest, "# ") + 2);
             n = split(rest, parts, " ");
             emoji = parts[1];
             name = ""; for (i = 3; i <= n; i++) name = name (i > 3 ? " " : "") parts[i];
