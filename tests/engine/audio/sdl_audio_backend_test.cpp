@@ -2,39 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/audio/audio_system.h"
 #include "engine/log.h"
+#include "scoped_env.h"
 
 using namespace engine;
+using audio_test::ScopedEnv;
 
 namespace {
-
-// Sets an environment variable for a scope.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) {
-            _old = old;
-            _had = true;
-        }
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (_had) {
-            setenv(_name, _old.c_str(), 1);
-        } else {
-            unsetenv(_name);
-        }
-    }
-
-  private:
-    const char* _name;
-    std::string _old;
-    bool _had = false;
-};
 
 const char* kGameSounds[] = {"Sound/BGM",     "Sound/click",        "Sound/pick_element",
                              "Sound/combine", "Sound/Minigame_Win", "Sound/Minigame_Lose"};
@@ -57,9 +34,10 @@ TEST(SdlAudioBackend, WithoutADeviceEveryCallSucceedsSilently) {
     EXPECT_EQ(log.find("error"), std::string::npos) << log;
 }
 
-// Under the test environment's dummy driver the mixer usually opens, which lets the
-// real decoder read every sound the game ships.
+// SDL's dummy driver opens a silent device, which lets the real decoder read every sound
+// the game ships.
 TEST(SdlAudioBackend, DecodesEveryGameSound) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     SdlAudioBackend backend;
     if (!backend.HasDevice()) {
         GTEST_SKIP() << "no audio device here, not even a dummy one";
@@ -77,6 +55,7 @@ TEST(SdlAudioBackend, DecodesEveryGameSound) {
 }
 
 TEST(SdlAudioBackend, AnUndecodableFileFailsOnceWithALogLine) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     SdlAudioBackend backend;
     if (!backend.HasDevice()) {
         GTEST_SKIP() << "no audio device here, not even a dummy one";

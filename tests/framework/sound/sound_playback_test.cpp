@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/scoped_env.h"
 #include "engine/audio/sdl_audio_backend.h"
 #include "engine/log.h"
 #include "engine/paths.h"
@@ -155,9 +156,12 @@ TEST_F(PlaybackTest, GameSoundPlaysTheGamesPaths) {
 }
 
 TEST(SoundWithoutDevice, PlayingSucceedsSilently) {
-    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
-    engine::ScopedAudioBackend silent(std::make_unique<engine::SdlAudioBackend>());
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::unique_ptr<engine::SdlAudioBackend> noDevice;
+    {
+        audio_test::ScopedEnv driver("SDL_AUDIODRIVER", "no_such_driver");
+        noDevice = std::make_unique<engine::SdlAudioBackend>();
+    }
+    engine::ScopedAudioBackend silent(std::move(noDevice));
     engine::Runtime rt;
     auto* sound = rt.CreateGameObject("SoundManager")->AddComponent<SoundManager>();
     engine::Log::StartCapture();
