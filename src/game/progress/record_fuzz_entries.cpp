@@ -1,0 +1,98 @@
+#include "game/progress/record_fuzz_entries.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/runtime.h"
+#include "engine/log.h"
+#include "framework/save/record_json.h"
+#include "game/content/all_config.h"
+#include "game/content/tier_group.h"
+#include "game/progress/hot_mode_save_data.h"
+#include "game/progress/minigame_save_data.h"
+#include "game/progress/user_data.h"
+
+namespace Varnel {
+
+namespace {
+
+void Check(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "record fuzz check failed: %s\n", what);
+        std::abort();
+    }
+}
+
+// The player record looks its elements up in a catalogue: a small one, made once per
+// process, with the starting elements and one element in each of the outer bands.
+void EnsureCatalogue() {
+    static engine::Runtime* runtime = [] {
+        engine::Log::SetConsoleLevel(engine::LogLevel::Off);
+        auto* made = new engine::Runtime();  // lives as long as the fuzzing process
+        ContentTables tables;
+        ElementData elements;
+        const std::pair<const char*, ElementInfo> entries[] = {
+            {"B", {1, "Water", 1}}, {"C", {2, "Fire", 1}},   {"D", {3, "Earth", 1}},
+            {"E", {4, "Air", 1}},   {"F", {5, "Steam", 40}}, {"G", {6, "Star", 101}},
+            {"H", {7, "Void", 0}}};
+        for (const auto& [id, info] : entries) {
+            elements.elementDic.insert_or_assign(id, info);
+        }
+        tables.elementConfig = ElementDataSO(7, elements, {});
+        made->CreateGameObject("AllConfig")->AddComponent<AllConfig>()->SetTables(tables);
+        return made;
+    }();
+    (void)runtime;
+}
+
+// Loads `data`, saves, loads the saved text into a second participant and checks that it
+// saves the same text. Returns the first participant's saved text.
+template <class Participant>
+void CheckStableSave(const std::uint8_t* data, std::size_t size,
+                     void (*checkRecord)(const Participant&)) {
+    Participant first;
+    first.SetData(std::string(reinterpret_cast<const char*>(data), size));
+    checkRecord(first);
+    const std::string saved = Korvane::ToSaveText(first.GetData());
+
+    Participant second;
+    second.SetData(saved);
+    Check(Korvane::ToSaveText(second.GetData()) == saved, "a saved record loads back the same");
+}
+
+void CheckUserData(const UserData& record) {
+    for (int group = 0; group < TIER_GROUP_COUNT; ++group) {
+        Check(record.TierUnlockProgressDic().contains(group), "every tier band is counted");
+    }
+    const Korvane::ISaveable& participant = record;
+    Check(participant.DataChanged(), "a loaded player record is saved at the next save");
+    Check(record.GetData()["PlayerName"].is_string(), "the player has a name");
+    Check(record.GetData()["hasCompleteTutotial"] == true, "the tutorial flag is set");
+}
+
+void CheckMinigame(const MinigameSaveData& record) {
+    Check(record.CurLevel() >= 1, "the challenge level is 1 or more");
+}
+
+void CheckHotMode(const HotModeSaveData&) {}
+
+}  // namespace
+
+int FuzzUserDataSetData(const std::uint8_t* data, std::size_t size) {
+    EnsureCatalogue();
+    CheckStableSave<UserData>(data, size, CheckUserData);
+    return 0;
+}
+
+int FuzzMinigameSaveDataSetData(const std::uint8_t* data, std::size_t size) {
+    CheckStableSave<MinigameSaveData>(data, size, CheckMinigame);
+    return 0;
+}
+
+int FuzzHotModeSaveDataSetData(const std::uint8_t* data, std::size_t size) {
+    CheckStableSave<HotModeSaveData>(data, size, CheckHotMode);
+    return 0;
+}
+
+}  // namespace Varnel

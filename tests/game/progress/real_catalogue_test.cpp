@@ -1,0 +1,52 @@
+// The records on the game's own generated catalogue, when the build has made it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/runtime.h"
+#include "engine/paths.h"
+#include "framework/save/record_json.h"
+#include "game/content/all_config.h"
+#include "game/content/define.h"
+#include "game/progress/progression_manager.h"
+#include "game/progress/user_data.h"
+
+namespace Varnel {
+namespace {
+
+TEST(RealCatalogue, ANewPlayerStartsWithTheFourStartingElements) {
+    const std::filesystem::path dir = engine::Paths::ContentDir();
+    if (!std::filesystem::exists(dir)) {
+        GTEST_SKIP() << "no generated content in " << dir;
+    }
+    engine::Runtime runtime;
+    auto* config = runtime.CreateGameObject("AllConfig")->AddComponent<AllConfig>();
+    ASSERT_TRUE(config->Load(dir));
+    ASSERT_TRUE(config->Init());
+    auto* user = runtime.CreateGameObject("UserData")->AddComponent<UserData>();
+    user->SetData("");
+
+    ASSERT_EQ(user->UnlockedIds(), Define::TIER_1_ELEMENTS);
+    const ElementDic& catalogue = config->ElementConfig().ElementData().elementDic;
+    int startingInFirstBand = 0;
+    for (const std::string& id : Define::TIER_1_ELEMENTS) {
+        EXPECT_EQ(user->ElementsUnlocked().at(id).name, catalogue.at(id).name) << id;
+        startingInFirstBand += catalogue.at(id).tier >= 1 && catalogue.at(id).tier <= 20;
+    }
+    EXPECT_EQ(user->TierUnlockProgressDic().at(0), startingInFirstBand);
+    EXPECT_EQ(user->Score(), 0);
+
+    ProgressionManager& progression = *ProgressionManager::I();
+    EXPECT_EQ(progression.GetTotalElementCount(), config->ElementConfig().ElementCount());
+    EXPECT_GT(progression.GetTotalElementCount(), 20);
+    EXPECT_EQ(progression.GetUnlockPercentage(), 1.0f);
+
+    // The saved record reloads to the same text with the real names.
+    UserData reloaded;
+    reloaded.SetData(Korvane::ToSaveText(user->GetData()));
+    EXPECT_EQ(Korvane::ToSaveText(reloaded.GetData()), Korvane::ToSaveText(user->GetData()));
+}
+
+}  // namespace
+}  // namespace Varnel
