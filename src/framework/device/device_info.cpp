@@ -1,0 +1,45 @@
+#include "framework/device/device_info.h"
+
+#include "framework/device/network_reachability.h"
+#include "framework/device/platform_bridge.h"
+
+namespace Korvane {
+namespace {
+
+NetworkReachability*& ReachabilityInUse() {
+    static NetworkReachability* used = nullptr;
+    return used;
+}
+
+PlatformBridge*& BridgeInUse() {
+    static PlatformBridge* used = nullptr;
+    return used;
+}
+
+}  // namespace
+
+bool DeviceInfo::HasInternet() {
+    if (NetworkReachability* custom = ReachabilityInUse()) {
+        return custom->IsReachable();
+    }
+    static SystemNetworkReachability system;
+    return system.IsReachable();
+}
+
+bool DeviceInfo::OpenDeviceWifiSetting() {
+    if (PlatformBridge* custom = BridgeInUse()) {
+        return custom->OpenWifiSettings();
+    }
+    static DesktopPlatformBridge desktop;
+    return desktop.OpenWifiSettings();
+}
+
+void DeviceInfo::UseReachability(NetworkReachability* reachability) {
+    ReachabilityInUse() = reachability;
+}
+
+void DeviceInfo::UseBridge(PlatformBridge* bridge) {
+    BridgeInUse() = bridge;
+}
+
+}  // namespace Korvane
