@@ -1,0 +1,122 @@
+#include "game/ui/common/loading_ui.h"
+
+#include "engine/core/game_object.h"
+#include "engine/tween/shortcuts.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/views/view_builder.h"
+#include "framework/views/view_style.h"
+#include "game/ui/common/loading_animation.h"
+
+namespace Varnel {
+namespace {
+
+using namespace Korvane::ViewBuilder;
+namespace Style = Korvane::ViewStyle;
+
+// Pictures of the emoji sheet: the four starting elements.
+constexpr int STARTING_ELEMENT_EMOJI[] = {2815 /* droplet */, 2814 /* fire */, 2599 /* globe */,
+                                          158 /* dashing away */};
+
+const std::string EMPTY;
+
+}  // namespace
+
+LoadingUI* LoadingUI::Build(engine::GameObject& root) {
+    auto* view = root.AddComponent<LoadingUI>();
+    AddBox(root, Style::PAPER);  // covers everything, takes every touch
+
+    engine::GameObject* group = CreateRect(root, "LoadingGroup", CENTER, {}, {960, 1000});
+    view->_goLoadingGroup = group;
+
+    engine::GameObject* emojiRow = CreateRect(*group, "Elements", TOP, {0, 0}, {960, 200});
+    std::vector<engine::GameObject*> elements;
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject* element =
+            CreateRect(*emojiRow, "Element", CENTER, {(i - 1.5f) * 200.0f, 0}, {150, 150});
+        auto* picture = element->AddComponent<engine::Image>();
+        picture->emojiIndex = STARTING_ELEMENT_EMOJI[i];
+        picture->raycastTarget = false;
+        elements.push_back(element);
+    }
+    emojiRow->AddComponent<LoadingAnimation>()->SetObjects(elements);
+
+    CreateLabel(*group, "Title", "Elemix", {.size = 136.0f, .bold = true}, TOP, {0, 250},
+                {960, 180});
+
+    engine::GameObject* track = CreateRect(*group, "Bar", TOP, {0, 540}, {720, 40});
+    AddBox(*track, Style::TRACK, engine::RoundedRectCommand::PILL)->raycastTarget = false;
+    engine::Image* fill =
+        AddBox(*CreateStretched(*track, "Fill"), Style::ACCENT, engine::RoundedRectCommand::PILL);
+    fill->raycastTarget = false;
+    fill->SetFillAmount(0.0f);
+    view->_fill = fill;
+
+    view->_txtLoading = CreateLabel(*group, "Caption", CAPTION,
+                                    {.size = Style::BODY_SIZE, .color = Style::INK_SOFT}, TOP,
+                                    {0, 630}, {960, 140});
+    return view;
+}
+
+void LoadingUI::OnOpen() {
+    BaseUIView::OnOpen();
+    _isLoading = true;
+    if (_fillTween) {
+        _fillTween->Kill(false);
+        _fillTween.reset();
+    }
+    if (_fill) {
+        _fill->SetFillAmount(0.0f);
+    }
+    StartRoutine(AnimateCaption(this));
+}
+
+engine::Routine LoadingUI::AnimateCaption(engine::Handle<LoadingUI> self) {
+    while (self && self->_isLoading) {
+        self->_curDotNumber = self->_curDotNumber >= MAX_DOTS ? 0 : self->_curDotNumber + 1;
+        self->SetCaption(self->_curDotNumber);
+        co_await engine::WaitForSeconds{DOT_SECONDS};
+    }
+}
+
+void LoadingUI::SetCaption(int dots) {
+    if (_txtLoading) {
+        _txtLoading->SetText(std::string(CAPTION) + std::string(static_cast<size_t>(dots), '.'));
+    }
+}
+
+engine::WaitUntil LoadingUI::Fill(float value, float duration) {
+    if (value == 1.0f) {
+        _isLoading = false;
+        SetCaption(MAX_DOTS);
+    }
+    engine::Image* fill = _fill.Get();
+    if (!fill) {
+        return engine::WaitUntil{[] { return true; }};
+    }
+    // One fill at a time: a new target replaces the old one (whose waiters are released).
+    if (_fillTween) {
+        _fillTween->Kill(false);
+    }
+    engine::Handle<engine::Image> image = fill;
+    _fillTween = engine::DOFloat(
+        fill->gameObject(), [image] { return image ? image->FillAmount() : 0.0f; },
+        [image](float amount) {
+            if (image) {
+                image->SetFillAmount(amount);
+            }
+        },
+        value, duration);
+    _fillTween->SetEase(engine::Ease::Linear);
+    return _fillTween->AwaitCompletion();
+}
+
+float LoadingUI::FillAmount() const {
+    return _fill ? _fill->FillAmount() : 0.0f;
+}
+
+const std::string& LoadingUI::Caption() const {
+    return _txtLoading ? _txtLoading->text() : EMPTY;
+}
+
+}  // namespace Varnel

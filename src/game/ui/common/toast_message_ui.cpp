@@ -1,0 +1,73 @@
+#include "game/ui/common/toast_message_ui.h"
+
+#include "engine/core/game_object.h"
+#include "engine/tween/shortcuts.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "framework/views/view_builder.h"
+#include "framework/views/view_style.h"
+
+namespace Varnel {
+namespace {
+
+using namespace Korvane::ViewBuilder;
+namespace Style = Korvane::ViewStyle;
+
+const std::string EMPTY;
+
+}  // namespace
+
+ToastMessageUI* ToastMessageUI::Build(engine::GameObject& root) {
+    auto* view = root.AddComponent<ToastMessageUI>();
+    view->SetUnique(true);
+    engine::GameObject* toast = CreateRect(root, "Toast", BOTTOM, {0, -340}, {880, 132});
+    engine::Image* pill =
+        AddBox(*toast, Style::INK.WithAlpha(0.92f), engine::RoundedRectCommand::PILL);
+    pill->raycastTarget = false;
+    pill->shadow = engine::Shadow{.color = {0, 0, 0, 50}, .offset = {0, 10}, .blur = 30};
+    engine::GameObject* label = CreateStretched(*toast, "Message");
+    label->GetComponent<engine::RectTransform>()->SetOffsetMin({48, 0});
+    label->GetComponent<engine::RectTransform>()->SetOffsetMax({-48, 0});
+    view->_txtMessage = AddLabel(*label, "", {.size = Style::BODY_SIZE, .color = Style::CARD});
+    view->_tfToast = toast;
+    return view;
+}
+
+void ToastMessageUI::SetData(const std::string& text) {
+    if (_txtMessage) {
+        _txtMessage->SetText(text);
+    }
+}
+
+const std::string& ToastMessageUI::Message() const {
+    return _txtMessage ? _txtMessage->text() : EMPTY;
+}
+
+void ToastMessageUI::OnOpen() {
+    BaseUIView::OnOpen();
+    if (engine::GameObject* toast = _tfToast.Get()) {
+        engine::DOKill(toast, false);
+        toast->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    }
+    StartRoutine(Show(this));
+}
+
+engine::Routine ToastMessageUI::Show(engine::Handle<ToastMessageUI> self) {
+    engine::GameObject* toast = self ? self->_tfToast.Get() : nullptr;
+    if (!toast) {
+        co_return;
+    }
+    toast->transform().SetLocalScale({0.0f, 0.0f, 1.0f});
+    engine::DOScale(toast, 1.0f, POP_SECONDS)->SetEase(engine::Ease::OutBack);
+    co_await engine::WaitForSeconds{HOLD_UNTIL_SHRINK_SECONDS};
+    if (engine::GameObject* shrinking = self ? self->_tfToast.Get() : nullptr) {
+        engine::DOScale(shrinking, 0.0f, POP_SECONDS)->SetEase(engine::Ease::InQuad);
+    }
+    co_await engine::WaitForSeconds{POP_SECONDS};
+    if (self) {
+        self->CloseSelf(false);
+    }
+}
+
+}  // namespace Varnel

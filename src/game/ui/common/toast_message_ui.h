@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "framework/views/base_ui_view.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace Varnel {
+
+// A short notice that pops in near the bottom of the screen and closes itself after
+// 1.0 s of game time (0.2 s in, 0.6 s still, 0.2 s out). Touches pass through it. Open it
+// with the view manager, then SetData the text; opening it again replays it.
+class ToastMessageUI : public Korvane::BaseUIView {
+  public:
+    static constexpr const char* IDENTIFIER = "ToastMessageUI";
+    static constexpr double POP_SECONDS = 0.2;
+    static constexpr double HOLD_UNTIL_SHRINK_SECONDS = 0.8;  // from the start of the pop
+
+    void OnOpen() override;
+    void SetData(const std::string& text);
+    const std::string& Message() const;
+
+    static ToastMessageUI* Build(engine::GameObject& root);
+
+  private:
+    static engine::Routine Show(engine::Handle<ToastMessageUI> self);
+
+    engine::Handle<engine::Text> _txtMessage;
+    engine::Handle<engine::GameObject> _tfToast;
+};
+
+}  // namespace Varnel
