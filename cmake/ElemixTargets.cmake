@@ -55,7 +55,7 @@ function(elemix_add_test_tree layer lib)
         target_link_libraries(${tname} PRIVATE ${lib} GTest::gtest GTest::gmock GTest::gtest_main)
         target_compile_definitions(${tname} PRIVATE ELEMIX_TEST_TMP="${CMAKE_BINARY_DIR}/test-tmp")
         elemix_apply_warnings(${tname})
-        gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST
-            PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS ${layer})
+        # tests/support/headless_environment.cpp picks SDL's dummy video and audio.
+        gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${layer})
     endforeach()
 endfunction()

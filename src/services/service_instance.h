@@ -4,11 +4,12 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 
-// The ad managers keep their own static instance (not the framework's single-instance
-// bases): the first one registers and survives scene loads, a later one removes its
-// own object. Reads empty once the registered manager's object is gone.
+// The service managers (ads, remote configuration...) keep their own static instance
+// rather than the framework's single-instance bases: the first one registers and
+// survives scene loads, a later one removes its own object. Reads empty once the
+// registered manager's object is gone.
 template <class T>
-class AdManagerInstance {
+class ServiceInstance {
   public:
     static T* Get() { return handle().Get(); }
 

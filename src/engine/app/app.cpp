@@ -12,11 +12,13 @@
 #include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_list.h"
 #include "engine/render/text_renderer.h"
+#include "engine/ui/text_metrics.h"
 
 namespace engine {
 namespace {
@@ -60,12 +62,14 @@ bool App::Init() {
     }
     sdlStarted_ = true;
     if (options_.headless) {
-        device_ = RenderDevice::CreateHeadless(static_cast<int>(REFERENCE_CANVAS.x),
-                                               static_cast<int>(REFERENCE_CANVAS.y));
+        device_ = RenderDevice::CreateHeadless(
+            options_.width > 0 ? options_.width : static_cast<int>(REFERENCE_CANVAS.x),
+            options_.height > 0 ? options_.height : static_cast<int>(REFERENCE_CANVAS.y));
     } else {
-        window_ =
-            SDL_CreateWindow("Elemix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                             kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        window_ = SDL_CreateWindow("Elemix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options_.width > 0 ? options_.width : kWindowWidth,
+                                   options_.height > 0 ? options_.height : kWindowHeight,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
             Log::Error("The window could not open: ", SDL_GetError());
             return false;
@@ -77,13 +81,31 @@ bool App::Init() {
         return false;
     }
     text_ = std::make_unique<TextRenderer>(device_->Renderer());
+    TextMetrics::Use(text_.get());  // layout measures with the renderer that draws
     painter_ = std::make_unique<Painter>(*device_, *text_);
     list_ = std::make_unique<RenderList>();
     camera_ = std::make_unique<Camera2D>(REFERENCE_CANVAS);
+    FitCanvas();
     return true;
 }
 
+void App::FitCanvas() {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(device_->Renderer(), &w, &h);
+    Vec2 canvas = REFERENCE_CANVAS;
+    if (w > 0 && h > 0 && static_cast<float>(h) / w > REFERENCE_CANVAS.y / REFERENCE_CANVAS.x) {
+        canvas.y = REFERENCE_CANVAS.x * h / w;  // taller phones: more canvas, same width
+    }
+    if (!(canvas == canvasSize_) || !(device_->Mapping().canvasSize == canvas)) {
+        canvasSize_ = canvas;
+        device_->SetCanvasSize(canvas);
+        camera_->SetScreenSize(canvas);
+    }
+}
+
 void App::Shutdown() {
+    TextMetrics::Use(nullptr);
     painter_.reset();
     text_.reset();
     list_.reset();
@@ -135,6 +157,20 @@ int App::Run(const std::function<void(Runtime&)>& boot) {
     {
         Runtime rt;
         rt.SetRenderList(list_.get());
+        // The preference store writes only when asked: whenever the game may be
+        // stopped (background, focus loss, quit).
+        auto savePrefs = [] { PreferenceStore::Shared().Save(); };
+        rt.OnApplicationPause.Subscribe([savePrefs](bool paused) {
+            if (paused) {
+                savePrefs();
+            }
+        });
+        rt.OnApplicationFocus.Subscribe([savePrefs](bool focused) {
+            if (!focused) {
+                savePrefs();
+            }
+        });
+        rt.OnApplicationQuit.Subscribe(savePrefs);
         boot(rt);
         if (options_.headless) {
             code = RunHeadless(rt, std::move(steps));
@@ -234,7 +270,9 @@ void App::PumpEvents(Runtime& rt, bool& quit) {
                 rt.NotifyPause(false);
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    FitCanvas();
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     rt.NotifyFocus(false);
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                     rt.NotifyFocus(true);

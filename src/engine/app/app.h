@@ -7,6 +7,7 @@
 
 #include "engine/app/command_line.h"
 #include "engine/core/color.h"
+#include "engine/core/math.h"
 
 struct SDL_Window;
 
@@ -40,6 +41,8 @@ class App {
     RenderDevice& Device() { return *device_; }
     TextRenderer& Text() { return *text_; }
     Camera2D& Camera() { return *camera_; }
+    // The canvas the UI lays out on: 1080 wide, 1920 tall or taller on taller screens.
+    Vec2 CanvasSize() const { return canvasSize_; }
     Color Background() const { return background_; }
     void SetBackground(Color color) { background_ = color; }
 
@@ -53,6 +56,8 @@ class App {
     int RunHeadless(Runtime& rt, std::vector<struct ScriptStep> steps);
     void DrawFrame();
     void PumpEvents(Runtime& rt, bool& quit);
+    // Fits the canvas to the output's shape; called at start and when the window resizes.
+    void FitCanvas();
 
     AppOptions options_;
     SDL_Window* window_ = nullptr;
@@ -62,6 +67,7 @@ class App {
     std::unique_ptr<RenderList> list_;
     std::unique_ptr<Camera2D> camera_;
     Color background_ = Color::Hex(0xF6F4EF);
+    Vec2 canvasSize_{1080.0f, 1920.0f};
     bool sdlStarted_ = false;
     App* previous_ = nullptr;
 };

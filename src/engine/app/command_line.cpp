@@ -27,7 +27,7 @@ bool ParseDouble(const std::string& text, double& out) {
 std::string CommandLineUsage() {
     return "usage: elemix [--headless] [--frames N] [--dt SECONDS] [--data-dir DIR]\n"
            "              [--screenshot PATH] [--script FILE] [--gallery DIR]\n"
-           "              [--set KEY=VALUE]... [--verbose]\n";
+           "              [--size WIDTHxHEIGHT] [--set KEY=VALUE]... [--verbose]\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -77,6 +77,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--gallery") {
             if (!value(options.gallery) || options.gallery.empty()) {
                 return fail("--gallery needs a folder");
+            }
+        } else if (arg == "--size") {
+            const size_t x = value(v) ? v.find('x') : std::string::npos;
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), options.width) ||
+                !ParseInt(v.substr(x + 1), options.height) || options.width < 90 ||
+                options.height < 160 || options.width > 8192 || options.height > 8192) {
+                return fail("--size needs WIDTHxHEIGHT in pixels, such as 1080x2400");
             }
         } else if (arg == "--set") {
             const size_t eq = value(v) ? v.find('=') : std::string::npos;

@@ -17,6 +17,10 @@ struct AppOptions {
     std::string script;
     bool verbose = false;
     std::string gallery;  // headless: write one PNG per view/widget kind here
+    // Output size in pixels: the headless frame, or the window's first size. Screens
+    // taller than 9:16 get a taller canvas (1080 wide), never a squeezed one.
+    int width = 0;
+    int height = 0;
     // --set key=value: development settings (tuning values, test switches).
     std::map<std::string, std::string> settings;
 };

@@ -1,7 +1,7 @@
 #include "services/ads/ads_manager.h"
 
 #include "engine/prefs/preference_store.h"
-#include "services/ads/ad_manager_instance.h"
+#include "services/service_instance.h"
 
 namespace {
 
@@ -16,15 +16,15 @@ void Run(const std::function<void()>& action) {
 }  // namespace
 
 AdsManager* AdsManager::instance() {
-    return AdManagerInstance<AdsManager>::Get();
+    return ServiceInstance<AdsManager>::Get();
 }
 
 void AdsManager::Awake() {
-    AdManagerInstance<AdsManager>::Register(this);
+    ServiceInstance<AdsManager>::Register(this);
 }
 
 void AdsManager::OnDestroy() {
-    AdManagerInstance<AdsManager>::Unregister(this);
+    ServiceInstance<AdsManager>::Unregister(this);
 }
 
 void AdsManager::ShowAdUnit(std::function<void()> actionDone, const std::string& position,

@@ -1,17 +1,17 @@
 #include "services/ads/app_open_ad_manager.h"
 
-#include "services/ads/ad_manager_instance.h"
+#include "services/service_instance.h"
 
 AppOpenAdManager* AppOpenAdManager::instance() {
-    return AdManagerInstance<AppOpenAdManager>::Get();
+    return ServiceInstance<AppOpenAdManager>::Get();
 }
 
 void AppOpenAdManager::Awake() {
-    AdManagerInstance<AppOpenAdManager>::Register(this);
+    ServiceInstance<AppOpenAdManager>::Register(this);
 }
 
 void AppOpenAdManager::OnDestroy() {
-    AdManagerInstance<AppOpenAdManager>::Unregister(this);
+    ServiceInstance<AppOpenAdManager>::Unregister(this);
 }
 
 void AppOpenAdManager::ShowAdIfAvailable(std::function<void()> actionDone) {

@@ -1,18 +1,18 @@
 #include "services/ads/google_mobile_ads_manager.h"
 
-#include "services/ads/ad_manager_instance.h"
 #include "services/ads/ads_manager.h"
+#include "services/service_instance.h"
 
 GoogleMobileAdsManager* GoogleMobileAdsManager::instance() {
-    return AdManagerInstance<GoogleMobileAdsManager>::Get();
+    return ServiceInstance<GoogleMobileAdsManager>::Get();
 }
 
 void GoogleMobileAdsManager::Awake() {
-    AdManagerInstance<GoogleMobileAdsManager>::Register(this);
+    ServiceInstance<GoogleMobileAdsManager>::Register(this);
 }
 
 void GoogleMobileAdsManager::OnDestroy() {
-    AdManagerInstance<GoogleMobileAdsManager>::Unregister(this);
+    ServiceInstance<GoogleMobileAdsManager>::Unregister(this);
 }
 
 void GoogleMobileAdsManager::LoadBannerAds(bool isReloadMREC) {

@@ -5,9 +5,10 @@
 using engine::ParseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
-    const auto r = ParseCommandLine({"--headless", "--frames", "12", "--dt", "0.05", "--data-dir",
-                                     "/tmp/d", "--screenshot", "s.png", "--script", "in.txt",
-                                     "--set", "time_load_startapp=0", "--verbose"});
+    const auto r =
+        ParseCommandLine({"--headless", "--frames", "12", "--dt", "0.05", "--data-dir", "/tmp/d",
+                          "--screenshot", "s.png", "--script", "in.txt", "--set",
+                          "time_load_startapp=0", "--verbose", "--size", "1080x2400"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->frames, 12);
@@ -17,6 +18,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(r.options->script, "in.txt");
     EXPECT_EQ(r.options->settings.at("time_load_startapp"), "0");
     EXPECT_TRUE(r.options->verbose);
+    EXPECT_EQ(r.options->width, 1080);
+    EXPECT_EQ(r.options->height, 2400);
 }
 
 TEST(CommandLine, DefaultsAre600FramesAtSixtyPerSecond) {
@@ -42,6 +45,9 @@ TEST(CommandLine, RejectsBadInputNamingIt) {
         {{"--set", "novalue"}, "--set"},
         {{"--set", "=1"}, "--set"},
         {{"--screenshot"}, "--screenshot"},
+        {{"--size", "1080"}, "--size"},
+        {{"--size", "10x20"}, "--size"},
+        {{"--size", "axb"}, "--size"},
     };
     for (const auto& c : cases) {
         const auto r = ParseCommandLine(c.args);

@@ -1,0 +1,155 @@
+#include "services/remote_config/remote_config_control.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "engine/app/dev_settings.h"
+#include "engine/core/runtime.h"
+#include "engine/log.h"
+#include "engine/prefs/preference_store.h"
+#include "services/remote_config/local_remote_config_service.h"
+#include "services/service_instance.h"
+
+namespace {
+
+struct Key {
+    const char* name;
+    int RemoteConfigControl::*field;
+    int fallback;
+};
+
+// In the order they are read from the service.
+constexpr std::array<Key, 4> kKeys = {{
+    {"appOpenAds", &RemoteConfigControl::appOpenAds, 1},
+    {"time_load_startapp", &RemoteConfigControl::time_load_startapp, 6},
+    {"ads_interval_android", &RemoteConfigControl::ads_interval_android, 25},
+    {"collap_on_off", &RemoteConfigControl::collap_on_off, 1},
+}};
+
+}  // namespace
+
+RemoteConfigControl* RemoteConfigControl::instance() {
+    return ServiceInstance<RemoteConfigControl>::Get();
+}
+
+void RemoteConfigControl::Awake() {
+    if (ServiceInstance<RemoteConfigControl>::Register(this)) {
+        ApplyDevOverrides();
+    }
+}
+
+void RemoteConfigControl::OnDestroy() {
+    ServiceInstance<RemoteConfigControl>::Unregister(this);
+}
+
+void RemoteConfigControl::SetService(std::unique_ptr<IRemoteConfigService> service) {
+    service_ = std::move(service);
+}
+
+IRemoteConfigService& RemoteConfigControl::Service() {
+    if (!service_) {
+        service_ = std::make_unique<LocalRemoteConfigService>();
+    }
+    return *service_;
+}
+
+engine::PreferenceStore& RemoteConfigControl::Prefs() {
+    return prefs_ ? *prefs_ : engine::PreferenceStore::Shared();
+}
+
+void RemoteConfigControl::ApplyDevOverrides() {
+    for (const Key& key : kKeys) {
+        if (auto value = engine::DevSettings::GetInt(key.name)) {
+            this->*key.field = *value;
+        }
+    }
+}
+
+void RemoteConfigControl::LoadData() {
+    for (const Key& key : kKeys) {
+        this->*key.field = Prefs().GetInt(key.name, key.fallback);
+    }
+    ApplyDevOverrides();
+}
+
+void RemoteConfigControl::SaveData() {
+    for (const Key& key : kKeys) {
+        Prefs().SetInt(key.name, this->*key.field);
+    }
+    Prefs().Save();
+}
+
+void RemoteConfigControl::InitializeFirebase() {
+    LoadData();
+    std::map<std::string, int64_t> defaults;
+    for (const Key& key : kKeys) {
+        defaults[key.name] = this->*key.field;
+    }
+    Service().SetDefaults(defaults);
+    engine::Log::Info("RemoteConfig configured and ready!");
+    isFirebaseInitialized = true;
+    FetchDataAsync();
+}
+
+void RemoteConfigControl::FetchDataAsync() {
+    engine::Log::Info("Fetching data...");
+    engine::MainThreadDispatcher* dispatcher = &engine::Runtime::Current()->dispatcher();
+    engine::Handle<RemoteConfigControl> self(this);
+    Service().FetchAsync(0.0, [dispatcher, self](FetchTaskOutcome outcome) {
+        dispatcher->Post([self, outcome] {
+            if (RemoteConfigControl* control = self.Get()) {
+                control->FetchComplete(outcome);
+            }
+        });
+    });
+}
+
+void RemoteConfigControl::FetchComplete(FetchTaskOutcome outcome) {
+    switch (outcome) {
+        case FetchTaskOutcome::Canceled:
+            engine::Log::Info("Fetch canceled.");
+            break;
+        case FetchTaskOutcome::Faulted:
+            engine::Log::Info("Fetch encountered an error.");
+            break;
+        case FetchTaskOutcome::Completed:
+            engine::Log::Info("Fetch completed successfully!");
+            break;
+    }
+    const FetchInfo info = Service().LastFetch();
+    switch (info.status) {
+        case LastFetchStatus::Pending:
+            engine::Log::Info("Latest Fetch call still pending.");
+            break;
+        case LastFetchStatus::Failure:
+            if (info.reason == FetchFailureReason::Throttled) {
+                engine::Log::Info("Fetch throttled until ", info.throttledEndTime);
+            } else if (info.reason == FetchFailureReason::Error) {
+                engine::Log::Info("Fetch failed for unknown reason");
+            }
+            break;
+        case LastFetchStatus::Success:
+            Service().ActivateFetched();
+            engine::Log::Info("Remote data loaded and ready (last fetch time ", info.fetchTime,
+                              ").");
+            RefrectProperties();
+            break;
+    }
+    if (OnFetchDone) {
+        OnFetchDone();
+    }
+}
+
+void RemoteConfigControl::RefrectProperties() {
+    for (const Key& key : kKeys) {
+        const double value = Service().GetDouble(key.name);
+        // Out-of-range numbers from the service keep the value we have.
+        if (std::isfinite(value) && value > -2147483648.0 && value < 2147483648.0) {
+            this->*key.field = static_cast<int>(std::trunc(value));
+        }
+    }
+    SaveData();
+    ApplyDevOverrides();
+    isDataFetched = true;
+}
