@@ -65,6 +65,9 @@ struct BrokenRow {
     const char* expected;  // "file:line: error: [id]" followed by part of the message
 };
 
+// CTest lists the case by name instead of its bytes.
+void PrintTo(const BrokenRow& c, std::ostream* os) { *os << c.name; }
+
 class BrokenContentTest : public ::testing::TestWithParam<BrokenRow> {};
 
 TEST_P(BrokenContentTest, NamesFileLineAndId) {

@@ -21,6 +21,9 @@ struct HintCase {
     std::optional<HintPair> expected;
 };
 
+// CTest lists the case by name instead of its bytes.
+void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
+
 class HintSearchTest : public ::testing::TestWithParam<HintCase> {};
 
 TEST_P(HintSearchTest, FastAndPlainGiveTheSpecifiedPair) {

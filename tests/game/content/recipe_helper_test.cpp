@@ -13,6 +13,9 @@ struct ResultCase {
     std::optional<std::string> expected;
 };
 
+// CTest lists the case by name instead of its bytes.
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
+
 class GetRecipeResultTest : public ::testing::TestWithParam<ResultCase> {};
 
 TEST_P(GetRecipeResultTest, FindsTheFirstEntryOfTheFirstId) {
