@@ -54,7 +54,14 @@ class InputFieldTest : public UiFixture {
         field->onBeginEdit.Subscribe([this](const std::string&) { ++begins; });
         field->onEndEdit.Subscribe([this](const std::string& v) { ended.push_back(v); });
     }
-    ~InputFieldTest() override { TextInputService::Use(nullptr); }
+    ~InputFieldTest() override {
+        // The runtime (in the base fixture) outlives this fixture's members: the field's
+        // last end-edit on teardown must not reach them.
+        field->onValueChanged.Clear();
+        field->onBeginEdit.Clear();
+        field->onEndEdit.Clear();
+        TextInputService::Use(nullptr);
+    }
 
     void TypeText(const std::string& typed) {
         rt.Frame(DT, [&](Input& in) { in.FeedText(typed); });
