@@ -119,7 +119,7 @@ void UIManager::SetCanvasSize(engine::Vec2 size) {
 
 void UIManager::FitCanvasToApp() {
     engine::App* app = engine::App::Current();
-    if (!app) {
+    if (!app || !_followAppScreen) {
         return;
     }
     engine::RenderDevice& device = app->Device();

@@ -132,6 +132,9 @@ class UIManager : public SingletonMono<UIManager> {
     // Lays the views out on a canvas of this size (the reference canvas widened to the
     // screen's shape, see ExpandedCanvasSize). Done each frame from the app's screen.
     void SetCanvasSize(engine::Vec2 size);
+    // Off: the canvas keeps the size set above whatever the app's screen is (pictures
+    // taken on off-screen targets of other shapes).
+    void FollowAppScreen(bool follow) { _followAppScreen = follow; }
 
   protected:
     void Awake() override;
@@ -187,6 +190,7 @@ class UIManager : public SingletonMono<UIManager> {
     double _nextCheckTime = 0.0;
     InteractionLock _interactLock;
     bool _hasFocus = true;
+    bool _followAppScreen = true;
     engine::Event<bool>::Token _focusToken = 0;
 };
 

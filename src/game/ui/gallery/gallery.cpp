@@ -1,0 +1,103 @@
+#include "game/ui/gallery/gallery.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/game_object.h"
+#include "engine/log.h"
+#include "framework/views/system_dialog.h"
+#include "framework/views/ui_manager.h"
+#include "framework/views/view_registry.h"
+#include "game/ui/common/common_views.h"
+#include "game/ui/common/loading_ui.h"
+#include "game/ui/common/toast_message_ui.h"
+#include "game/ui/gallery/gallery_stage.h"
+#include "game/ui/gallery/sample_popup.h"
+#include "game/ui/gallery/widget_pages.h"
+
+namespace Varnel {
+namespace {
+
+using Korvane::BaseUIView;
+
+std::string PictureName(const std::string& identifier) {
+    std::string name = "view_" + identifier;
+    std::replace(name.begin(), name.end(), '/', '_');
+    return name;
+}
+
+void ShootWidgets(GalleryStage& stage) {
+    for (const WidgetPage& page : WidgetPages()) {
+        engine::GameObject* root = page.build(stage);
+        stage.Step(0.3);  // texts settle, fields blink their caret on
+        stage.Shot(page.name);
+        stage.Runtime().Destroy(root);
+        stage.Step(GalleryStage::DT);
+    }
+}
+
+// Opens the view the way the game would show it and returns how long to let it run.
+double Present(Korvane::UIManager& views, const std::string& identifier) {
+    if (identifier == LoadingUI::IDENTIFIER) {
+        if (auto* loading = views.Open<LoadingUI>(identifier)) {
+            loading->Fill(1.0f, 2.6f);  // shot halfway, every element shown
+        }
+        return 1.3;
+    }
+    if (identifier == ToastMessageUI::IDENTIFIER) {
+        if (auto* toast = views.Open<ToastMessageUI>(identifier)) {
+            toast->SetData("Reach <color=#F59F00>level 3</color> to unlock <sprite index=2608>");
+        }
+        return 0.5;
+    }
+    if (identifier == Korvane::SystemDialog::IDENTIFIER) {
+        views.OpenSystemPopupConfirm("No connection", "Check your Wi-Fi and try again.", "Settings",
+                                     "Close", {});
+        return 1.0;
+    }
+    views.Open(identifier);
+    return 1.0;
+}
+
+void ShootViews(GalleryStage& stage) {
+    Korvane::UIManager& views = stage.Views();
+    for (const std::string& identifier : Korvane::ViewRegistry::I()->Identifiers()) {
+        const double settle = Present(views, identifier);
+        stage.Step(settle);
+        stage.Shot(PictureName(identifier));
+        views.CloseAll(identifier, true);
+        stage.Step(GalleryStage::DT);
+    }
+    // A popup caught in its opening pop.
+    views.Open(GallerySamplePopup::IDENTIFIER);
+    stage.Step(0.1);
+    stage.Shot("popup_mid_animation");
+    views.CloseAll(GallerySamplePopup::IDENTIFIER, true);
+}
+
+}  // namespace
+
+int RunGallery(const std::string& dir) {
+    RegisterCommonViews();
+    RegisterGallerySamples();
+    Korvane::RegisterSystemDialog();
+    int failures = 0;
+    int written = 0;
+    for (const engine::Vec2 canvas : {engine::Vec2{1080, 1920}, engine::Vec2{1080, 2400}}) {
+        const std::string size = std::to_string(static_cast<int>(canvas.x)) + "x" +
+                                 std::to_string(static_cast<int>(canvas.y));
+        GalleryStage stage(canvas, std::filesystem::path(dir) / size);
+        if (!stage.IsReady()) {
+            engine::Log::Error("Gallery: no off-screen target for ", size);
+            return 1;
+        }
+        ShootWidgets(stage);
+        ShootViews(stage);
+        failures += stage.Failures();
+        written += stage.Written();
+    }
+    engine::Log::Info("Gallery: ", written, " pictures in ", dir);
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace Varnel

@@ -1,0 +1,61 @@
+#include "game/ui/gallery/gallery_stage.h"
+
+#include "engine/log.h"
+#include "engine/paths.h"
+#include "engine/ui/text_metrics.h"
+#include "framework/views/ui_manager.h"
+#include "framework/views/view_style.h"
+
+namespace Varnel {
+
+GalleryStage::GalleryStage(engine::Vec2 canvasSize, std::filesystem::path folder)
+    : _canvasSize(canvasSize), _folder(std::move(folder)), _camera(canvasSize) {
+    _device = engine::RenderDevice::CreateHeadless(static_cast<int>(canvasSize.x),
+                                                   static_cast<int>(canvasSize.y), canvasSize);
+    if (!_device) {
+        return;
+    }
+    _text = std::make_unique<engine::TextRenderer>(_device->Renderer());
+    _painter = std::make_unique<engine::Painter>(*_device, *_text);
+    // Layout measures with the renderer that draws, so both agree on every pixel.
+    engine::TextMetrics::Use(_text.get());
+    _runtime = std::make_unique<engine::Runtime>();
+    _runtime->SetRenderList(&_list);
+    _views = _runtime->CreateGameObject("UIManager")->AddComponent<Korvane::UIManager>();
+    _views->FollowAppScreen(false);
+    _views->SetCanvasSize(canvasSize);
+}
+
+GalleryStage::~GalleryStage() {
+    _runtime.reset();
+    engine::TextMetrics::Use(nullptr);
+}
+
+void GalleryStage::Step(double seconds) {
+    const double end = _runtime->clock().Time() + seconds - DT * 0.5;
+    while (_runtime->clock().Time() < end) {
+        _runtime->Frame(DT, {}, [this] { _list.Clear(); });
+    }
+}
+
+bool GalleryStage::Shot(const std::string& name) {
+    bool ok = false;
+    _runtime->Frame(DT, {}, [&] {
+        _device->BeginFrame(Korvane::ViewStyle::PAPER);
+        _painter->SetCamera(_camera);
+        _list.Draw(*_painter);
+        _painter->Finish();
+        _device->Present();
+        _list.Clear();
+        ok = engine::Paths::EnsureDir(_folder) && _device->SavePng(_folder / (name + ".png"));
+    });
+    if (ok) {
+        ++_written;
+    } else {
+        ++_failures;
+        engine::Log::Error("Gallery: could not write ", (_folder / (name + ".png")).string());
+    }
+    return ok;
+}
+
+}  // namespace Varnel

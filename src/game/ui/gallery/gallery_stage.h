@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/runtime.h"
+#include "engine/render/camera.h"
+#include "engine/render/painter.h"
+#include "engine/render/render_device.h"
+#include "engine/render/render_list.h"
+#include "engine/render/text_renderer.h"
+
+namespace Korvane {
+class UIManager;
+}
+
+namespace Varnel {
+
+// An off-screen phone of one canvas size with its own runtime and view manager, stepped
+// on a manual clock; Shot draws the current frame into a PNG.
+class GalleryStage {
+  public:
+    static constexpr double DT = 1.0 / 60.0;
+
+    GalleryStage(engine::Vec2 canvasSize, std::filesystem::path folder);
+    ~GalleryStage();
+    GalleryStage(const GalleryStage&) = delete;
+    GalleryStage& operator=(const GalleryStage&) = delete;
+
+    bool IsReady() const { return _device != nullptr; }
+    engine::Runtime& Runtime() { return *_runtime; }
+    Korvane::UIManager& Views() { return *_views; }
+    engine::Vec2 CanvasSize() const { return _canvasSize; }
+
+    // Runs frames for `seconds` of game time without drawing.
+    void Step(double seconds);
+    // Runs one frame, draws it and writes `<folder>/<name>.png`; false on failure.
+    bool Shot(const std::string& name);
+    int Failures() const { return _failures; }
+    int Written() const { return _written; }
+
+  private:
+    engine::Vec2 _canvasSize;
+    std::filesystem::path _folder;
+    std::unique_ptr<engine::RenderDevice> _device;
+    std::unique_ptr<engine::TextRenderer> _text;
+    std::unique_ptr<engine::Painter> _painter;
+    engine::RenderList _list;
+    engine::Camera2D _camera;
+    std::unique_ptr<engine::Runtime> _runtime;
+    Korvane::UIManager* _views = nullptr;
+    int _failures = 0;
+    int _written = 0;
+};
+
+}  // namespace Varnel
