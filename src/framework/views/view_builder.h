@@ -4,12 +4,14 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+// Whoever builds with these helpers sets up the widgets they return.
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace engine {
-class Button;
 class GameObject;
-class Image;
-class Text;
 }  // namespace engine
 
 namespace Korvane {
