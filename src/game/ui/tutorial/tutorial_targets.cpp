@@ -1,7 +1,6 @@
 #include "game/ui/tutorial/tutorial_targets.h"
 
 #include <map>
-#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
@@ -12,38 +11,28 @@
 namespace Varnel::TutorialTargets {
 namespace {
 
-std::map<std::string, Provider, std::less<>>& Providers() {
-    static std::map<std::string, Provider, std::less<>> providers;
-    return providers;
+std::map<std::string, engine::Handle<engine::GameObject>, std::less<>>& Targets() {
+    static std::map<std::string, engine::Handle<engine::GameObject>, std::less<>> targets;
+    return targets;
 }
 
 }  // namespace
 
-void Publish(const std::string& name, engine::GameObject& object, std::string elementId) {
-    engine::Handle<engine::GameObject> handle(&object);
-    PublishProvider(name, [handle, elementId = std::move(elementId)] {
-        return TutorialTarget{handle.Get(), elementId};
-    });
-}
-
-void PublishProvider(const std::string& name, Provider provider) {
-    Providers()[name] = std::move(provider);
+void Publish(const std::string& name, engine::GameObject& object) {
+    Targets()[name] = &object;
 }
 
 void Withdraw(const std::string& name) {
-    Providers().erase(name);
+    Targets().erase(name);
 }
 
-TutorialTarget Find(const std::string& name) {
-    auto it = Providers().find(name);
-    if (it == Providers().end() || !it->second) {
-        return {};
+engine::GameObject* Find(const std::string& name) {
+    auto it = Targets().find(name);
+    if (it == Targets().end()) {
+        return nullptr;
     }
-    TutorialTarget target = it->second();
-    if (!target.object || !target.object->activeInHierarchy()) {
-        return {};
-    }
-    return target;
+    engine::GameObject* object = it->second.Get();
+    return object && object->activeInHierarchy() ? object : nullptr;
 }
 
 engine::Vec2 CanvasCentreOf(const engine::GameObject& object) {
