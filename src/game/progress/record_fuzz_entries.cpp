@@ -24,11 +24,19 @@ void Check(bool condition, const char* what) {
     }
 }
 
+// Damaged records are logged; a fuzzer feeds millions of them.
+void QuietLog() {
+    static const bool quiet = [] {
+        engine::Log::SetConsoleLevel(engine::LogLevel::Off);
+        return true;
+    }();
+    (void)quiet;
+}
+
 // The player record looks its elements up in a catalogue: a small one, made once per
 // process, with the starting elements and one element in each of the outer bands.
 void EnsureCatalogue() {
     static engine::Runtime* runtime = [] {
-        engine::Log::SetConsoleLevel(engine::LogLevel::Off);
         auto* made = new engine::Runtime();  // lives as long as the fuzzing process
         ContentTables tables;
         ElementData elements;
@@ -46,11 +54,12 @@ void EnsureCatalogue() {
     (void)runtime;
 }
 
-// Loads `data`, saves, loads the saved text into a second participant and checks that it
-// saves the same text. Returns the first participant's saved text.
+// Loads `data`, checks the record, saves, loads the saved text into a second participant
+// and checks that it saves the same text.
 template <class Participant>
 void CheckStableSave(const std::uint8_t* data, std::size_t size,
                      void (*checkRecord)(const Participant&)) {
+    QuietLog();
     Participant first;
     first.SetData(std::string(reinterpret_cast<const char*>(data), size));
     checkRecord(first);
@@ -67,8 +76,9 @@ void CheckUserData(const UserData& record) {
     }
     const Korvane::ISaveable& participant = record;
     Check(participant.DataChanged(), "a loaded player record is saved at the next save");
-    Check(record.GetData()["PlayerName"].is_string(), "the player has a name");
-    Check(record.GetData()["hasCompleteTutotial"] == true, "the tutorial flag is set");
+    const nlohmann::ordered_json saved = record.GetData();
+    Check(saved["PlayerName"].is_string(), "the player has a name");
+    Check(saved["hasCompleteTutotial"] == true, "the tutorial flag is set");
 }
 
 void CheckMinigame(const MinigameSaveData& record) {
