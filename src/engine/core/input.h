@@ -31,6 +31,7 @@ class Input {
     bool PointerMovedThisFrame() const { return movedThisFrame_; }
 
     bool GetKeyDown(SDL_Keycode key) const { return keysDown_.contains(key); }
+    bool AnyKeyDownThisFrame() const { return !keysDown_.empty(); }
     bool GetKey(SDL_Keycode key) const { return keysHeld_.contains(key); }
     // Escape on desktop, the system back key on Android.
     bool BackPressedThisFrame() const;
