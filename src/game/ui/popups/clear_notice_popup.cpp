@@ -1,0 +1,54 @@
+#include "game/ui/popups/clear_notice_popup.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "framework/views/view_builder.h"
+#include "framework/views/view_style.h"
+#include "game/playfield/game_mode_controller.h"
+#include "game/ui/element/icon_markup.h"
+#include "game/ui/element/view_calls.h"
+#include "game/ui/popups/click_binding.h"
+
+namespace Varnel {
+namespace {
+
+using namespace Korvane::ViewBuilder;
+namespace Style = Korvane::ViewStyle;
+
+constexpr float CARD_HEIGHT = 760.0f;
+
+}  // namespace
+
+ClearNoticePopup* ClearNoticePopup::Build(engine::GameObject& root) {
+    auto* popup = root.AddComponent<ClearNoticePopup>();
+    PopupFrame frame = CreatePopupFrame(root, CARD_HEIGHT, "Clear the field?");
+    popup->SetAnimator(frame.animator);
+    CreateLabel(*frame.body, "Icon", IconMarkup("🧹", ""), {.size = 120.0f, .autoSize = false},
+                TOP, {0.0f, 0.0f}, {160.0f, 160.0f});
+    CreateLabel(*frame.body, "Message",
+                "Every piece leaves the field.\nYour discoveries stay in the library.",
+                {.size = Style::BODY_SIZE, .color = Style::INK_SOFT, .wrap = true}, TOP,
+                {0.0f, 190.0f}, {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, 150.0f});
+    const ButtonParts no = CreateCardButton(frame, "No", "Keep", ButtonStyle::Secondary, 0, 2);
+    const ButtonParts yes = CreateCardButton(frame, "Yes", "Clear", ButtonStyle::Primary, 1, 2);
+    popup->_btnNo = no.button;
+    popup->_btnYes = yes.button;
+    BindClick(*yes.button, popup, &ClearNoticePopup::OnButtonYesClicked);
+    BindClick(*no.button, popup, &ClearNoticePopup::OnButtonNoClicked);
+    return popup;
+}
+
+void ClearNoticePopup::OnButtonYesClicked() {
+    ViewCalls::PlayClickSound();
+    if (GameModeController* controller = GameModeController::I()) {
+        controller->ClearAll();
+    }
+    CloseSelf(false);
+}
+
+void ClearNoticePopup::OnButtonNoClicked() {
+    ViewCalls::PlayClickSound();
+    CloseSelf(false);
+}
+
+}  // namespace Varnel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "game/ui/popups/time_freezing_popup.h"
+
+namespace Varnel {
+
+// Asks before emptying the play field; game time stands still while it asks. Yes sends
+// every piece back to its pool (no deletion events); the discoveries stay.
+class ClearNoticePopup : public TimeFreezingPopup {
+  public:
+    static constexpr const char* IDENTIFIER = "Popup/ClearNoticePopup";
+    static ClearNoticePopup* Build(engine::GameObject& root);
+
+    void OnButtonYesClicked();
+    void OnButtonNoClicked();
+
+    engine::Button* YesButton() const { return _btnYes.Get(); }
+    engine::Button* NoButton() const { return _btnNo.Get(); }
+
+  private:
+    engine::Handle<engine::Button> _btnYes;
+    engine::Handle<engine::Button> _btnNo;
+};
+
+}  // namespace Varnel

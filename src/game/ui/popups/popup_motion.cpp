@@ -1,0 +1,33 @@
+#include "game/ui/popups/popup_motion.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/tween/shortcuts.h"
+
+namespace Varnel::PopupMotion {
+namespace {
+
+constexpr float PULSE_SCALE = 1.05f;
+constexpr double PULSE_SECONDS = 1.0;
+
+}  // namespace
+
+void SetTimeScale(float scale) {
+    if (engine::Runtime* rt = engine::Runtime::Current()) {
+        rt->clock().SetTimeScale(scale);
+    }
+}
+
+void StartPulse(engine::GameObject& button) {
+    StopPulse(button);
+    engine::DOScale(&button, PULSE_SCALE, PULSE_SECONDS)
+        ->SetEase(engine::Ease::OutQuad)
+        .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void StopPulse(engine::GameObject& button) {
+    engine::DOKill(&button);
+    button.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+}
+
+}  // namespace Varnel::PopupMotion

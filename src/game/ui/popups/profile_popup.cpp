@@ -1,0 +1,183 @@
+#include "game/ui/popups/profile_popup.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "framework/views/view_builder.h"
+#include "framework/views/view_style.h"
+#include "game/progress/user_data.h"
+#include "game/ui/element/icon_markup.h"
+#include "game/ui/element/view_calls.h"
+#include "game/ui/popups/click_binding.h"
+
+namespace Varnel {
+namespace {
+
+using namespace Korvane::ViewBuilder;
+namespace Style = Korvane::ViewStyle;
+
+constexpr float CARD_HEIGHT = 1140.0f;
+constexpr float AVATAR_SIZE = 150.0f;
+constexpr float FIELD_TOP = 180.0f;
+constexpr float FIELD_HEIGHT = 120.0f;
+constexpr float ROWS_TOP = 340.0f;
+constexpr float ROW_HEIGHT = 100.0f;
+
+const std::string EMPTY;
+
+engine::InputField* CreateNameField(engine::GameObject& parent) {
+    engine::GameObject* go =
+        CreateRect(parent, "Name", TOP, {0.0f, FIELD_TOP}, {0.0f, FIELD_HEIGHT});
+    auto* rect = go->GetComponent<engine::RectTransform>();
+    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    rect->SetSizeDelta({0.0f, FIELD_HEIGHT});
+    engine::Image* face = AddBox(*go, Style::PAPER, 32.0f);
+    face->outlineWidth = 3.0f;
+    face->outlineColor = Style::TRACK;
+
+    auto* field = go->AddComponent<engine::InputField>();
+    engine::GameObject* textArea = CreateStretched(*go, "Text");
+    textArea->GetComponent<engine::RectTransform>()->SetOffsetMin({36.0f, 0.0f});
+    textArea->GetComponent<engine::RectTransform>()->SetOffsetMax({-36.0f, 0.0f});
+    engine::Text* text = AddLabel(*textArea, "", {.size = Style::BODY_SIZE, .bold = true});
+    text->alignment = engine::TextAlign::Left;
+    engine::Text* placeholder =
+        AddLabel(*CreateStretched(*textArea, "Placeholder"), "Your name",
+                 {.size = Style::BODY_SIZE, .color = Style::INK_SOFT, .autoSize = false});
+    placeholder->alignment = engine::TextAlign::Left;
+    engine::GameObject* caret =
+        CreateRect(*textArea, "Caret", {0.0f, 0.5f}, {0.0f, 0.0f}, {4.0f, 60.0f});
+    field->SetTextComponent(text);
+    field->SetPlaceholder(placeholder);
+    field->SetCaret(AddBox(*caret, Style::ACCENT));
+    return field;
+}
+
+// A line of the card: a caption on the left, its figure on the right.
+engine::Text* CreateFigureRow(engine::GameObject& parent, const std::string& name,
+                              const std::string& caption, int index) {
+    const float top = ROWS_TOP + ROW_HEIGHT * static_cast<float>(index);
+    engine::GameObject* row = CreateRect(parent, name, TOP, {0.0f, top}, {0.0f, ROW_HEIGHT});
+    auto* rect = row->GetComponent<engine::RectTransform>();
+    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    rect->SetSizeDelta({0.0f, ROW_HEIGHT});
+    engine::Text* label =
+        CreateLabel(*row, "Caption", caption, {.size = Style::BODY_SIZE, .color = Style::INK_SOFT},
+                    {0.0f, 0.5f}, {8.0f, 0.0f}, {420.0f, 80.0f});
+    label->alignment = engine::TextAlign::Left;
+    engine::Text* figure =
+        CreateLabel(*row, "Figure", "0", {.size = Style::BODY_SIZE, .bold = true}, {1.0f, 0.5f},
+                    {-8.0f, 0.0f}, {320.0f, 80.0f});
+    figure->alignment = engine::TextAlign::Right;
+    if (index > 0) {
+        engine::GameObject* rule = CreateRect(*row, "Rule", TOP, {}, {0.0f, 2.0f});
+        rule->GetComponent<engine::RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+        AddBox(*rule, Style::TRACK)->raycastTarget = false;
+    }
+    return figure;
+}
+
+const std::string& TextOf(const engine::Handle<engine::Text>& text) {
+    return text ? text->text() : EMPTY;
+}
+
+}  // namespace
+
+ProfilePopup* ProfilePopup::Build(engine::GameObject& root) {
+    auto* popup = root.AddComponent<ProfilePopup>();
+    PopupFrame frame = CreatePopupFrame(root, CARD_HEIGHT, "Profile");
+    popup->SetAnimator(frame.animator);
+
+    CreateLabel(*frame.body, "Avatar", IconMarkup("🧑‍🔬", "🙂"),
+                {.size = 120.0f, .autoSize = false}, TOP, {0.0f, 0.0f}, {AVATAR_SIZE, AVATAR_SIZE});
+    engine::InputField* name = CreateNameField(*frame.body);
+    popup->infName = name;
+    popup->txtDailyRank = CreateFigureRow(*frame.body, "DailyRank", "Daily rank", 0);
+    popup->txtMonthlyRank = CreateFigureRow(*frame.body, "MonthlyRank", "Monthly rank", 1);
+    popup->txtAllTimeRank = CreateFigureRow(*frame.body, "AllTimeRank", "All-time rank", 2);
+    popup->txtScore = CreateFigureRow(*frame.body, "Score", "Score", 3);
+    const ButtonParts close = CreateCardButton(frame, "Close", "Close", ButtonStyle::Primary, 0, 1);
+    popup->btnClose = close.button;
+
+    engine::Handle<ProfilePopup> self(popup);
+    popup->_nameToken = name->onValueChanged.Subscribe([self](const std::string& value) {
+        if (self) {
+            self->OnChangeName(value);
+        }
+    });
+    BindClick(*close.button, popup, &ProfilePopup::OnClickClose);
+    popup->_scoreToken = UserData::OnUpdateScore.Subscribe([self](int score) {
+        if (self) {
+            self->OnUpdateScore(score);
+        }
+    });
+    return popup;
+}
+
+void ProfilePopup::OnOpen() {
+    BasePopup::OnOpen();
+    const UserData* user = UserData::I();
+    if (!user) {
+        return;
+    }
+    if (infName) {
+        // Reports a change, which stores the same name again.
+        infName->SetText(user->PlayerName());
+    }
+    const Varnel::UserRank& rank = user->UserRank();
+    if (txtDailyRank) {
+        txtDailyRank->SetText(std::to_string(rank.Daily));
+    }
+    if (txtMonthlyRank) {
+        txtMonthlyRank->SetText(std::to_string(rank.Monthly));
+    }
+    if (txtAllTimeRank) {
+        txtAllTimeRank->SetText(std::to_string(rank.AllTime));
+    }
+    OnUpdateScore(user->Score());
+}
+
+void ProfilePopup::OnClickClose() {
+    ViewCalls::PlayClickSound();
+    CloseSelf(false);
+}
+
+void ProfilePopup::OnChangeName(const std::string& name) {
+    if (UserData* user = UserData::I()) {
+        user->UpdatePlayerName(name);
+    }
+}
+
+const std::string& ProfilePopup::ScoreText() const {
+    return TextOf(txtScore);
+}
+
+const std::string& ProfilePopup::RankText(int which) const {
+    switch (which) {
+        case 0:
+            return TextOf(txtDailyRank);
+        case 1:
+            return TextOf(txtMonthlyRank);
+        default:
+            return TextOf(txtAllTimeRank);
+    }
+}
+
+void ProfilePopup::OnDestroy() {
+    if (infName) {
+        infName->onValueChanged.Unsubscribe(_nameToken);
+    }
+    UserData::OnUpdateScore.Unsubscribe(_scoreToken);
+    BasePopup::OnDestroy();
+}
+
+void ProfilePopup::OnUpdateScore(int score) {
+    if (txtScore) {
+        txtScore->SetText(std::to_string(score));
+    }
+}
+
+}  // namespace Varnel

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "game/ui/popups/time_freezing_popup.h"
+
+namespace Varnel {
+
+// The settings popup: music, sound effects and haptics switches. Game time stands still
+// while it is open. The switches change the managers' saved settings at once; the save
+// store writes them at its next save.
+class SettingPopup : public TimeFreezingPopup {
+  public:
+    static constexpr const char* IDENTIFIER = "Popup/SettingPopup";
+    static SettingPopup* Build(engine::GameObject& root);
+
+    void OnOpen() override;
+
+    void OnButtonMusicClicked();
+    void OnButtonSFXClicked();
+    void OnButtonHapticClicked();
+    void OnButtonCloseClicked();
+
+    engine::Button* MusicButton() const { return _btnMusic.Get(); }
+    engine::Button* SFXButton() const { return _btnSFX.Get(); }
+    engine::Button* HapticButton() const { return _btnHaptic.Get(); }
+    engine::Button* CloseButton() const { return _btnClose.Get(); }
+    // Which face each switch shows: true for the on face.
+    bool ShowsMusicOn() const;
+    bool ShowsSFXOn() const;
+    bool ShowsHapticOn() const;
+
+  private:
+    void RefreshMusic();
+    void RefreshSFX();
+    void RefreshHaptic();
+
+    engine::Handle<engine::Button> _btnMusic;
+    engine::Handle<engine::Button> _btnSFX;
+    engine::Handle<engine::Button> _btnHaptic;
+    engine::Handle<engine::Button> _btnClose;
+    engine::Handle<engine::GameObject> _goHapticOn;
+    engine::Handle<engine::GameObject> _goHapticOff;
+    engine::Handle<engine::GameObject> _goSFXOn;
+    engine::Handle<engine::GameObject> _goSFXOff;
+    engine::Handle<engine::GameObject> _goMusicOn;
+    engine::Handle<engine::GameObject> _goMusicOff;
+};
+
+}  // namespace Varnel

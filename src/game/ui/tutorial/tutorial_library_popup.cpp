@@ -1,0 +1,209 @@
+#include "game/ui/tutorial/tutorial_library_popup.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "framework/views/ui_manager.h"
+#include "framework/views/view_builder.h"
+#include "framework/views/view_style.h"
+#include "game/progress/user_data.h"
+#include "game/ui/element/combination_popup.h"
+#include "game/ui/element/element_ui_view.h"
+#include "game/ui/element/icon_markup.h"
+#include "game/ui/element/round_button.h"
+#include "game/ui/element/view_calls.h"
+#include "game/ui/library/library_menu.h"
+#include "game/ui/popups/click_binding.h"
+#include "game/ui/tutorial/tutorial_look.h"
+#include "game/ui/tutorial/tutorial_targets.h"
+
+namespace Varnel {
+namespace {
+
+using namespace Korvane::ViewBuilder;
+namespace Style = Korvane::ViewStyle;
+
+// Where the endless screen's library button sits when it has not published itself: on
+// the right edge, above the element panel.
+constexpr engine::Vec2 DEFAULT_LIBRARY_BUTTON{980.0f, 1180.0f};
+constexpr float LIBRARY_BUTTON_SIZE = 150.0f;
+constexpr engine::Vec2 DEFAULT_TILE_SIZE{300.0f, 300.0f};
+// The hand sits under what it points at, its fingertip a little inside the target.
+constexpr float HAND_REACH = 0.3f;
+
+engine::RectTransform* RectOf(engine::GameObject& object) {
+    return object.GetComponent<engine::RectTransform>();
+}
+
+// A rectangle placed by its centre at a canvas point (its parent covers the canvas).
+void CentreAt(engine::GameObject& object, engine::Vec2 canvasPoint, engine::Vec2 size) {
+    engine::RectTransform* rect = RectOf(object);
+    rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition(canvasPoint);
+    rect->SetSizeDelta(size);
+}
+
+engine::GameObject* CreateStep(engine::GameObject& root, const std::string& name) {
+    engine::GameObject* step = CreateStretched(root, name);
+    step->SetActive(false);
+    return step;
+}
+
+// A hand pointing up at the centre of `target` from just below it.
+void AddPointingHand(engine::GameObject& target) {
+    engine::Text* hand = TutorialLook::CreateHand(target, "Hand");
+    engine::RectTransform* rect = RectOf(*hand->gameObject());
+    rect->SetAnchors({0.5f, 1.0f - HAND_REACH}, {0.5f, 1.0f - HAND_REACH});
+}
+
+}  // namespace
+
+TutorialLibraryPopup* TutorialLibraryPopup::Build(engine::GameObject& root) {
+    auto* view = root.AddComponent<TutorialLibraryPopup>();
+    view->SetUnique(true);
+
+    engine::GameObject* fade = CreateStretched(root, "FadeBG");
+    view->_imgFadeBG = AddBox(*fade, Style::BACKDROP);
+
+    // Step 1: open the library.
+    engine::GameObject* openLibrary = CreateStep(root, "Step1_OpenLibrary");
+    TutorialLook::CreateCaption(*openLibrary, "Caption",
+                                "Every element you discover is kept in the library. Open it!",
+                                760.0f);
+    RoundButtonParts library = CreateRoundButton(*openLibrary, "Library", IconMarkup("📚", "Lib"),
+                                                 {0.0f, 0.0f}, {0.0f, 0.0f});
+    CentreAt(*library.parts.object, DEFAULT_LIBRARY_BUTTON,
+             {LIBRARY_BUTTON_SIZE, LIBRARY_BUTTON_SIZE});
+    AddPointingHand(*library.parts.object);
+    view->_btnLibrary = library.parts.button;
+
+    // Step 2: tap an element of the library.
+    engine::GameObject* tapElement = CreateStep(root, "Step2_TapElement");
+    TutorialLook::CreateCaption(*tapElement, "Caption", "Tap an element to see how you made it",
+                                1300.0f);
+    engine::GameObject* cell =
+        CreateRect(*tapElement, "PosLibraryCell", {0.0f, 0.0f}, {}, DEFAULT_TILE_SIZE);
+    CentreAt(*cell, {540.0f, 700.0f}, DEFAULT_TILE_SIZE);
+    engine::Image* ring = AddBox(*cell, engine::Color::Hex(0xFFFFFF, 0.0f), 44.0f);
+    ring->outlineWidth = 8.0f;
+    ring->outlineColor = Style::REWARD;
+    view->_btnElement = cell->AddComponent<engine::Button>();
+    view->_btnElement->pressScale = 1.0f;
+    AddPointingHand(*cell);
+    view->_tfPosLibraryCell = cell;
+
+    view->_goSteps = {openLibrary, tapElement};
+    BindClick(*library.parts.button, view, &TutorialLibraryPopup::OnButtonLibraryClicked);
+    BindClick(*view->_btnElement, view, &TutorialLibraryPopup::OnButtonElementClicked);
+    return view;
+}
+
+void TutorialLibraryPopup::OnOpen() {
+    if (_imgFadeBG) {
+        _imgFadeBG->color = Style::BACKDROP;
+    }
+    _tutorialElement.Reset();
+    _libraryMenu.Reset();
+    _currentStep = 0;
+    UpdateStep();
+}
+
+void TutorialLibraryPopup::OnClose() {
+    if (UserData* user = UserData::I()) {
+        user->SetTutorialIndex(NEXT_TUTORIAL_INDEX);
+    }
+}
+
+void TutorialLibraryPopup::OnButtonLibraryClicked() {
+    _currentStep += 1;
+    ViewCalls::PlayClickSound();
+    if (Korvane::UIManager* views = Korvane::UIManager::I()) {
+        _libraryMenu = views->Open<LibraryMenu>(LibraryMenu::IDENTIFIER);
+    }
+    if (_imgFadeBG) {
+        _imgFadeBG->color = _imgFadeBG->color.WithAlpha(0.0f);
+    }
+    UpdateStep();
+}
+
+void TutorialLibraryPopup::OnButtonElementClicked() {
+    const ElementUIView* element = _tutorialElement.Get();
+    if (!element || element->Id().empty()) {
+        engine::Log::Warning("TutorialLibraryPopup: no library tile to open; the tutorial ends");
+    } else if (Korvane::UIManager* views = Korvane::UIManager::I()) {
+        const std::string id = element->Id();
+        if (CombinationPopup* popup = views->Open<CombinationPopup>(CombinationPopup::IDENTIFIER)) {
+            popup->Init(id);
+        }
+    }
+    ViewCalls::LoadBannerAds(true);
+    CloseSelf(false);
+}
+
+engine::Button* TutorialLibraryPopup::LibraryButton() const {
+    return _btnLibrary.Get();
+}
+
+engine::Button* TutorialLibraryPopup::ElementButton() const {
+    return _btnElement.Get();
+}
+
+ElementUIView* TutorialLibraryPopup::TutorialElement() const {
+    return _tutorialElement.Get();
+}
+
+void TutorialLibraryPopup::LateUpdate() {
+    if (IsLastStep() && _libraryMenu) {
+        PlacePointerOnTutorialElement();
+    }
+}
+
+void TutorialLibraryPopup::UpdateStep() {
+    if (_currentStep > StepCount() - 1) {
+        CloseSelf(false);
+        return;
+    }
+    for (size_t i = 0; i < _goSteps.size(); ++i) {
+        if (_goSteps[i]) {
+            _goSteps[i]->SetActive(static_cast<int>(i) == _currentStep);
+        }
+    }
+    if (_currentStep == 0) {
+        PlaceLibraryButton();
+    }
+    if (IsLastStep()) {
+        PlacePointerOnTutorialElement();
+    }
+}
+
+void TutorialLibraryPopup::PlaceLibraryButton() {
+    engine::GameObject* target = TutorialTargets::Find(TutorialTargets::ENDLESS_LIBRARY_BUTTON);
+    if (!target || !_btnLibrary) {
+        return;
+    }
+    const engine::Rect bounds = engine::RectTransform::PlacementOf(*target).CanvasBounds();
+    const engine::Vec2 size = engine::rects::Size(bounds);
+    const float side = std::max({size.x, size.y, LIBRARY_BUTTON_SIZE});
+    CentreAt(*_btnLibrary->gameObject(), TutorialTargets::CanvasCentreOf(*target), {side, side});
+}
+
+void TutorialLibraryPopup::PlacePointerOnTutorialElement() {
+    const LibraryMenu* library = _libraryMenu.Get();
+    ElementUIView* element = library ? library->GetTutorialElement() : nullptr;
+    _tutorialElement = element;
+    if (!element || !_tfPosLibraryCell) {
+        return;
+    }
+    const engine::Rect bounds =
+        engine::RectTransform::PlacementOf(*element->gameObject()).CanvasBounds();
+    CentreAt(*_tfPosLibraryCell, TutorialTargets::CanvasCentreOf(*element->gameObject()),
+             engine::rects::Size(bounds));
+}
+
+}  // namespace Varnel
