@@ -4,8 +4,12 @@
 
 #include "engine/core/random.h"
 #include "engine/log.h"
+#include "framework/pool/pool.h"
+#include "framework/pool/pool_manager.h"
 #include "game/content/all_config.h"
 #include "game/content/element_hint_search.h"
+#include "game/playfield/element_object.h"
+#include "game/playfield/playfield_templates.h"
 
 namespace Varnel {
 namespace {
@@ -39,6 +43,38 @@ const ElementInfo* GameManager::GetElementInfo(std::string_view id) const {
             return Find(config->HotModeElementConfigDic(), id);
     }
     return nullptr;
+}
+
+ElementObject* GameManager::GetPoolElementObject(const std::string& id) const {
+    Korvane::PoolManager* pools = Korvane::PoolManager::I();
+    if (!pools) {
+        engine::Log::Error("GameManager: no PoolManager to take a piece of ", id, " from");
+        return nullptr;
+    }
+    const Korvane::ObjectTemplate& key =
+        _pfElementObject.IsValid() ? _pfElementObject : PlayfieldTemplates::ElementObjectTemplate();
+    auto* piece = dynamic_cast<ElementObject*>(pools->GetPool(key)->GetPooledObject());
+    if (!piece) {
+        engine::Log::Error("GameManager: the piece template makes no ElementObject");
+        return nullptr;
+    }
+    piece->Init(id);
+    return piece;
+}
+
+bool GameManager::TryCombine(ElementObject* element1, ElementObject* element2,
+                             ElementObject*& resultElement, const RecipeDic& recipeDic) const {
+    resultElement = nullptr;
+    if (!element1 || !element2) {
+        return false;
+    }
+    const std::optional<std::string> id =
+        RecipeHelper::GetRecipeResult(element1->Id(), element2->Id(), recipeDic);
+    if (!RecipeHelper::IsCombination(id)) {
+        return false;
+    }
+    resultElement = GetPoolElementObject(*id);
+    return resultElement != nullptr;
 }
 
 std::string GameManager::GetRandomElementKey() const {

@@ -9,7 +9,9 @@
 #include "engine/core/routine.h"
 #include "framework/core/singleton.h"
 #include "framework/core/timer.h"
+#include "framework/pool/object_template.h"
 #include "game/content/element_info.h"
+#include "game/content/recipe_helper.h"
 #include "game/modes/game_mode_type.h"
 
 namespace Varnel {
@@ -23,6 +25,8 @@ class IUnlockedElements {
     virtual std::vector<std::string> UnlockedIds() const = 0;
     virtual bool IsUnlocked(std::string_view id) const = 0;
 };
+
+class ElementObject;
 
 enum class NewElementState { Exist = 0, Non_Exist = 1 };
 
@@ -48,6 +52,22 @@ class GameManager : public Korvane::SingletonMono<GameManager> {
     // The entry of `id` in the current mode's table: the hot craft table in hot craft, the
     // main catalogue otherwise. Null when absent. Valid while the tables are loaded.
     const ElementInfo* GetElementInfo(std::string_view id) const;
+
+    // The piece template, also the key of the piece pool (the play field's own by default).
+    void SetElementTemplate(Korvane::ObjectTemplate pfElementObject) {
+        _pfElementObject = std::move(pfElementObject);
+    }
+    const Korvane::ObjectTemplate& ElementTemplate() const { return _pfElementObject; }
+
+    // A piece of element `id` from the piece pool, initialised and active wherever the pool
+    // left it: the caller places it. Null (logged) without a pool manager.
+    ElementObject* GetPoolElementObject(const std::string& id) const;
+
+    // Whether dropping element1 on element2 makes something by `recipeDic` (element1's id
+    // is looked up). If so, `resultElement` is a new piece of the result from the pool; the
+    // two pieces are left for the caller to remove.
+    bool TryCombine(ElementObject* element1, ElementObject* element2, ElementObject*& resultElement,
+                    const RecipeDic& recipeDic) const;
 
     // A uniformly random key of the main catalogue, in table order; empty when the
     // catalogue is.
@@ -86,6 +106,7 @@ class GameManager : public Korvane::SingletonMono<GameManager> {
     engine::RoutineHandle _newElementRoutine;
     Korvane::Timer _newElementTimer;
     std::function<const IUnlockedElements*()> _unlockedElements;
+    Korvane::ObjectTemplate _pfElementObject;
 };
 
 }  // namespace Varnel

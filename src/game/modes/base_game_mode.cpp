@@ -1,0 +1,34 @@
+#include "game/modes/base_game_mode.h"
+
+#include "framework/haptics/vibration_manager.h"
+#include "game/playfield/element_object.h"
+#include "game/playfield/game_mode_controller.h"
+
+namespace Varnel {
+
+GameModeController* BaseGameMode::Controller() const {
+    return _gameModeController.Get();
+}
+
+void BaseGameMode::Init(GameModeController* gameModeController) {
+    _gameModeController = gameModeController;
+}
+
+void BaseGameMode::OnCombineSuccess(ElementObject*, ElementObject*, ElementObject*) {}
+
+void BaseGameMode::OnCombineFailed(ElementObject* element1, ElementObject* element2) {
+    if (Korvane::VibrationManager* vibration = Korvane::VibrationManager::I()) {
+        vibration->Haptic(Korvane::VibrationManager::EHapticType::MediumImpact);
+    }
+    element1->PlayCannotMergeVFX();
+    element2->PlayCannotMergeVFX();
+    element1->PlayShakeEffect();
+    element2->PlayShakeEffect();
+}
+
+bool BaseGameMode::CanCombine(ElementObject*, ElementObject*, ElementObject*& resultElement) {
+    resultElement = nullptr;
+    return false;
+}
+
+}  // namespace Varnel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "game/modes/game_mode_type.h"
+
+namespace Varnel {
+
+class ElementObject;
+class GameModeController;
+
+// A game mode as the play field controller drives it: made current by ChangeGameMode
+// (OnEnter ... OnExit), updated every frame, and asked about every drop of one piece on
+// another. When CanCombine answers true it must hand out a live result piece; the
+// controller then removes both pieces, places the result where the dragged piece was and
+// calls OnCombineSuccess.
+class BaseGameMode : public engine::Component {
+  public:
+    virtual EGameMode GameMode() const = 0;
+    virtual void Init(GameModeController* gameModeController);
+    virtual void OnEnter() {}
+    virtual void OnUpdate() {}
+    virtual void OnExit() {}
+    virtual void OnCombineSuccess(ElementObject* element1, ElementObject* element2,
+                                  ElementObject* resultElement);
+    // A medium haptic; the cannot-merge effect on both pieces, then the shake on both.
+    virtual void OnCombineFailed(ElementObject* element1, ElementObject* element2);
+    // False with no result: a mode that does not say otherwise combines nothing.
+    virtual bool CanCombine(ElementObject* element1, ElementObject* element2,
+                            ElementObject*& resultElement);
+
+  protected:
+    GameModeController* Controller() const;
+
+  private:
+    engine::Handle<GameModeController> _gameModeController;
+};
+
+}  // namespace Varnel

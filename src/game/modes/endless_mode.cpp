@@ -1,0 +1,124 @@
+#include "game/modes/endless_mode.h"
+
+#include "engine/core/runtime.h"
+#include "engine/log.h"
+#include "framework/views/base_ui_view.h"
+#include "game/content/all_config.h"
+#include "game/content/define.h"
+#include "game/modes/mode_views.h"
+#include "game/playfield/dot_animation_controller.h"
+#include "game/playfield/element_object.h"
+#include "game/playfield/game_manager.h"
+#include "game/playfield/game_mode_controller.h"
+#include "game/playfield/optional_views.h"
+#include "game/progress/minigame_save_data.h"
+#include "game/progress/user_data.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/google_mobile_ads_manager.h"
+
+namespace Varnel {
+
+void EndlessMode::OnEnter() {
+    OptionalViews::Open(ModeViews::ENDLESS_MENU);
+    if (DotAnimationController* dots = DotAnimationController::I()) {
+        dots->CalcExcludePos();
+        dots->InitDot();
+    }
+    if (GameModeController* controller = Controller()) {
+        controller->ClearAll();
+    }
+}
+
+void EndlessMode::OnExit() {
+    if (GameModeController* controller = Controller()) {
+        controller->ClearAll();
+    }
+    OptionalViews::Close(ModeViews::ENDLESS_MENU);
+}
+
+bool EndlessMode::CanCombine(ElementObject* element1, ElementObject* element2,
+                             ElementObject*& resultElement) {
+    resultElement = nullptr;
+    GameManager* manager = GameManager::I();
+    const AllConfig* config = AllConfig::I();
+    if (!manager || !config) {
+        engine::Log::Error("EndlessMode: no combination service or catalogue");
+        return false;
+    }
+    return manager->TryCombine(element1, element2, resultElement,
+                               config->RecipeUsedInConfig().RecipeData().recipeDic);
+}
+
+void EndlessMode::OnCombineSuccess(ElementObject* element1, ElementObject* element2,
+                                   ElementObject* resultElement) {
+    if (!element1 || !element2 || !resultElement) {
+        return;
+    }
+    StartRoutine(
+        CombineSuccessSequence(resultElement->Id(), element1->Id(), element2->Id(), resultElement));
+}
+
+engine::Routine EndlessMode::CombineSuccessSequence(std::string resultId, std::string id1,
+                                                    std::string id2,
+                                                    engine::Handle<ElementObject> resultElement) {
+    UserData* user = UserData::I();
+    if (!user) {
+        engine::Log::Error("EndlessMode: no player record to unlock ", resultId, " in");
+        co_return;
+    }
+    const bool isNew = user->UnlockNewElement(resultId, false);
+    user->SaveRecipe(resultId, id1, id2);
+    if (!isNew) {
+        co_return;
+    }
+    if (ElementObject* piece = resultElement.Get()) {
+        piece->PlaySparkleVFX();
+    }
+    user->ModifyCurrencyDic(ECurrencyType::Money, static_cast<float>(Define::REWARD_NEW_ELEMENT));
+
+    const GameManager* manager = GameManager::I();
+    const ElementInfo* info = manager ? manager->GetElementInfo(resultId) : nullptr;
+    if (info && NeedShowNewElementPopup(info->tier)) {
+        engine::Handle<Korvane::BaseUIView> popup =
+            OptionalViews::Open(ModeViews::NEW_ELEMENT_POPUP);
+        if (popup) {
+            if (GoogleMobileAdsManager* banner = GoogleMobileAdsManager::instance()) {
+                banner->LoadBannerAds(false);
+            }
+            if (AdsManager* ads = AdsManager::instance()) {
+                ads->SetDone();
+            }
+            if (auto* card = dynamic_cast<INewElementPopup*>(popup.Get())) {
+                card->Init(resultId, id1, id2);
+            }
+            co_await OptionalViews::WaitUntilClosed(popup);
+        }
+    }
+
+    // Each condition is read only once the popup before it has closed.
+    user = UserData::I();
+    if (!user) {
+        co_return;
+    }
+    const float now = static_cast<float>(engine::Runtime::Current()->clock().UnscaledTime());
+    if (now - user->LastShowFiveElementPackTime > Define::DELAY_SHOW_FIVE_ELEMENT_PACK &&
+        user->TutorialIndex() >= 3) {
+        user->LastShowFiveElementPackTime = now;
+        engine::Handle<Korvane::BaseUIView> popup =
+            OptionalViews::Open(ModeViews::FIVE_PACK_ELEMENT_POPUP);
+        if (popup) {
+            co_await OptionalViews::WaitUntilClosed(popup);
+        }
+    }
+
+    MinigameSaveData* challenge = MinigameSaveData::I();
+    if (challenge && challenge->TryUnlockMinigame()) {
+        engine::Handle<Korvane::BaseUIView> popup =
+            OptionalViews::Open(ModeViews::UNLOCK_CHALLENGE_MODE_POPUP);
+        if (popup) {
+            co_await OptionalViews::WaitUntilClosed(popup);
+        }
+    }
+}
+
+}  // namespace Varnel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace Varnel {
+
+// Views the modes open, by identifier.
+namespace ModeViews {
+inline constexpr const char* ENDLESS_MENU = "Menu/EndlessMenu";
+inline constexpr const char* NEW_ELEMENT_POPUP = "Popup/NewElementPopup";
+inline constexpr const char* FIVE_PACK_ELEMENT_POPUP = "Popup/FivePackElementPopupUI";
+inline constexpr const char* UNLOCK_CHALLENGE_MODE_POPUP = "Popup/UnlockChallengeModePopupUI";
+}  // namespace ModeViews
+
+// What the new-element popup takes from the endless mode: the element just discovered
+// and the two it was made from. The popup's view class implements it.
+class INewElementPopup {
+  public:
+    virtual ~INewElementPopup() = default;
+    virtual void Init(const std::string& resultId, const std::string& id1,
+                      const std::string& id2) = 0;
+};
+
+}  // namespace Varnel

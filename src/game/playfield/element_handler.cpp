@@ -1,0 +1,66 @@
+#include "game/playfield/element_handler.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/ui_raycaster.h"
+#include "game/playfield/element_object.h"
+#include "game/playfield/element_sorting_order_controller.h"
+#include "game/playfield/game_mode_controller.h"
+
+namespace Varnel {
+
+void ElementHandler::Awake() {
+    _elementObject = gameObject()->GetComponentInParent<ElementObject>();
+}
+
+ElementObject* ElementHandler::Piece() {
+    if (!_elementObject) {
+        _elementObject = gameObject()->GetComponentInParent<ElementObject>();
+    }
+    return _elementObject.Get();
+}
+
+void ElementHandler::OnPointerEnter() {
+    ElementObject* piece = Piece();
+    ElementSortingOrderController* order = ElementSortingOrderController::I();
+    if (piece && order->LastHighlightObject() == piece) {
+        order->SetLastHighlightObject(nullptr);  // touching it ends its highlight
+    }
+    if (GameModeController* controller = GameModeController::I()) {
+        controller->StartHoverObject(piece);
+    }
+}
+
+void ElementHandler::OnPointerExit() {
+    if (GameModeController* controller = GameModeController::I()) {
+        controller->EndHoverObject();
+    }
+}
+
+void ElementHandler::OnPointerDown(engine::PointerEventData&) {
+    engine::Runtime* rt = engine::Runtime::Current();
+    GameModeController* controller = GameModeController::I();
+    ElementObject* piece = Piece();
+    if (engine::IsPointerOverUIObject(*rt) || !controller || !piece) {
+        return;
+    }
+    OnPointerEnter();
+    const double now = rt->clock().Time();
+    if (now - _lastClickTime <= _delay) {
+        controller->DeleteElement(piece);
+        return;
+    }
+    _lastClickTime = now;
+    controller->StartDragObject(piece);
+}
+
+void ElementHandler::OnPointerUp(engine::PointerEventData&) {
+    GameModeController* controller = GameModeController::I();
+    if (engine::IsPointerOverUIObject(*engine::Runtime::Current()) || !controller) {
+        return;
+    }
+    controller->EndDragObject();
+    OnPointerExit();
+}
+
+}  // namespace Varnel

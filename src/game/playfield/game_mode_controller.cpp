@@ -1,0 +1,263 @@
+#include "game/playfield/game_mode_controller.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/haptics/haptics.h"
+#include "engine/log.h"
+#include "framework/haptics/vibration_manager.h"
+#include "framework/sound/game_sound.h"
+#include "game/modes/base_game_mode.h"
+#include "game/playfield/dot_animation_controller.h"
+#include "game/playfield/element_object.h"
+#include "game/playfield/game_manager.h"
+#include "game/playfield/physics_2d.h"
+#include "game/playfield/utilities.h"
+#include "game/progress/user_data.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace Varnel {
+namespace {
+
+void PlaySound(const char* path) {
+    if (Korvane::GameSound* sound = Korvane::GameSound::I()) {
+        sound->PlaySFX(path);
+    }
+}
+
+void MediumHaptic() {
+    if (Korvane::VibrationManager* vibration = Korvane::VibrationManager::I()) {
+        vibration->Haptic(Korvane::VibrationManager::EHapticType::MediumImpact);
+    }
+}
+
+}  // namespace
+
+BaseGameMode* GameModeController::CurGameMode() const {
+    return _curGameMode.Get();
+}
+
+ElementObject* GameModeController::CurDragObject() const {
+    return _curDragObject.Get();
+}
+
+ElementObject* GameModeController::CurHoverObject() const {
+    return _curHoverObject.Get();
+}
+
+void GameModeController::AddGameMode(BaseGameMode* mode) {
+    if (!mode) {
+        return;
+    }
+    _gameModes.emplace_back(mode);
+    // At once, so a mode can be entered before the controller's first frame; Start hands
+    // every mode its controller again.
+    mode->Init(this);
+}
+
+std::vector<BaseGameMode*> GameModeController::GameModes() const {
+    std::vector<BaseGameMode*> modes;
+    for (const auto& mode : _gameModes) {
+        if (BaseGameMode* m = mode.Get()) {
+            modes.push_back(m);
+        }
+    }
+    return modes;
+}
+
+BaseGameMode* GameModeController::FindMode(EGameMode gameMode) const {
+    for (const auto& mode : _gameModes) {
+        if (BaseGameMode* m = mode.Get(); m && m->GameMode() == gameMode) {
+            return m;
+        }
+    }
+    return nullptr;
+}
+
+void GameModeController::Start() {
+    for (BaseGameMode* mode : GameModes()) {
+        mode->Init(this);
+    }
+}
+
+void GameModeController::Update() {
+    if (BaseGameMode* mode = CurGameMode()) {
+        mode->OnUpdate();
+    }
+    // A release away from the piece (or a drag that began on the panel) ends here.
+    if (engine::Runtime::Current()->input().PointerReleasedThisFrame() && IsDragging.Value()) {
+        EndDragObject();
+    }
+}
+
+void GameModeController::ChangeGameMode(EGameMode gameMode) {
+    if (BaseGameMode* current = CurGameMode()) {
+        current->OnExit();
+    }
+    _curGameMode = FindMode(gameMode);
+    if (BaseGameMode* next = CurGameMode()) {
+        next->OnEnter();
+    }
+}
+
+ElementObject* GameModeController::SpawnElement(const std::string& id) {
+    return SpawnElement(id, RandomPosInsideBounds());
+}
+
+ElementObject* GameModeController::SpawnElement(const std::string& id, engine::Vec2 position) {
+    GameManager* manager = GameManager::I();
+    ElementObject* piece = manager ? manager->GetPoolElementObject(id) : nullptr;
+    if (!piece) {
+        engine::Log::Error("GameModeController: no piece for \"", id, "\"");
+        return nullptr;
+    }
+    piece->transform().SetPosition({position.x, position.y, 0.0f});
+    piece->gameObject()->SetParent(Holder(), true);
+    return piece;
+}
+
+ElementObject* GameModeController::SpawnAndDragElement(const std::string& id,
+                                                       engine::Vec2 position) {
+    ElementObject* piece = SpawnElement(id, position);
+    if (piece) {
+        StartHoverObject(piece);
+        StartDragObject(piece);
+    }
+    return piece;
+}
+
+ElementObject* GameModeController::SpawnElementAtScreenPoint(const std::string& id,
+                                                             engine::Vec2 screenPoint) {
+    return SpawnElement(id, Utilities::ScreenToWorld(screenPoint));
+}
+
+ElementObject* GameModeController::SpawnAndDragElementAtScreenPoint(const std::string& id,
+                                                                    engine::Vec2 screenPoint) {
+    return SpawnAndDragElement(id, Utilities::ScreenToWorld(screenPoint));
+}
+
+void GameModeController::DeleteElement(ElementObject* elementObject) {
+    if (!elementObject) {
+        return;
+    }
+    elementObject->ReturnToPool();
+    OnDeleteElement.Invoke(elementObject);
+}
+
+void GameModeController::ClearAll() {
+    engine::GameObject* holder = Holder();
+    if (!holder) {
+        return;
+    }
+    for (size_t i = holder->ChildCount(); i-- > 0;) {
+        if (i >= holder->ChildCount()) {
+            continue;  // a return took more than one child with it
+        }
+        if (auto* piece = holder->Child(i)->GetComponent<ElementObject>()) {
+            piece->ReturnToPool();
+        }
+    }
+}
+
+bool GameModeController::TryDestroyInvalidPosElement(ElementObject* elementObject) {
+    const DotAnimationController* dots = DotAnimationController::I();
+    if (!elementObject || !dots ||
+        !dots->IsInvalidPos(elementObject->transform().Position().XY())) {
+        return false;
+    }
+    DeleteElement(elementObject);
+    return true;
+}
+
+engine::Vec2 GameModeController::RandomPosInsideBounds() const {
+    if (const BoxCollider2D* area = _boxCollider2D.Get()) {
+        return Utilities::RandomPosInsideBounds(area->bounds());
+    }
+    engine::Log::Warning("GameModeController: no spawn area; spawning at the centre");
+    return {};
+}
+
+std::vector<ElementObject*> GameModeController::Pieces() const {
+    std::vector<ElementObject*> pieces;
+    if (engine::GameObject* holder = Holder()) {
+        for (const auto& child : holder->Children()) {
+            if (auto* piece = child->GetComponent<ElementObject>();
+                piece && child->activeInHierarchy()) {
+                pieces.push_back(piece);
+            }
+        }
+    }
+    return pieces;
+}
+
+void GameModeController::StartHoverObject(ElementObject* elementObject) {
+    if (!IsDragging.Value()) {
+        _curHoverObject = elementObject;
+    }
+}
+
+void GameModeController::EndHoverObject() {
+    if (_curDragObject || IsDragging.Value()) {
+        return;
+    }
+    if (ElementObject* hovered = _curHoverObject.Get()) {
+        hovered->ResetState();
+    }
+    _curHoverObject = nullptr;
+}
+
+void GameModeController::StartDragObject(ElementObject* elementObject) {
+    if (!elementObject) {
+        return;
+    }
+    PlaySound(Korvane::SoundPath::PICK_ELEMENT);
+    IsDragging = true;
+    _curDragObject = elementObject;
+    elementObject->StartDrag();
+}
+
+void GameModeController::EndDragObject() {
+    IsDragging = false;
+    if (ElementObject* piece = _curDragObject.Get()) {
+        piece->EndDrag();
+        OnEndDragElement.Invoke(piece);
+    }
+    _curDragObject = nullptr;
+}
+
+void GameModeController::CombineElement(ElementObject* element1, ElementObject* element2) {
+    BaseGameMode* mode = CurGameMode();
+    if (!mode || !element1 || !element2) {
+        // Nothing decides what a pair makes: both pieces stay as they are.
+        engine::Log::Warning("GameModeController: a drop with no game mode current");
+        return;
+    }
+    ElementObject* result = nullptr;
+    if (!mode->CanCombine(element1, element2, result) || !result) {
+        mode->OnCombineFailed(element1, element2);
+        return;
+    }
+    MediumHaptic();
+    PlaySound(Korvane::SoundPath::COMBINE);
+    const engine::Vec3 position = element1->transform().Position();
+    element1->ReturnToPool();
+    element2->ReturnToPool();
+    result->transform().SetPosition(position);
+    result->gameObject()->SetParent(Holder(), true);
+    result->PlayMergeVFX();
+    mode->OnCombineSuccess(element1, element2, result);
+    if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
+        const UserData* user = UserData::I();
+        analytics->LogElementUnlockEvent(
+            std::to_string(user ? user->ElementsUnlocked().size() : 0));
+    }
+    OnCombineElement.Invoke();
+}
+
+void GameModeController::SetPanelScreenRect(std::optional<engine::Rect> screenRect) {
+    _panelScreenRect = screenRect;
+    if (DotAnimationController* dots = DotAnimationController::I()) {
+        dots->CalcExcludePos();
+    }
+}
+
+}  // namespace Varnel

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "framework/core/observable_value.h"
+#include "framework/core/singleton.h"
+#include "game/modes/game_mode_type.h"
+#include "game/playfield/physics_2d.h"
+
+#include "engine/core/game_object.h"
+
+namespace Varnel {
+
+class BaseGameMode;
+class ElementObject;
+
+// Owns the play field: the holder every piece lives under, the area new pieces appear
+// in, the game modes and the current one, and the single drag in progress. Spawns pieces,
+// tracks hover and drag, turns a drop onto another piece into a combination (the current
+// mode decides whether the pair combines), deletes pieces and clears the field.
+//
+// Positions are world units (y up) unless a name says "screen": those take a point of the
+// reference canvas (1080x1920, y down), the space of touches and UI rectangles.
+class GameModeController : public Korvane::SingletonMono<GameModeController> {
+  public:
+    // A piece was deleted (double tap, dropped on the panel, or by the game).
+    static inline engine::Event<ElementObject*> OnDeleteElement;
+    // A drag ended, after the drop was handled (the piece may be back in its pool).
+    static inline engine::Event<ElementObject*> OnEndDragElement;
+    // A combination succeeded.
+    static inline engine::Event<> OnCombineElement;
+
+    Korvane::ObservableValue<bool> IsDragging{false};
+
+    // --- scene wiring ------------------------------------------------------------------
+    void SetHolder(engine::GameObject* holder) { _tfHolder = holder; }
+    engine::GameObject* Holder() const { return _tfHolder.Get(); }
+    void SetSpawnArea(BoxCollider2D* area) { _boxCollider2D = area; }
+    // The mode is initialised with this controller at once.
+    void AddGameMode(BaseGameMode* mode);
+    std::vector<BaseGameMode*> GameModes() const;
+
+    // --- modes ---------------------------------------------------------------------------
+    BaseGameMode* ChallengeMode() const { return FindMode(EGameMode::Challenge); }
+    BaseGameMode* HotMode() const { return FindMode(EGameMode::HotMode); }
+    BaseGameMode* CurGameMode() const;
+    // Exits the current mode, then enters the first mode of that kind (none if absent).
+    void ChangeGameMode(EGameMode gameMode);
+
+    // --- pieces --------------------------------------------------------------------------
+    // At a random point of the spawn area.
+    ElementObject* SpawnElement(const std::string& id);
+    ElementObject* SpawnElement(const std::string& id, engine::Vec2 position);
+    // Spawns and starts dragging at once: the piece follows the pointer until release.
+    ElementObject* SpawnAndDragElement(const std::string& id, engine::Vec2 position);
+    ElementObject* SpawnElementAtScreenPoint(const std::string& id, engine::Vec2 screenPoint);
+    // What the element panel calls when a tile is pulled out under the finger.
+    ElementObject* SpawnAndDragElementAtScreenPoint(const std::string& id,
+                                                    engine::Vec2 screenPoint);
+    void DeleteElement(ElementObject* elementObject);
+    // Every piece back to its pool, without events.
+    void ClearAll();
+    // Deletes the piece (with its event) when it lies on the element panel.
+    bool TryDestroyInvalidPosElement(ElementObject* elementObject);
+    engine::Vec2 RandomPosInsideBounds() const;
+    // The pieces on the field, in holder order.
+    std::vector<ElementObject*> Pieces() const;
+
+    // --- touches (from the pieces' handlers) -------------------------------------------
+    void StartHoverObject(ElementObject* elementObject);
+    void EndHoverObject();
+    void StartDragObject(ElementObject* elementObject);
+    void EndDragObject();
+    ElementObject* CurDragObject() const;
+    ElementObject* CurHoverObject() const;
+
+    // The dragged piece `element1` was dropped on `element2`.
+    void CombineElement(ElementObject* element1, ElementObject* element2);
+
+    // --- the element panel -------------------------------------------------------------
+    // The panel's rectangle on the reference canvas (the mode screen sets it when it lays
+    // its panel out; nothing clears it but another call). Pieces dropped on it are deleted
+    // and dots keep off it. Setting it updates the dots' exclusion at once.
+    void SetPanelScreenRect(std::optional<engine::Rect> screenRect);
+    const std::optional<engine::Rect>& PanelScreenRect() const { return _panelScreenRect; }
+
+  protected:
+    void Start() override;
+    void Update() override;
+
+  private:
+    BaseGameMode* FindMode(EGameMode gameMode) const;
+
+    engine::Handle<engine::GameObject> _tfHolder;
+    engine::Handle<BoxCollider2D> _boxCollider2D;
+    std::vector<engine::Handle<BaseGameMode>> _gameModes;
+    engine::Handle<BaseGameMode> _curGameMode;
+    engine::Handle<ElementObject> _curDragObject;
+    engine::Handle<ElementObject> _curHoverObject;
+    std::optional<engine::Rect> _panelScreenRect;
+};
+
+}  // namespace Varnel

@@ -1,0 +1,54 @@
+#include "game/playfield/particle_effect.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+#include "framework/touch/particle_system_callback.h"
+#include "game/playfield/sorting_group.h"
+
+namespace Varnel {
+
+ParticleEffect::ParticleEffect(engine::ParticleBurstSettings settings, bool deactivateOnStop)
+    : _burst(std::move(settings), static_cast<unsigned>(engine::Random::Range(1, 1 << 30))),
+      _deactivateOnStop(deactivateOnStop) {}
+
+float ParticleEffect::Progress() const {
+    const float life = _burst.Settings().maxLifetime;
+    return life > 0.0f ? std::clamp(_age / life, 0.0f, 1.0f) : 1.0f;
+}
+
+void ParticleEffect::OnEnable() {
+    _age = 0.0f;
+    _playing = true;
+    _burst.Play(transform().Position().XY());
+}
+
+void ParticleEffect::Update() {
+    if (!_playing) {
+        return;
+    }
+    const float dt = static_cast<float>(engine::Runtime::Current()->clock().DeltaTime());
+    _age += dt;
+    _burst.Update(dt);
+    if (!_burst.IsStopped()) {
+        return;
+    }
+    _playing = false;
+    engine::Handle<engine::GameObject> self(gameObject());
+    if (auto* callback = gameObject()->GetComponent<Korvane::ParticleSystemCallback>()) {
+        callback->OnParticleSystemStopped();
+    }
+    if (_deactivateOnStop && self && self->activeSelf()) {
+        self->SetActive(false);
+    }
+}
+
+void ParticleEffect::Render(engine::RenderList& list) {
+    const SortingGroup* group = gameObject()->GetComponentInParent<SortingGroup>();
+    _burst.Submit(list, group ? group->sortingLayer : engine::SortingLayer::Default,
+                  (group ? group->sortingOrder : 0) + 1, engine::Space::World);
+}
+
+}  // namespace Varnel

@@ -1,0 +1,114 @@
+#include "game/playfield/physics_2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+
+namespace Varnel {
+namespace {
+
+// Enabled colliders, in enabling order. A collider leaves the list in OnDisable, which
+// always runs before it is freed, so the raw pointers never dangle.
+std::vector<BoxCollider2D*>& Registry() {
+    static std::vector<BoxCollider2D*> colliders;
+    return colliders;
+}
+
+}  // namespace
+
+bool Bounds::Contains(engine::Vec2 point) const {
+    return std::abs(point.x - center.x) <= extents.x && std::abs(point.y - center.y) <= extents.y;
+}
+
+bool Bounds::Intersects(const Bounds& other) const {
+    return std::abs(center.x - other.center.x) <= extents.x + other.extents.x &&
+           std::abs(center.y - other.center.y) <= extents.y + other.extents.y;
+}
+
+bool ContactFilter2D::Accepts(const engine::GameObject& object) const {
+    const int layer = object.layer();
+    return layer >= 0 && layer < 32 && (layerMask & PhysicsLayer::Mask(layer)) != 0;
+}
+
+Bounds BoxCollider2D::bounds() const {
+    const engine::Vec2 scale = transform().LossyScale();
+    return {transform().TransformPoint(offset),
+            {std::abs(size.x * scale.x) * 0.5f, std::abs(size.y * scale.y) * 0.5f}};
+}
+
+void BoxCollider2D::OnEnable() {
+    Registry().push_back(this);
+}
+
+void BoxCollider2D::OnDisable() {
+    std::erase(Registry(), this);
+}
+
+namespace Physics2D {
+
+int OverlapCircle(engine::Vec2 center, float radius, const ContactFilter2D& filter,
+                  std::vector<BoxCollider2D*>& results, int maxResults) {
+    results.clear();
+    const float radiusSquared = radius * radius;
+    for (BoxCollider2D* collider : Registry()) {
+        if (static_cast<int>(results.size()) >= maxResults) {
+            break;
+        }
+        if (!filter.Accepts(*collider->gameObject())) {
+            continue;
+        }
+        const engine::Vec2 position = collider->transform().Position().XY();
+        if ((position - center).SqrLength() <= radiusSquared) {
+            results.push_back(collider);
+        }
+    }
+    return static_cast<int>(results.size());
+}
+
+int OverlapCollider(const BoxCollider2D& collider, const ContactFilter2D& filter,
+                    std::vector<BoxCollider2D*>& results, int maxResults) {
+    results.clear();
+    const Bounds own = collider.bounds();
+    std::vector<std::pair<float, BoxCollider2D*>> found;
+    for (BoxCollider2D* other : Registry()) {
+        if (other == &collider || !filter.Accepts(*other->gameObject())) {
+            continue;
+        }
+        const Bounds box = other->bounds();
+        if (own.Intersects(box)) {
+            found.emplace_back((box.center - own.center).SqrLength(), other);
+        }
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, other] : found) {
+        if (static_cast<int>(results.size()) >= maxResults) {
+            break;
+        }
+        results.push_back(other);
+    }
+    return static_cast<int>(results.size());
+}
+
+int OverlapPoint(engine::Vec2 point, const ContactFilter2D& filter,
+                 std::vector<BoxCollider2D*>& results, int maxResults) {
+    results.clear();
+    for (BoxCollider2D* collider : Registry()) {
+        if (static_cast<int>(results.size()) >= maxResults) {
+            break;
+        }
+        if (filter.Accepts(*collider->gameObject()) && collider->bounds().Contains(point)) {
+            results.push_back(collider);
+        }
+    }
+    return static_cast<int>(results.size());
+}
+
+const std::vector<BoxCollider2D*>& AllColliders() {
+    return Registry();
+}
+
+}  // namespace Physics2D
+
+}  // namespace Varnel

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Varnel {
+
+// An axis-aligned box in world units (y up).
+struct Bounds {
+    engine::Vec2 center;
+    engine::Vec2 extents;  // half the size
+
+    engine::Vec2 Min() const { return center - extents; }
+    engine::Vec2 Max() const { return center + extents; }
+    // Closed: a point on the edge is inside.
+    bool Contains(engine::Vec2 point) const;
+    bool Intersects(const Bounds& other) const;
+};
+
+// The object layers the play field's queries tell apart.
+namespace PhysicsLayer {
+constexpr int ELEMENT = 8;     // pieces: touched, dropped on, linked
+constexpr int SPAWN_AREA = 9;  // the box new pieces appear in; never touched
+
+constexpr uint32_t Mask(int layer) {
+    return 1u << layer;
+}
+}  // namespace PhysicsLayer
+
+// Which colliders a query accepts: those whose object's layer is in the mask.
+struct ContactFilter2D {
+    uint32_t layerMask = ~0u;
+
+    static ContactFilter2D Only(int layer) { return {PhysicsLayer::Mask(layer)}; }
+    bool Accepts(const engine::GameObject& object) const;
+};
+
+// A box in world units around its object's position (plus an offset), scaled with the
+// object. Enabled colliders on active objects take part in the queries below.
+class BoxCollider2D : public engine::Component {
+  public:
+    engine::Vec2 size{1.0f, 1.0f};
+    engine::Vec2 offset{};
+
+    Bounds bounds() const;
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// Queries over the colliders in play, in the order they were enabled. Each fills at most
+// `maxResults` entries of `results` (cleared first) and returns how many it found.
+// Colliders may be enabled or disabled between queries, never during one.
+namespace Physics2D {
+
+// Colliders whose object's position lies within `radius` of `center` (closed circle). The
+// field links pieces and dots by the distance between their positions, so that a link is
+// made by the same measure that later keeps or breaks it.
+int OverlapCircle(engine::Vec2 center, float radius, const ContactFilter2D& filter,
+                  std::vector<BoxCollider2D*>& results, int maxResults);
+
+// Other colliders whose box meets this one's, nearest centre first.
+int OverlapCollider(const BoxCollider2D& collider, const ContactFilter2D& filter,
+                    std::vector<BoxCollider2D*>& results, int maxResults);
+
+// Colliders whose box contains the world point, in enabling order.
+int OverlapPoint(engine::Vec2 point, const ContactFilter2D& filter,
+                 std::vector<BoxCollider2D*>& results, int maxResults);
+
+// Every collider in play.
+const std::vector<BoxCollider2D*>& AllColliders();
+
+}  // namespace Physics2D
+
+}  // namespace Varnel

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_device.h"
+
+// How the play field looks. Sizes are authored in pixels of the reference canvas and drawn
+// in world units, so they hold their proportions whatever the screen.
+namespace Varnel::PlayfieldLook {
+
+// Reference-canvas pixels per world unit at the base camera size (1920 / 20 = 96).
+inline constexpr float PIXELS_PER_UNIT =
+    engine::REFERENCE_CANVAS.y / (2.0f * engine::Camera2D::BASE_ORTHOGRAPHIC_SIZE);
+
+constexpr float Units(float pixels) {
+    return pixels / PIXELS_PER_UNIT;
+}
+
+inline constexpr engine::Color INK = engine::Color::Hex(0x2B2D42);
+inline constexpr engine::Color ACCENT = engine::Color::Hex(0x4C6EF5);
+inline constexpr engine::Color REWARD = engine::Color::Hex(0xF59F00);
+inline constexpr engine::Color SUCCESS = engine::Color::Hex(0x2F9E44);
+inline constexpr engine::Color LOSS = engine::Color::Hex(0xE03131);
+
+// Pieces: a white pill, emoji on the left, the name on the right.
+inline constexpr float PIECE_HEIGHT_PX = 110.0f;
+inline constexpr float ICON_SIZE_PX = 50.0f;  // the emoji text's size
+inline constexpr float NAME_SIZE_PX = 34.0f;
+inline constexpr float PAD_LEFT_PX = 26.0f;   // pill edge to emoji
+inline constexpr float PAD_RIGHT_PX = 36.0f;  // name to pill edge
+inline constexpr engine::Color PIECE_FACE = engine::Color::Hex(0xFFFFFF);
+inline constexpr engine::Color PIECE_FACE_LIFTED = engine::Color::Hex(0xEEF2FF);
+inline constexpr engine::Color PIECE_FLASH = engine::Color::Hex(0xFFE3E3);
+
+// Links and dots.
+inline constexpr float LINE_FULL_THICKNESS_PX = 3.5f;  // at distance 0
+inline constexpr engine::Color LINE_COLOR = engine::Color::Hex(0x44475A, 0.9f);
+inline constexpr float DOT_MIN_DIAMETER_PX = 8.0f;
+inline constexpr float DOT_MAX_DIAMETER_PX = 12.0f;
+
+}  // namespace Varnel::PlayfieldLook

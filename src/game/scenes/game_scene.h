@@ -1,0 +1,26 @@
+#pragma once
+
+namespace engine {
+class Runtime;
+}
+
+namespace Varnel {
+
+class GameModeController;
+
+// The play field's scene, loaded additively over "Main" when a mode starts and unloaded
+// when the player goes home: the play field controller with its holder, spawn area and
+// modes, the dot field with its holders, and the raycaster that lets touches reach the
+// pieces. The pools, the combination service and the records live in "Main".
+namespace GameScene {
+
+inline constexpr const char* NAME = "Game";
+
+// Builds the play field's objects in the scene being built (or the active scene).
+GameModeController* Build(engine::Runtime& rt);
+// Registers the builder under NAME.
+void Register(engine::Runtime& rt);
+
+}  // namespace GameScene
+
+}  // namespace Varnel

@@ -1,0 +1,242 @@
+// The play field controller on the real catalogue, driven through the runtime's pointer
+// events: spawning, dragging, dropping, deleting and clearing.
+
+#include "game/playfield/game_mode_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/modes/endless_mode.h"
+#include "game/playfield/element_object.h"
+#include "game/playfield/line_object.h"
+#include "playfield_fixture.h"
+
+namespace Varnel {
+namespace {
+
+using testing::PlayfieldFixture;
+
+class GameModeControllerTest : public PlayfieldFixture {};
+
+TEST_F(GameModeControllerTest, SpawnedPieceIsInitialisedAndPlacedUnderTheHolder) {
+    ElementObject* piece = Spawn(pairs.first, {-2.0f, 3.0f});
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->Id(), pairs.first);
+    EXPECT_EQ(piece->NameText(),
+              config->ElementConfig().ElementData().elementDic.at(pairs.first).name);
+    EXPECT_EQ(piece->IconText(),
+              "<sprite index=" + std::to_string(piece->Data()->symbolIndex) + "> ");
+    EXPECT_EQ(piece->gameObject()->Parent(), controller->Holder());
+    EXPECT_EQ(piece->transform().Position(), (engine::Vec3{-2.0f, 3.0f, 0.0f}));
+
+    // A random spawn lands inside the spawn area, which lies above the panel.
+    for (int i = 0; i < 20; ++i) {
+        const engine::Vec2 p = controller->SpawnElement(pairs.second)->transform().Position().XY();
+        EXPECT_FALSE(DotAnimationController::I()->IsInvalidPos(p));
+        EXPECT_GT(Screen(p).y, 250.0f);
+        EXPECT_LT(Screen(p).y, PANEL.y);
+    }
+}
+
+TEST_F(GameModeControllerTest, DropOnAPieceCombinesInTheOrderThePlayFieldPromises) {
+    ElementObject* dragged = Spawn(pairs.first, {-3.0f, 4.0f});
+    ElementObject* target = Spawn(pairs.second, {0.5f, -1.0f});
+    std::vector<std::string> order;
+    const auto unlockToken = UserData::OnNewElementUnlocked.Subscribe(
+        [&](const std::string& id) { order.push_back("unlock " + id); });
+
+    Drag(dragged, Grip(target));
+    UserData::OnNewElementUnlocked.Unsubscribe(unlockToken);
+
+    // The result stands where the dragged piece was dropped, not on the target.
+    const std::vector<ElementObject*> pieces = controller->Pieces();
+    ASSERT_EQ(pieces.size(), 1u);
+    ElementObject* result = pieces.front();
+    EXPECT_EQ(result->Id(), pairs.result);
+    const engine::Vec2 dropped = Grip(target) - engine::Vec2{dragged->MiddleX(), 0.0f};
+    EXPECT_NEAR(result->transform().Position().x, dropped.x, 1e-4f);
+    EXPECT_NEAR(result->transform().Position().y, dropped.y, 1e-4f);
+    EXPECT_NE(result, dragged);
+    EXPECT_NE(result, target);
+    // Both pieces went back to the pool; the result came from it.
+    EXPECT_FALSE(dragged->gameObject()->activeSelf());
+    EXPECT_FALSE(target->gameObject()->activeSelf());
+    EXPECT_EQ(dragged->gameObject()->Parent(), PiecePool()->gameObject());
+    EXPECT_EQ(PiecePool()->ActiveCount(), 1u);
+    EXPECT_TRUE(result->FXMerge()->activeSelf());
+
+    // The mode unlocked it, then analytics counted it, then the combine event, then the
+    // drag ended.
+    EXPECT_EQ(order, std::vector<std::string>{"unlock " + pairs.result});
+    EXPECT_TRUE(user->IsUnlocked(pairs.result));
+    EXPECT_EQ(log, (std::vector<std::string>{"combine", "end drag " + pairs.first}));
+    EXPECT_EQ(events, std::vector<std::string>{"element_unlock element=5"});
+    EXPECT_EQ(Haptics(engine::HapticPreset::MediumImpact), 1);
+    const auto& plays = audio.backend().Plays();
+    const auto played = [&](const char* path) {
+        return std::count_if(plays.begin(), plays.end(), [&](const std::string& p) {
+            return p.find(path) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(played(Korvane::SoundPath::PICK_ELEMENT), 1);
+    EXPECT_EQ(played(Korvane::SoundPath::COMBINE), 1);
+    EXPECT_FALSE(controller->IsDragging.Value());
+    EXPECT_EQ(controller->CurDragObject(), nullptr);
+}
+
+TEST_F(GameModeControllerTest, CombiningIntoAKnownElementSendsNoSecondUnlockEvent) {
+    for (int round = 0; round < 2; ++round) {
+        ElementObject* dragged = Spawn(pairs.first, {-3.0f, 4.0f});
+        ElementObject* target = Spawn(pairs.second, {0.5f, -1.0f});
+        Drag(dragged, Grip(target));
+        controller->ClearAll();
+    }
+    EXPECT_EQ(events, std::vector<std::string>{"element_unlock element=5"});
+    EXPECT_EQ(user->Score(), UserData::NEW_ELEMENT_SCORE);
+}
+
+TEST_F(GameModeControllerTest, DropOnThePanelDeletesBeforeTheDragEnds) {
+    ElementObject* dragged = Spawn(pairs.first, {-3.0f, 4.0f});
+    // Another piece under the drop point must not be combined with.
+    const engine::Vec2 onPanel = Utilities::ScreenToWorld({540.0f, 1700.0f});
+    ElementObject* below = Spawn(pairs.second, onPanel - engine::Vec2{1.0f, 0.0f});
+
+    Drag(dragged, onPanel);
+
+    EXPECT_FALSE(dragged->gameObject()->activeSelf());
+    EXPECT_TRUE(below->gameObject()->activeSelf());
+    EXPECT_EQ(log, (std::vector<std::string>{"delete " + pairs.first, "end drag " + pairs.first}));
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(GameModeControllerTest, FailedDropShakesAndFlashesBothAndKeepsThem) {
+    ElementObject* dragged = Spawn(pairs.failFirst, {-3.0f, 4.0f});
+    ElementObject* target = Spawn(pairs.failSecond, {0.5f, -1.0f});
+    const size_t idleBefore = PiecePool()->IdleCount();
+
+    Drag(dragged, Grip(target));
+
+    for (ElementObject* piece : {dragged, target}) {
+        EXPECT_TRUE(piece->gameObject()->activeSelf());
+        EXPECT_TRUE(piece->IsShaking());
+        EXPECT_TRUE(piece->FXCannotMerge()->activeSelf());
+    }
+    EXPECT_EQ(PiecePool()->IdleCount(), idleBefore);
+    EXPECT_EQ(Haptics(engine::HapticPreset::MediumImpact), 1);
+    EXPECT_EQ(log, std::vector<std::string>{"end drag " + pairs.failFirst});
+    EXPECT_TRUE(events.empty());
+    // The shake ends where it began; the flash puts itself away.
+    Seconds(1.2);
+    EXPECT_FALSE(target->IsShaking());
+    EXPECT_NEAR(target->transform().Position().x, 0.5f, 1e-4f);
+    EXPECT_FALSE(target->FXCannotMerge()->activeSelf());
+}
+
+TEST_F(GameModeControllerTest, SecondTapWithinTheWindowDeletesTheTappedPiece) {
+    struct Case {
+        double gap;
+        bool deletes;
+    };
+    for (const Case c : {Case{0.1, true}, Case{0.15, true}, Case{0.3, false}}) {
+        SCOPED_TRACE(c.gap);
+        log.clear();
+        ElementObject* piece = Spawn(pairs.first, {-2.0f, 2.0f});
+        Tap(piece);  // press and release: 0.05 s apart
+        Seconds(c.gap - 2 * DT);
+        Press(Grip(piece));
+        EXPECT_EQ(!piece->gameObject()->activeSelf(), c.deletes);
+        EXPECT_EQ(piece->IsDragging(), !c.deletes);
+        Release(Grip(piece));
+        controller->ClearAll();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "delete " + pairs.first), c.deletes ? 1 : 0);
+    }
+}
+
+TEST_F(GameModeControllerTest, APieceFromThePoolForgetsTheTapsOfItsLastLife) {
+    ElementObject* piece = Spawn(pairs.first, {-2.0f, 2.0f});
+    Tap(piece);
+    controller->DeleteElement(piece);
+    ElementObject* again = Spawn(pairs.first, {-2.0f, 2.0f});
+    ASSERT_EQ(again, piece);
+    Press(Grip(again));
+    EXPECT_TRUE(again->gameObject()->activeSelf());
+    EXPECT_TRUE(again->IsDragging());
+}
+
+TEST_F(GameModeControllerTest, ReleaseAwayFromThePieceEndsTheDragInThatFrame) {
+    // A drag begun on the panel: the piece never took the press.
+    ElementObject* piece = controller->SpawnAndDragElementAtScreenPoint(pairs.first, {300, 900});
+    ASSERT_NE(piece, nullptr);
+    EXPECT_TRUE(controller->IsDragging.Value());
+    EXPECT_EQ(controller->CurHoverObject(), piece);
+    MoveTo(Utilities::ScreenToWorld({500, 700}));
+    EXPECT_NEAR(Grip(piece).x, Utilities::ScreenToWorld({500, 700}).x, 1e-4f);
+    Release(Utilities::ScreenToWorld({500, 700}));
+    EXPECT_FALSE(controller->IsDragging.Value());
+    EXPECT_FALSE(piece->IsDragging());
+    EXPECT_EQ(log, std::vector<std::string>{"end drag " + pairs.first});
+}
+
+TEST_F(GameModeControllerTest, HoverChangesAreIgnoredDuringADrag) {
+    ElementObject* dragged = controller->SpawnAndDragElement(pairs.first, {-3.0f, 4.0f});
+    ElementObject* other = Spawn(pairs.second, {2.0f, -2.0f});
+    controller->StartHoverObject(other);
+    controller->EndHoverObject();
+    EXPECT_EQ(controller->CurHoverObject(), dragged);
+}
+
+TEST_F(GameModeControllerTest, ClearAllReturnsEveryPieceQuietly) {
+    controller->ClearAll();  // empty: nothing happens
+    for (int i = 0; i < 5; ++i) {
+        controller->SpawnElement(pairs.first);
+    }
+    Frame();
+    controller->ClearAll();
+    EXPECT_EQ(PieceCount(), 0u);
+    EXPECT_EQ(controller->Holder()->ChildCount(), 0u);
+    EXPECT_TRUE(log.empty());
+    // Their lines went with them.
+    Frame();
+    for (auto* pooled : pools->GetPool(PlayfieldTemplates::LineTemplate())->ActiveObjects()) {
+        EXPECT_NE(static_cast<LineObject*>(pooled)->Type(), ELineType::ElementToElement);
+    }
+}
+
+TEST_F(GameModeControllerTest, ModeChangesFollowTheList) {
+    EXPECT_EQ(controller->CurGameMode()->GameMode(), EGameMode::Endless);
+    EXPECT_EQ(controller->ChallengeMode(), nullptr);
+    controller->SpawnElement(pairs.first);
+    // A mode the list lacks: the old one exits (clearing the field) and none is current.
+    controller->ChangeGameMode(EGameMode::Challenge);
+    EXPECT_EQ(controller->CurGameMode(), nullptr);
+    EXPECT_EQ(PieceCount(), 0u);
+    // A drop with no mode current changes nothing.
+    ElementObject* dragged = Spawn(pairs.first, {-3.0f, 4.0f});
+    ElementObject* target = Spawn(pairs.second, {0.5f, -1.0f});
+    Drag(dragged, Grip(target));
+    EXPECT_EQ(PieceCount(), 2u);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST(GameScene, LoadsByNameAdditivelyAndGoesWithItsPieces) {
+    engine::Runtime rt;
+    rt.CreateGameObject("Main");
+    GameScene::Register(rt);
+    ASSERT_TRUE(rt.IsSceneRegistered(GameScene::NAME));
+    rt.LoadSceneAsync(GameScene::NAME, engine::LoadSceneMode::Additive);
+    rt.Advance(2, 0.05);
+    ASSERT_NE(rt.GetSceneByName(GameScene::NAME), nullptr);
+    GameModeController* controller = GameModeController::I();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_NE(controller->Holder(), nullptr);
+    EXPECT_NE(controller->gameObject()->GetComponentInChildren<EndlessMode>(), nullptr);
+    ASSERT_NE(DotAnimationController::I(), nullptr);
+    EXPECT_NE(DotAnimationController::I()->TfLineHolder(), nullptr);
+    rt.UnloadSceneAsync(GameScene::NAME);
+    rt.Advance(2, 0.05);
+    EXPECT_FALSE(GameModeController::IsSingletonAlive());
+}
+
+}  // namespace
+}  // namespace Varnel
