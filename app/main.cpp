@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "boot/first_scene.h"
+#include "boot/start_game.h"
 #include "engine/app/app.h"
 #include "engine/app/command_line.h"
+#include "engine/audio/audio_system.h"
+#include "game/ui/gallery/gallery.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,6 +20,14 @@ int main(int argc, char** argv) {
                      engine::CommandLineUsage().c_str());
         return 2;
     }
+    if (!parsed.options->gallery.empty()) {
+        // Pictures of every screen and popup; needs no window.
+        boot::RegisterAllViews();
+        return Varnel::RunGallery(parsed.options->gallery);
+    }
     engine::App app(*parsed.options);
-    return app.Run([](engine::Runtime& rt) { boot::StartGame(rt); });
+    const int code = app.Run([](engine::Runtime& rt) { boot::StartGame(rt); });
+    // The audio device closes while SDL is still up (the app quits SDL when it goes).
+    engine::AudioSystem::Get().Shutdown();
+    return code;
 }

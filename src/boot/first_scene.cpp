@@ -1,12 +1,37 @@
 #include "boot/first_scene.h"
 
+#include <string>
+
+#include "boot/init_screen.h"
+#include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/app_open_ad_manager.h"
+#include "services/ads/google_mobile_ads_manager.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/remote_config/firebase_manager.h"
+#include "services/remote_config/remote_config_control.h"
 
 namespace boot {
+namespace {
 
-void StartGame(engine::Runtime& rt) {
-    rt.RegisterScene(FIRST_SCENE, [&rt](engine::Scene&) { rt.CreateGameObject("Boot"); });
-    rt.LoadSceneAsync(FIRST_SCENE);
+template <class T>
+void Place(engine::Runtime& rt, const std::string& name) {
+    rt.CreateGameObject(name)->AddComponent<T>();
+}
+
+}  // namespace
+
+void BuildFirstScene() {
+    engine::Runtime& rt = *engine::Runtime::Current();
+    // Remote values first: the ad managers read them as they come up.
+    Place<RemoteConfigControl>(rt, "RemoteConfigControl");
+    Place<FirebaseManager>(rt, "FirebaseManager");
+    Place<AnalyticsManager>(rt, "AnalyticsManager");
+    Place<AdsManager>(rt, "AdsManager");
+    Place<GoogleMobileAdsManager>(rt, "GoogleMobileAdsManager");
+    Place<AppOpenAdManager>(rt, "AppOpenAdManager");
+    Place<Varnel::InitScreen>(rt, "InitScreen");
 }
 
 }  // namespace boot

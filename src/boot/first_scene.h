@@ -1,15 +1,13 @@
 #pragma once
 
-namespace engine {
-class Runtime;
-}
-
 namespace boot {
 
 // The scene the game starts in.
-inline constexpr const char* FIRST_SCENE = "Boot";
+inline constexpr const char* FIRST_SCENE = "Init";
 
-// Registers the game's scenes and loads the first one.
-void StartGame(engine::Runtime& rt);
+// Fills the scene being built with the managers that persist across scene loads (ads,
+// analytics, remote configuration and the service start-up) and the InitScreen that
+// moves on to "Main".
+void BuildFirstScene();
 
 }  // namespace boot

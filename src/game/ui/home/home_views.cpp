@@ -1,7 +1,13 @@
 #include "game/ui/home/home_views.h"
 
+#include "framework/views/view_registry.h"
+#include "game/ui/home/home_menu.h"
+
 namespace Varnel {
 
-void RegisterHomeViews() {}
+void RegisterHomeViews() {
+    Korvane::ViewRegistry::I()->Register<HomeMenu>(HomeMenu::IDENTIFIER, Korvane::EUILayer::Menu,
+                                                   &HomeMenu::Build);
+}
 
 }  // namespace Varnel

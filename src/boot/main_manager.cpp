@@ -1,0 +1,177 @@
+#include "boot/main_manager.h"
+
+#include "engine/core/runtime.h"
+#include "engine/log.h"
+#include "framework/device/device_info.h"
+#include "framework/device/internet_checker.h"
+#include "framework/haptics/vibration_manager.h"
+#include "framework/pool/pool_manager.h"
+#include "framework/save/save_manager.h"
+#include "framework/sound/game_sound.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/views/ui_manager.h"
+#include "framework/views/view_registry.h"
+#include "game/content/all_config.h"
+#include "game/progress/hot_mode_save_data.h"
+#include "game/progress/minigame_save_data.h"
+#include "game/progress/user_data.h"
+#include "services/ads/app_open_ad_manager.h"
+#include "services/ads/google_mobile_ads_manager.h"
+#include "services/remote_config/remote_config_control.h"
+
+namespace Varnel {
+namespace {
+
+// The participants in the order the save store must know them.
+std::vector<Korvane::ISaveable*> SaveParticipants() {
+    std::vector<Korvane::ISaveable*> participants;
+    for (Korvane::ISaveable* p : std::initializer_list<Korvane::ISaveable*>{
+             UserData::I(), Korvane::SoundManager::I(), Korvane::VibrationManager::I(),
+             MinigameSaveData::I(), HotModeSaveData::I()}) {
+        if (p) {
+            participants.push_back(p);
+        }
+    }
+    return participants;
+}
+
+// The developer's trace in the log file: which screens this build has, and each one
+// as it opens (the end-to-end tests follow the player's path by it).
+engine::Event<Korvane::BaseUIView*>::Token TraceViews() {
+    std::string identifiers;
+    for (const std::string& identifier : Korvane::ViewRegistry::I()->Identifiers()) {
+        identifiers += identifiers.empty() ? identifier : " " + identifier;
+    }
+    engine::Log::Diagnostic("VIEWS ", identifiers);
+    return Korvane::UIManager::OnOpenedView.Subscribe([](Korvane::BaseUIView* view) {
+        if (view) {
+            engine::Log::Diagnostic("OPEN ", view->Identifier());
+        }
+    });
+}
+
+int LoadBarSeconds() {
+    RemoteConfigControl* config = RemoteConfigControl::instance();
+    return config ? config->time_load_startapp : MainManager::DEFAULT_LOAD_SECONDS;
+}
+
+}  // namespace
+
+void MainManager::Start() {
+    // The frame rate is the app loop's (display-paced) and input tracks one pointer,
+    // which is what a phone build asks for here.
+    _openedViewToken = TraceViews();
+    StartRoutine(CRLoadGame(this));
+}
+
+void MainManager::OnDestroy() {
+    SingletonMono<MainManager>::OnDestroy();
+    Korvane::InternetChecker::OnStatusChanged.Unsubscribe(_internetToken);
+    _internetToken = 0;
+    Korvane::UIManager::OnOpenedView.Unsubscribe(_openedViewToken);
+}
+
+engine::Routine MainManager::CRLoadGame(engine::Handle<MainManager> self) {
+    // 1. The loading view.
+    if (Korvane::UIManager* views = Korvane::UIManager::I()) {
+        self->_loadingUI = views->Open<LoadingUI>(LoadingUI::IDENTIFIER);
+    }
+    co_await engine::NextFrame();
+
+    // 2. Debug console, pools.
+    if (engine::GameObject* console = self->_ingameDebugConsole.Get()) {
+        if (Korvane::DeviceInfo::IsDevelopment) {
+            console->SetActive(true);
+        } else {
+            engine::Runtime::Current()->Destroy(console);
+        }
+    }
+    if (Korvane::PoolManager* pools = Korvane::PoolManager::I()) {
+        co_await pools->Init();
+    }
+
+    // 3. Tables, save, connectivity, the loading bar.
+    if (AllConfig* config = AllConfig::I()) {
+        config->Load();
+        config->Init();
+    } else {
+        engine::Log::Error("MainManager: no content tables in the scene");
+    }
+    self->RegisterAndLoadSave();
+    self->_internetToken =
+        Korvane::InternetChecker::OnStatusChanged.Subscribe([self](bool hasInternet) {
+            if (self) {
+                self->InternetChecker_OnStatusChanged(hasInternet);
+            }
+        });
+    if (LoadingUI* loading = self->_loadingUI.Get()) {
+        const engine::WaitUntil filled = loading->Fill(1.0f, static_cast<float>(LoadBarSeconds()));
+        co_await filled;
+    }
+
+    // 4. A short pause on the full bar, whatever the time scale.
+    co_await engine::WaitForSecondsRealtime{PAUSE_BEFORE_MUSIC_SECONDS};
+
+    // 5. Music and the app-open offer; the home screen opens once the offer is over.
+    if (Korvane::GameSound* sound = Korvane::GameSound::I()) {
+        sound->PlayBGM(Korvane::SoundPath::BGM);
+    }
+    auto done = [self] {
+        if (self) {
+            self->FinishStartup();
+        }
+    };
+    if (AppOpenAdManager* appOpen = AppOpenAdManager::instance()) {
+        appOpen->ShowAdIfAvailable(done);
+    } else {
+        done();
+    }
+}
+
+void MainManager::RegisterAndLoadSave() {
+    Korvane::SaveManager* save = Korvane::SaveManager::I();
+    if (!save) {
+        engine::Log::Error("MainManager: no save store in the scene; progress is not kept");
+        return;
+    }
+    for (Korvane::ISaveable* participant : SaveParticipants()) {
+        save->RegisterSaveData(*participant);
+    }
+    save->Load(true);
+}
+
+void MainManager::FinishStartup() {
+    if (_startupFinished) {
+        return;  // an ad manager that calls back twice must not open two home screens
+    }
+    _startupFinished = true;
+    if (AppOpenAdManager* appOpen = AppOpenAdManager::instance()) {
+        appOpen->isStart = false;
+    }
+    if (GoogleMobileAdsManager* banner = GoogleMobileAdsManager::instance()) {
+        banner->LoadBannerAds(false);
+    }
+    if (LoadingUI* loading = _loadingUI.Get()) {
+        loading->CloseSelf(true);
+    }
+    if (Korvane::UIManager* views = Korvane::UIManager::I()) {
+        views->Open(HOME_MENU);
+    }
+    engine::Log::Diagnostic("Start-up finished: home screen open at frame ",
+                            engine::Runtime::Current()->clock().FrameCount());
+    OnStartupFinished.Invoke();
+}
+
+void MainManager::InternetChecker_OnStatusChanged(bool hasInternet) {
+    Korvane::UIManager* views = Korvane::UIManager::I();
+    if (!views) {
+        return;
+    }
+    if (hasInternet) {
+        views->Close(NO_INTERNET_POPUP, false);
+    } else {
+        views->Open(NO_INTERNET_POPUP);
+    }
+}
+
+}  // namespace Varnel

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/event.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "framework/core/singleton.h"
+#include "framework/views/base_ui_view.h"
+#include "game/ui/common/loading_ui.h"
+
+namespace Varnel {
+
+// Drives start-up in "Main", one step per frame or wait: loading view, pools, content
+// tables, the save participants and the save, connectivity, the loading bar, a short
+// pause, music, the app-open ad offer and at last the home screen.
+class MainManager : public Korvane::SingletonMono<MainManager> {
+  public:
+    static constexpr const char* NO_INTERNET_POPUP = "Popup/NoInternetPopup";
+    static constexpr const char* HOME_MENU = "Menu/HomeMenu";
+    static constexpr double PAUSE_BEFORE_MUSIC_SECONDS = 0.5;  // real time
+    // The bar's fill time when no remote configuration is up (its built-in default).
+    static constexpr int DEFAULT_LOAD_SECONDS = 6;
+
+    // Raised once, right after the home screen has been asked to open.
+    static inline engine::Event<> OnStartupFinished;
+
+    // The scene's debug console, kept in development builds and removed otherwise.
+    void SetDebugConsole(engine::GameObject* console) { _ingameDebugConsole = console; }
+
+    // Registers the five save participants with the save store, in their fixed order,
+    // then loads the save (every participant gets its record and is notified).
+    void RegisterAndLoadSave();
+    void InternetChecker_OnStatusChanged(bool hasInternet);
+
+    bool IsStartupFinished() const { return _startupFinished; }
+
+  protected:
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    static engine::Routine CRLoadGame(engine::Handle<MainManager> self);
+    // The app-open ad step is over (shown, failed or skipped): on to the home screen.
+    void FinishStartup();
+
+    engine::Handle<engine::GameObject> _ingameDebugConsole;
+    engine::Handle<LoadingUI> _loadingUI;
+    engine::Event<bool>::Token _internetToken = 0;
+    engine::Event<Korvane::BaseUIView*>::Token _openedViewToken = 0;
+    bool _startupFinished = false;
+};
+
+}  // namespace Varnel

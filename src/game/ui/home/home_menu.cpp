@@ -1,0 +1,191 @@
+#include "game/ui/home/home_menu.h"
+
+#include "engine/core/game_object.h"
+#include "engine/log.h"
+#include "engine/tween/shortcuts.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/playfield/game_manager.h"
+#include "game/progress/hot_mode_save_data.h"
+#include "game/progress/minigame_save_data.h"
+#include "game/progress/user_data.h"
+#include "game/ui/home/home_tutorial_panel_ui.h"
+#include "game/ui/home/mode_entry.h"
+#include "services/ads/ads_manager.h"
+
+namespace Varnel {
+namespace {
+
+constexpr const char* LIBRARY_MENU = "Menu/LibraryMenu";
+constexpr const char* PROFILE_POPUP = "Popup/ProfilePopup";
+constexpr const char* SETTING_POPUP = "Popup/SettingPopup";
+constexpr const char* CHALLENGE_OPEN_HINT = "Beat the clock to the target";
+constexpr const char* HOT_OPEN_HINT = "Themed worlds to complete";
+
+void ShowLock(engine::GameObject* badge, engine::Text* hint, bool locked, const char* lockedText,
+              const char* openText) {
+    if (badge) {
+        badge->SetActive(locked);
+    }
+    if (hint) {
+        hint->SetText(locked ? lockedText : openText);
+    }
+}
+
+}  // namespace
+
+engine::GameObject* HomeMenu::PulseTargetOf(engine::Button* button) {
+    if (!button) {
+        return nullptr;
+    }
+    return button->gameObject()->Parent();
+}
+
+void HomeMenu::OnOpen() {
+    BaseUIView::OnOpen();
+    Init();
+}
+
+void HomeMenu::OnClose() {
+    KillButtonTween();
+    BaseUIView::OnClose();
+}
+
+void HomeMenu::Init() {
+    RefreshLocks();
+    CheckTutorial();
+    if (GameManager* game = GameManager::I()) {
+        game->CurGameMode = EGameMode::None;
+    }
+}
+
+void HomeMenu::CheckTutorial() {
+    const bool newPlayer = UserData::IsSingletonAlive() && UserData::I()->TutorialIndex() == 0;
+    if (engine::GameObject* panel = _goTutorial.Get()) {
+        panel->SetActive(newPlayer);
+    }
+    PlayButtonAnim(!newPlayer);
+}
+
+void HomeMenu::PlayButtonAnim(bool isPlay) {
+    KillButtonTween();
+    if (!isPlay) {
+        return;
+    }
+    for (engine::Button* button : {_btnPlay.Get(), _btnMinigame.Get(), _btnHot.Get()}) {
+        if (engine::GameObject* target = PulseTargetOf(button)) {
+            engine::DOScale(target, PULSE_SCALE, PULSE_SECONDS)
+                ->SetEase(engine::Ease::OutQuad)
+                .SetLoops(-1, engine::LoopType::Yoyo);
+        }
+    }
+}
+
+void HomeMenu::KillButtonTween() {
+    for (engine::Button* button : {_btnPlay.Get(), _btnMinigame.Get(), _btnHot.Get()}) {
+        if (engine::GameObject* target = PulseTargetOf(button)) {
+            engine::DOKill(target);
+            target->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        }
+    }
+}
+
+bool HomeMenu::IsTutorialShown() const {
+    return _goTutorial && _goTutorial->activeSelf();
+}
+
+HomeTutorialPanelUI* HomeMenu::TutorialPanel() const {
+    return _goTutorial ? _goTutorial->GetComponent<HomeTutorialPanelUI>() : nullptr;
+}
+
+void HomeMenu::RefreshLocks() {
+    ShowLock(_goMinigameLock.Get(), _txtMinigameHint.Get(),
+             !(MinigameSaveData::IsSingletonAlive() && MinigameSaveData::I()->IsUnlockMode()),
+             CHALLENGE_LOCKED_HINT, CHALLENGE_OPEN_HINT);
+    ShowLock(_goHotLock.Get(), _txtHotHint.Get(),
+             !(HotModeSaveData::IsSingletonAlive() && HotModeSaveData::I()->IsUnlockMode()),
+             HOT_LOCKED_HINT, HOT_OPEN_HINT);
+}
+
+void HomeMenu::EnterMode(EGameMode mode) {
+    if (!ModeEntry::IsModeAvailable(mode)) {
+        ModeEntry::ShowToast(ModeEntry::COMING_SOON_TOAST);
+        return;
+    }
+    engine::Handle<HomeMenu> self = this;
+    ModeEntry::LoadGameScene(*this, this, [self, mode] {
+        ModeEntry::ChangeGameMode(mode);
+        if (self) {
+            self->CloseSelf(false);
+        }
+    });
+}
+
+void HomeMenu::OnClickPlay() {
+    ModeEntry::LogSelectMode("end_less");
+    ModeEntry::PlayButtonClick();
+    EnterMode(EGameMode::Endless);
+}
+
+void HomeMenu::OnClickMinigame() {
+    ModeEntry::LogSelectMode("mini_game");
+    ModeEntry::PlayButtonClick();
+    MinigameSaveData* minigame = MinigameSaveData::I();
+    if (!minigame) {
+        engine::Log::Error("HomeMenu: there is no challenge progress");
+        return;
+    }
+    minigame->TryUnlockMinigame();
+    if (!minigame->IsUnlockMode()) {
+        ModeEntry::ShowToast(MinigameSaveData::LOCKED_TOAST);
+        return;
+    }
+    RefreshLocks();
+    EnterMode(EGameMode::Challenge);
+}
+
+void HomeMenu::OnClickHot() {
+    ModeEntry::PlayButtonClick();
+    ModeEntry::LogSelectMode("hot_craft");
+    HotModeSaveData* hot = HotModeSaveData::I();
+    if (!hot) {
+        engine::Log::Error("HomeMenu: there is no hot craft progress");
+        return;
+    }
+    if (!hot->IsUnlockMode() && !hot->CanUnlockHotMode()) {
+        ModeEntry::ShowToast(HotModeSaveData::LOCKED_TOAST);
+        return;
+    }
+    // Checked before the unlock is saved: a build without the mode keeps it as it was.
+    if (!ModeEntry::IsModeAvailable(EGameMode::HotMode)) {
+        ModeEntry::ShowToast(ModeEntry::COMING_SOON_TOAST);
+        return;
+    }
+    if (!hot->IsUnlockMode()) {
+        hot->SetIsUnlockMode(true);
+    }
+    CloseSelf(false);
+    ModeEntry::OpenOrComingSoon(ModeEntry::ScreenOf(EGameMode::HotMode));
+}
+
+void HomeMenu::OnClickLibrary() {
+    ModeEntry::PlayButtonClick();
+    ModeEntry::OpenOrComingSoon(LIBRARY_MENU);
+}
+
+void HomeMenu::OnClickProfile() {
+    ModeEntry::PlayButtonClick();
+    auto openProfile = [] { ModeEntry::OpenOrComingSoon(PROFILE_POPUP); };
+    if (AdsManager* ads = AdsManager::instance()) {
+        ads->ShowAdUnit(openProfile, "profile", nullptr, false);
+    } else {
+        openProfile();
+    }
+}
+
+void HomeMenu::OnClickSetting() {
+    ModeEntry::PlayButtonClick();
+    ModeEntry::OpenOrComingSoon(SETTING_POPUP);
+}
+
+}  // namespace Varnel

@@ -1,0 +1,96 @@
+// The home screen's template: title with floating elements at the top, the three mode
+// buttons stacked in the middle, library, profile and settings in a row at the bottom,
+// and the new player's tutorial panel over everything.
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "framework/views/view_builder.h"
+#include "framework/views/view_style.h"
+#include "game/ui/home/home_menu.h"
+#include "game/ui/home/home_tutorial_panel_ui.h"
+#include "game/ui/home/home_widgets.h"
+
+namespace Varnel {
+namespace {
+
+using namespace Korvane::ViewBuilder;
+namespace Style = Korvane::ViewStyle;
+namespace Emoji = HomeWidgets::Emoji;
+
+constexpr engine::Vec2 PLAY_OFFSET{0.0f, -120.0f};
+constexpr float MODE_SPACING = 260.0f;
+constexpr float ROUND_SPACING = 270.0f;
+
+struct Floating {
+    int emoji;
+    engine::Vec2 offset;
+    float size;
+    float bobSeconds;
+};
+constexpr Floating FLOATING[] = {
+    {Emoji::DROPLET, {-390.0f, 190.0f}, 120.0f, 1.6f},
+    {Emoji::FIRE, {390.0f, 230.0f}, 120.0f, 1.9f},
+    {Emoji::GLOBE, {-330.0f, 600.0f}, 96.0f, 2.1f},
+    {Emoji::DASHING_AWAY, {340.0f, 610.0f}, 96.0f, 1.7f},
+    {Emoji::SPARKLES, {0.0f, 130.0f}, 80.0f, 1.4f},
+};
+
+void Bind(engine::Button* button, HomeMenu* view, void (HomeMenu::*handler)()) {
+    button->onClick.Subscribe([self = engine::Handle<HomeMenu>(view), handler] {
+        if (self) {
+            (self.Get()->*handler)();
+        }
+    });
+}
+
+}  // namespace
+
+HomeMenu* HomeMenu::Build(engine::GameObject& root) {
+    auto* view = root.AddComponent<HomeMenu>();
+    AddBox(root, Style::PAPER);  // the screen's paper; takes the taps that miss a button
+
+    for (const Floating& f : FLOATING) {
+        HomeWidgets::CreateFloatingEmoji(root, f.emoji, TOP, f.offset, f.size, f.bobSeconds);
+    }
+    CreateLabel(root, "Title", "Elemix", {.size = 156.0f, .bold = true}, TOP, {0.0f, 300.0f},
+                {900.0f, 200.0f});
+    CreateLabel(root, "Tagline", "Mix the elements. Discover the world.",
+                {.size = 40.0f, .color = Style::INK_SOFT}, TOP, {0.0f, 470.0f}, {900.0f, 64.0f});
+
+    HomeWidgets::ModeCard play =
+        HomeWidgets::CreateModeCard(root, "BtnPlay", Emoji::INFINITY_SIGN, "Endless",
+                                    "Free crafting, no limits", true, CENTER, PLAY_OFFSET);
+    HomeWidgets::ModeCard minigame = HomeWidgets::CreateModeCard(
+        root, "BtnMinigame", Emoji::TROPHY, "Challenge", CHALLENGE_LOCKED_HINT, false, CENTER,
+        {PLAY_OFFSET.x, PLAY_OFFSET.y + MODE_SPACING});
+    HomeWidgets::ModeCard hot = HomeWidgets::CreateModeCard(
+        root, "BtnHot", Emoji::FIRE, "Hot craft", HOT_LOCKED_HINT, false, CENTER,
+        {PLAY_OFFSET.x, PLAY_OFFSET.y + 2.0f * MODE_SPACING});
+    view->_btnPlay = play.button;
+    view->_btnMinigame = minigame.button;
+    view->_btnHot = hot.button;
+    view->_goMinigameLock = minigame.lockBadge;
+    view->_txtMinigameHint = minigame.subtitle;
+    view->_goHotLock = hot.lockBadge;
+    view->_txtHotHint = hot.subtitle;
+
+    view->_btnLibrary = HomeWidgets::CreateRoundButton(root, "BtnLibrary", Emoji::BOOKS, "Library",
+                                                       BOTTOM, {-ROUND_SPACING, -110.0f});
+    view->_btnProfile = HomeWidgets::CreateRoundButton(root, "BtnProfile", Emoji::BUST, "Profile",
+                                                       BOTTOM, {0.0f, -110.0f});
+    view->_btnSetting = HomeWidgets::CreateRoundButton(root, "BtnSetting", Emoji::GEAR, "Settings",
+                                                       BOTTOM, {ROUND_SPACING, -110.0f});
+
+    Bind(view->_btnPlay.Get(), view, &HomeMenu::OnClickPlay);
+    Bind(view->_btnMinigame.Get(), view, &HomeMenu::OnClickMinigame);
+    Bind(view->_btnHot.Get(), view, &HomeMenu::OnClickHot);
+    Bind(view->_btnLibrary.Get(), view, &HomeMenu::OnClickLibrary);
+    Bind(view->_btnProfile.Get(), view, &HomeMenu::OnClickProfile);
+    Bind(view->_btnSetting.Get(), view, &HomeMenu::OnClickSetting);
+
+    HomeTutorialPanelUI* panel = HomeTutorialPanelUI::Build(root, PLAY_OFFSET);
+    view->_goTutorial = panel->gameObject();
+    panel->gameObject()->SetActive(false);
+    return view;
+}
+
+}  // namespace Varnel

@@ -1,0 +1,93 @@
+#include "game/ui/home/home_tutorial_panel_ui.h"
+
+#include "engine/core/game_object.h"
+#include "engine/tween/ui_shortcuts.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/views/ui_manager.h"
+#include "framework/views/view_builder.h"
+#include "framework/views/view_style.h"
+#include "game/progress/user_data.h"
+#include "game/ui/home/home_menu.h"
+#include "game/ui/home/home_widgets.h"
+#include "game/ui/home/mode_entry.h"
+
+namespace Varnel {
+namespace {
+
+using namespace Korvane::ViewBuilder;
+namespace Style = Korvane::ViewStyle;
+
+constexpr float HAND_SIZE = 150.0f;
+
+}  // namespace
+
+HomeTutorialPanelUI* HomeTutorialPanelUI::Build(engine::GameObject& parent,
+                                                engine::Vec2 playOffset) {
+    engine::GameObject* root = CreateStretched(parent, "HomeTutorialPanel");
+    auto* panel = root->AddComponent<HomeTutorialPanelUI>();
+    AddBox(*root, engine::Color::Hex(0x000000, 0.45f));  // dims, and takes the other taps
+
+    HomeWidgets::ModeCard endless =
+        HomeWidgets::CreateModeCard(*root, "BtnEndless", HomeWidgets::Emoji::INFINITY_SIGN,
+                                    "Endless", "Your first discoveries", true, CENTER, playOffset);
+    panel->_btnEndless = endless.button;
+    endless.button->onClick.Subscribe([handle = engine::Handle<HomeTutorialPanelUI>(panel)] {
+        if (handle) {
+            handle->OnClickEndless();
+        }
+    });
+
+    engine::GameObject* hint = CreateStretched(*root, "TutorialEndless");
+    panel->_goTutorialEndless = hint;
+    const float handTop = playOffset.y + HomeWidgets::MODE_CARD_SIZE.y * 0.5f + 20.0f;
+    engine::GameObject* hand = CreateRect(
+        *hint, "Hand", CENTER, {120.0f, handTop + HAND_SIZE * 0.5f}, {HAND_SIZE, HAND_SIZE});
+    auto* picture = hand->AddComponent<engine::Image>();
+    picture->emojiIndex = HomeWidgets::Emoji::POINTING_UP;
+    picture->raycastTarget = false;
+    engine::DOAnchorPosY(hand->GetComponent<engine::RectTransform>(),
+                         handTop + HAND_SIZE * 0.5f - 30.0f, 0.5)
+        ->SetEase(engine::Ease::InOutQuad)
+        .SetLoops(-1, engine::LoopType::Yoyo);
+    // Above the button, on a pill of its own: the dimmed screen under it stays quiet.
+    const float textCentre = playOffset.y - HomeWidgets::MODE_CARD_SIZE.y * 0.5f - 90.0f;
+    engine::GameObject* bubble =
+        CreateRect(*hint, "Bubble", CENTER, {0.0f, textCentre}, {820.0f, 104.0f});
+    AddBox(*bubble, Style::INK, 52.0f)->raycastTarget = false;
+    CreateLabel(*bubble, "Text", HINT_TEXT,
+                {.size = Style::BODY_SIZE, .color = Style::CARD, .bold = true}, CENTER, {},
+                {760.0f, 80.0f});
+    return panel;
+}
+
+bool HomeTutorialPanelUI::IsPointerShown() const {
+    return _goTutorialEndless && _goTutorialEndless->activeSelf();
+}
+
+void HomeTutorialPanelUI::OnEnable() {
+    if (engine::GameObject* hint = _goTutorialEndless.Get()) {
+        hint->SetActive(UserData::IsSingletonAlive() && UserData::I()->TutorialIndex() == 0);
+    }
+}
+
+void HomeTutorialPanelUI::OnClickEndless() {
+    ModeEntry::LogSelectMode("end_less");
+    ModeEntry::PlayButtonClick();
+    if (!ModeEntry::IsModeAvailable(EGameMode::Endless)) {
+        ModeEntry::ShowToast(ModeEntry::COMING_SOON_TOAST);
+        return;
+    }
+    if (UserData* user = UserData::I()) {
+        user->SetTutorialIndex(1);
+    }
+    ModeEntry::LoadGameScene(*this, this, [] {
+        if (Korvane::UIManager* views = Korvane::UIManager::I()) {
+            views->Close(HomeMenu::IDENTIFIER, false);
+        }
+        ModeEntry::ChangeGameMode(EGameMode::Endless);
+    });
+}
+
+}  // namespace Varnel

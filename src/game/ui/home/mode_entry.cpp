@@ -1,0 +1,113 @@
+#include "game/ui/home/mode_entry.h"
+
+#include "engine/core/runtime.h"
+#include "engine/log.h"
+#include "framework/core/scene_utils.h"
+#include "framework/sound/game_sound.h"
+#include "framework/views/ui_manager.h"
+#include "framework/views/view_registry.h"
+#include "game/ui/common/toast_message_ui.h"
+#include "services/analytics/analytics_manager.h"
+
+// The play field controller arrives with the play field; until then entering a mode
+// stops after the scene load.
+#if __has_include("game/playfield/game_mode_controller.h")
+#include "game/playfield/game_mode_controller.h"
+#define ELEMIX_HAS_GAME_MODE_CONTROLLER 1
+#else
+#define ELEMIX_HAS_GAME_MODE_CONTROLLER 0
+#endif
+
+namespace Varnel::ModeEntry {
+
+const char* ScreenOf(EGameMode mode) {
+    switch (mode) {
+        case EGameMode::Endless:
+            return "Menu/EndlessMenu";
+        case EGameMode::Challenge:
+            return "Menu/ChallengeModeMenuUI";
+        case EGameMode::HotMode:
+            return "Menu/HotCraftSelectionMenu";
+        case EGameMode::None:
+            break;
+    }
+    return "";
+}
+
+bool IsModeAvailable(EGameMode mode) {
+    engine::Runtime* rt = engine::Runtime::Current();
+    return rt && rt->IsSceneRegistered(GAME_SCENE) &&
+           Korvane::ViewRegistry::I()->Contains(ScreenOf(mode));
+}
+
+bool LoadGameScene(engine::Component& host, const engine::Object* lockHolder,
+                   std::function<void()> onLoaded) {
+    engine::Runtime* rt = engine::Runtime::Current();
+    if (!rt->IsSceneRegistered(GAME_SCENE)) {
+        engine::Log::Error("ModeEntry: this build has no \"", GAME_SCENE, "\" scene");
+        return false;
+    }
+    if (engine::Scene* loaded = rt->GetSceneByName(GAME_SCENE); loaded && loaded->isLoaded()) {
+        rt->SetActiveScene(loaded);
+        if (onLoaded) {
+            onLoaded();
+        }
+        return true;
+    }
+    Korvane::UIManager* views = Korvane::UIManager::I();
+    if (views) {
+        views->DisableInteract(lockHolder);
+    }
+    auto completed = [lockHolder, onLoaded = std::move(onLoaded)] {
+        if (Korvane::UIManager* manager = Korvane::UIManager::I()) {
+            manager->EnableInteract(lockHolder, false);
+        }
+        if (onLoaded) {
+            onLoaded();
+        }
+    };
+    host.StartRoutine(Korvane::SceneUtils::CRLoadSceneAsync(GAME_SCENE, true, true, completed));
+    return true;
+}
+
+void ChangeGameMode(EGameMode mode) {
+#if ELEMIX_HAS_GAME_MODE_CONTROLLER
+    if (GameModeController::IsSingletonAlive()) {
+        GameModeController::I()->ChangeGameMode(mode);
+        return;
+    }
+#endif
+    engine::Log::Error("ModeEntry: no play field controller to enter mode ",
+                       static_cast<int>(mode));
+}
+
+void LogSelectMode(const std::string& selectValue) {
+    if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
+        analytics->LogSelectMode(selectValue);
+    }
+}
+
+void PlayButtonClick() {
+    if (Korvane::GameSound* sound = Korvane::GameSound::I()) {
+        sound->PlayButtonClickSFX();
+    }
+}
+
+void ShowToast(const std::string& text) {
+    if (Korvane::UIManager* views = Korvane::UIManager::I()) {
+        if (auto* toast = views->Open<ToastMessageUI>(ToastMessageUI::IDENTIFIER)) {
+            toast->SetData(text);
+        }
+    }
+}
+
+bool OpenOrComingSoon(const std::string& identifier) {
+    Korvane::UIManager* views = Korvane::UIManager::I();
+    if (views && Korvane::ViewRegistry::I()->Contains(identifier)) {
+        return views->Open(identifier) != nullptr;
+    }
+    ShowToast(COMING_SOON_TOAST);
+    return false;
+}
+
+}  // namespace Varnel::ModeEntry

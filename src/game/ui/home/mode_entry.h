@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "game/modes/game_mode_type.h"
+
+namespace Varnel::ModeEntry {
+
+// The additive play-field scene every mode plays in.
+inline constexpr const char* GAME_SCENE = "Game";
+// Shown instead of a screen or mode this build does not have yet.
+inline constexpr const char* COMING_SOON_TOAST = "Coming soon!";
+
+// The screen a mode opens, by view identifier ("Menu/EndlessMenu").
+const char* ScreenOf(EGameMode mode);
+
+// True when the play field's scene and the mode's screen are part of this build.
+bool IsModeAvailable(EGameMode mode);
+
+// Loads "Game" additively and makes it the active scene, with touches locked by
+// `lockHolder` until it has loaded; then runs `onLoaded`. The load runs as a routine of
+// `host`. A "Game" scene that is already loaded is reused at once, so a mode never runs
+// on two play fields. False (nothing locked, nothing loaded) when the scene is missing.
+bool LoadGameScene(engine::Component& host, const engine::Object* lockHolder,
+                   std::function<void()> onLoaded);
+
+// Switches the play field to `mode`, which opens the mode's screen.
+void ChangeGameMode(EGameMode mode);
+
+// The analytics event of a mode button (when analytics runs) and the button click sound
+// (when sound runs): the first two steps of every mode button.
+void LogSelectMode(const std::string& selectValue);
+void PlayButtonClick();
+
+// Opens the toast with `text`.
+void ShowToast(const std::string& text);
+
+// Opens the view `identifier` when this build has it; otherwise shows the coming-soon
+// toast. True when the view opened.
+bool OpenOrComingSoon(const std::string& identifier);
+
+}  // namespace Varnel::ModeEntry

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "boot/first_scene.h"
+#include "boot/init_screen.h"
+#include "boot/main_manager.h"
+#include "boot/start_game.h"
+#include "engine/app/dev_settings.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/recording_audio_backend.h"
+#include "engine/core/runtime.h"
+#include "engine/paths.h"
+#include "framework/device/device_info.h"
+#include "framework/device/internet_checker.h"
+#include "framework/haptics/vibration_manager.h"
+#include "framework/save/save_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/views/ui_manager.h"
+#include "framework/views/view_registry.h"
+#include "game/progress/hot_mode_save_data.h"
+#include "game/progress/minigame_save_data.h"
+#include "game/progress/user_data.h"
+#include "game/scenes/main_scene.h"
+#include "game/ui/common/loading_ui.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/app_open_ad_manager.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/remote_config/remote_config_control.h"
+
+namespace Varnel {
+namespace {
+
+constexpr double DT = 1.0 / 60.0;
+
+class StandInView : public Korvane::BaseUIView {};
+
+// One launch of the game on a manual clock, with its data in a fresh folder.
+class StartupTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dataDir = std::filesystem::path(ELEMIX_TEST_TMP) / "startup" /
+                  (std::string(info->test_suite_name()) + "." + info->name());
+        std::filesystem::remove_all(dataDir);
+        engine::Paths::SetDataDir(dataDir);
+        engine::DevSettings::Set("plain_save", "1");  // the envelope reads as text
+        Korvane::SaveManager::UseStore(nullptr);
+    }
+
+    void TearDown() override {
+        rt.reset();
+        Korvane::SaveManager::UseStore(nullptr);
+        Korvane::ViewRegistry::I()->Unregister(MainManager::NO_INTERNET_POPUP);
+        engine::DevSettings::Clear();
+    }
+
+    void Launch(int loadSeconds) {
+        engine::DevSettings::Set("time_load_startapp", std::to_string(loadSeconds));
+        rt = std::make_unique<engine::Runtime>();
+        boot::StartGame(*rt);
+    }
+
+    // Runs frames until the home screen is open (or `limit` seconds went by); the seconds
+    // of game time that took.
+    double RunUntilHome(double limit = 20.0) {
+        const double start = rt->clock().Time();
+        while (!IsHomeOpen() && rt->clock().Time() - start < limit) {
+            rt->Frame(DT);
+        }
+        return rt->clock().Time() - start;
+    }
+
+    bool IsHomeOpen() const {
+        return Korvane::UIManager::IsSingletonAlive() &&
+               Korvane::UIManager::I()->IsSpecificViewShown(MainManager::HOME_MENU);
+    }
+
+    std::string SaveFileText() const {
+        std::ifstream in(dataDir / "Save" / Korvane::SaveManager::SAVE_NAME, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<engine::Runtime> rt;
+};
+
+TEST_F(StartupTest, TheFirstSceneWaitsTwoSecondsThenMainTakesOverWithItsManagersKept) {
+    Launch(0);
+    rt->Advance(static_cast<int>(1.9 / DT), DT);
+    EXPECT_EQ(rt->GetSceneByName(MAIN_SCENE), nullptr);
+    ASSERT_NE(rt->GetSceneByName(boot::FIRST_SCENE), nullptr);
+    rt->Advance(static_cast<int>(0.2 / DT), DT);
+    ASSERT_NE(rt->GetSceneByName(MAIN_SCENE), nullptr);
+    EXPECT_EQ(rt->GetSceneByName(boot::FIRST_SCENE), nullptr);
+    EXPECT_NE(AdsManager::instance(), nullptr);
+    EXPECT_NE(AppOpenAdManager::instance(), nullptr);
+    EXPECT_NE(AnalyticsManager::instance(), nullptr);
+    EXPECT_NE(RemoteConfigControl::instance(), nullptr);
+}
+
+TEST_F(StartupTest, TheHomeScreenOpensAfterTheBarAndAHalfSecondPause) {
+    for (int loadSeconds : {0, 1, 3}) {
+        SCOPED_TRACE(loadSeconds);
+        Launch(loadSeconds);
+        rt->Advance(static_cast<int>(InitScreen::WAIT_SECONDS / DT) + 2, DT);
+        ASSERT_TRUE(MainManager::IsSingletonAlive());
+        EXPECT_TRUE(Korvane::UIManager::I()->IsSpecificViewShown(LoadingUI::IDENTIFIER));
+        const double took = RunUntilHome();
+        ASSERT_TRUE(IsHomeOpen());
+        // The bar, the pause, and a few frames of steps between them.
+        EXPECT_GE(took, loadSeconds + MainManager::PAUSE_BEFORE_MUSIC_SECONDS - DT);
+        EXPECT_LE(took, loadSeconds + MainManager::PAUSE_BEFORE_MUSIC_SECONDS + 8 * DT);
+        // The loading view is gone for good, not cached.
+        EXPECT_FALSE(Korvane::UIManager::I()->IsSpecificViewShown(LoadingUI::IDENTIFIER));
+        EXPECT_EQ(Korvane::UIManager::I()->CachedCount(LoadingUI::IDENTIFIER), 0u);
+        EXPECT_FALSE(AppOpenAdManager::instance()->isStart);
+        EXPECT_TRUE(MainManager::I()->IsStartupFinished());
+        rt.reset();
+        Korvane::SaveManager::UseStore(nullptr);
+    }
+}
+
+TEST_F(StartupTest, MusicStartsOnceTheBarIsFull) {
+    auto backend = std::make_unique<engine::RecordingAudioBackend>();
+    engine::RecordingAudioBackend* plays = backend.get();
+    engine::ScopedAudioBackend audio(std::move(backend));
+    Launch(1);
+    rt->Advance(static_cast<int>((InitScreen::WAIT_SECONDS + 1.0) / DT), DT);
+    EXPECT_TRUE(plays->Plays().empty());
+    RunUntilHome();
+    ASSERT_FALSE(plays->Plays().empty());
+    EXPECT_EQ(plays->Plays().front(), "music Sound/BGM");
+    rt.reset();  // the sources let go of the recording backend before it goes
+}
+
+TEST_F(StartupTest, TheDebugConsoleIsRemovedOutsideDevelopmentBuilds) {
+    Launch(0);
+    RunUntilHome();
+    bool found = false;
+    rt->ForEachObject([&](engine::GameObject& go) {
+        found = found || go.name() == "IngameDebugConsole";
+        return true;
+    });
+    EXPECT_EQ(found, Korvane::DeviceInfo::IsDevelopment);
+}
+
+TEST_F(StartupTest, AllFiveRecordsAreSavedInOrderAndRestoredOnTheNextLaunch) {
+    Launch(0);
+    RunUntilHome();
+    UserData::I()->SetTutorialIndex(7);
+    Korvane::SoundManager::I()->SetMusicStatus(false);
+    Korvane::VibrationManager::I()->SetStatus(false);
+    MinigameSaveData::I()->SetCurLevel(5);
+    HotModeSaveData::I()->SetIsUnlockMode(true);
+    rt->NotifyQuit();  // closing the game saves
+    EXPECT_NE(SaveFileText().find(R"("_keys":["UserData","SoundManager","VibrationManager",)"
+                                  R"("MinigameSaveData","HotSaveData"])"),
+              std::string::npos)
+        << SaveFileText();
+    rt.reset();
+    Korvane::SaveManager::UseStore(nullptr);
+
+    Launch(0);
+    RunUntilHome();
+    EXPECT_EQ(UserData::I()->TutorialIndex(), 7);
+    EXPECT_FALSE(Korvane::SoundManager::I()->MusicStatus());
+    EXPECT_FALSE(Korvane::VibrationManager::I()->Status());
+    EXPECT_EQ(MinigameSaveData::I()->CurLevel(), 5);
+    EXPECT_TRUE(HotModeSaveData::I()->IsUnlockMode());
+}
+
+TEST_F(StartupTest, LosingTheConnectionOpensTheNoConnectionPopupAndRegainingItClosesIt) {
+    Korvane::ViewRegistry::I()->Register<StandInView>(
+        MainManager::NO_INTERNET_POPUP, Korvane::EUILayer::Popup,
+        [](engine::GameObject& root) { return root.AddComponent<StandInView>(); });
+    Launch(0);
+    RunUntilHome();
+    Korvane::UIManager* views = Korvane::UIManager::I();
+    Korvane::InternetChecker::I()->SetInternetStatus(true);
+    EXPECT_FALSE(views->IsSpecificViewShown(MainManager::NO_INTERNET_POPUP));
+    Korvane::InternetChecker::I()->SetInternetStatus(false);
+    EXPECT_TRUE(views->IsSpecificViewShown(MainManager::NO_INTERNET_POPUP));
+    Korvane::InternetChecker::I()->SetInternetStatus(true);
+    EXPECT_FALSE(views->IsSpecificViewShown(MainManager::NO_INTERNET_POPUP));
+}
+
+}  // namespace
+}  // namespace Varnel

@@ -1,0 +1,167 @@
+#include "game/ui/home/home_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "game/ui/home/home_tutorial_panel_ui.h"
+#include "game/ui/home/mode_entry.h"
+#include "home_fixture.h"
+
+namespace Varnel::testing {
+namespace {
+
+float PulseScale(engine::Button* button) {
+    return HomeMenu::PulseTargetOf(button)->transform().LocalScale().x;
+}
+
+TEST_F(HomeTest, NewPlayerSeesTheTutorialAndStillButtons) {
+    HomeMenu* home = OpenHome();
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(home->IsTutorialShown());
+    EXPECT_TRUE(home->TutorialPanel()->IsPointerShown());
+    Run(0.5);
+    for (engine::Button* button : {home->PlayButton(), home->MinigameButton(), home->HotButton()}) {
+        EXPECT_FLOAT_EQ(PulseScale(button), 1.0f);
+    }
+}
+
+TEST_F(HomeTest, AfterTheFirstGameTheModeButtonsPulseUntilTheScreenCloses) {
+    user->SetTutorialIndex(1);
+    HomeMenu* home = OpenHome();
+    EXPECT_FALSE(home->IsTutorialShown());
+    Run(0.5);
+    for (engine::Button* button : {home->PlayButton(), home->MinigameButton(), home->HotButton()}) {
+        EXPECT_GT(PulseScale(button), 1.0f);
+        EXPECT_LE(PulseScale(button), HomeMenu::PULSE_SCALE);
+    }
+    views->Close(home);
+    for (engine::Button* button : {home->PlayButton(), home->MinigameButton(), home->HotButton()}) {
+        EXPECT_FLOAT_EQ(PulseScale(button), 1.0f);
+    }
+}
+
+TEST_F(HomeTest, OpeningResetsTheModeAndReevaluatesTheTutorial) {
+    HomeMenu* home = OpenHome();
+    ASSERT_TRUE(home->IsTutorialShown());
+    views->Close(home);
+    user->SetTutorialIndex(1);
+    game->CurGameMode = EGameMode::Endless;
+    ASSERT_EQ(OpenHome(), home);  // reused from the cache
+    EXPECT_FALSE(home->IsTutorialShown());
+    EXPECT_EQ(game->CurGameMode, EGameMode::None);
+}
+
+TEST_F(HomeTest, LockedModesShowTheirToastAndStayHome) {
+    user->SetTutorialIndex(1);
+    struct Case {
+        const char* name;
+        engine::Button* (HomeMenu::*button)() const;
+        const char* toast;
+        const char* event;
+    };
+    const Case cases[] = {
+        {"challenge", &HomeMenu::MinigameButton, MinigameSaveData::LOCKED_TOAST,
+         "select_mini_game"},
+        {"hot craft", &HomeMenu::HotButton, HotModeSaveData::LOCKED_TOAST, "select_hot_craft"},
+    };
+    HomeMenu* home = OpenHome();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        Tap((home->*c.button)());
+        EXPECT_EQ(ToastText(), c.toast);
+        EXPECT_EQ(events, std::vector<std::string>{c.event});
+        EXPECT_TRUE(views->IsSpecificViewShown(HomeMenu::IDENTIFIER));
+        Run(1.5);  // the toast closes itself
+    }
+    EXPECT_FALSE(minigame->IsUnlockMode());
+    EXPECT_FALSE(hot->IsUnlockMode());
+}
+
+TEST_F(HomeTest, DestinationsThisBuildLacksSayComingSoon) {
+    user->SetTutorialIndex(1);
+    UnlockElements(MinigameSaveData::UNLOCK_ELEMENT_COUNT);
+    HomeMenu* home = OpenHome();
+    for (engine::Button* (HomeMenu::*button)() const :
+         {&HomeMenu::PlayButton, &HomeMenu::MinigameButton, &HomeMenu::LibraryButton,
+          &HomeMenu::ProfileButton, &HomeMenu::SettingButton}) {
+        Tap((home->*button)());
+        EXPECT_EQ(ToastText(), ModeEntry::COMING_SOON_TOAST);
+        EXPECT_TRUE(views->IsSpecificViewShown(HomeMenu::IDENTIFIER));
+        EXPECT_TRUE(views->CanInteract());
+        Run(1.5);
+    }
+    EXPECT_TRUE(minigame->IsUnlockMode());  // the unlock itself stands
+}
+
+TEST_F(HomeTest, PlayLoadsTheGameSceneWithTouchesLockedThenCachesTheHomeScreen) {
+    user->SetTutorialIndex(1);
+    RegisterGameScene();
+    StandIn(ModeEntry::ScreenOf(EGameMode::Endless));
+    HomeMenu* home = OpenHome();
+    Tap(home->PlayButton());
+    EXPECT_FALSE(views->CanInteract());
+    Tap(home->PlayButton());  // a second press while loading reaches nothing
+    Run(0.2);
+    EXPECT_EQ(gameSceneLoads, 1);
+    ASSERT_NE(rt.ActiveScene(), nullptr);
+    EXPECT_EQ(rt.ActiveScene()->name(), ModeEntry::GAME_SCENE);
+    EXPECT_TRUE(views->CanInteract());
+    EXPECT_FALSE(views->IsSpecificViewShown(HomeMenu::IDENTIFIER));
+    EXPECT_EQ(views->CachedCount(HomeMenu::IDENTIFIER), 1u);
+    EXPECT_EQ(events, std::vector<std::string>{"select_end_less"});
+}
+
+TEST_F(HomeTest, TheTutorialsEndlessButtonStartsTheFirstGameOnce) {
+    RegisterGameScene();
+    StandIn(ModeEntry::ScreenOf(EGameMode::Endless));
+    HomeMenu* home = OpenHome();
+    views->Close(home);
+    OpenHome();  // shown twice: the button still runs once per press
+    user->SetDataChanged(false);
+    Tap(home->TutorialPanel()->EndlessButton());
+    Run(0.2);
+    EXPECT_EQ(user->TutorialIndex(), 1);
+    EXPECT_TRUE(user->DataChanged());
+    EXPECT_EQ(gameSceneLoads, 1);
+    EXPECT_EQ(events, std::vector<std::string>{"select_end_less"});
+    EXPECT_FALSE(views->IsSpecificViewShown(HomeMenu::IDENTIFIER));
+    EXPECT_TRUE(views->CanInteract());
+}
+
+TEST_F(HomeTest, UnlockedHotCraftGoesStraightToItsSelectionWithoutSavingAgain) {
+    user->SetTutorialIndex(1);
+    RegisterGameScene();
+    StandIn(ModeEntry::ScreenOf(EGameMode::HotMode));
+    hot->SetIsUnlockMode(true);
+    hot->SetDataChanged(false);
+    HomeMenu* home = OpenHome();
+    Tap(home->HotButton());
+    EXPECT_TRUE(views->IsSpecificViewShown(ModeEntry::ScreenOf(EGameMode::HotMode)));
+    EXPECT_FALSE(views->IsSpecificViewShown(HomeMenu::IDENTIFIER));
+    EXPECT_FALSE(hot->DataChanged());
+}
+
+TEST_F(HomeTest, HotCraftUnlocksOnTheFirstVisitItIsAllowed) {
+    user->SetTutorialIndex(1);
+    RegisterGameScene();
+    StandIn(ModeEntry::ScreenOf(EGameMode::HotMode));
+    minigame->SetCurLevel(HotModeSaveData::UNLOCK_CHALLENGE_LEVEL);  // two levels won
+    hot->SetDataChanged(false);
+    HomeMenu* home = OpenHome();
+    Tap(home->HotButton());
+    EXPECT_TRUE(hot->IsUnlockMode());
+    EXPECT_TRUE(hot->DataChanged());
+    EXPECT_TRUE(views->IsSpecificViewShown(ModeEntry::ScreenOf(EGameMode::HotMode)));
+}
+
+TEST_F(HomeTest, TheLibraryOpensOverTheHomeScreen) {
+    user->SetTutorialIndex(1);
+    StandIn("Menu/LibraryMenu");
+    HomeMenu* home = OpenHome();
+    Tap(home->LibraryButton());
+    EXPECT_TRUE(views->IsSpecificViewShown("Menu/LibraryMenu"));
+    EXPECT_TRUE(views->IsSpecificViewShown(HomeMenu::IDENTIFIER));
+}
+
+}  // namespace
+}  // namespace Varnel::testing
