@@ -3,7 +3,9 @@
 namespace Varnel {
 
 // Registers the view templates of the library and recipe screens and of the element
-// popups (detail, new element, formula, hint steps, highlight overlay).
+// popups: "Menu/LibraryMenu", "Menu/RecipeMenu" (Menu layer); "Popup/CombinationPopup",
+// "Popup/NewElementPopup", "Popup/FormulaPopup", "Popup/HintStepPopup",
+// "Popup/HighlightElementPopup" (Popup layer). Start-up calls it once.
 void RegisterLibraryViews();
 
 }  // namespace Varnel

@@ -1,0 +1,203 @@
+#include "game/ui/element/combination_popup.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "framework/core/extensions.h"
+#include "framework/views/view_builder.h"
+#include "framework/views/view_style.h"
+#include "game/progress/user_data.h"
+#include "game/ui/element/discovery_layout.h"
+#include "game/ui/element/element_ui_view.h"
+#include "game/ui/element/icon_markup.h"
+#include "game/ui/element/round_button.h"
+#include "game/ui/element/view_calls.h"
+
+namespace Varnel {
+namespace {
+
+using namespace Korvane::ViewBuilder;
+namespace Style = Korvane::ViewStyle;
+
+constexpr float CARD_HEIGHT = 1160.0f;
+constexpr float ARROW_X = 334.0f;
+constexpr float ARROW_Y = 100.0f;
+const std::string EMPTY;
+
+void SetShown(const engine::Handle<engine::GameObject>& go, bool shown) {
+    if (engine::GameObject* object = go.Get()) {
+        object->SetActive(shown);
+    }
+}
+
+bool IsShown(const engine::Handle<engine::GameObject>& go) {
+    engine::GameObject* object = go.Get();
+    return object && object->activeSelf();
+}
+
+// The unlocked elements in unlocking order; empty without a player record.
+const ElementSaveDataDic* Collection() {
+    UserData* user = UserData::I();
+    return user ? &user->ElementsUnlocked() : nullptr;
+}
+
+}  // namespace
+
+CombinationPopup* CombinationPopup::Build(engine::GameObject& root) {
+    auto* popup = root.AddComponent<CombinationPopup>();
+    const PopupFrame frame = CreatePopupFrame(root, CARD_HEIGHT, "Recipe");
+    popup->SetAnimator(frame.animator);
+
+    const DiscoveryParts discovery = CreateDiscoveryLayout(*frame.body);
+    popup->_elementUIView1 = discovery.result;
+    popup->_elementUIView2 = discovery.first;
+    popup->_elementUIView3 = discovery.second;
+    popup->_goLine = discovery.line;
+    popup->_goNoRecipe = CreateLabel(*frame.body, "NoRecipe", "Unlocked without a recipe",
+                                     {.size = Style::BODY_SIZE, .color = Style::INK_SOFT}, TOP,
+                                     {0.0f, DISCOVERY_HEIGHT * 0.5f + 120.0f}, {788.0f, 80.0f})
+                             ->gameObject();
+    popup->_txtPage =
+        CreateLabel(*frame.body, "Page", "", {.size = Style::SMALL_SIZE, .color = Style::INK_SOFT},
+                    BOTTOM, {}, {400.0f, 56.0f});
+
+    const RoundButtonParts left =
+        CreateRoundButton(*frame.body, "Left", "‹", TOP, {-ARROW_X, ARROW_Y});
+    const RoundButtonParts right =
+        CreateRoundButton(*frame.body, "Right", "›", TOP, {ARROW_X, ARROW_Y});
+    popup->_btnLeft = left.parts.button;
+    popup->_goDisableBtnLeft = left.greyedFace;
+    popup->_btnRight = right.parts.button;
+    popup->_goDisableBtnRight = right.greyedFace;
+    popup->_btnClose = CreateCardButton(frame, "Close", "Close", ButtonStyle::Primary, 0, 1).button;
+
+    engine::Handle<CombinationPopup> self(popup);
+    popup->_btnLeft->onClick.Subscribe([self] {
+        if (self) {
+            self->OnLeftPressed();
+        }
+    });
+    popup->_btnRight->onClick.Subscribe([self] {
+        if (self) {
+            self->OnRightPressed();
+        }
+    });
+    popup->_btnClose->onClick.Subscribe([self] {
+        if (self) {
+            self->OnClosePressed();
+        }
+    });
+    return popup;
+}
+
+void CombinationPopup::Init(const std::string& id) {
+    _id = id;
+    _curIndex = 0;
+    const ElementSaveDataDic* collection = Collection();
+    if (!collection) {
+        engine::Log::Error("CombinationPopup: no player record to show");
+    }
+    // Copied in the record's order, as the pages follow it.
+    tsl::ordered_map<std::string, ElementSaveData> unlocked;
+    if (collection) {
+        unlocked.insert(collection->begin(), collection->end());
+    }
+    int index = 0;
+    if (Korvane::DictionaryExtension::TryGetIndexByKey(unlocked, id, index)) {
+        _curIndex = index;
+    }
+    _lastIndex = static_cast<int>(unlocked.size());
+    RefreshUI();
+}
+
+void CombinationPopup::UpdateArrows() {
+    const bool atFirst = _curIndex <= 0;
+    // An empty collection has no next page either.
+    const bool atLast = _curIndex + 1 >= _lastIndex;
+    if (_btnLeft) {
+        _btnLeft->interactable = !atFirst;
+    }
+    SetShown(_goDisableBtnLeft, atFirst);
+    if (_btnRight) {
+        _btnRight->interactable = !atLast;
+    }
+    SetShown(_goDisableBtnRight, atLast);
+}
+
+void CombinationPopup::RefreshUI() {
+    UpdateArrows();
+    const ElementSaveDataDic* collection = Collection();
+    const int count = collection ? static_cast<int>(collection->size()) : 0;
+    if (_curIndex < 0 || _curIndex >= count) {
+        // Nothing unlocked (or the record shrank under the popup): an empty page.
+        _id.clear();
+        for (const auto& view : {_elementUIView1, _elementUIView2, _elementUIView3}) {
+            SetViewData(view, std::string());
+        }
+        SetShown(_goLine, false);
+        SetShown(_goNoRecipe, false);
+        if (_txtPage) {
+            _txtPage->SetText("");
+        }
+        return;
+    }
+    _id = (collection->begin() + _curIndex)->first;
+    std::string id1;
+    std::string id2;
+    UserData::I()->GetCombinationRecipe(_id, id1, id2);
+    SetViewData(_elementUIView1, _id);
+    SetViewData(_elementUIView2, id1);
+    SetViewData(_elementUIView3, id2);
+    const bool hasRecipe = !id1.empty() && !id2.empty();
+    SetShown(_goLine, hasRecipe);
+    SetShown(_goNoRecipe, !hasRecipe);
+    if (_txtPage) {
+        _txtPage->SetText(std::to_string(_curIndex + 1) + " / " + std::to_string(count));
+    }
+}
+
+void CombinationPopup::OnLeftPressed() {
+    ViewCalls::PlayClickSound();
+    _curIndex = std::max(0, _curIndex - 1);
+    RefreshUI();
+}
+
+void CombinationPopup::OnRightPressed() {
+    ViewCalls::PlayClickSound();
+    _curIndex = std::min(std::max(0, _lastIndex - 1), _curIndex + 1);
+    RefreshUI();
+}
+
+void CombinationPopup::OnClosePressed() {
+    ViewCalls::PlayClickSound();
+    engine::Handle<CombinationPopup> self(this);
+    ViewCalls::ShowInterstitial(
+        [self] {
+            if (self) {
+                self->CloseSelf(false);
+            }
+        },
+        "close_combination");
+}
+
+bool CombinationPopup::IsLeftGreyed() const {
+    return IsShown(_goDisableBtnLeft);
+}
+
+bool CombinationPopup::IsRightGreyed() const {
+    return IsShown(_goDisableBtnRight);
+}
+
+bool CombinationPopup::IsLineShown() const {
+    return IsShown(_goLine);
+}
+
+const std::string& CombinationPopup::PageText() const {
+    return _txtPage ? _txtPage->text() : EMPTY;
+}
+
+}  // namespace Varnel

@@ -1,0 +1,41 @@
+#include "game/ui/element/view_calls.h"
+
+#include "framework/sound/game_sound.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/google_mobile_ads_manager.h"
+
+namespace Varnel::ViewCalls {
+
+void PlayClickSound() {
+    if (Korvane::GameSound* sound = Korvane::GameSound::I()) {
+        sound->PlayButtonClickSFX();
+    }
+}
+
+void ShowInterstitial(std::function<void()> done, const std::string& position) {
+    if (AdsManager* ads = AdsManager::instance()) {
+        ads->ShowAdUnit(std::move(done), position, nullptr, false);
+    } else if (done) {
+        done();
+    }
+}
+
+void LoadBannerAds(bool reloadMrec) {
+    if (GoogleMobileAdsManager* ads = GoogleMobileAdsManager::instance()) {
+        ads->LoadBannerAds(reloadMrec);
+    }
+}
+
+void SetAdDone() {
+    if (AdsManager* ads = AdsManager::instance()) {
+        ads->SetDone();
+    }
+}
+
+void HideMRECs() {
+    if (AdsManager* ads = AdsManager::instance()) {
+        ads->HideMRECs();
+    }
+}
+
+}  // namespace Varnel::ViewCalls

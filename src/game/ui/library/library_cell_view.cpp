@@ -1,0 +1,72 @@
+#include "game/ui/library/library_cell_view.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/views/view_builder.h"
+#include "game/ui/element/element_look.h"
+#include "game/ui/element/element_ui_view.h"
+
+namespace Varnel {
+namespace {
+
+constexpr float TILE_GAP = 24.0f;
+
+}  // namespace
+
+LibraryCellView* LibraryCellView::Create(engine::GameObject& container) {
+    engine::GameObject* go = Korvane::ViewBuilder::CreateRect(
+        container, "Cell", {0.0f, 0.0f}, {}, {1080.0f, ElementLook::LIBRARY_ROW_HEIGHT});
+    auto* cell = go->AddComponent<LibraryCellView>();
+    cell->cellIdentifier = CELL_IDENTIFIER;
+    const engine::Vec2 tile = ElementLook::LIBRARY_TILE_SIZE;
+    const float step = tile.x + TILE_GAP;
+    for (int k = 0; k < TILES_PER_ROW; ++k) {
+        const float x = (static_cast<float>(k) - (TILES_PER_ROW - 1) * 0.5f) * step;
+        cell->_rowCellViews.push_back(ElementUIView::Create(
+            *go, "Tile" + std::to_string(k), Korvane::ViewBuilder::CENTER, {x, 0.0f}, tile,
+            {.emojiSize = ElementLook::CARD_EMOJI_SIZE, .nameSize = ElementLook::CARD_NAME_SIZE}));
+    }
+    return cell;
+}
+
+void LibraryCellView::SetData(const std::vector<std::string>& datas, int startingIndex,
+                              const std::function<void(const std::string&)>& onTap) {
+    for (int k = 0; k < TileCount(); ++k) {
+        ElementUIView* tile = Tile(k);
+        if (!tile) {
+            continue;
+        }
+        const int index = startingIndex + k;
+        if (index < 0 || index >= static_cast<int>(datas.size())) {
+            tile->SetData(std::string());
+            continue;
+        }
+        const std::string id = datas[static_cast<size_t>(index)];
+        tile->SetData(id, [onTap, id] {
+            if (onTap) {
+                onTap(id);
+            }
+        });
+    }
+}
+
+ElementUIView* LibraryCellView::GetLastRowCell() const {
+    ElementUIView* found = nullptr;
+    for (int k = TileCount() - 1; k >= 1; --k) {
+        ElementUIView* tile = Tile(k);
+        if (tile && tile->IsShown()) {
+            found = tile;
+        }
+    }
+    return found;
+}
+
+ElementUIView* LibraryCellView::Tile(int index) const {
+    if (index < 0 || index >= TileCount()) {
+        return nullptr;
+    }
+    return _rowCellViews[static_cast<size_t>(index)].Get();
+}
+
+}  // namespace Varnel

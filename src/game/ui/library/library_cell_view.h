@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/ui/scroll_list.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Varnel {
+
+class ElementUIView;
+
+// One row of the library grid: up to three tiles, filled from the left.
+class LibraryCellView : public engine::ScrollCellView {
+  public:
+    static constexpr int TILES_PER_ROW = 3;
+    static constexpr const char* CELL_IDENTIFIER = "LibraryCell";
+
+    // A row under the list's content.
+    static LibraryCellView* Create(engine::GameObject& container);
+
+    // Tile k shows datas[startingIndex + k], or nothing past the end; a tap on it runs
+    // `onTap` with its id.
+    void SetData(const std::vector<std::string>& datas, int startingIndex,
+                 const std::function<void(const std::string&)>& onTap);
+
+    // The active tile with the smallest index from 1 up (the second tile of a row of two
+    // or more); null when tiles 1.. are all hidden.
+    ElementUIView* GetLastRowCell() const;
+    ElementUIView* Tile(int index) const;
+    int TileCount() const { return static_cast<int>(_rowCellViews.size()); }
+
+  private:
+    std::vector<engine::Handle<ElementUIView>> _rowCellViews;
+};
+
+}  // namespace Varnel
