@@ -1,0 +1,137 @@
+#include "game/ui/endless/element_item_view.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/log.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "framework/haptics/vibration_manager.h"
+#include "framework/touch/hold_clickable_button.h"
+#include "framework/touch/hold_to_scale_button.h"
+#include "framework/views/view_builder.h"
+#include "game/playfield/game_manager.h"
+#include "game/playfield/game_mode_controller.h"
+#include "game/playfield/utilities.h"
+#include "game/ui/endless/endless_look.h"
+
+namespace Varnel {
+namespace {
+
+using namespace Korvane::ViewBuilder;
+
+GameModeController* Field() {
+    GameModeController* field = GameModeController::I();
+    if (!field) {
+        engine::Log::Warning("Element panel: no play field to drop the element on");
+    }
+    return field;
+}
+
+}  // namespace
+
+ElementItemView* ElementItemView::Build(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject* tile = CreateStretched(parent, name);
+    auto* view = tile->AddComponent<ElementItemView>();
+
+    engine::GameObject* container = CreateStretched(*tile, "Container");
+    auto* rect = container->GetComponent<engine::RectTransform>();
+    rect->SetOffsetMin({EndlessLook::TILE_GAP * 0.5f, EndlessLook::TILE_GAP * 0.5f});
+    rect->SetOffsetMax({-EndlessLook::TILE_GAP * 0.5f, -EndlessLook::TILE_GAP * 0.5f});
+    // The tile's face takes the touches, so the gaps between tiles stay free for flicks.
+    engine::Image* face = AddBox(*container, EndlessLook::TILE_FACE, EndlessLook::TILE_RADIUS);
+    face->raycastTarget = true;
+    auto* hold = container->AddComponent<Korvane::HoldClickableButton>();
+    hold->SetHoldDuration(HOLD_SECONDS);
+    container->AddComponent<Korvane::HoldToScaleButton>()->SetScaleValue(
+        {EndlessLook::TILE_PRESS_SCALE, EndlessLook::TILE_PRESS_SCALE, 1.0f});
+
+    engine::Text* emoji =
+        CreateLabel(*container, "Emoji", "", {.size = EndlessLook::TILE_EMOJI_SIZE}, TOP,
+                    {0, EndlessLook::TILE_EMOJI_TOP},
+                    {EndlessLook::TILE_EMOJI_SIZE * 1.3f, EndlessLook::TILE_EMOJI_SIZE * 1.2f});
+    engine::Text* label =
+        CreateLabel(*container, "Name", "", {.size = EndlessLook::TILE_NAME_SIZE}, BOTTOM,
+                    {0, -EndlessLook::TILE_NAME_BOTTOM},
+                    {EndlessLook::TILE_NAME_WIDTH, EndlessLook::TILE_NAME_HEIGHT});
+    label->richText = false;
+
+    view->_container = container;
+    view->_holdButton = hold;
+    view->_txtEmoji = emoji;
+    view->_txtName = label;
+    engine::Handle<ElementItemView> self(view);
+    hold->OnClicked.Subscribe([self] {
+        if (self) {
+            self->OnTileClicked();
+        }
+    });
+    hold->OnHoldClicked.Subscribe([self] {
+        if (self) {
+            self->OnTileHeld();
+        }
+    });
+    container->SetActive(false);
+    return view;
+}
+
+void ElementItemView::SetData(const std::string& id) {
+    if (engine::GameObject* container = _container.Get()) {
+        container->SetActive(!id.empty());
+    }
+    if (id.empty()) {
+        return;
+    }
+    _id = id;
+    _data = GameManager::I() ? GameManager::I()->GetElementInfo(id) : nullptr;
+    if (!_data) {
+        engine::Log::Warning("Element panel: no catalogue entry for \"", id, "\"");
+    }
+    if (_txtEmoji) {
+        _txtEmoji->SetText(_data ? "<sprite index=" + std::to_string(_data->symbolIndex) + ">"
+                                 : "");
+    }
+    if (_txtName) {
+        _txtName->SetText(_data ? _data->name : id);
+    }
+}
+
+Korvane::HoldClickableButton* ElementItemView::HoldButton() const {
+    return _holdButton.Get();
+}
+
+bool ElementItemView::HasElement() const {
+    const engine::GameObject* container = _container.Get();
+    return container && container->activeSelf();
+}
+
+engine::Vec2 ElementItemView::CanvasCentre() const {
+    const engine::GameObject* target = _container ? _container.Get() : gameObject();
+    return engine::RectTransform::PlacementOf(*target).CanvasPointAt({0.5f, 0.5f});
+}
+
+engine::Vec2 ElementItemView::WorldPosition() const {
+    return Utilities::ScreenToWorld(CanvasCentre());
+}
+
+void ElementItemView::OnTileClicked() {
+    // A press that turned into a drag was a page flick, not a tap.
+    if (engine::Runtime::Current()->events().Current().dragging) {
+        return;
+    }
+    if (GameModeController* field = Field()) {
+        field->SpawnElement(_id, field->RandomPosInsideBounds());
+    }
+}
+
+void ElementItemView::OnTileHeld() {
+    if (Korvane::VibrationManager* haptics = Korvane::VibrationManager::I()) {
+        haptics->Haptic(Korvane::VibrationManager::EHapticType::LightImpact);
+    }
+    if (GameModeController* field = Field()) {
+        const engine::Vec2 finger = engine::Runtime::Current()->input().PointerPosition();
+        field->SpawnAndDragElementAtScreenPoint(_id, finger);
+    }
+}
+
+}  // namespace Varnel

@@ -1,0 +1,44 @@
+#include "game/ui/endless/element_search.h"
+
+#include <algorithm>
+
+namespace Varnel {
+namespace {
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(), LowerAscii);
+    return lowered;
+}
+
+}  // namespace
+
+std::vector<std::string> AllUnlockedIds(const ElementSaveDataDic& unlocked) {
+    std::vector<std::string> ids;
+    ids.reserve(unlocked.size());
+    for (const auto& [id, entry] : unlocked) {
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+std::vector<std::string> SearchUnlockedIds(const ElementSaveDataDic& unlocked,
+                                           std::string_view text) {
+    if (text.empty()) {
+        return AllUnlockedIds(unlocked);
+    }
+    const std::string needle = Lowered(text);
+    std::vector<std::string> ids;
+    for (const auto& [id, entry] : unlocked) {
+        if (Lowered(entry.name).find(needle) != std::string::npos) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+}  // namespace Varnel

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "framework/views/view_style.h"
+
+// Sizes and colours of the endless screen and its element panel, on the reference canvas
+// (1080 wide; taller screens only add height above the panel).
+namespace Varnel::EndlessLook {
+
+inline constexpr float SAFE_MARGIN = 24.0f;
+
+// --- element panel: a rounded card docked at the bottom ----------------------------------
+inline constexpr float PANEL_HEIGHT = 660.0f;
+inline constexpr float PANEL_RADIUS = 48.0f;
+inline constexpr float PANEL_PADDING = 24.0f;
+inline constexpr float SEARCH_HEIGHT = 104.0f;
+inline constexpr float ARROW_WIDTH = 104.0f;
+// Between the search field and the grid, and between the grid and the page dots.
+inline constexpr float PANEL_GAP = 16.0f;
+inline constexpr float DOTS_HEIGHT = 44.0f;
+inline constexpr float GRID_HEIGHT =
+    PANEL_HEIGHT - 2 * PANEL_PADDING - SEARCH_HEIGHT - 2 * PANEL_GAP - DOTS_HEIGHT;
+
+// --- tiles -------------------------------------------------------------------------------
+inline constexpr engine::Color TILE_FACE = engine::Color::Hex(0xF6F4EF);
+inline constexpr float TILE_GAP = 14.0f;
+inline constexpr float TILE_RADIUS = 28.0f;
+inline constexpr float TILE_PRESS_SCALE = 0.94f;
+inline constexpr float TILE_EMOJI_SIZE = 60.0f;
+inline constexpr float TILE_EMOJI_TOP = 10.0f;
+inline constexpr float TILE_NAME_SIZE = 32.0f;
+inline constexpr float TILE_NAME_WIDTH = 236.0f;
+inline constexpr float TILE_NAME_HEIGHT = 44.0f;
+inline constexpr float TILE_NAME_BOTTOM = 6.0f;
+
+// --- page dots ---------------------------------------------------------------------------
+inline constexpr float DOT_SIZE = 14.0f;
+inline constexpr float DOT_MARKER_SIZE = 22.0f;
+inline constexpr float DOT_SPACING = 34.0f;
+inline constexpr engine::Color DOT_COLOR = engine::Color::Hex(0x000000, 0.22f);
+
+// --- top bar and side buttons ------------------------------------------------------------
+inline constexpr float ROUND_BUTTON_SIZE = 124.0f;
+inline constexpr float ROUND_ICON_SIZE = 64.0f;
+inline constexpr float TOP_BAR_TOP = 40.0f;
+inline constexpr float SIDE_BUTTON_SPACING = 148.0f;
+
+// --- new-element bubble ------------------------------------------------------------------
+inline constexpr float BUBBLE_SIZE = 176.0f;
+inline constexpr float BUBBLE_EMOJI_SIZE = 92.0f;
+// Each vertical drift goes at most this far up or down, over 0.5 to 3 seconds.
+inline constexpr float BUBBLE_DRIFT = 150.0f;
+inline constexpr float BUBBLE_DRIFT_MIN_SECONDS = 0.5f;
+inline constexpr float BUBBLE_DRIFT_MAX_SECONDS = 3.0f;
+
+// --- icons: pictures of the shared emoji sheet ------------------------------------------
+namespace Icon {
+inline constexpr int HOUSE = 2624;
+inline constexpr int GEAR = 3105;
+inline constexpr int BOOKS = 3020;
+inline constexpr int CHART = 3070;
+inline constexpr int LIGHT_BULB = 3010;
+inline constexpr int BROOM = 3144;
+inline constexpr int COIN = 3032;
+inline constexpr int MAGNIFIER = 3007;
+inline constexpr int POINTING_HAND = 298;
+}  // namespace Icon
+
+}  // namespace Varnel::EndlessLook

@@ -1,0 +1,400 @@
+#include "game/ui/endless/endless_menu.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "framework/core/scene_utils.h"
+#include "framework/sound/game_sound.h"
+#include "framework/views/ui_manager.h"
+#include "game/playfield/element_object.h"
+#include "game/playfield/game_manager.h"
+#include "game/playfield/game_mode_controller.h"
+#include "game/progress/minigame_save_data.h"
+#include "game/progress/progression_manager.h"
+#include "game/progress/user_data.h"
+#include "game/scenes/game_scene.h"
+#include "game/ui/element/formula_popup.h"
+#include "game/ui/endless/element_cell_view.h"
+#include "game/ui/endless/element_panel_ui.h"
+#include "game/ui/endless/element_search.h"
+#include "game/ui/endless/flick_snap.h"
+#include "game/ui/endless/new_element_bubble.h"
+#include "game/ui/endless/number_text.h"
+#include "game/ui/tutorial/tutorial_combine_element_popup.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/google_mobile_ads_manager.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace Varnel {
+namespace {
+
+constexpr int COMBINE_TUTORIAL_INDEX = 1;
+constexpr int TAP_TUTORIAL_INDEX = 2;
+
+void PlayClick() {
+    if (Korvane::GameSound* sound = Korvane::GameSound::I()) {
+        sound->PlayButtonClickSFX();
+    }
+}
+
+// Opens a view of another screen; an identifier this build lacks is logged by the view
+// manager and opens nothing.
+Korvane::BaseUIView* OpenView(const std::string& identifier) {
+    Korvane::UIManager* views = Korvane::UIManager::I();
+    return views ? views->Open(identifier) : nullptr;
+}
+
+void ReloadCollapsibleBanner() {
+    if (GoogleMobileAdsManager* ads = GoogleMobileAdsManager::instance()) {
+        ads->LoadBannerAds(false);
+    }
+}
+
+// Interstitial break: `done` runs exactly once, at once when there is no ad manager.
+void ShowInterstitial(const std::string& position, std::function<void()> done) {
+    if (AdsManager* ads = AdsManager::instance()) {
+        ads->ShowAdUnit(std::move(done), position, nullptr, false);
+    } else {
+        done();
+    }
+}
+
+// Rewarded video: `rewarded` runs only when the reward was earned.
+void ShowRewardVideo(std::function<void()> rewarded) {
+    if (AdsManager* ads = AdsManager::instance()) {
+        ads->ShowRewardVideo(std::move(rewarded), "");
+    } else {
+        engine::Log::Warning("Endless screen: no ad manager, no rewarded video");
+    }
+}
+
+template <class Handler>
+void OnClick(engine::Button* button, engine::Handle<EndlessMenu> self, Handler handler) {
+    if (!button) {
+        return;
+    }
+    button->onClick.Subscribe([self, handler] {
+        if (EndlessMenu* menu = self.Get()) {
+            (menu->*handler)();
+        }
+    });
+}
+
+}  // namespace
+
+void EndlessMenu::SetParts(const Parts& parts) {
+    _btnHome = parts.home;
+    _btnDelete = parts.clear;
+    _btnSetting = parts.setting;
+    _btnLibrary = parts.library;
+    _btnProgression = parts.progression;
+    _btnHint = parts.hint;
+    _btnPrevElementList = parts.prevPage;
+    _btnNextElementList = parts.nextPage;
+    _btnNewElement = parts.newElement;
+    _txtProgress = parts.progress;
+    _txtScore = parts.score;
+    _rtfLeftScreen = parts.leftScreen;
+    _rtfRightScreen = parts.rightScreen;
+    _bubble = parts.bubble;
+    _goTutorial = parts.tutorial;
+    _elementPanelUI = parts.panel;
+
+    const engine::Handle<EndlessMenu> self(this);
+    OnClick(parts.home, self, &EndlessMenu::OnButtonHomeClicked);
+    OnClick(parts.clear, self, &EndlessMenu::OnButtonClearClicked);
+    OnClick(parts.setting, self, &EndlessMenu::OnButtonSettingClicked);
+    OnClick(parts.library, self, &EndlessMenu::OnButtonLibraryClicked);
+    OnClick(parts.progression, self, &EndlessMenu::OnButtonProgressionClicked);
+    OnClick(parts.hint, self, &EndlessMenu::OnButtonHintClicked);
+    OnClick(parts.newElement, self, &EndlessMenu::OnButtonNewElementClicked);
+    // The page buttons turn pages without a click sound.
+    const engine::Handle<ElementPanelUI> panel(parts.panel);
+    for (const auto& [button, isLeft] :
+         {std::pair{parts.prevPage, true}, {parts.nextPage, false}}) {
+        if (button) {
+            button->onClick.Subscribe([panel, isLeft = isLeft] {
+                if (FlickSnap* flick = panel ? panel->GetFlickSnap() : nullptr) {
+                    flick->Flick(isLeft);
+                }
+            });
+        }
+    }
+}
+
+ElementPanelUI* EndlessMenu::GetElementPanelUI() const {
+    return _elementPanelUI.Get();
+}
+
+NewElementBubble* EndlessMenu::Bubble() const {
+    return _bubble.Get();
+}
+
+// --- opening and closing -----------------------------------------------------------------
+
+void EndlessMenu::OnOpen() {
+    BaseUIView::OnOpen();
+    if (GoogleMobileAdsManager* direct = GoogleMobileAdsManager::instance()) {
+        direct->DestroyBanner();
+    }
+    if (AdsManager* ads = AdsManager::instance()) {
+        ads->ShowBanner();
+    }
+
+    const engine::Handle<EndlessMenu> self(this);
+    _whileOpen.Clear();
+    _whileOpen.Add(UserData::OnNewElementUnlocked, [self](const std::string&) {
+        if (self) {
+            self->RefreshData();
+        }
+    });
+    _whileOpen.Add(UserData::OnNewElementUnlockedByPack, [self] {
+        if (self) {
+            self->RefreshData();
+        }
+    });
+    _whileOpen.Add(UserData::OnUpdateScore, [self](int score) {
+        if (self) {
+            self->SetScore(score);
+        }
+    });
+    _whileOpen.Add(GameManager::OnStartShowNewElement, [self] {
+        if (self) {
+            self->OnStartShowNewElement();
+        }
+    });
+    _whileOpen.Add(GameManager::OnEndShowNewElement, [self] {
+        if (self) {
+            self->OnEndShowNewElement();
+        }
+    });
+
+    const UserData* user = UserData::I();
+    if (ElementPanelUI* panel = _elementPanelUI.Get(); panel && user) {
+        panel->Init(AllUnlockedIds(user->ElementsUnlocked()));
+    }
+    ShowProgress();
+    SetScore(user ? user->Score() : 0);
+    PublishPanelRect();
+    CheckTutorial();
+    // A bubble left mid-flight when the screen last closed starts over with the cycle.
+    OnEndShowNewElement();
+    if (GameManager* manager = GameManager::I()) {
+        manager->StartNewElement();
+    }
+}
+
+void EndlessMenu::OnClose() {
+    _whileOpen.Clear();
+    BaseUIView::OnClose();
+}
+
+void EndlessMenu::RefreshData() {
+    ElementPanelUI* panel = _elementPanelUI.Get();
+    const UserData* user = UserData::I();
+    if (!panel || !user) {
+        return;
+    }
+    panel->RefreshData(AllUnlockedIds(user->ElementsUnlocked()));
+    panel->JumpToLastElement();
+    ShowProgress();
+}
+
+void EndlessMenu::SetScore(int score) {
+    if (engine::Text* text = _txtScore.Get()) {
+        text->SetText("Score : " + std::to_string(score));
+    }
+}
+
+void EndlessMenu::ShowProgress() {
+    if (engine::Text* text = _txtProgress.Get()) {
+        text->SetText(FormatNumber(ProgressionManager::I()->GetUnlockPercentage()) + "%");
+    }
+}
+
+// Pieces dropped on the panel are deleted and the dots keep off it.
+void EndlessMenu::PublishPanelRect() {
+    GameModeController* field = GameModeController::I();
+    const ElementPanelUI* panel = _elementPanelUI.Get();
+    if (field && panel) {
+        field->SetPanelScreenRect(
+            engine::RectTransform::PlacementOf(*panel->gameObject()).CanvasBounds());
+    }
+}
+
+// --- tutorials ---------------------------------------------------------------------------
+
+void EndlessMenu::CheckTutorial() {
+    engine::GameObject* tutorial = _goTutorial.Get();
+    if (tutorial) {
+        tutorial->SetActive(false);
+    }
+    const UserData* user = UserData::I();
+    const int index = user ? user->TutorialIndex() : 0;
+    if (index == TAP_TUTORIAL_INDEX) {
+        if (tutorial) {
+            tutorial->SetActive(true);
+        }
+    } else if (index == COMBINE_TUTORIAL_INDEX) {
+        ElementPanelUI* panel = _elementPanelUI.Get();
+        const ElementCellView* firstPage = panel ? panel->PageAt(0) : nullptr;
+        const engine::Vec2 first = firstPage ? firstPage->GetItemPos(0) : engine::Vec2{};
+        const engine::Vec2 second = firstPage ? firstPage->GetItemPos(1) : engine::Vec2{};
+        Korvane::UIManager* views = Korvane::UIManager::I();
+        if (auto* popup = views ? views->Open<TutorialCombineElementPopup>(TUTORIAL_COMBINE_POPUP)
+                                : nullptr) {
+            popup->Init(first, second, {0.0f, 0.0f});
+        }
+    }
+}
+
+// --- new-element bubble ------------------------------------------------------------------
+
+void EndlessMenu::OnStartShowNewElement() {
+    const GameManager* manager = GameManager::I();
+    NewElementBubble* bubble = _bubble.Get();
+    const engine::RectTransform* right = _rtfRightScreen.Get();
+    if (!manager || !bubble || !right) {
+        return;
+    }
+    const ElementInfo* info = nullptr;
+    _idNewElement.clear();
+    // With every element unlocked there is nothing to offer: no bubble, rather than an ad
+    // that grants nothing.
+    if (!manager->GetNewElement(_idNewElement, info) || _idNewElement.empty() || !info) {
+        _idNewElement.clear();
+        return;
+    }
+    const engine::Vec2 start =
+        engine::RectTransform::PlacementOf(*right->gameObject()).CanvasPointAt({0.5f, 0.5f});
+    const engine::Vec2 origin = engine::RectTransform::PlacementOf(*bubble->gameObject()->Parent())
+                                    .CanvasPointAt({0.0f, 0.0f});
+    bubble->Launch(info->symbolIndex, start - origin, manager->ExistTime());
+}
+
+void EndlessMenu::OnEndShowNewElement() {
+    if (NewElementBubble* bubble = _bubble.Get()) {
+        bubble->Land();
+    }
+}
+
+void EndlessMenu::OnButtonNewElementClicked() {
+    PlayClick();
+    const engine::Handle<EndlessMenu> self(this);
+    ShowRewardVideo([self] {
+        if (self) {
+            self->GrantNewElement();
+        }
+    });
+}
+
+void EndlessMenu::GrantNewElement() {
+    if (GameManager* manager = GameManager::I()) {
+        manager->ForceEndNewElement(true);
+    }
+    const std::string id = _idNewElement;
+    if (id.empty()) {
+        return;
+    }
+    _idNewElement.clear();
+    UserData* user = UserData::I();
+    if (!user) {
+        return;
+    }
+    if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
+        analytics->LogElementUnlockEvent(std::to_string(user->ElementsUnlocked().size()));
+    }
+    auto unlock = [id] {
+        if (UserData* record = UserData::I()) {
+            record->UnlockNewElement(id, false);
+        }
+        if (MinigameSaveData* challenge = MinigameSaveData::I();
+            challenge && challenge->TryUnlockMinigame()) {
+            OpenView(UNLOCK_CHALLENGE_MODE_POPUP);
+        }
+    };
+    GameModeController* field = GameModeController::I();
+    ElementObject* piece =
+        field ? field->SpawnElement(id, field->RandomPosInsideBounds()) : nullptr;
+    if (!piece) {
+        // The reward was earned: without a field to show it on, it is granted at once.
+        engine::Log::Warning("Endless screen: no play field to show the new element on");
+        unlock();
+        return;
+    }
+    piece->HighlightElement(unlock);
+}
+
+// --- buttons -----------------------------------------------------------------------------
+
+void EndlessMenu::OnButtonHomeClicked() {
+    PlayClick();
+    const engine::Handle<EndlessMenu> self(this);
+    ShowInterstitial("back_home", [self] {
+        if (self) {
+            self->GoHome();
+        }
+    });
+}
+
+void EndlessMenu::GoHome() {
+    if (GameModeController* field = GameModeController::I()) {
+        field->ClearAll();
+    }
+    const engine::Handle<EndlessMenu> self(this);
+    auto openHome = [self] {
+        OpenView(HOME_MENU);
+        if (self) {
+            self->CloseSelf(false);
+        }
+    };
+    if (!engine::Runtime::Current()->GetSceneByName(GameScene::NAME)) {
+        openHome();  // the field was not loaded on its own: nothing to unload
+        return;
+    }
+    StartRoutine(Korvane::SceneUtils::CRUnloadScene(GameScene::NAME, openHome));
+}
+
+void EndlessMenu::OnButtonClearClicked() {
+    PlayClick();
+    OpenView(CLEAR_NOTICE_POPUP);
+    ReloadCollapsibleBanner();
+}
+
+void EndlessMenu::OnButtonSettingClicked() {
+    PlayClick();
+    OpenView(SETTING_POPUP);
+}
+
+void EndlessMenu::OnButtonLibraryClicked() {
+    PlayClick();
+    ShowInterstitial("library_click", [] {
+        OpenView(LIBRARY_MENU);
+        ReloadCollapsibleBanner();
+    });
+}
+
+void EndlessMenu::OnButtonProgressionClicked() {
+    PlayClick();
+    OpenView(PROGRESSION_POPUP);
+}
+
+void EndlessMenu::OnButtonHintClicked() {
+    PlayClick();
+    ShowRewardVideo([] {
+        Korvane::UIManager* views = Korvane::UIManager::I();
+        auto* popup = views ? views->Open<FormulaPopup>(FormulaPopup::IDENTIFIER) : nullptr;
+        const GameManager* manager = GameManager::I();
+        const ElementInfo* element1 = nullptr;
+        const ElementInfo* element2 = nullptr;
+        const ElementInfo* result = nullptr;
+        if (popup && manager && manager->Get2ElementHint(element1, element2, result)) {
+            popup->SetData(result, element1, element2);
+        }
+    });
+}
+
+}  // namespace Varnel

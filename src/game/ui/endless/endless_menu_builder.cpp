@@ -1,0 +1,208 @@
+// The endless screen's template: top bar, side buttons, element panel, bubble, tutorial.
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "framework/views/view_builder.h"
+#include "framework/views/view_style.h"
+#include "game/ui/endless/currency_panel_ui.h"
+#include "game/ui/endless/element_item_view.h"
+#include "game/ui/endless/element_panel_builder.h"
+#include "game/ui/endless/endless_look.h"
+#include "game/ui/endless/endless_menu.h"
+#include "game/ui/endless/endless_menu_tutorial.h"
+#include "game/ui/endless/new_element_bubble.h"
+#include "game/ui/endless/round_button.h"
+#include "game/ui/tutorial/tutorial_targets.h"
+
+namespace Varnel {
+namespace {
+
+using namespace Korvane::ViewBuilder;
+namespace Style = Korvane::ViewStyle;
+namespace Look = EndlessLook;
+
+constexpr engine::Vec2 TOP_LEFT{0.0f, 0.0f};
+constexpr engine::Vec2 TOP_RIGHT{1.0f, 0.0f};
+constexpr engine::Vec2 BOTTOM_RIGHT{1.0f, 1.0f};
+constexpr float EDGE = 36.0f;
+constexpr const char* TAP_TUTORIAL_TEXT = "Tap an element to drop it on the field";
+
+std::string Sprite(int index) {
+    return "<sprite index=" + std::to_string(index) + ">";
+}
+
+struct TopBar {
+    engine::Button* home = nullptr;
+    engine::Button* setting = nullptr;
+    engine::Text* score = nullptr;
+    engine::Text* progress = nullptr;
+};
+
+// Home and settings at the corners; the score over the discovery bar in the middle, and
+// the player's money under it.
+TopBar BuildTopBar(engine::GameObject& root) {
+    TopBar bar;
+    bar.home = CreateRoundButton(root, "HomeButton", Look::Icon::HOUSE, TOP_LEFT,
+                                 {EDGE, Look::TOP_BAR_TOP}, Style::CARD);
+    bar.setting = CreateRoundButton(root, "SettingButton", Look::Icon::GEAR, TOP_RIGHT,
+                                    {-EDGE, Look::TOP_BAR_TOP}, Style::CARD);
+
+    engine::GameObject* card =
+        CreateRect(root, "ScoreCard", TOP, {0, Look::TOP_BAR_TOP - 8}, {560, 196});
+    engine::Image* face = AddBox(*card, Style::CARD, 40.0f);
+    face->raycastTarget = false;
+    face->shadow = engine::Shadow{.color = {0, 0, 0, 30}, .offset = {0, 6}, .blur = 24};
+    bar.score = CreateLabel(*card, "Score", "Score : 0", {.size = 46.0f, .bold = true}, TOP,
+                            {0, 20}, {500, 64});
+
+    engine::GameObject* track = CreateRect(*card, "Discovery", TOP, {0, 100}, {460, 52});
+    AddBox(*track, Style::TRACK, engine::RoundedRectCommand::PILL)->raycastTarget = false;
+    bar.progress = CreateLabel(*track, "Progress", "1%",
+                               {.size = Style::SMALL_SIZE, .color = Style::INK, .bold = true},
+                               CENTER, {0, 0}, {440, 52});
+
+    engine::GameObject* money =
+        CreateRect(root, "Money", TOP, {0, Look::TOP_BAR_TOP + 204}, {260, 76});
+    AddBox(*money, Style::CARD.WithAlpha(0.92f), engine::RoundedRectCommand::PILL)->raycastTarget =
+        false;
+    CreateLabel(*money, "Coin", Sprite(Look::Icon::COIN), {.size = 44.0f, .autoSize = false},
+                {0.0f, 0.5f}, {18, 0}, {56, 56});
+    engine::Text* amount = CreateLabel(*money, "Amount", "0", {.size = 38.0f, .bold = true},
+                                       {1.0f, 0.5f}, {-24, 0}, {160, 60});
+    amount->alignment = engine::TextAlign::Right;
+    money->AddComponent<CurrencyPanelUI>()->SetParts(amount, ECurrencyType::Money);
+    return bar;
+}
+
+struct SideButtons {
+    engine::Button* hint = nullptr;
+    engine::Button* library = nullptr;
+    engine::Button* progression = nullptr;
+    engine::Button* clear = nullptr;
+};
+
+// A column along the right edge just above the panel, the rewarded hint on top.
+SideButtons BuildSideButtons(engine::GameObject& root) {
+    SideButtons side;
+    const float bottom = Look::SAFE_MARGIN + Look::PANEL_HEIGHT + 28.0f;
+    auto at = [&](int fromBottom) {
+        return engine::Vec2{-EDGE,
+                            -(bottom + static_cast<float>(fromBottom) * Look::SIDE_BUTTON_SPACING)};
+    };
+    side.clear =
+        CreateRoundButton(root, "ClearButton", Look::Icon::BROOM, BOTTOM_RIGHT, at(0), Style::CARD);
+    side.progression = CreateRoundButton(root, "ProgressionButton", Look::Icon::CHART, BOTTOM_RIGHT,
+                                         at(1), Style::CARD);
+    side.library = CreateRoundButton(root, "LibraryButton", Look::Icon::BOOKS, BOTTOM_RIGHT, at(2),
+                                     Style::CARD);
+    side.hint = CreateRoundButton(root, "HintButton", Look::Icon::LIGHT_BULB, BOTTOM_RIGHT, at(3),
+                                  Style::REWARD);
+    return side;
+}
+
+engine::Button* BuildPageButton(engine::GameObject& gutter, const std::string& name,
+                                const std::string& glyph) {
+    engine::GameObject* go = CreateStretched(gutter, name);
+    AddBox(*go, engine::Color{0, 0, 0, 0});
+    auto* button = go->AddComponent<engine::Button>();
+    button->pressScale = 0.85f;
+    engine::GameObject* face = CreateRect(*go, "Face", CENTER, {0, 0}, {96, 96});
+    AddBox(*face, Look::TILE_FACE, engine::RoundedRectCommand::PILL)->raycastTarget = false;
+    CreateLabel(*face, "Glyph", glyph, {.size = 72.0f, .color = Style::INK_SOFT, .bold = true},
+                CENTER, {0, -6}, {96, 96});
+    return button;
+}
+
+struct BubbleParts {
+    engine::Button* button = nullptr;
+    NewElementBubble* bubble = nullptr;
+};
+
+// A glowing reward-coloured disc with the offered element and a "+" badge.
+BubbleParts BuildBubble(engine::GameObject& root) {
+    const float size = Look::BUBBLE_SIZE;
+    engine::GameObject* go = CreateRect(root, "NewElementBubble", TOP_LEFT, {0, 0}, {size, size});
+    auto* rect = go->GetComponent<engine::RectTransform>();
+    rect->SetPivot({0.0f, 0.5f});
+    engine::Image* glow = AddBox(*go, Style::REWARD, engine::RoundedRectCommand::PILL);
+    glow->shadow = engine::Shadow{
+        .color = Style::REWARD.WithAlpha(0.55f), .offset = {0, 0}, .blur = 48, .spread = 10};
+    engine::GameObject* inner = CreateRect(*go, "Inner", CENTER, {0, 0}, {size - 24, size - 24});
+    AddBox(*inner, Style::CARD, engine::RoundedRectCommand::PILL)->raycastTarget = false;
+    engine::Text* emoji =
+        CreateLabel(*inner, "Emoji", "", {.size = Look::BUBBLE_EMOJI_SIZE, .autoSize = false},
+                    CENTER, {0, 0}, {size, size});
+    engine::GameObject* badge = CreateRect(*go, "Plus", TOP_RIGHT, {6, -6}, {64, 64});
+    AddBox(*badge, Style::ACCENT, engine::RoundedRectCommand::PILL)->raycastTarget = false;
+    CreateLabel(*badge, "Sign", "+",
+                {.size = 52.0f, .color = Style::CARD, .bold = true, .autoSize = false}, CENTER,
+                {0, -3}, {64, 64});
+
+    BubbleParts parts;
+    parts.button = go->AddComponent<engine::Button>();
+    parts.bubble = go->AddComponent<NewElementBubble>();
+    parts.bubble->SetParts(rect, emoji);
+    go->SetActive(false);
+    return parts;
+}
+
+// The tap tutorial: its own tile (laid over the panel's first tile when shown) carrying the
+// pointer and the instruction.
+engine::GameObject* BuildTutorial(engine::GameObject& root, ElementPanelUI* panel) {
+    engine::GameObject* tutorial = CreateStretched(root, "Tutorial");
+    ElementItemView* tile = ElementItemView::Build(*tutorial, "TutorialElement");
+    engine::GameObject* pointer = CreateStretched(*tile->gameObject(), "TapElementTutorial");
+    engine::GameObject* hint = CreateRect(*pointer, "Instruction", TOP_LEFT, {0, -150}, {640, 104});
+    AddBox(*hint, Style::INK.WithAlpha(0.92f), engine::RoundedRectCommand::PILL)->raycastTarget =
+        false;
+    CreateLabel(*hint, "Text", TAP_TUTORIAL_TEXT, {.size = 34.0f, .color = Style::CARD}, CENTER,
+                {0, 0}, {580, 96});
+    CreateLabel(*pointer, "Hand", Sprite(Look::Icon::POINTING_HAND),
+                {.size = 96.0f, .autoSize = false}, BOTTOM_RIGHT, {30, 70}, {120, 120});
+    tutorial->AddComponent<EndlessMenuTutorial>()->SetParts(pointer, tile, panel);
+    tutorial->SetActive(false);
+    return tutorial;
+}
+
+}  // namespace
+
+EndlessMenu* EndlessMenu::Build(engine::GameObject& root) {
+    auto* menu = root.AddComponent<EndlessMenu>();
+    // The bubble starts just past the right edge; the left one is kept for the layout's
+    // symmetry.
+    engine::GameObject* left = CreateRect(root, "LeftScreen", {0.0f, 0.4f}, {-Look::BUBBLE_SIZE, 0},
+                                          {Look::BUBBLE_SIZE, Look::BUBBLE_SIZE});
+    engine::GameObject* right =
+        CreateRect(root, "RightScreen", {1.0f, 0.4f}, {Look::BUBBLE_SIZE, 0},
+                   {Look::BUBBLE_SIZE, Look::BUBBLE_SIZE});
+    const TopBar top = BuildTopBar(root);
+    const SideButtons side = BuildSideButtons(root);
+    const ElementPanelParts panel = BuildElementPanel(root);
+    engine::Button* prev = BuildPageButton(*panel.leftGutter, "PrevPage", "\u2039");
+    engine::Button* next = BuildPageButton(*panel.rightGutter, "NextPage", "\u203A");
+    const BubbleParts bubble = BuildBubble(root);
+    engine::GameObject* tutorial = BuildTutorial(root, panel.panel);
+    TutorialTargets::Publish(TutorialTargets::ENDLESS_LIBRARY_BUTTON, *side.library->gameObject());
+
+    menu->SetParts({.home = top.home,
+                    .clear = side.clear,
+                    .setting = top.setting,
+                    .library = side.library,
+                    .progression = side.progression,
+                    .hint = side.hint,
+                    .prevPage = prev,
+                    .nextPage = next,
+                    .newElement = bubble.button,
+                    .progress = top.progress,
+                    .score = top.score,
+                    .leftScreen = left->GetComponent<engine::RectTransform>(),
+                    .rightScreen = right->GetComponent<engine::RectTransform>(),
+                    .bubble = bubble.bubble,
+                    .tutorial = tutorial,
+                    .panel = panel.panel});
+    return menu;
+}
+
+}  // namespace Varnel

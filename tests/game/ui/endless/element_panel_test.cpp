@@ -1,0 +1,203 @@
+// The element panel on the endless screen, driven through real touches.
+#include <SDL_keycode.h>
+
+#include <utility>
+
+#include "endless_fixture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text_input.h"
+#include "game/ui/endless/element_panel_page_view.h"
+#include "game/ui/endless/element_search.h"
+#include "game/ui/endless/flick_snap.h"
+
+namespace Varnel::testing {
+namespace {
+
+class PanelTest : public EndlessFixture {
+  protected:
+    void SetUp() override {
+        EndlessFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        pageToken = ElementPanelUI::OnPageChanged.Subscribe(
+            [this](int current, int last) { pages.emplace_back(current, last); });
+        startToken = FlickSnap::OnStartFlick.Subscribe([this] { ++starts; });
+        dots = Find("PageDots")->GetComponent<ElementPanelPageView>();
+    }
+    void TearDown() override {
+        ElementPanelUI::OnPageChanged.Unsubscribe(pageToken);
+        FlickSnap::OnStartFlick.Unsubscribe(startToken);
+        EndlessFixture::TearDown();
+    }
+
+    void ShowIds(size_t count) {
+        panel->Init(CatalogueIds(count));
+        Frame();
+        pages.clear();
+    }
+    void PressButton(const std::string& name) {
+        Tap(name);
+        Settle();
+    }
+    // A horizontal swipe across the middle tile of the page on screen.
+    void SwipeAcross(float dx) {
+        const engine::Vec2 from = TileCentre(VisiblePage(), 4);
+        Swipe(from, from + engine::Vec2{dx, 0.0f});
+        Settle();
+    }
+
+    std::vector<std::pair<int, int>> pages;
+    int starts = 0;
+    engine::Event<int, int>::Token pageToken = 0;
+    engine::Event<>::Token startToken = 0;
+    ElementPanelPageView* dots = nullptr;
+};
+
+TEST_F(PanelTest, NineteenIdsMakeThreePagesAndTheLastShowsOneTile) {
+    ShowIds(19);
+    EXPECT_EQ(panel->GetPageIndex(), 2);
+    EXPECT_EQ(panel->Scroller()->NumberOfCells(), 3);
+    EXPECT_EQ(dots->ShownDotCount(), 3);
+    PressButton("NextPage");
+    PressButton("NextPage");
+    ASSERT_EQ(VisiblePage(), 2);
+    EXPECT_TRUE(Tile(2, 0)->HasElement());
+    EXPECT_EQ(Tile(2, 0)->Id(), CatalogueIds(19).back());
+    for (int k = 1; k < 9; ++k) {
+        EXPECT_FALSE(Tile(2, k)->HasElement()) << k;
+    }
+    EXPECT_EQ(pages, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
+}
+
+TEST_F(PanelTest, FlicksTurnWholePagesAndDropNothing) {
+    ShowIds(19);
+    const size_t pieces = PieceCount();
+    SwipeAcross(-300.0f);
+    EXPECT_EQ(VisiblePage(), 1);
+    EXPECT_FLOAT_EQ(panel->Scroller()->ScrollPosition(), panel->Scroller()->CellStart(1));
+    SwipeAcross(+300.0f);
+    EXPECT_EQ(VisiblePage(), 0);
+    EXPECT_EQ(pages, (std::vector<std::pair<int, int>>{{1, 2}, {0, 2}}));
+    EXPECT_EQ(PieceCount(), pieces) << "a flick that starts on a tile is no tap";
+    EXPECT_FALSE(panel->IsRaycastBlocked());
+}
+
+TEST_F(PanelTest, ShortDragsAndFlicksPastTheEndsSnapBackSilently) {
+    ShowIds(19);
+    SwipeAcross(-40.0f);  // shorter than the flick distance
+    EXPECT_EQ(VisiblePage(), 0);
+    SwipeAcross(+300.0f);  // before the first page
+    EXPECT_EQ(VisiblePage(), 0);
+    EXPECT_FLOAT_EQ(panel->Scroller()->ScrollPosition(), 0.0f);
+    EXPECT_EQ(starts, 0);
+
+    PressButton("NextPage");
+    PressButton("NextPage");
+    starts = 0;
+    pages.clear();
+    SwipeAcross(-300.0f);  // past the last page
+    PressButton("NextPage");
+    EXPECT_EQ(VisiblePage(), 2);
+    EXPECT_EQ(starts, 0);
+    EXPECT_TRUE(pages.empty());
+}
+
+TEST_F(PanelTest, PageDotsStopAtTheTenthAndThePreviousButtonStepsThemBack) {
+    ShowIds(200);
+    EXPECT_EQ(panel->Scroller()->NumberOfCells(), 23);
+    for (int i = 0; i < 22; ++i) {
+        PressButton("NextPage");
+    }
+    EXPECT_EQ(VisiblePage(), 22);
+    EXPECT_EQ(dots->ShownDotCount(), 10);
+    EXPECT_EQ(dots->CurrentMarker(), 9);
+    EXPECT_EQ(pages.back(), std::make_pair(9, 9));
+    PressButton("PrevPage");
+    EXPECT_EQ(VisiblePage(), 21);
+    EXPECT_EQ(dots->CurrentMarker(), 8);
+}
+
+TEST_F(PanelTest, TapDropsAPieceOfTheTileOnTheField) {
+    ShowIds(4);
+    const std::string id = Tile(0, 2)->Id();
+    TapAt(TileCentre(0, 2));
+    ASSERT_EQ(PieceCount(), 1u);
+    EXPECT_EQ(controller->Pieces().front()->Id(), id);
+    EXPECT_EQ(controller->CurDragObject(), nullptr);
+}
+
+TEST_F(PanelTest, HoldPullsAPieceOutUnderTheFingerAndNeverScrollsThePages) {
+    ShowIds(19);
+    const engine::Vec2 tile = TileCentre(0, 4);
+    const std::string id = Tile(0, 4)->Id();
+    PressAt(tile);
+    Frames(6);  // past the hold threshold
+    ElementObject* piece = controller->CurDragObject();
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->Id(), id);
+    EXPECT_EQ(Haptics(engine::HapticPreset::LightImpact), 1);
+
+    // Up and to the left onto the field: far enough sideways to be a flick, were it one.
+    const engine::Vec2 field{200.0f, 700.0f};
+    for (int step = 1; step <= 4; ++step) {
+        MoveAt(engine::Vec2::Lerp(tile, field, step / 4.0f));
+    }
+    ReleaseAt(field);
+    Settle();
+    EXPECT_EQ(VisiblePage(), 0);
+    EXPECT_TRUE(pages.empty());
+    ASSERT_EQ(PieceCount(), 1u);
+    const engine::Vec2 dropped = Utilities::WorldToScreen(Grip(controller->Pieces().front()));
+    EXPECT_NEAR(dropped.x, field.x, 2.0f);
+    EXPECT_NEAR(dropped.y, field.y, 2.0f);
+    EXPECT_TRUE(panel->Scroller()->enabled());
+}
+
+TEST_F(PanelTest, SearchFiltersTheUnlockedCollectionByNameWhateverTheList) {
+    ShowIds(19);  // the search ignores the list it was given
+    Tap("Search");
+    Frame([](engine::Input& in) { in.FeedText("AT"); });
+    EXPECT_EQ(panel->Datas(), SearchUnlockedIds(user->ElementsUnlocked(), "at"));
+    EXPECT_EQ(panel->Datas(), (std::vector<std::string>{"B"}));  // Water
+    EXPECT_EQ(pages.back(), std::make_pair(0, 0));
+
+    for (int i = 0; i < 2; ++i) {
+        Frame([](engine::Input& in) {
+            in.FeedKeyDown(SDLK_BACKSPACE);
+            in.FeedKeyUp(SDLK_BACKSPACE);
+        });
+    }
+    EXPECT_EQ(panel->InputField()->text(), "");
+    EXPECT_EQ(panel->Datas(), AllUnlockedIds(user->ElementsUnlocked()));
+}
+
+class KeyboardUp : public engine::TextInputService {
+  public:
+    void Start() override { active = true; }
+    void Stop() override { active = false; }
+    bool IsActive() const override { return active; }
+    bool HasScreenKeyboard() const override { return true; }
+    float KeyboardHeight() const override { return active ? 700.0f : 0.0f; }
+    bool active = false;
+};
+
+TEST_F(PanelTest, EditingTheSearchLiftsThePanelAboveTheKeyboard) {
+    KeyboardUp keyboard;
+    engine::TextInputService::Use(&keyboard);
+    Tap("Search");
+    Frame();
+    EXPECT_TRUE(panel->IsEditing());
+    const float scale = views->RootCanvas()->ScaleFactor();
+    EXPECT_FLOAT_EQ(panel->RectHolder()->AnchoredPosition().y, -700.0f / scale);
+
+    TapAt({540.0f, 500.0f});  // elsewhere ends the edit
+    Frame();
+    EXPECT_FALSE(panel->IsEditing());
+    EXPECT_FLOAT_EQ(panel->RectHolder()->AnchoredPosition().y, 0.0f);
+    engine::TextInputService::Use(nullptr);
+}
+
+}  // namespace
+}  // namespace Varnel::testing
