@@ -1,0 +1,73 @@
+# Helpers of the end-to-end scripts. Expects ELEMIX (the binary), OUT (a folder of its
+# own) and DATA (the data folder the runs share).
+
+# Runs the game headless with a plain save and a short loading bar, playing `script`
+# (may be empty). The run must exit 0 and print nothing at the default log level. The
+# log lines this run added are kept in ${name}_LOG (parent scope).
+function(elemix_run name script)
+    set(args --headless --data-dir ${DATA} --set plain_save=1 --set time_load_startapp=1)
+    if(NOT script STREQUAL "")
+        file(WRITE ${OUT}/${name}.txt "${script}")
+        list(APPEND args --script ${OUT}/${name}.txt)
+    endif()
+    set(log ${DATA}/elemix.log)
+    set(before 0)
+    if(EXISTS ${log})
+        file(SIZE ${log} before)
+    endif()
+    execute_process(COMMAND ${ELEMIX} ${args} ${ARGN}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${name}: elemix exited with ${rc}: ${out} ${err}")
+    endif()
+    if(NOT err STREQUAL "")
+        message(FATAL_ERROR "${name}: console output at the default log level:\n${err}")
+    endif()
+    file(READ ${log} text OFFSET ${before})
+    set(${name}_LOG "${text}" PARENT_SCOPE)
+endfunction()
+
+function(elemix_expect_log name needle)
+    string(FIND "${${name}_LOG}" "${needle}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${name}: the log has no '${needle}':\n${${name}_LOG}")
+    endif()
+endfunction()
+
+# The view identifiers of the build, from the last VIEWS line of the log.
+function(elemix_views out)
+    file(STRINGS ${DATA}/elemix.log lines REGEX " VIEWS ")
+    list(GET lines -1 line)
+    string(REGEX REPLACE "^.* VIEWS " "" line "${line}")
+    string(REPLACE " " ";" line "${line}")
+    set(${out} "${line}" PARENT_SCOPE)
+endfunction()
+
+# The player record in the save: its tutorial step and unlocked element ids.
+function(elemix_user_record tutorial_out elements_out)
+    file(READ ${DATA}/Save/soaivcusarhpfzfqpstsunjwpqc envelope)
+    string(JSON record GET "${envelope}" _values 0)
+    string(JSON tutorial GET "${record}" TutorialIndex)
+    string(JSON keys GET "${record}" elementSaveDataDic _keys)
+    string(JSON count LENGTH "${keys}")
+    set(ids "")
+    if(count GREATER 0)
+        math(EXPR last "${count} - 1")
+        foreach(i RANGE ${last})
+            string(JSON id GET "${keys}" ${i})
+            list(APPEND ids ${id})
+        endforeach()
+    endif()
+    set(${tutorial_out} ${tutorial} PARENT_SCOPE)
+    set(${elements_out} "${ids}" PARENT_SCOPE)
+endfunction()
+
+function(elemix_expect_png path)
+    if(NOT EXISTS ${path})
+        message(FATAL_ERROR "no ${path} written")
+    endif()
+    file(READ ${path} header LIMIT 8 HEX)
+    if(NOT header STREQUAL "89504e470d0a1a0a")
+        message(FATAL_ERROR "${path} is not a PNG")
+    endif()
+endfunction()

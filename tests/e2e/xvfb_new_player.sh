@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The start of a new player's path in a real window on a virtual X display, driven with
+# xdotool: start, the home tutorial, a tap on its endless button, then the window is
+# closed (SDL turns the terminate signal into its quit event, as a window manager's close
+# does) and the quit save must hold the player record. Exit 77 (skipped) without Xvfb or
+# xdotool.
+set -euo pipefail
+ELEMIX=$1
+OUT=$2
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb/xdotool"; exit 77; }
+rm -rf "$OUT" && mkdir -p "$OUT"
+
+display=""
+for n in $(seq 90 140); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free X display"; exit 77; }
+Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
+xvfb=$!
+game=""
+cleanup() {
+    [ -n "$game" ] && kill "$game" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+SDL_AUDIODRIVER=dummy "$ELEMIX" --data-dir "$OUT/data" --size 540x960 \
+    --set plain_save=1 --set time_load_startapp=0 >"$OUT/stdout.txt" 2>"$OUT/stderr.txt" &
+game=$!
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --name '^Elemix$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "the game window never appeared"; exit 1; }
+
+log="$OUT/data/elemix.log"
+wait_for() {  # a log line, up to 15 s
+    for _ in $(seq 150); do grep -q "$1" "$log" 2>/dev/null && return 0; sleep 0.1; done
+    echo "never logged: $1"; cat "$log" || true; exit 1
+}
+wait_for "OPEN Menu/HomeMenu"
+sleep 0.5
+xdotool mousemove --window "$window" 270 420 click 1   # the tutorial's endless button
+wait_for "SELECT end_less"
+sleep 0.5
+
+kill -TERM "$game"
+wait "$game" || { echo "the game did not exit cleanly"; exit 1; }
+game=""
+if [ -s "$OUT/stderr.txt" ]; then echo "console output:"; cat "$OUT/stderr.txt"; exit 1; fi
+grep -q 'TutorialIndex' "$OUT/data/Save/soaivcusarhpfzfqpstsunjwpqc" ||
+    { echo "no player record saved on quit"; exit 1; }
+echo "ok"
