@@ -41,10 +41,13 @@ asan: deps
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
 fuzz: deps
-	@cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DELEMIX_FUZZ=ON > /dev/null
-	@cmake --build build/fuzz -j $(JOBS)
-	@set -e; for f in build/fuzz/fuzz_*; do \
-	    echo "== $$f"; $$f -max_total_time=$${FUZZ_SECONDS:-60} fuzz/corpus/$$(basename $$f | sed 's/^fuzz_//') ; \
+	@cmake -S . -B build/libfuzzer -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
+	    -DELEMIX_FUZZ=ON -DELEMIX_TESTS=OFF -DELEMIX_BENCH=OFF > /dev/null
+	@cmake --build build/libfuzzer -j $(JOBS) --target fuzz_all
+	@set -e; for f in build/libfuzzer/fuzz_*; do \
+	    name=$$(basename $$f | sed 's/^fuzz_//'); \
+	    echo "== $$name"; mkdir -p build/libfuzzer/found/$$name; \
+	    $$f -max_total_time=$${FUZZ_SECONDS:-60} build/libfuzzer/found/$$name fuzz/corpus/$$name; \
 	done
 
 format:
