@@ -17,8 +17,8 @@ inline constexpr float NAME_HEIGHT = 56.0f;
 inline constexpr float CARD_RADIUS = 36.0f;
 
 // A recipe row ("first + second = result") as wide as a popup's body.
-inline constexpr engine::Vec2 RECIPE_ROW_SIZE{788.0f, 224.0f};
-inline constexpr engine::Vec2 RECIPE_CARD_SIZE{220.0f, 212.0f};
+inline constexpr engine::Vec2 RECIPE_ROW_SIZE{768.0f, 224.0f};
+inline constexpr engine::Vec2 RECIPE_CARD_SIZE{212.0f, 208.0f};
 
 // The library grid.
 inline constexpr engine::Vec2 LIBRARY_TILE_SIZE{312.0f, 320.0f};

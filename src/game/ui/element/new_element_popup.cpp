@@ -18,7 +18,7 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-constexpr float CARD_HEIGHT = 1120.0f;
+constexpr float CARD_HEIGHT = 1180.0f;
 const std::string EMPTY;
 
 }  // namespace

@@ -13,6 +13,9 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
+// Arrow glyphs are small in the font: set large so they read at a glance.
+constexpr float ICON_SIZE = 84.0f;
+
 }  // namespace
 
 RoundButtonParts CreateRoundButton(engine::GameObject& parent, const std::string& name,
@@ -24,17 +27,19 @@ RoundButtonParts CreateRoundButton(engine::GameObject& parent, const std::string
         CreateButton(parent, name, iconMarkup, ButtonStyle::Secondary, anchor, offset, size);
     round.parts.face->cornerRadius = engine::RoundedRectCommand::PILL;
     round.parts.face->shadow = engine::Shadow{.color = {0, 0, 0, 30}, .offset = {0, 6}, .blur = 16};
-    round.parts.label->fontSize = 60.0f;
+    round.parts.label->fontSize = ICON_SIZE;
     round.parts.label->autoSize = false;
     // Grey, keeping the disabled button's own tint from showing through.
     round.parts.button->disabledTint = engine::colors::White;
     round.greyedFace = CreateStretched(*round.parts.object, "Disabled");
     engine::Image* grey = AddBox(*round.greyedFace, Style::TRACK, engine::RoundedRectCommand::PILL);
     grey->raycastTarget = false;
-    CreateLabel(
-        *round.greyedFace, "Icon", iconMarkup,
-        {.size = 60.0f, .color = Style::INK_SOFT.WithAlpha(0.5f), .bold = true, .autoSize = false},
-        CENTER, {}, size);
+    CreateLabel(*round.greyedFace, "Icon", iconMarkup,
+                {.size = ICON_SIZE,
+                 .color = Style::INK_SOFT.WithAlpha(0.5f),
+                 .bold = true,
+                 .autoSize = false},
+                CENTER, {}, size);
     round.greyedFace->SetActive(false);
     return round;
 }

@@ -27,7 +27,7 @@ void StackedList::Layout() {
     if (!content) {
         return;
     }
-    float y = 0.0f;
+    float y = padding;
     bool first = true;
     for (const auto& child : content->Children()) {
         if (!child->activeSelf()) {
@@ -46,7 +46,7 @@ void StackedList::Layout() {
         rect->SetAnchoredPosition({0.0f, y});
         y += rect->SizeDelta().y;
     }
-    _contentHeight = y;
+    _contentHeight = y + padding;
     _position = std::clamp(_position, 0.0f, MaxPosition());
     content->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.0f, -_position});
 }

@@ -19,6 +19,8 @@ class StackedList : public engine::Component,
                     public engine::IEndDragHandler {
   public:
     float spacing = 24.0f;
+    // Above the first row and below the last, so card shadows are not cut.
+    float padding = 12.0f;
 
     // A viewport filling `parent` with its content.
     static StackedList* Create(engine::GameObject& parent, const char* name);

@@ -1,16 +1,19 @@
 #include "game/ui/library/endless_return.h"
 
 #include "framework/views/ui_manager.h"
+#include "game/ui/endless/endless_menu.h"
 
 namespace Varnel {
 
 void ContinueEndlessTutorial() {
     Korvane::UIManager* views = Korvane::UIManager::I();
     Korvane::BaseUIView* view = nullptr;
-    if (!views || !views->IsSpecificViewShown("Menu/EndlessMenu", view)) {
+    if (!views || !views->IsSpecificViewShown(EndlessMenu::IDENTIFIER, view)) {
         return;
     }
-    // The endless screen is still being written; its tutorial check joins here.
+    if (auto* endless = dynamic_cast<EndlessMenu*>(view)) {
+        endless->CheckTutorial();
+    }
 }
 
 }  // namespace Varnel

@@ -13,7 +13,7 @@
 #include "game/ui/element/element_look.h"
 #include "game/ui/element/element_ui_view.h"
 #include "game/ui/element/view_calls.h"
-#include "game/ui/library/element_search.h"
+#include "game/ui/endless/element_search.h"
 #include "game/ui/library/endless_return.h"
 #include "game/ui/library/library_cell_view.h"
 #include "game/ui/library/screen_top_bar.h"
@@ -83,7 +83,7 @@ void LibraryMenu::OnOpen() {
     }
     _datas.clear();
     if (UserData* user = UserData::I()) {
-        _datas = SearchUnlocked(user->ElementsUnlocked(), "");
+        _datas = SearchUnlockedIds(user->ElementsUnlocked(), "");
     } else {
         engine::Log::Error("LibraryMenu: no player record to list");
     }
@@ -92,7 +92,7 @@ void LibraryMenu::OnOpen() {
 
 void LibraryMenu::OnInputFieldValueChanged(const std::string& text) {
     UserData* user = UserData::I();
-    _datas = user ? SearchUnlocked(user->ElementsUnlocked(), text) : std::vector<std::string>{};
+    _datas = user ? SearchUnlockedIds(user->ElementsUnlocked(), text) : std::vector<std::string>{};
     Reload();
 }
 

@@ -24,7 +24,6 @@ class LibraryCellView;
 class LibraryMenu : public Korvane::BaseUIView, public engine::IScrollListDelegate {
   public:
     static constexpr const char* IDENTIFIER = "Menu/LibraryMenu";
-    static constexpr const char* ENDLESS_MENU = "Menu/EndlessMenu";
     static constexpr const char* SETTING_POPUP = "Popup/SettingPopup";
 
     static LibraryMenu* Build(engine::GameObject& root);
