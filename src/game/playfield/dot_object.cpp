@@ -62,7 +62,7 @@ void DotObject::TryLinkWithElements() {
     if (!pools) {
         return;
     }
-    const int found = Physics2D::OverlapCircle(transform().Position().XY(), LINK_RADIUS,
+    const int found = Physics2D::OverlapCircle(FieldPosition(), LINK_RADIUS,
                                                ContactFilter2D::Only(PhysicsLayer::ELEMENT),
                                                _result, MAX_CONNECTED_LINE);
     for (int i = 0; i < found; ++i) {
@@ -83,7 +83,7 @@ void DotObject::TryLinkWithElements() {
 }
 
 bool DotObject::Fly(float deltaTime) {
-    const engine::Vec2 here = transform().Position().XY();
+    const engine::Vec2 here = FieldPosition();
     const engine::Vec2 toDest = _destPos - here;
     const float distance = toDest.Length();
     const float step = _speed * deltaTime;
@@ -119,7 +119,7 @@ void DotObject::Render(engine::RenderList& list) {
     list.Add({.layer = engine::SortingLayer::Default,
               .order = 1,
               .space = engine::Space::World,
-              .shape = engine::DiscCommand{.center = transform().Position().XY(),
+              .shape = engine::DiscCommand{.center = FieldPosition(),
                                            .radius = PlayfieldLook::Units(_diameterPx) * 0.5f,
                                            .color = engine::colors::Black.WithAlpha(_alpha)}});
 }

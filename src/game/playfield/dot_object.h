@@ -30,6 +30,8 @@ class DotObject : public Korvane::PooledObject {
     // The line and its piece leave the dot's books.
     void DisconnectLine(LineObject* line, ElementObject* element);
 
+    // The dot's world position, cheap to ask many times a frame.
+    engine::Vec2 FieldPosition() const { return _fieldPosition.Get(transform()); }
     int LineCount() const { return static_cast<int>(_connectedLines.size()); }
     bool IsConnectedTo(const ElementObject* element) const;
     engine::Vec2 Destination() const { return _destPos; }
@@ -54,6 +56,7 @@ class DotObject : public Korvane::PooledObject {
     std::vector<BoxCollider2D*> _result;
     engine::Vec2 _destPos;
     float _speed = 0.1f;
+    WorldPositionCache _fieldPosition;
 };
 
 }  // namespace Varnel

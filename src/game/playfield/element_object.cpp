@@ -324,8 +324,13 @@ void ElementObject::ReturnToPoolAnim() {
 // --- links ---------------------------------------------------------------------------
 
 bool ElementObject::IsConnectedTo(const ElementObject* elementObject) const {
+    if (!elementObject) {
+        return false;
+    }
+    // By id: entries leave the list when their line clears, so no stale id lingers.
+    const engine::ObjectId id = static_cast<const engine::Object*>(elementObject)->Id();
     return std::any_of(_connectedElements.begin(), _connectedElements.end(),
-                       [elementObject](const auto& e) { return e.Get() == elementObject; });
+                       [id](const auto& e) { return e.Id() == id; });
 }
 
 int ElementObject::LineCount(ELineType type) const {
@@ -382,9 +387,9 @@ void ElementObject::TryLinkWithElement() {
     if (!pools) {
         return;
     }
-    const int found = Physics2D::OverlapCircle(
-        transform().Position().XY(), Define::RADIUS_ELEMENT_TO_ELEMENT - 0.1f, _contactFilter2D,
-        _result, MAX_LINE_ELEMENT_TO_ELEMENT);
+    const int found =
+        Physics2D::OverlapCircle(FieldPosition(), Define::RADIUS_ELEMENT_TO_ELEMENT - 0.1f,
+                                 _contactFilter2D, _result, MAX_LINE_ELEMENT_TO_ELEMENT);
     for (int i = 0; i < found; ++i) {
         ElementObject* other = _result[i]->gameObject()->GetComponentInParent<ElementObject>();
         if (!other || other == this || !CanConnectLine(ELineType::ElementToElement, other)) {

@@ -101,6 +101,8 @@ class ElementObject : public Korvane::PooledObject {
     bool IsConnectedTo(const ElementObject* elementObject) const;
 
     // --- state -----------------------------------------------------------------------
+    // The piece's world position, cheap to ask many times a frame.
+    engine::Vec2 FieldPosition() const { return _fieldPosition.Get(transform()); }
     const std::string& Id() const { return _id; }
     const ElementInfo* Data() const { return _data; }
     SortingGroup* GetSortingGroup() const;
@@ -162,6 +164,7 @@ class ElementObject : public Korvane::PooledObject {
     float _labelHeight = 0.0f;
     float _labelLeft = 0.0f;
     float _nameStart = 0.0f;
+    WorldPositionCache _fieldPosition;
 };
 
 }  // namespace Varnel

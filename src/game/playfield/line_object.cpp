@@ -13,8 +13,12 @@
 namespace Varnel {
 namespace {
 
-engine::Vec2 PositionOf(const engine::Component* c) {
-    return c->transform().Position().XY();
+engine::Vec2 PositionOf(const ElementObject* piece) {
+    return piece->FieldPosition();
+}
+
+engine::Vec2 PositionOf(const DotObject* dot) {
+    return dot->FieldPosition();
 }
 
 bool InPlay(const engine::Component* c) {

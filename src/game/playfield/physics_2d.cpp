@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 
 namespace Varnel {
 namespace {
@@ -16,6 +17,20 @@ std::vector<BoxCollider2D*>& Registry() {
 }
 
 }  // namespace
+
+engine::Vec2 WorldPositionCache::Get(const engine::Transform& transform) const {
+    engine::Runtime* rt = engine::Runtime::Current();
+    const int64_t frame = rt ? rt->clock().FrameCount() : -1;
+    const engine::Vec3 local = transform.LocalPosition();
+    const engine::GameObject* parent = transform.gameObject().Parent();
+    if (frame < 0 || frame != _frame || !(local == _local) || parent != _parent) {
+        _frame = frame;
+        _local = local;
+        _parent = parent;
+        _world = transform.Position().XY();
+    }
+    return _world;
+}
 
 bool Bounds::Contains(engine::Vec2 point) const {
     return std::abs(point.x - center.x) <= extents.x && std::abs(point.y - center.y) <= extents.y;
@@ -58,8 +73,7 @@ int OverlapCircle(engine::Vec2 center, float radius, const ContactFilter2D& filt
         if (!filter.Accepts(*collider->gameObject())) {
             continue;
         }
-        const engine::Vec2 position = collider->transform().Position().XY();
-        if ((position - center).SqrLength() <= radiusSquared) {
+        if ((collider->Position() - center).SqrLength() <= radiusSquared) {
             results.push_back(collider);
         }
     }

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/transform.h"
 
 namespace engine {
 class GameObject;
@@ -22,6 +23,21 @@ struct Bounds {
     // Closed: a point on the edge is inside.
     bool Contains(engine::Vec2 point) const;
     bool Intersects(const Bounds& other) const;
+};
+
+// An object's world position, kept while the frame, its local position and its parent stay
+// the same: the field asks for the positions of hundreds of pieces and dots many times a
+// frame, and composing them through the parents each time is most of a frame's work. The
+// field's holders do not move during a frame.
+class WorldPositionCache {
+  public:
+    engine::Vec2 Get(const engine::Transform& transform) const;
+
+  private:
+    mutable int64_t _frame = -1;
+    mutable engine::Vec3 _local;
+    mutable const engine::GameObject* _parent = nullptr;
+    mutable engine::Vec2 _world;
 };
 
 // The object layers the play field's queries tell apart.
@@ -50,10 +66,15 @@ class BoxCollider2D : public engine::Component {
     engine::Vec2 offset{};
 
     Bounds bounds() const;
+    // The position of the collider's object.
+    engine::Vec2 Position() const { return _position.Get(transform()); }
 
   protected:
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    WorldPositionCache _position;
 };
 
 // Queries over the colliders in play, in the order they were enabled. Each fills at most
