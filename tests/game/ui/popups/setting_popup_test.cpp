@@ -1,0 +1,99 @@
+#include "game/ui/popups/setting_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/routine.h"
+#include "framework/haptics/vibration_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "popup_fixture.h"
+
+namespace Varnel {
+namespace {
+
+// Counts the game-time seconds a countdown has left, as the challenge screen's does.
+class Countdown : public engine::Component {
+  public:
+    double left = 10.0;
+
+  protected:
+    void Update() override { left -= engine::Runtime::Current()->clock().DeltaTime(); }
+};
+
+class SettingPopupTest : public testing::PopupFixture {
+  protected:
+    SettingPopup* Open() { return OpenSettled<SettingPopup>(SettingPopup::IDENTIFIER); }
+    Korvane::SoundManager* Sound() const { return Korvane::SoundManager::I(); }
+    Korvane::VibrationManager* Vibration() const { return Korvane::VibrationManager::I(); }
+};
+
+TEST_F(SettingPopupTest, StopsGameTimeWhileOpenAndRestartsItAtFullSpeed) {
+    Countdown* countdown = rt.CreateGameObject("Countdown")->AddComponent<Countdown>();
+    rt.clock().SetTimeScale(0.5f);  // whatever it was, closing puts it back to 1
+    Seconds(1.0);
+    const double before = countdown->left;
+
+    SettingPopup* popup = Open();
+    EXPECT_FLOAT_EQ(rt.clock().TimeScale(), 0.0f);
+    Seconds(3.0);
+    EXPECT_DOUBLE_EQ(countdown->left, before) << "the countdown ran while the popup was open";
+
+    Click(popup->CloseButton());
+    EXPECT_FALSE(IsShown(SettingPopup::IDENTIFIER));
+    EXPECT_FLOAT_EQ(rt.clock().TimeScale(), 1.0f);
+    Seconds(1.0);
+    EXPECT_NEAR(countdown->left, before - 1.0, 0.11);
+}
+
+TEST_F(SettingPopupTest, ClosingThroughTheManagerAlsoRestartsTime) {
+    Open();
+    views->Close(SettingPopup::IDENTIFIER);
+    EXPECT_FLOAT_EQ(rt.clock().TimeScale(), 1.0f);
+}
+
+TEST_F(SettingPopupTest, EachSwitchFlipsItsSettingAndFaceAndTwoPressesRestoreIt) {
+    struct Switch {
+        const char* name;
+        std::function<engine::Button*(SettingPopup*)> button;
+        std::function<bool(SettingPopup*)> showsOn;
+        std::function<bool()> status;
+        std::function<Korvane::ISaveable*()> record;
+    };
+    const Switch switches[] = {
+        {"music", &SettingPopup::MusicButton, &SettingPopup::ShowsMusicOn,
+         [this] { return Sound()->MusicStatus(); }, [this] { return Sound(); }},
+        {"sound effects", &SettingPopup::SFXButton, &SettingPopup::ShowsSFXOn,
+         [this] { return Sound()->SFXStatus(); }, [this] { return Sound(); }},
+        {"haptics", &SettingPopup::HapticButton, &SettingPopup::ShowsHapticOn,
+         [this] { return Vibration()->Status(); }, [this] { return Vibration(); }},
+    };
+    SettingPopup* popup = Open();
+    for (const Switch& s : switches) {
+        SCOPED_TRACE(s.name);
+        const bool initial = s.status();
+        EXPECT_EQ(s.showsOn(popup), initial);
+        for (int press = 1; press <= 2; ++press) {
+            s.record()->SetDataChanged(false);
+            Click(s.button(popup));
+            const bool expected = press == 1 ? !initial : initial;
+            EXPECT_EQ(s.status(), expected) << "press " << press;
+            EXPECT_EQ(s.showsOn(popup), expected) << "press " << press;
+            EXPECT_TRUE(s.record()->DataChanged()) << "press " << press;
+        }
+    }
+}
+
+TEST_F(SettingPopupTest, ReopeningShowsTheSettingsAsTheyAreNow) {
+    SettingPopup* popup = Open();
+    Click(popup->CloseButton());
+    Sound()->SetMusicStatus(false);
+    Vibration()->SetStatus(false);
+    popup = Open();
+    EXPECT_FALSE(popup->ShowsMusicOn());
+    EXPECT_TRUE(popup->ShowsSFXOn());
+    EXPECT_FALSE(popup->ShowsHapticOn());
+}
+
+}  // namespace
+}  // namespace Varnel
