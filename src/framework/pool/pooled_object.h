@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "framework/pool/pool.h"  // the handle to the pool resolves inline
 
 namespace Korvane {
 

@@ -194,16 +194,20 @@ void GameManager::ChangeNewElementState() {
     }
 }
 
+engine::WaitUntil GameManager::TimerExpired() {
+    return engine::WaitUntil{[this] { return _newElementTimer.CheckTimer(); }};
+}
+
 engine::Routine GameManager::WaitRoutine() {
     _newElementTimer.SetCooldownTime(_spawnWaitingTime);
-    co_await engine::WaitUntil{[this] { return _newElementTimer.CheckTimer(); }};
+    co_await TimerExpired();
     ChangeNewElementState();
 }
 
 engine::Routine GameManager::ShowRoutine() {
     OnStartShowNewElement.Invoke();
     _newElementTimer.SetCooldownTime(_existTime);
-    co_await engine::WaitUntil{[this] { return _newElementTimer.CheckTimer(); }};
+    co_await TimerExpired();
     ChangeNewElementState();
     OnEndShowNewElement.Invoke();
 }

@@ -98,6 +98,8 @@ class GameManager : public Korvane::SingletonMono<GameManager> {
     const IUnlockedElements* Unlocked() const;
     void ChangeNewElementState();
     void StopNewElementRoutine();
+    // Checked once a frame until the offer timer runs out.
+    engine::WaitUntil TimerExpired();
     engine::Routine WaitRoutine();
     engine::Routine ShowRoutine();
 
