@@ -3,20 +3,13 @@
 #include "boot/first_scene.h"
 #include "boot/main_manager.h"
 #include "engine/core/runtime.h"
+#include "game/scenes/game_scene.h"
 #include "game/scenes/main_scene.h"
 #include "game/ui/common/common_views.h"
 #include "game/ui/endless/endless_views.h"
 #include "game/ui/home/home_views.h"
 #include "game/ui/library/library_views.h"
 #include "game/ui/popups/popup_views.h"
-
-// The play field's scene comes with the play field.
-#if __has_include("game/scenes/game_scene.h")
-#include "game/scenes/game_scene.h"
-#define ELEMIX_HAS_GAME_SCENE 1
-#else
-#define ELEMIX_HAS_GAME_SCENE 0
-#endif
 
 namespace boot {
 
@@ -38,9 +31,7 @@ void StartGame(engine::Runtime& rt) {
             ->AddComponent<Varnel::MainManager>()
             ->SetDebugConsole(objects.debugConsole);
     });
-#if ELEMIX_HAS_GAME_SCENE
     Varnel::GameScene::Register(rt);
-#endif
     rt.LoadSceneAsync(FIRST_SCENE);
 }
 

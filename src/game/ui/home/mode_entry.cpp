@@ -6,17 +6,9 @@
 #include "framework/sound/game_sound.h"
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_registry.h"
+#include "game/playfield/game_mode_controller.h"
 #include "game/ui/common/toast_message_ui.h"
 #include "services/analytics/analytics_manager.h"
-
-// The play field controller arrives with the play field; until then entering a mode
-// stops after the scene load.
-#if __has_include("game/playfield/game_mode_controller.h")
-#include "game/playfield/game_mode_controller.h"
-#define ELEMIX_HAS_GAME_MODE_CONTROLLER 1
-#else
-#define ELEMIX_HAS_GAME_MODE_CONTROLLER 0
-#endif
 
 namespace Varnel::ModeEntry {
 
@@ -71,12 +63,10 @@ bool LoadGameScene(engine::Component& host, const engine::Object* lockHolder,
 }
 
 void ChangeGameMode(EGameMode mode) {
-#if ELEMIX_HAS_GAME_MODE_CONTROLLER
     if (GameModeController::IsSingletonAlive()) {
         GameModeController::I()->ChangeGameMode(mode);
         return;
     }
-#endif
     engine::Log::Error("ModeEntry: no play field controller to enter mode ",
                        static_cast<int>(mode));
 }
