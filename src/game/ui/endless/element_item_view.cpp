@@ -10,6 +10,7 @@
 #include "framework/touch/hold_clickable_button.h"
 #include "framework/touch/hold_to_scale_button.h"
 #include "framework/views/view_builder.h"
+#include "framework/views/view_style.h"
 #include "game/playfield/game_manager.h"
 #include "game/playfield/game_mode_controller.h"
 #include "game/playfield/utilities.h"
@@ -19,6 +20,8 @@ namespace Varnel {
 namespace {
 
 using namespace Korvane::ViewBuilder;
+
+constexpr float HIGHLIGHT_RING = 6.0f;
 
 GameModeController* Field() {
     GameModeController* field = GameModeController::I();
@@ -57,6 +60,7 @@ ElementItemView* ElementItemView::Build(engine::GameObject& parent, const std::s
     label->richText = false;
 
     view->_container = container;
+    view->_face = face;
     view->_holdButton = hold;
     view->_txtEmoji = emoji;
     view->_txtName = label;
@@ -93,6 +97,13 @@ void ElementItemView::SetData(const std::string& id) {
     }
     if (_txtName) {
         _txtName->SetText(_data ? _data->name : id);
+    }
+}
+
+void ElementItemView::SetHighlighted(bool highlighted) {
+    if (engine::Image* face = _face.Get()) {
+        face->outlineWidth = highlighted ? HIGHLIGHT_RING : 0.0f;
+        face->outlineColor = Korvane::ViewStyle::ACCENT;
     }
 }
 

@@ -8,6 +8,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -36,6 +37,8 @@ class ElementItemView : public engine::Component {
     const ElementInfo* Data() const { return _data; }
     Korvane::HoldClickableButton* HoldButton() const;
     bool HasElement() const;
+    // An accent ring round the tile (the tutorial's tile).
+    void SetHighlighted(bool highlighted);
 
     // Canvas centre of the tile (y down) and the play field point under it (y up).
     engine::Vec2 CanvasCentre() const;
@@ -46,6 +49,7 @@ class ElementItemView : public engine::Component {
     void OnTileHeld();
 
     engine::Handle<engine::GameObject> _container;
+    engine::Handle<engine::Image> _face;
     engine::Handle<Korvane::HoldClickableButton> _holdButton;
     engine::Handle<engine::Text> _txtName;
     engine::Handle<engine::Text> _txtEmoji;

@@ -39,10 +39,10 @@ engine::InputField* BuildSearchField(engine::GameObject& holder) {
 
     engine::Text* icon =
         CreateLabel(*go, "Icon", "<sprite index=" + std::to_string(Look::Icon::MAGNIFIER) + ">",
-                    {.size = 48.0f}, {0.0f, 0.5f}, {56, 0}, {72, 72});
+                    {.size = 48.0f}, {0.0f, 0.5f}, {28, 0}, {72, 72});
     icon->raycastTarget = false;
     engine::GameObject* textArea = CreateStretched(*go, "Text");
-    textArea->GetComponent<engine::RectTransform>()->SetOffsetMin({104, 0});
+    textArea->GetComponent<engine::RectTransform>()->SetOffsetMin({116, 0});
     textArea->GetComponent<engine::RectTransform>()->SetOffsetMax({-40, 0});
     engine::Text* text = AddLabel(*textArea, "", {.size = Style::BODY_SIZE, .autoSize = false});
     text->alignment = engine::TextAlign::Left;

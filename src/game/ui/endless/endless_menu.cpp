@@ -4,6 +4,7 @@
 #include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/core/scene_utils.h"
@@ -96,6 +97,7 @@ void EndlessMenu::SetParts(const Parts& parts) {
     _btnNextElementList = parts.nextPage;
     _btnNewElement = parts.newElement;
     _txtProgress = parts.progress;
+    _imgProgressFill = parts.progressFill;
     _txtScore = parts.score;
     _rtfLeftScreen = parts.leftScreen;
     _rtfRightScreen = parts.rightScreen;
@@ -210,18 +212,37 @@ void EndlessMenu::SetScore(int score) {
 }
 
 void EndlessMenu::ShowProgress() {
+    const float percentage = ProgressionManager::I()->GetUnlockPercentage();
     if (engine::Text* text = _txtProgress.Get()) {
-        text->SetText(FormatNumber(ProgressionManager::I()->GetUnlockPercentage()) + "%");
+        text->SetText(FormatNumber(percentage) + "%");
+    }
+    if (engine::Image* fill = _imgProgressFill.Get()) {
+        fill->SetFillAmount(percentage / 100.0f);
     }
 }
 
 // Pieces dropped on the panel are deleted and the dots keep off it.
 void EndlessMenu::PublishPanelRect() {
     GameModeController* field = GameModeController::I();
+    if (!field) {
+        return;
+    }
+    _publishedPanelRect = PanelCanvasRect();
+    field->SetPanelScreenRect(_publishedPanelRect);
+}
+
+// The card, wherever it is: it moves when the canvas changes shape or the search lifts it
+// over the keyboard.
+engine::Rect EndlessMenu::PanelCanvasRect() const {
     const ElementPanelUI* panel = _elementPanelUI.Get();
-    if (field && panel) {
-        field->SetPanelScreenRect(
-            engine::RectTransform::PlacementOf(*panel->gameObject()).CanvasBounds());
+    const engine::RectTransform* holder = panel ? panel->RectHolder() : nullptr;
+    return holder ? engine::RectTransform::PlacementOf(*holder->gameObject()).CanvasBounds()
+                  : engine::Rect{};
+}
+
+void EndlessMenu::LateUpdate() {
+    if (PanelCanvasRect() != _publishedPanelRect) {
+        PublishPanelRect();
     }
 }
 

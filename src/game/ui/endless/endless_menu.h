@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "framework/views/base_ui_view.h"
@@ -10,6 +11,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Image;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -62,6 +64,7 @@ class EndlessMenu : public Korvane::BaseUIView {
         engine::Button* nextPage = nullptr;
         engine::Button* newElement = nullptr;
         engine::Text* progress = nullptr;
+        engine::Image* progressFill = nullptr;
         engine::Text* score = nullptr;
         engine::RectTransform* leftScreen = nullptr;
         engine::RectTransform* rightScreen = nullptr;
@@ -71,10 +74,14 @@ class EndlessMenu : public Korvane::BaseUIView {
     };
     void SetParts(const Parts& parts);
 
+  protected:
+    void LateUpdate() override;
+
   private:
     void SetScore(int score);
     void ShowProgress();
     void PublishPanelRect();
+    engine::Rect PanelCanvasRect() const;
     void OnStartShowNewElement();
     void OnEndShowNewElement();
 
@@ -95,6 +102,7 @@ class EndlessMenu : public Korvane::BaseUIView {
     engine::Handle<engine::Button> _btnProgression;
     engine::Handle<engine::Button> _btnHint;
     engine::Handle<engine::Text> _txtProgress;
+    engine::Handle<engine::Image> _imgProgressFill;
     engine::Handle<engine::Text> _txtScore;
     engine::Handle<engine::RectTransform> _rtfLeftScreen;
     engine::Handle<engine::RectTransform> _rtfRightScreen;
@@ -106,6 +114,7 @@ class EndlessMenu : public Korvane::BaseUIView {
     engine::Handle<engine::Button> _btnPrevElementList;
     std::string _idNewElement;
     EventSubscriptions _whileOpen;
+    engine::Rect _publishedPanelRect;
 };
 
 }  // namespace Varnel

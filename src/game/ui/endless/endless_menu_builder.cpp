@@ -24,9 +24,11 @@ namespace Style = Korvane::ViewStyle;
 namespace Look = EndlessLook;
 
 constexpr engine::Vec2 TOP_LEFT{0.0f, 0.0f};
+constexpr float TUTORIAL_TEXT_RISE = 270.0f;
 constexpr engine::Vec2 TOP_RIGHT{1.0f, 0.0f};
 constexpr engine::Vec2 BOTTOM_RIGHT{1.0f, 1.0f};
 constexpr float EDGE = 36.0f;
+constexpr engine::Color DISCOVERY_GREEN = engine::Color::Hex(0x0C9E1A, 0.35f);
 constexpr const char* TAP_TUTORIAL_TEXT = "Tap an element to drop it on the field";
 
 std::string Sprite(int index) {
@@ -38,6 +40,7 @@ struct TopBar {
     engine::Button* setting = nullptr;
     engine::Text* score = nullptr;
     engine::Text* progress = nullptr;
+    engine::Image* progressFill = nullptr;
 };
 
 // Home and settings at the corners; the score over the discovery bar in the middle, and
@@ -59,19 +62,23 @@ TopBar BuildTopBar(engine::GameObject& root) {
 
     engine::GameObject* track = CreateRect(*card, "Discovery", TOP, {0, 100}, {460, 52});
     AddBox(*track, Style::TRACK, engine::RoundedRectCommand::PILL)->raycastTarget = false;
+    bar.progressFill =
+        AddBox(*CreateStretched(*track, "Fill"), DISCOVERY_GREEN, engine::RoundedRectCommand::PILL);
+    bar.progressFill->raycastTarget = false;
+    bar.progressFill->SetFillAmount(0.0f);
     bar.progress = CreateLabel(*track, "Progress", "1%",
                                {.size = Style::SMALL_SIZE, .color = Style::INK, .bold = true},
                                CENTER, {0, 0}, {440, 52});
 
     engine::GameObject* money =
-        CreateRect(root, "Money", TOP, {0, Look::TOP_BAR_TOP + 204}, {260, 76});
+        CreateRect(root, "Money", TOP, {0, Look::TOP_BAR_TOP + 204}, {240, 76});
     AddBox(*money, Style::CARD.WithAlpha(0.92f), engine::RoundedRectCommand::PILL)->raycastTarget =
         false;
     CreateLabel(*money, "Coin", Sprite(Look::Icon::COIN), {.size = 44.0f, .autoSize = false},
                 {0.0f, 0.5f}, {18, 0}, {56, 56});
     engine::Text* amount = CreateLabel(*money, "Amount", "0", {.size = 38.0f, .bold = true},
-                                       {1.0f, 0.5f}, {-24, 0}, {160, 60});
-    amount->alignment = engine::TextAlign::Right;
+                                       {0.0f, 0.5f}, {86, 0}, {136, 60});
+    amount->alignment = engine::TextAlign::Left;
     money->AddComponent<CurrencyPanelUI>()->SetParts(amount, ECurrencyType::Money);
     return bar;
 }
@@ -154,13 +161,16 @@ engine::GameObject* BuildTutorial(engine::GameObject& root, ElementPanelUI* pane
     engine::GameObject* tutorial = CreateStretched(root, "Tutorial");
     ElementItemView* tile = ElementItemView::Build(*tutorial, "TutorialElement");
     engine::GameObject* pointer = CreateStretched(*tile->gameObject(), "TapElementTutorial");
-    engine::GameObject* hint = CreateRect(*pointer, "Instruction", TOP_LEFT, {0, -150}, {640, 104});
+    // Above the panel, over the field, so it hides neither the tile nor the search field.
+    engine::GameObject* hint =
+        CreateRect(*pointer, "Instruction", TOP_LEFT, {0, -TUTORIAL_TEXT_RISE}, {640, 104});
     AddBox(*hint, Style::INK.WithAlpha(0.92f), engine::RoundedRectCommand::PILL)->raycastTarget =
         false;
     CreateLabel(*hint, "Text", TAP_TUTORIAL_TEXT, {.size = 34.0f, .color = Style::CARD}, CENTER,
                 {0, 0}, {580, 96});
     CreateLabel(*pointer, "Hand", Sprite(Look::Icon::POINTING_HAND),
-                {.size = 96.0f, .autoSize = false}, BOTTOM_RIGHT, {30, 70}, {120, 120});
+                {.size = 96.0f, .autoSize = false}, CENTER, {72, 100}, {120, 120});
+    tile->SetHighlighted(true);
     tutorial->AddComponent<EndlessMenuTutorial>()->SetParts(pointer, tile, panel);
     tutorial->SetActive(false);
     return tutorial;
@@ -196,6 +206,7 @@ EndlessMenu* EndlessMenu::Build(engine::GameObject& root) {
                     .nextPage = next,
                     .newElement = bubble.button,
                     .progress = top.progress,
+                    .progressFill = top.progressFill,
                     .score = top.score,
                     .leftScreen = left->GetComponent<engine::RectTransform>(),
                     .rightScreen = right->GetComponent<engine::RectTransform>(),

@@ -1,0 +1,231 @@
+// The endless screen: what it shows, its bubble, its buttons and its tutorials, driven
+// through real touches.
+#include <cmath>
+
+#include "endless_fixture.h"
+#include "engine/ui/text.h"
+#include "game/playfield/optional_views.h"
+#include "game/progress/progression_manager.h"
+#include "game/ui/element/formula_popup.h"
+#include "game/ui/endless/endless_menu_tutorial.h"
+#include "game/ui/endless/new_element_bubble.h"
+#include "game/ui/endless/number_text.h"
+#include "game/ui/tutorial/tutorial_combine_element_popup.h"
+
+namespace Varnel::testing {
+namespace {
+
+// Ends the highlight as soon as it starts.
+class InstantHighlight : public Korvane::BaseUIView, public IHighlightElementPopup {
+  public:
+    void Init(engine::Vec2, std::function<void()> callbackEndHighlight) override {
+        CloseSelf(false);
+        if (callbackEndHighlight) {
+            callbackEndHighlight();
+        }
+    }
+};
+
+class EndlessMenuTest : public EndlessFixture {
+  protected:
+    void SetUp() override {
+        EndlessFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        prefs.DeleteAll();  // once-only analytics markers of earlier runs
+    }
+
+    std::string TextOf(const std::string& name) const {
+        return Find(name)->GetComponent<engine::Text>()->text();
+    }
+    // Catalogue ids the player does not have yet.
+    std::vector<std::string> LockedIds(size_t count) const {
+        std::vector<std::string> ids;
+        for (const auto& [id, info] : config->ElementConfig().ElementData().elementDic) {
+            if (ids.size() < count && !user->IsUnlocked(id) && info.tier > 0) {
+                ids.push_back(id);
+            }
+        }
+        return ids;
+    }
+    static std::string Percent() {
+        return FormatNumber(ProgressionManager::I()->GetUnlockPercentage()) + "%";
+    }
+    void Reopen() {
+        views->Close(menu);
+        Frame();
+        ASSERT_EQ(views->Open(EndlessMenu::IDENTIFIER), menu) << "reopened from the cache";
+        Frame();
+    }
+    template <class View>
+    void RegisterView(const char* identifier, Korvane::EUILayer layer = Korvane::EUILayer::Popup) {
+        probes.emplace_back(identifier);
+        Korvane::ViewRegistry::I()->Register<View>(identifier, layer, &View::Build);
+    }
+};
+
+TEST_F(EndlessMenuTest, ShowsScoreAndDiscoveryAndFollowsEveryUnlock) {
+    EXPECT_EQ(TextOf("Score"), "Score : " + std::to_string(user->Score()));
+    EXPECT_EQ(TextOf("Progress"), Percent());
+
+    const std::vector<std::string> fresh = LockedIds(12);
+    for (const std::string& id : fresh) {
+        ASSERT_TRUE(user->UnlockNewElement(id, false));
+    }
+    Frame();
+    EXPECT_EQ(TextOf("Score"), "Score : " + std::to_string(user->Score()));
+    EXPECT_EQ(TextOf("Progress"), Percent());
+    EXPECT_EQ(panel->Datas().back(), fresh.back());
+    EXPECT_EQ(VisiblePage(), 1) << "the page of the newest element";
+    EXPECT_EQ(Tile(1, 6)->Id(), fresh.back());
+}
+
+TEST_F(EndlessMenuTest, AScoreChangedWhileClosedShowsAtTheNextOpening) {
+    views->Close(menu);
+    user->AddScore(250);
+    EXPECT_NE(TextOf("Score"), "Score : " + std::to_string(user->Score()));
+    Reopen();
+    EXPECT_EQ(TextOf("Score"), "Score : " + std::to_string(user->Score()));
+}
+
+TEST_F(EndlessMenuTest, TheBubbleCrossesFromRightToLeftWhileTheOfferLasts) {
+    NewElementBubble* bubble = menu->Bubble();
+    Seconds(119.0);
+    EXPECT_FALSE(bubble->IsFlying());
+    Seconds(1.5);
+    ASSERT_TRUE(bubble->IsFlying());
+    EXPECT_FALSE(menu->NewElementId().empty());
+    EXPECT_FALSE(user->IsUnlocked(menu->NewElementId()));
+
+    auto x = [&] { return CentreOf(bubble->gameObject()).x; };
+    const float before = x();
+    Seconds(1.0);
+    EXPECT_LT(x(), before);
+    Seconds(manager->ExistTime());
+    EXPECT_FALSE(bubble->IsFlying());
+}
+
+TEST_F(EndlessMenuTest, TappingTheBubbleGrantsItsElementAfterTheRewardedVideo) {
+    probes.emplace_back(HIGHLIGHT_ELEMENT_POPUP);
+    Korvane::ViewRegistry::I()->Register<InstantHighlight>(
+        HIGHLIGHT_ELEMENT_POPUP, Korvane::EUILayer::Popup,
+        [](engine::GameObject& root) { return root.AddComponent<InstantHighlight>(); });
+    Seconds(120.5);
+    ASSERT_TRUE(menu->Bubble()->IsFlying());
+    const std::string offered = menu->NewElementId();
+    const size_t before = user->ElementsUnlocked().size();
+
+    TapAt(CentreOf(menu->Bubble()->gameObject()));
+    Frames(3);
+    EXPECT_FALSE(menu->Bubble()->IsFlying());
+    ASSERT_EQ(PieceCount(), 1u);
+    EXPECT_EQ(controller->Pieces().front()->Id(), offered);
+    EXPECT_TRUE(user->IsUnlocked(offered));
+    EXPECT_EQ(panel->Datas().back(), offered);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), "element_unlock element=" + std::to_string(before));
+}
+
+TEST_F(EndlessMenuTest, HintOpensTheFormulaWithTwoUnlockedElementsThatMakeANewOne) {
+    RegisterView<FormulaPopup>(FormulaPopup::IDENTIFIER);
+    Tap("HintButton");
+    Frame();
+    Korvane::BaseUIView* shownView = nullptr;
+    ASSERT_TRUE(views->IsSpecificViewShown(FormulaPopup::IDENTIFIER, shownView));
+    auto* formula = dynamic_cast<FormulaPopup*>(shownView);
+    ASSERT_NE(formula, nullptr);
+    EXPECT_TRUE(formula->IsGroupShown());
+}
+
+struct ButtonCase {
+    const char* button;
+    const char* view;
+};
+
+class EndlessButtonTest : public EndlessMenuTest,
+                          public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(EndlessButtonTest, OpensItsViewAndWithoutOneOpensNothing) {
+    Tap(GetParam().button);
+    Frame();
+    EXPECT_FALSE(views->IsSpecificViewShown(GetParam().view)) << "not registered: nothing opens";
+    EXPECT_TRUE(views->IsSpecificViewShown(EndlessMenu::IDENTIFIER));
+
+    RegisterProbe(GetParam().view);
+    Tap(GetParam().button);
+    Frame();
+    EXPECT_EQ(ProbeOpenings(GetParam().view), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, EndlessButtonTest,
+    ::testing::Values(ButtonCase{"SettingButton", EndlessMenu::SETTING_POPUP},
+                      ButtonCase{"ClearButton", EndlessMenu::CLEAR_NOTICE_POPUP},
+                      ButtonCase{"ProgressionButton", EndlessMenu::PROGRESSION_POPUP},
+                      ButtonCase{"LibraryButton", EndlessMenu::LIBRARY_MENU}));
+
+TEST_F(EndlessMenuTest, HomeClearsTheFieldOpensHomeAndClosesTheScreen) {
+    RegisterProbe(EndlessMenu::HOME_MENU);
+    TapAt(TileCentre(0, 0));
+    ASSERT_EQ(PieceCount(), 1u);
+    Tap("HomeButton");
+    Frames(3);
+    EXPECT_EQ(PieceCount(), 0u);
+    EXPECT_EQ(ProbeOpenings(EndlessMenu::HOME_MENU), 1);
+    EXPECT_FALSE(views->IsSpecificViewShown(EndlessMenu::IDENTIFIER));
+}
+
+TEST_F(EndlessMenuTest, CombineTutorialOpensAtEveryOpeningUntilTheIndexMoves) {
+    RegisterView<TutorialCombineElementPopup>(TutorialCombineElementPopup::IDENTIFIER);
+    user->SetTutorialIndex(1);
+    for (int opening = 0; opening < 2; ++opening) {
+        Reopen();
+        Korvane::BaseUIView* shownView = nullptr;
+        ASSERT_TRUE(views->IsSpecificViewShown(TutorialCombineElementPopup::IDENTIFIER, shownView));
+        auto* tutorial = dynamic_cast<TutorialCombineElementPopup*>(shownView);
+        ASSERT_NE(tutorial, nullptr);
+        const engine::Vec2 hand = tutorial->HandWorldPosition();
+        const engine::Vec2 tile = Tile(0, 0)->WorldPosition();
+        EXPECT_NEAR(hand.x, tile.x, 0.5f);
+        EXPECT_NEAR(hand.y, tile.y, 0.5f);
+        views->Close(tutorial);
+    }
+}
+
+TEST_F(EndlessMenuTest, TapTutorialTileOnlyTapsAndEndsTheTutorials) {
+    user->SetTutorialIndex(2);
+    Reopen();
+    engine::GameObject* tutorial = menu->TutorialObject();
+    ASSERT_TRUE(tutorial->activeSelf());
+    auto* tap = tutorial->GetComponent<EndlessMenuTutorial>();
+    EXPECT_TRUE(tap->IsPointing());
+    ASSERT_EQ(tap->ElementView()->Id(), Tile(0, 0)->Id());
+    const engine::Vec2 at = tap->ElementView()->CanvasCentre();
+    EXPECT_NEAR(at.x, TileCentre(0, 0).x, 0.5f);
+    EXPECT_NEAR(at.y, TileCentre(0, 0).y, 0.5f);
+
+    PressAt(at);
+    Frames(8);  // a hold does nothing here
+    ReleaseAt(at);
+    EXPECT_EQ(PieceCount(), 0u);
+    EXPECT_EQ(user->TutorialIndex(), 2);
+
+    TapAt(at);
+    EXPECT_EQ(PieceCount(), 1u);
+    EXPECT_EQ(user->TutorialIndex(), Define::END_TUTORIAL_INDEX);
+    EXPECT_TRUE(user->DataChanged());
+    EXPECT_FALSE(tutorial->activeSelf());
+}
+
+TEST_F(EndlessMenuTest, MoneyLabelFollowsTheBalance) {
+    user->ModifyCurrencyDic(ECurrencyType::Money, 15.0f);
+    EXPECT_EQ(TextOf("Amount"), FormatNumber(user->GetCurrencyAmount(ECurrencyType::Money)));
+    views->Close(menu);
+    user->ModifyCurrencyDic(ECurrencyType::Money, 2.5f);
+    Reopen();
+    EXPECT_EQ(TextOf("Amount"), FormatNumber(user->GetCurrencyAmount(ECurrencyType::Money)));
+}
+
+}  // namespace
+}  // namespace Varnel::testing
