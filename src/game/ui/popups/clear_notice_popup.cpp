@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
 #include "game/playfield/game_mode_controller.h"
@@ -30,7 +31,8 @@ ClearNoticePopup* ClearNoticePopup::Build(engine::GameObject& root) {
                 {.size = Style::BODY_SIZE, .color = Style::INK_SOFT, .wrap = true}, TOP,
                 {0.0f, 190.0f}, {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, 150.0f});
     const ButtonParts no = CreateCardButton(frame, "No", "Keep", ButtonStyle::Secondary, 0, 2);
-    const ButtonParts yes = CreateCardButton(frame, "Yes", "Clear", ButtonStyle::Primary, 1, 2);
+    ButtonParts yes = CreateCardButton(frame, "Yes", "Clear", ButtonStyle::Primary, 1, 2);
+    yes.face->color = Style::LOSS;  // the one button here that throws something away
     popup->_btnNo = no.button;
     popup->_btnYes = yes.button;
     BindClick(*yes.button, popup, &ClearNoticePopup::OnButtonYesClicked);

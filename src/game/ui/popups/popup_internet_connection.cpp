@@ -20,6 +20,8 @@ namespace Style = Korvane::ViewStyle;
 
 constexpr float BANNER_HEIGHT = 150.0f;
 constexpr float MARGIN = 24.0f;
+// Below the screens' top bars, so home and settings stay reachable while offline.
+constexpr float BANNER_TOP = 340.0f;
 
 }  // namespace
 
@@ -28,7 +30,7 @@ PopupInternetConnection* PopupInternetConnection::Create(engine::GameObject& par
     auto* banner = holder->AddComponent<PopupInternetConnection>();
 
     engine::GameObject* content =
-        CreateRect(*holder, "Content", TOP, {0.0f, MARGIN}, {0.0f, BANNER_HEIGHT});
+        CreateRect(*holder, "Content", TOP, {0.0f, BANNER_TOP}, {0.0f, BANNER_HEIGHT});
     auto* rect = content->GetComponent<engine::RectTransform>();
     rect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     rect->SetSizeDelta({-2.0f * MARGIN, BANNER_HEIGHT});

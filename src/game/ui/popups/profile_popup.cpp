@@ -41,7 +41,9 @@ engine::InputField* CreateNameField(engine::GameObject& parent) {
     auto* field = go->AddComponent<engine::InputField>();
     engine::GameObject* textArea = CreateStretched(*go, "Text");
     textArea->GetComponent<engine::RectTransform>()->SetOffsetMin({36.0f, 0.0f});
-    textArea->GetComponent<engine::RectTransform>()->SetOffsetMax({-36.0f, 0.0f});
+    textArea->GetComponent<engine::RectTransform>()->SetOffsetMax({-110.0f, 0.0f});
+    CreateLabel(*go, "Edit", IconMarkup("✏️", ""), {.size = 52.0f, .autoSize = false},
+                {1.0f, 0.5f}, {-28.0f, 0.0f}, {70.0f, 70.0f});
     engine::Text* text = AddLabel(*textArea, "", {.size = Style::BODY_SIZE, .bold = true});
     text->alignment = engine::TextAlign::Left;
     engine::Text* placeholder =

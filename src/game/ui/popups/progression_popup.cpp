@@ -17,7 +17,7 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-constexpr float CARD_HEIGHT = 1220.0f;
+constexpr float CARD_HEIGHT = 1260.0f;
 constexpr float BARS_TOP = 250.0f;
 constexpr float ROW_HEIGHT = 100.0f;
 constexpr float BAR_HEIGHT = 60.0f;

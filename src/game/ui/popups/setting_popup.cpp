@@ -15,7 +15,7 @@ namespace {
 
 using namespace Korvane::ViewBuilder;
 
-constexpr float CARD_HEIGHT = 880.0f;
+constexpr float CARD_HEIGHT = 830.0f;
 
 }  // namespace
 

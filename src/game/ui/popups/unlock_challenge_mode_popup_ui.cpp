@@ -16,7 +16,7 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-constexpr float CARD_HEIGHT = 900.0f;
+constexpr float CARD_HEIGHT = 860.0f;
 
 }  // namespace
 

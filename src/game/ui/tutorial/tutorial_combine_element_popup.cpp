@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* FIRST_PHASE_TEXT = "Drag an element onto the field";
 constexpr const char* SECOND_PHASE_TEXT = "Now drop another element on it";
-constexpr float CAPTION_TOP = 300.0f;
+constexpr float CAPTION_TOP = 400.0f;
 
 engine::Vec2 Lerp(engine::Vec2 a, engine::Vec2 b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};

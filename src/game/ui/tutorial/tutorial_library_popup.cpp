@@ -33,8 +33,10 @@ namespace Style = Korvane::ViewStyle;
 constexpr engine::Vec2 DEFAULT_LIBRARY_BUTTON{980.0f, 1180.0f};
 constexpr float LIBRARY_BUTTON_SIZE = 150.0f;
 constexpr engine::Vec2 DEFAULT_TILE_SIZE{300.0f, 300.0f};
-// The hand sits under what it points at, its fingertip a little inside the target.
-constexpr float HAND_REACH = 0.3f;
+// The hand sits under what it points at, its fingertip this far up inside the target: well
+// into a round button, at the very edge of a tile so that its name stays readable.
+constexpr float BUTTON_REACH = 0.3f;
+constexpr float TILE_REACH = 0.03f;
 
 engine::RectTransform* RectOf(engine::GameObject& object) {
     return object.GetComponent<engine::RectTransform>();
@@ -55,11 +57,15 @@ engine::GameObject* CreateStep(engine::GameObject& root, const std::string& name
     return step;
 }
 
-// A hand pointing up at the centre of `target` from just below it.
-void AddPointingHand(engine::GameObject& target) {
+// A hand pointing up at `target` from just below it.
+void AddPointingHand(engine::GameObject& target, float reach) {
     engine::Text* hand = TutorialLook::CreateHand(target, "Hand");
     engine::RectTransform* rect = RectOf(*hand->gameObject());
-    rect->SetAnchors({0.5f, 1.0f - HAND_REACH}, {0.5f, 1.0f - HAND_REACH});
+    rect->SetAnchors({0.5f, 1.0f - reach}, {0.5f, 1.0f - reach});
+}
+
+engine::Rect CanvasRectOf(const engine::GameObject& object) {
+    return engine::RectTransform::PlacementOf(object).CanvasBounds();
 }
 
 }  // namespace
@@ -73,20 +79,20 @@ TutorialLibraryPopup* TutorialLibraryPopup::Build(engine::GameObject& root) {
 
     // Step 1: open the library.
     engine::GameObject* openLibrary = CreateStep(root, "Step1_OpenLibrary");
-    TutorialLook::CreateCaption(*openLibrary, "Caption",
-                                "Every element you discover is kept in the library. Open it!",
-                                760.0f);
+    view->_txtLibraryCaption = TutorialLook::CreateCaption(
+        *openLibrary, "Caption", "Every element you discover is kept in the library. Open it!",
+        760.0f);
     RoundButtonParts library = CreateRoundButton(*openLibrary, "Library", IconMarkup("📚", "Lib"),
                                                  {0.0f, 0.0f}, {0.0f, 0.0f});
     CentreAt(*library.parts.object, DEFAULT_LIBRARY_BUTTON,
              {LIBRARY_BUTTON_SIZE, LIBRARY_BUTTON_SIZE});
-    AddPointingHand(*library.parts.object);
+    AddPointingHand(*library.parts.object, BUTTON_REACH);
     view->_btnLibrary = library.parts.button;
 
     // Step 2: tap an element of the library.
     engine::GameObject* tapElement = CreateStep(root, "Step2_TapElement");
-    TutorialLook::CreateCaption(*tapElement, "Caption", "Tap an element to see how you made it",
-                                1300.0f);
+    view->_txtElementCaption = TutorialLook::CreateCaption(
+        *tapElement, "Caption", "Tap an element to see how you made it", 1300.0f);
     engine::GameObject* cell =
         CreateRect(*tapElement, "PosLibraryCell", {0.0f, 0.0f}, {}, DEFAULT_TILE_SIZE);
     CentreAt(*cell, {540.0f, 700.0f}, DEFAULT_TILE_SIZE);
@@ -95,7 +101,7 @@ TutorialLibraryPopup* TutorialLibraryPopup::Build(engine::GameObject& root) {
     ring->outlineColor = Style::REWARD;
     view->_btnElement = cell->AddComponent<engine::Button>();
     view->_btnElement->pressScale = 1.0f;
-    AddPointingHand(*cell);
+    AddPointingHand(*cell, TILE_REACH);
     view->_tfPosLibraryCell = cell;
 
     view->_goSteps = {openLibrary, tapElement};
@@ -183,14 +189,24 @@ void TutorialLibraryPopup::UpdateStep() {
 }
 
 void TutorialLibraryPopup::PlaceLibraryButton() {
-    engine::GameObject* target = TutorialTargets::Find(TutorialTargets::ENDLESS_LIBRARY_BUTTON);
-    if (!target || !_btnLibrary) {
+    if (!_btnLibrary) {
         return;
     }
-    const engine::Rect bounds = engine::RectTransform::PlacementOf(*target).CanvasBounds();
-    const engine::Vec2 size = engine::rects::Size(bounds);
-    const float side = std::max({size.x, size.y, LIBRARY_BUTTON_SIZE});
-    CentreAt(*_btnLibrary->gameObject(), TutorialTargets::CanvasCentreOf(*target), {side, side});
+    if (engine::GameObject* target =
+            TutorialTargets::Find(TutorialTargets::ENDLESS_LIBRARY_BUTTON)) {
+        const engine::Vec2 size = engine::rects::Size(CanvasRectOf(*target));
+        const float side = std::max({size.x, size.y, LIBRARY_BUTTON_SIZE});
+        CentreAt(*_btnLibrary->gameObject(), TutorialTargets::CanvasCentreOf(*target),
+                 {side, side});
+    }
+    if (_txtLibraryCaption) {
+        TutorialLook::PlaceCaptionBy(*_txtLibraryCaption, CanvasRectOf(*_btnLibrary->gameObject()),
+                                     true, CanvasHeight());
+    }
+}
+
+float TutorialLibraryPopup::CanvasHeight() const {
+    return CanvasRectOf(*gameObject()).h;
 }
 
 void TutorialLibraryPopup::PlacePointerOnTutorialElement() {
@@ -200,10 +216,11 @@ void TutorialLibraryPopup::PlacePointerOnTutorialElement() {
     if (!element || !_tfPosLibraryCell) {
         return;
     }
-    const engine::Rect bounds =
-        engine::RectTransform::PlacementOf(*element->gameObject()).CanvasBounds();
-    CentreAt(*_tfPosLibraryCell, TutorialTargets::CanvasCentreOf(*element->gameObject()),
-             engine::rects::Size(bounds));
+    const engine::Rect bounds = CanvasRectOf(*element->gameObject());
+    CentreAt(*_tfPosLibraryCell, engine::rects::Center(bounds), engine::rects::Size(bounds));
+    if (_txtElementCaption) {
+        TutorialLook::PlaceCaptionBy(*_txtElementCaption, bounds, false, CanvasHeight());
+    }
 }
 
 }  // namespace Varnel

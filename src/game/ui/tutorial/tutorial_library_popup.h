@@ -9,6 +9,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class Text;
 }  // namespace engine
 
 namespace Varnel {
@@ -48,12 +49,15 @@ class TutorialLibraryPopup : public Korvane::BaseUIView {
     void PlaceLibraryButton();
     void PlacePointerOnTutorialElement();
     bool IsLastStep() const { return _currentStep + 1 == StepCount(); }
+    float CanvasHeight() const;
 
     engine::Handle<engine::Image> _imgFadeBG;
     engine::Handle<engine::GameObject> _tfPosLibraryCell;
     engine::Handle<engine::Button> _btnLibrary;
     engine::Handle<engine::Button> _btnElement;
     std::vector<engine::Handle<engine::GameObject>> _goSteps;
+    engine::Handle<engine::Text> _txtLibraryCaption;
+    engine::Handle<engine::Text> _txtElementCaption;
     engine::Handle<ElementUIView> _tutorialElement;
     engine::Handle<LibraryMenu> _libraryMenu;
     int _currentStep = 0;

@@ -1,5 +1,7 @@
 #include "game/ui/tutorial/tutorial_look.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -16,7 +18,11 @@ namespace Style = Korvane::ViewStyle;
 
 // The fingertip of the hand emoji, as a point of its box.
 constexpr engine::Vec2 FINGERTIP{0.42f, 0.06f};
-constexpr engine::Vec2 CAPTION_SIZE{920.0f, 170.0f};
+constexpr engine::Vec2 CAPTION_SIZE{920.0f, CAPTION_HEIGHT};
+constexpr float CAPTION_GAP = 40.0f;
+// Clear of the top bar and of the bottom edge.
+constexpr float CAPTION_MIN_TOP = 220.0f;
+constexpr float CAPTION_BOTTOM_MARGIN = 80.0f;
 
 }  // namespace
 
@@ -43,6 +49,23 @@ void PlaceAtCanvasPoint(engine::GameObject& object, engine::Vec2 canvasPoint) {
     if (auto* rect = object.GetComponent<engine::RectTransform>()) {
         rect->SetAnchoredPosition(canvasPoint);
     }
+}
+
+void PlaceCaptionBy(engine::Text& caption, const engine::Rect& target, bool above,
+                    float canvasHeight) {
+    engine::GameObject* card = caption.gameObject()->Parent();
+    auto* rect = card ? card->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) {
+        return;
+    }
+    const float over = target.y - CAPTION_GAP - CAPTION_HEIGHT;
+    const float under = target.Bottom() + HAND_SIZE + CAPTION_GAP;
+    const float lowest = canvasHeight - CAPTION_BOTTOM_MARGIN - CAPTION_HEIGHT;
+    float top = above ? over : under;
+    if (top < CAPTION_MIN_TOP || top > lowest) {
+        top = above ? under : over;  // no room on the preferred side
+    }
+    rect->SetAnchoredPosition({0.0f, std::clamp(top, CAPTION_MIN_TOP, lowest)});
 }
 
 }  // namespace Varnel::TutorialLook

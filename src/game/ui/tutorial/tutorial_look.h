@@ -16,6 +16,7 @@ namespace Varnel {
 namespace TutorialLook {
 
 inline constexpr float HAND_SIZE = 150.0f;
+inline constexpr float CAPTION_HEIGHT = 170.0f;
 
 // A pointing hand whose position is its fingertip. Placed in canvas points: anchored at
 // the top-left corner of `parent`, which should cover the canvas.
@@ -26,6 +27,11 @@ engine::Text* CreateCaption(engine::GameObject& parent, const std::string& name,
                             const std::string& text, float top);
 // Puts a hand made by CreateHand at a canvas point.
 void PlaceAtCanvasPoint(engine::GameObject& object, engine::Vec2 canvasPoint);
+// Moves a caption made by CreateCaption next to `target` (a canvas rectangle with a hand
+// pointing up at it from below): above it, or below the hand, whichever the player's eye
+// should go to, kept on a canvas `canvasHeight` tall.
+void PlaceCaptionBy(engine::Text& caption, const engine::Rect& target, bool above,
+                    float canvasHeight);
 
 }  // namespace TutorialLook
 }  // namespace Varnel
