@@ -304,6 +304,10 @@ void ElementObject::HighlightElement(std::function<void()> callbackEndHighlight)
             const engine::Vec2 at =
                 sparkle ? sparkle->transform().Position().XY() : piece->transform().Position().XY();
             highlight->Init(at, callbackEndHighlight);
+        } else if (callbackEndHighlight) {
+            // No highlight popup in this build: the highlight simply ends, so whatever
+            // waits on it (a rewarded element's unlock) still happens.
+            callbackEndHighlight();
         }
     });
 }
