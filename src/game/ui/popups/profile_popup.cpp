@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/views/view_builder.h"
@@ -42,6 +43,8 @@ engine::InputField* CreateNameField(engine::GameObject& parent) {
     engine::GameObject* textArea = CreateStretched(*go, "Text");
     textArea->GetComponent<engine::RectTransform>()->SetOffsetMin({36.0f, 0.0f});
     textArea->GetComponent<engine::RectTransform>()->SetOffsetMax({-110.0f, 0.0f});
+    // A name longer than the field shrinks to the smallest size, then is cut at the edge.
+    textArea->AddComponent<engine::RectMask>();
     CreateLabel(*go, "Edit", IconMarkup("✏️", ""), {.size = 52.0f, .autoSize = false},
                 {1.0f, 0.5f}, {-28.0f, 0.0f}, {70.0f, 70.0f});
     engine::Text* text = AddLabel(*textArea, "", {.size = Style::BODY_SIZE, .bold = true});
