@@ -175,7 +175,7 @@ int App::Run(const std::function<void(Runtime&)>& boot) {
         if (options_.headless) {
             code = RunHeadless(rt, std::move(steps));
         } else {
-            code = RunWindowed(rt);
+            code = RunWindowed(rt, std::move(steps));
         }
         rt.NotifyQuit();
     }
@@ -183,21 +183,26 @@ int App::Run(const std::function<void(Runtime&)>& boot) {
     return code;
 }
 
-void App::DrawFrame() {
+void App::DrawFrame(const std::string& screenshotPath, bool* saved) {
     device_->BeginFrame(background_);
     painter_->SetCamera(*camera_);
     list_->Draw(*painter_);
     painter_->Finish();
+    // Read back before presenting: a window's back buffer is undefined afterwards.
+    if (!screenshotPath.empty()) {
+        const std::filesystem::path file(screenshotPath);
+        if (file.has_parent_path()) {
+            Paths::EnsureDir(file.parent_path());
+        }
+        *saved = device_->SavePng(file);
+    }
     device_->Present();
 }
 
 bool App::SaveScreenshot(const std::string& path) {
-    DrawFrame();
-    const std::filesystem::path file(path);
-    if (file.has_parent_path()) {
-        Paths::EnsureDir(file.parent_path());
-    }
-    return device_->SavePng(file);
+    bool saved = false;
+    DrawFrame(path.empty() ? std::string("screenshot.png") : path, &saved);
+    return saved;
 }
 
 int App::RunHeadless(Runtime& rt, std::vector<ScriptStep> steps) {
@@ -228,22 +233,40 @@ int App::RunHeadless(Runtime& rt, std::vector<ScriptStep> steps) {
     return code;
 }
 
-int App::RunWindowed(Runtime& rt) {
+int App::RunWindowed(Runtime& rt, std::vector<ScriptStep> steps) {
+    // A script drives the real window too (end-to-end runs under a virtual display):
+    // its input comes on top of the window's, and the app quits once it is done and
+    // --frames have passed.
+    const bool scripted = !steps.empty();
+    ScriptPlayer player(std::move(steps), options_.dt);
+    int code = 0;
     bool quit = false;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (!quit) {
+    for (int frame = 0; !quit; ++frame) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double dt = std::min(kMaxFrameDelta, (now - last) / frequency);
         last = now;
         rt.Frame(
-            dt, [&](Input&) { PumpEvents(rt, quit); },
+            dt,
+            [&](Input& input) {
+                PumpEvents(rt, quit);
+                if (scripted) {
+                    player.Feed(input);
+                }
+            },
             [&] {
-                DrawFrame();
+                bool saved = true;
+                const auto shot = player.TakeScreenshotRequest();
+                DrawFrame(shot ? *shot : std::string(), &saved);
+                code = saved ? code : 1;
                 list_->Clear();
             });
+        if (scripted && player.Finished() && frame + 1 >= options_.frames) {
+            quit = true;
+        }
     }
-    return 0;
+    return code;
 }
 
 void App::PumpEvents(Runtime& rt, bool& quit) {

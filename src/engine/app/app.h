@@ -19,6 +19,7 @@ class TextRenderer;
 class Painter;
 class RenderList;
 class Camera2D;
+struct ScriptStep;
 
 // Runs the game: a real window, or headless (no display; frames stepped as fast as
 // they can be, input from a script, PNG screenshots). Owns the drawing services for
@@ -52,9 +53,10 @@ class App {
   private:
     bool Init();
     void Shutdown();
-    int RunWindowed(Runtime& rt);
-    int RunHeadless(Runtime& rt, std::vector<struct ScriptStep> steps);
-    void DrawFrame();
+    int RunWindowed(Runtime& rt, std::vector<ScriptStep> steps);
+    int RunHeadless(Runtime& rt, std::vector<ScriptStep> steps);
+    // Draws the render list; with a path, also writes the frame as a PNG (into *saved).
+    void DrawFrame(const std::string& screenshotPath = {}, bool* saved = nullptr);
     void PumpEvents(Runtime& rt, bool& quit);
     // Fits the canvas to the output's shape; called at start and when the window resizes.
     void FitCanvas();
