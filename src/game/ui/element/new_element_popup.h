@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "framework/views/base_popup.h"
+#include "game/modes/mode_views.h"
 #include "game/ui/element/element_ui_view.h"
 
 namespace engine {
@@ -16,14 +17,14 @@ namespace Varnel {
 
 // A rare new element (the endless mode opens it from tier 5 up) with its two ingredients
 // and its tier. The endless mode waits for it to be hidden before it goes on.
-class NewElementPopup : public Korvane::BasePopup {
+class NewElementPopup : public Korvane::BasePopup, public INewElementPopup {
   public:
     static constexpr const char* IDENTIFIER = "Popup/NewElementPopup";
 
     static NewElementPopup* Build(engine::GameObject& root);
 
     void OnOpen() override;
-    void Init(const std::string& resultId, const std::string& id1, const std::string& id2);
+    void Init(const std::string& resultId, const std::string& id1, const std::string& id2) override;
 
     const std::string& Id() const { return _id; }
     ElementUIView* ResultView() const { return _elementUIView1.Get(); }

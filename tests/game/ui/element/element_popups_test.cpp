@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
+#include "game/modes/mode_views.h"
 #include "game/playfield/utilities.h"
 #include "game/ui/element/element_view_fixture.h"
 #include "game/ui/element/formula_popup.h"
@@ -29,7 +30,10 @@ TEST_F(ElementPopupsTest, NewElementPopupShowsTheResultItsIngredientsAndItsTier)
     for (const auto& c : cases) {
         auto* popup = OpenSettled<NewElementPopup>(NewElementPopup::IDENTIFIER);
         ASSERT_NE(popup, nullptr);
-        popup->Init(c.result, c.first, c.second);
+        // The endless mode knows the popup only through its interface.
+        auto* card = dynamic_cast<INewElementPopup*>(static_cast<Korvane::BaseUIView*>(popup));
+        ASSERT_NE(card, nullptr);
+        card->Init(c.result, c.first, c.second);
         EXPECT_EQ(popup->Id(), c.result);
         EXPECT_EQ(popup->ResultView()->NameText(), c.name);
         EXPECT_EQ(popup->Ingredient1View()->Id(), c.first);
