@@ -113,8 +113,11 @@ void ElementObject::UpdateText() {
 }
 
 void ElementObject::FitLabel() {
+    // The layout drops the space after the emoji at the end of its line, so the gap is ours.
     const float iconWidth =
-        _txtIcon.empty() ? 0.0f : engine::TextMetrics::Measure(_txtIcon, IconStyle(ICON_SIZE_PX)).x;
+        _txtIcon.empty()
+            ? 0.0f
+            : engine::TextMetrics::Measure(_txtIcon, IconStyle(ICON_SIZE_PX)).x + ICON_GAP_PX;
     const float emojiWidth = _data ? engine::TextMetrics::Measure(SpriteMarkup(_data->symbolIndex),
                                                                   IconStyle(ICON_SIZE_PX))
                                          .x

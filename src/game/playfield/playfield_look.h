@@ -27,6 +27,7 @@ inline constexpr float PIECE_HEIGHT_PX = 110.0f;
 inline constexpr float ICON_SIZE_PX = 50.0f;  // the emoji text's size
 inline constexpr float NAME_SIZE_PX = 34.0f;
 inline constexpr float PAD_LEFT_PX = 26.0f;   // pill edge to emoji
+inline constexpr float ICON_GAP_PX = 14.0f;   // emoji to name (a wide emoji fills its box)
 inline constexpr float PAD_RIGHT_PX = 36.0f;  // name to pill edge
 inline constexpr engine::Color PIECE_FACE = engine::Color::Hex(0xFFFFFF);
 inline constexpr engine::Color PIECE_FACE_LIFTED = engine::Color::Hex(0xEEF2FF);
