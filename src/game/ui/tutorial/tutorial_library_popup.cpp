@@ -164,6 +164,10 @@ ElementUIView* TutorialLibraryPopup::TutorialElement() const {
     return _tutorialElement.Get();
 }
 
+engine::Text* TutorialLibraryPopup::LibraryCaption() const {
+    return _txtLibraryCaption.Get();
+}
+
 void TutorialLibraryPopup::LateUpdate() {
     if (IsLastStep() && _libraryMenu) {
         PlacePointerOnTutorialElement();
@@ -201,12 +205,12 @@ void TutorialLibraryPopup::PlaceLibraryButton() {
     }
     if (_txtLibraryCaption) {
         TutorialLook::PlaceCaptionBy(*_txtLibraryCaption, CanvasRectOf(*_btnLibrary->gameObject()),
-                                     true, CanvasHeight());
+                                     true, CanvasSize());
     }
 }
 
-float TutorialLibraryPopup::CanvasHeight() const {
-    return CanvasRectOf(*gameObject()).h;
+engine::Vec2 TutorialLibraryPopup::CanvasSize() const {
+    return engine::rects::Size(CanvasRectOf(*gameObject()));
 }
 
 void TutorialLibraryPopup::PlacePointerOnTutorialElement() {
@@ -219,7 +223,7 @@ void TutorialLibraryPopup::PlacePointerOnTutorialElement() {
     const engine::Rect bounds = CanvasRectOf(*element->gameObject());
     CentreAt(*_tfPosLibraryCell, engine::rects::Center(bounds), engine::rects::Size(bounds));
     if (_txtElementCaption) {
-        TutorialLook::PlaceCaptionBy(*_txtElementCaption, bounds, false, CanvasHeight());
+        TutorialLook::PlaceCaptionBy(*_txtElementCaption, bounds, false, CanvasSize());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "framework/views/base_ui_view.h"
 
@@ -39,6 +40,7 @@ class TutorialLibraryPopup : public Korvane::BaseUIView {
     engine::Button* LibraryButton() const;
     engine::Button* ElementButton() const;
     ElementUIView* TutorialElement() const;
+    engine::Text* LibraryCaption() const;
 
   protected:
     // The library lays its tiles out as it scrolls: the pointer stays on the tile.
@@ -49,7 +51,7 @@ class TutorialLibraryPopup : public Korvane::BaseUIView {
     void PlaceLibraryButton();
     void PlacePointerOnTutorialElement();
     bool IsLastStep() const { return _currentStep + 1 == StepCount(); }
-    float CanvasHeight() const;
+    engine::Vec2 CanvasSize() const;
 
     engine::Handle<engine::Image> _imgFadeBG;
     engine::Handle<engine::GameObject> _tfPosLibraryCell;

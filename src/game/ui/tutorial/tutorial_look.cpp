@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
 #include "game/ui/element/icon_markup.h"
@@ -23,6 +24,9 @@ constexpr float CAPTION_GAP = 40.0f;
 // Clear of the top bar and of the bottom edge.
 constexpr float CAPTION_MIN_TOP = 220.0f;
 constexpr float CAPTION_BOTTOM_MARGIN = 80.0f;
+// A caption beside its target keeps this far from the canvas edge and is never narrower.
+constexpr float CAPTION_SIDE_MARGIN = 40.0f;
+constexpr float CAPTION_MIN_BESIDE_WIDTH = 700.0f;
 
 }  // namespace
 
@@ -52,15 +56,28 @@ void PlaceAtCanvasPoint(engine::GameObject& object, engine::Vec2 canvasPoint) {
 }
 
 void PlaceCaptionBy(engine::Text& caption, const engine::Rect& target, bool above,
-                    float canvasHeight) {
+                    engine::Vec2 canvasSize) {
     engine::GameObject* card = caption.gameObject()->Parent();
     auto* rect = card ? card->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect) {
         return;
     }
+    const float lowest = canvasSize.y - CAPTION_BOTTOM_MARGIN - CAPTION_HEIGHT;
+    // A target in the column of side buttons gets its caption beside it: a full-width
+    // card above or below would cover the buttons stacked next to it. The card ends by
+    // the target's upper third, so the field under it (where a new piece sits) stays clear.
+    const float besideWidth = target.x - CAPTION_GAP - CAPTION_SIDE_MARGIN;
+    if (target.x > canvasSize.x * 0.5f && besideWidth >= CAPTION_MIN_BESIDE_WIDTH) {
+        rect->SetSizeDelta({besideWidth, CAPTION_HEIGHT});
+        const float centreX = CAPTION_SIDE_MARGIN + besideWidth * 0.5f;
+        const float top = target.y + target.h / 3.0f - CAPTION_HEIGHT;
+        rect->SetAnchoredPosition(
+            {centreX - canvasSize.x * 0.5f, std::clamp(top, CAPTION_MIN_TOP, lowest)});
+        return;
+    }
+    rect->SetSizeDelta(CAPTION_SIZE);
     const float over = target.y - CAPTION_GAP - CAPTION_HEIGHT;
     const float under = target.Bottom() + HAND_SIZE + CAPTION_GAP;
-    const float lowest = canvasHeight - CAPTION_BOTTOM_MARGIN - CAPTION_HEIGHT;
     float top = above ? over : under;
     if (top < CAPTION_MIN_TOP || top > lowest) {
         top = above ? under : over;  // no room on the preferred side

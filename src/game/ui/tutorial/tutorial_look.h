@@ -29,9 +29,10 @@ engine::Text* CreateCaption(engine::GameObject& parent, const std::string& name,
 void PlaceAtCanvasPoint(engine::GameObject& object, engine::Vec2 canvasPoint);
 // Moves a caption made by CreateCaption next to `target` (a canvas rectangle with a hand
 // pointing up at it from below): above it, or below the hand, whichever the player's eye
-// should go to, kept on a canvas `canvasHeight` tall.
+// should go to; beside it, narrowed, when the target sits at the right edge. Kept on a
+// canvas of `canvasSize`.
 void PlaceCaptionBy(engine::Text& caption, const engine::Rect& target, bool above,
-                    float canvasHeight);
+                    engine::Vec2 canvasSize);
 
 }  // namespace TutorialLook
 }  // namespace Varnel

@@ -87,6 +87,40 @@ TEST_F(LibraryTutorialTest, WalksIntoTheLibraryAndOntoTheTutorialElementsDetail)
     EXPECT_EQ(user->TutorialIndex(), TutorialLibraryPopup::NEXT_TUTORIAL_INDEX);
 }
 
+TEST_F(LibraryTutorialTest, TheLibraryCaptionStaysClearOfTheButtonsAroundItsTarget) {
+    // In the endless screen's column of side buttons the caption sits beside the library
+    // button (above it, it would cover the hint button); elsewhere it spans the screen.
+    const struct {
+        const char* where;
+        engine::Vec2 at;
+        bool beside;
+    } cases[] = {{"side column", {981.0f, 849.0f}, true}, {"middle", {540.0f, 1100.0f}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        engine::GameObject* endlessLibrary = PublishLibraryButton(c.at);
+        TutorialLibraryPopup* tutorial = Open();
+        ASSERT_NE(tutorial->LibraryCaption(), nullptr);
+        const engine::Rect card =
+            engine::RectTransform::PlacementOf(*tutorial->LibraryCaption()->gameObject()->Parent())
+                .CanvasBounds();
+        const engine::Rect button =
+            engine::RectTransform::PlacementOf(*tutorial->LibraryButton()->gameObject())
+                .CanvasBounds();
+        if (c.beside) {
+            EXPECT_LT(card.x + card.w, button.x);
+            EXPECT_LT(card.y + card.h, button.y + button.h);
+        } else {
+            EXPECT_LT(card.y + card.h, button.y);
+        }
+        EXPECT_GE(card.x, 0.0f);
+        EXPECT_LE(card.x + card.w, 1080.0f);
+        views->Close(tutorial);
+        Settle();
+        TutorialTargets::Withdraw(TutorialTargets::ENDLESS_LIBRARY_BUTTON);
+        endlessLibrary->SetActive(false);
+    }
+}
+
 TEST_F(LibraryTutorialTest, ClosingByAnyRouteSetsTheTutorialIndexToTwo) {
     const struct {
         const char* route;
