@@ -236,7 +236,8 @@ int App::RunHeadless(Runtime& rt, std::vector<ScriptStep> steps) {
 int App::RunWindowed(Runtime& rt, std::vector<ScriptStep> steps) {
     // A script drives the real window too (end-to-end runs under a virtual display):
     // its input comes on top of the window's, and the app quits once it is done and
-    // --frames have passed.
+    // --frames have passed. Without a script a window runs until closed, unless --frames
+    // is given.
     const bool scripted = !steps.empty();
     ScriptPlayer player(std::move(steps), options_.dt);
     int code = 0;
@@ -245,7 +246,10 @@ int App::RunWindowed(Runtime& rt, std::vector<ScriptStep> steps) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     for (int frame = 0; !quit; ++frame) {
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double dt = std::min(kMaxFrameDelta, (now - last) / frequency);
+        // A scripted run steps the game clock by --dt per frame, as headless does, so the
+        // script's waits line up with the game whatever the frame rate.
+        const double dt =
+            scripted ? options_.dt : std::min(kMaxFrameDelta, (now - last) / frequency);
         last = now;
         rt.Frame(
             dt,
@@ -262,7 +266,8 @@ int App::RunWindowed(Runtime& rt, std::vector<ScriptStep> steps) {
                 code = saved ? code : 1;
                 list_->Clear();
             });
-        if (scripted && player.Finished() && frame + 1 >= options_.frames) {
+        if ((scripted || options_.framesGiven) && player.Finished() &&
+            frame + 1 >= options_.frames) {
             quit = true;
         }
     }

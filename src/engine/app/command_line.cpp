@@ -57,6 +57,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !ParseInt(v, options.frames) || options.frames < 0) {
                 return fail("--frames needs a whole number of frames, 0 or more");
             }
+            options.framesGiven = true;
         } else if (arg == "--dt") {
             if (!value(v) || !ParseDouble(v, options.dt) || options.dt <= 0.0 ||
                 options.dt > 10.0) {

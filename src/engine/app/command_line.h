@@ -11,6 +11,7 @@ namespace engine {
 struct AppOptions {
     bool headless = false;
     int frames = 600;
+    bool framesGiven = false;  // a window runs until closed unless --frames (or a script) ends it
     double dt = 1.0 / 60.0;
     std::string dataDir;
     std::string screenshot;
