@@ -1,11 +1,15 @@
 # Helpers of the end-to-end scripts. Expects ELEMIX (the binary), OUT (a folder of its
 # own) and DATA (the data folder the runs share).
 
-# Runs the game headless with a plain save and a short loading bar, playing `script`
+# Runs the game (headless unless WINDOWED) with a plain save and a short loading bar, playing `script`
 # (may be empty). The run must exit 0 and print nothing at the default log level. The
 # log lines this run added are kept in ${name}_LOG (parent scope).
+# With WINDOWED set the same runs happen in a real window (on the display of DISPLAY).
 function(elemix_run name script)
-    set(args --headless --data-dir ${DATA} --set plain_save=1 --set time_load_startapp=1)
+    set(args --data-dir ${DATA} --set plain_save=1 --set time_load_startapp=1)
+    if(NOT WINDOWED)
+        list(PREPEND args --headless)
+    endif()
     if(NOT script STREQUAL "")
         file(WRITE ${OUT}/${name}.txt "${script}")
         list(APPEND args --script ${OUT}/${name}.txt)

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The whole new player's path of new_player_path.cmake, in a real window on a virtual X
+# display: the same input script drives the window (the game clock steps by --dt per
+# frame, so the script lines up with the game), screenshots come from the window.
+# Exit 77 (skipped) without Xvfb.
+set -euo pipefail
+ELEMIX=$1
+OUT=$2
+SCRIPT_DIR=$(cd "$(dirname "$0")" && pwd)
+command -v Xvfb >/dev/null || { echo "no Xvfb"; exit 77; }
+
+display=""
+for n in $(seq 141 190); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free X display"; exit 77; }
+mkdir -p "$OUT"
+Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >"$OUT.xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+
+# No sound card on a virtual display: the dummy driver keeps the console quiet.
+SDL_AUDIODRIVER=dummy cmake -DELEMIX="$ELEMIX" -DOUT="$OUT" -DWINDOWED=1 \
+    -P "$SCRIPT_DIR/new_player_path.cmake"
