@@ -41,7 +41,10 @@ class PlayerStandIn final : public Korvane::ISaveable {
     Json GetData() const override {
         return Json{{"elementSaveDataDic", _elements}, {"score", 10000}, {"playerName", "Player"}};
     }
-    void SetData(const std::string& data) override { LastText = data; }
+    bool SetData(const std::string& data) override {
+        LastText = data;
+        return true;
+    }
     void OnAllDataLoaded() override {}
 
     std::string LastText;

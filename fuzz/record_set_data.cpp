@@ -62,11 +62,15 @@ class SampleParticipant final : public Korvane::ISaveable {
     bool DataChanged() const override { return _changed; }
     void SetDataChanged(bool changed) override { _changed = changed; }
     Json GetData() const override { return _record; }
-    void SetData(const std::string& data) override {
+    bool SetData(const std::string& data) override {
         _record = SampleRecord{};
-        if (data.empty() || !Korvane::ReadRecord(data, _record)) {
+        if (data.empty()) {
             _changed = true;  // a fresh record, saved at the next save
+            return true;
         }
+        const bool read = Korvane::ReadRecord(data, _record);
+        _changed = !read;
+        return read;
     }
     void OnAllDataLoaded() override {}
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/files/file_system.h"
 
@@ -16,5 +17,13 @@ namespace engine {
 // folder is flushed with the caller's next commit.
 std::filesystem::path KeepAside(FileSystem& files, const std::filesystem::path& file,
                                 std::chrono::system_clock::time_point now, std::error_code& error);
+
+// The same for bytes held in memory (a part of a file that could not be read, kept
+// before the file is replaced): writes them crash-safely to a new file named as
+// KeepAside would name `file`. Returns the new path, or an empty path when the write
+// failed (which logs its own line).
+std::filesystem::path KeepBytesAside(FileSystem& files, const std::filesystem::path& file,
+                                     std::string_view bytes,
+                                     std::chrono::system_clock::time_point now);
 
 }  // namespace engine

@@ -36,13 +36,15 @@ nlohmann::ordered_json VibrationManager::GetData() const {
     return _saveData;
 }
 
-void VibrationManager::SetData(const std::string& data) {
+bool VibrationManager::SetData(const std::string& data) {
     SaveData loaded;
-    if (!data.empty() && !ReadRecord(data, loaded)) {
+    const bool read = data.empty() || ReadRecord(data, loaded);
+    if (!read) {
         engine::Log::Error("VibrationManager: unreadable haptics setting, using the default");
     }
     _saveData = loaded;
     OnStatusChanged.Invoke(_saveData.status);
+    return read;
 }
 
 }  // namespace Korvane

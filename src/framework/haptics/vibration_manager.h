@@ -36,9 +36,9 @@ class VibrationManager : public SingletonMono<VibrationManager>, public ISaveabl
     bool DataChanged() const override { return _dataChanged; }
     void SetDataChanged(bool changed) override { _dataChanged = changed; }
     nlohmann::ordered_json GetData() const override;
-    // Empty or unreadable text (logged) gives haptics on; then raises OnStatusChanged with
-    // the loaded status.
-    void SetData(const std::string& data) override;
+    // Empty or unreadable text (logged; false) gives haptics on; then raises
+    // OnStatusChanged with the loaded status.
+    bool SetData(const std::string& data) override;
     void OnAllDataLoaded() override {}
 
   private:

@@ -1,6 +1,7 @@
 #include "framework/save/save_file_set.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -155,6 +156,27 @@ bool SaveFileSet::KeepAsideIfPresent(const std::filesystem::path& path) {
         return false;
     }
     Log::Warning("Kept unreadable save file ", path.string(), " as ", aside.string());
+    return true;
+}
+
+bool SaveFileSet::KeepRecordAside(std::string_view key, std::string text) {
+    if (!EnsureFolder()) {
+        return false;
+    }
+    // Keys are fixed names, but they end up in a file name: nothing but plain characters.
+    std::string name = _names.main + ".";
+    for (char c : key) {
+        const bool plain = std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+        name.push_back(plain ? c : '_');
+    }
+    _codec.SimpleEncrypt(text);
+    const std::filesystem::path aside =
+        engine::KeepBytesAside(_files, _names.folder / name, text, _clock());
+    if (aside.empty()) {
+        Log::Error("Cannot keep the unreadable record of ", key, " aside");
+        return false;
+    }
+    Log::Warning("Kept the unreadable record of ", key, " as ", aside.string());
     return true;
 }
 

@@ -44,6 +44,12 @@ class SaveFileSet {
     // The newest readable save, or nullopt when there is none (the caller starts fresh).
     std::optional<DecodedSave> Read();
 
+    // Keeps one participant's record text, which its participant could not read, in
+    // the folder as "<main>.<key>.unreadable-<stamp>", scrambled like the save file, so
+    // support can recover it after the save files no longer hold it. False (logged)
+    // when it could not be written.
+    bool KeepRecordAside(std::string_view key, std::string text);
+
     const SaveCodec& Codec() const { return _codec; }
     std::filesystem::path MainPath() const { return _names.folder / _names.main; }
     std::filesystem::path BackupPath() const { return _names.folder / _names.backup; }

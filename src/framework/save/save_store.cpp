@@ -12,84 +12,121 @@ namespace Korvane {
 using engine::Log;
 
 void SaveStore::RegisterSaveData(ISaveable& data) {
-    _saveDict[data.SaveKey()] = &data;
+    Place& place = _saveDict[data.SaveKey()];
+    place.participant = &data;
+    place.lifetime = data._lifetime;
 }
 
 void SaveStore::UnregisterSaveData(const ISaveable& data) {
     auto found = _saveDict.find(data.SaveKey());
-    if (found != _saveDict.end() && found->second == &data) {
+    if (found != _saveDict.end() && found->second.Live() == &data) {
         _saveDict.erase(found);
     }
 }
 
 void SaveStore::Load(bool notification) {
     std::optional<DecodedSave> save = _files.Read();
-    // A participant may register or unregister others from its hooks: walk a copy.
-    const auto participants = _saveDict;
-    for (const auto& [key, participant] : participants) {
+    // A participant may register, unregister or destroy others from its hooks: walk a
+    // list taken beforehand, checking each one is still there.
+    struct Entry {
+        std::string key;
+        ISaveable* participant;
+        std::weak_ptr<const bool> lifetime;
+    };
+    std::vector<Entry> participants;
+    for (const auto& [key, place] : _saveDict) {
+        if (ISaveable* participant = place.Live()) {
+            participants.push_back({key, participant, place.lifetime});
+        }
+    }
+    for (const Entry& entry : participants) {
+        if (entry.lifetime.expired()) {
+            continue;
+        }
         std::string text;
         if (save) {
-            auto found = save->envelope.find(key);
+            auto found = save->envelope.find(entry.key);
             if (found != save->envelope.end()) {
                 text = found->second;
             }
         }
-        GiveData(*participant, key, text);
+        const bool read = GiveData(*entry.participant, entry.key, text);
+        auto place = _saveDict.find(entry.key);
+        if (place != _saveDict.end() && place->second.participant == entry.participant) {
+            place.value().unreadableText = read ? std::nullopt : std::optional<std::string>(text);
+            place.value().lastText = std::move(text);
+        }
     }
     if (!notification) {
         return;
     }
-    for (const auto& [key, participant] : participants) {
+    for (const Entry& entry : participants) {
+        if (entry.lifetime.expired()) {
+            continue;
+        }
         try {
-            participant->OnAllDataLoaded();
+            entry.participant->OnAllDataLoaded();
         } catch (const std::exception& error) {
-            Log::Error("Save participant ", key, " failed after loading: ", error.what());
+            Log::Error("Save participant ", entry.key, " failed after loading: ", error.what());
         }
     }
 }
 
-void SaveStore::GiveData(ISaveable& participant, const std::string& key, const std::string& text) {
+bool SaveStore::GiveData(ISaveable& participant, const std::string& key, const std::string& text) {
     try {
-        participant.SetData(text);
-        return;
+        return participant.SetData(text) || text.empty();
     } catch (const std::exception& error) {
         Log::Error("Save participant ", key, " could not read its record: ", error.what());
     }
     if (text.empty()) {
-        return;
+        return true;
     }
-    // Give it a usable fresh record; the file keeps the old one until the next save,
-    // and the backup after that.
+    // Give it a usable fresh record; the text is kept aside before the next save.
     try {
         participant.SetData({});
     } catch (const std::exception& error) {
         Log::Error("Save participant ", key, " could not build a fresh record: ", error.what());
     }
+    return false;
 }
 
 bool SaveStore::Save(bool hasBackup) {
     if (!AnyChanged()) {
         return false;
     }
+    LoadDictionary envelope;
     std::string text;
     try {
-        text = WriteEnvelope(BuildEnvelope());
+        envelope = BuildEnvelope();
+        text = WriteEnvelope(envelope);
     } catch (const std::exception& error) {
         Log::Error("Save failed while building the save: ", error.what());
+        return false;
+    }
+    // Before the write: after it only the backup holds those texts, and the next write
+    // would drop them.
+    if (!KeepUnreadableRecordsAside()) {
         return false;
     }
     if (!SaveToFile(std::move(text), hasBackup)) {
         return false;
     }
-    for (const auto& [key, participant] : _saveDict) {
-        participant->SetDataChanged(false);
+    for (auto place = _saveDict.begin(); place != _saveDict.end(); ++place) {
+        if (ISaveable* participant = place->second.Live()) {
+            participant->SetDataChanged(false);
+        }
+        auto saved = envelope.find(place->first);
+        if (saved != envelope.end()) {
+            place.value().lastText = std::move(saved.value());
+        }
     }
+    OnSaved.Invoke();
     return true;
 }
 
 bool SaveStore::AnyChanged() const {
-    for (const auto& [key, participant] : _saveDict) {
-        if (participant->DataChanged()) {
+    for (const auto& [key, place] : _saveDict) {
+        if (ISaveable* participant = place.Live(); participant && participant->DataChanged()) {
             return true;
         }
     }
@@ -99,10 +136,29 @@ bool SaveStore::AnyChanged() const {
 LoadDictionary SaveStore::BuildEnvelope() const {
     LoadDictionary envelope;
     envelope.reserve(_saveDict.size());
-    for (const auto& [key, participant] : _saveDict) {
-        envelope.emplace(key, ToSaveText(participant->GetData()));
+    for (const auto& [key, place] : _saveDict) {
+        if (ISaveable* participant = place.Live()) {
+            envelope.emplace(key, ToSaveText(participant->GetData()));
+        } else if (!place.lastText.empty()) {
+            envelope.emplace(key, place.lastText);
+        }
     }
     return envelope;
+}
+
+bool SaveStore::KeepUnreadableRecordsAside() {
+    for (auto place = _saveDict.begin(); place != _saveDict.end(); ++place) {
+        std::optional<std::string>& unreadable = place.value().unreadableText;
+        if (!unreadable) {
+            continue;
+        }
+        // Not written: the save waits, since it would start to push the text out.
+        if (!_files.KeepRecordAside(place->first, *unreadable)) {
+            return false;
+        }
+        unreadable.reset();
+    }
+    return true;
 }
 
 bool SaveStore::SaveToFile(std::string data, bool hasBackup) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include <tsl/ordered_map.h>
+
+#include "engine/core/event.h"
 
 #include "framework/save/save_file_set.h"
 #include "framework/save/saveable.h"
@@ -13,8 +17,14 @@ namespace Korvane {
 // participants in registration order, the dirty check, the envelope, and the file
 // backend. Main thread only.
 //
-// Participants are not owned: each must stay alive while registered, or unregister
-// before it is destroyed.
+// Participants are not owned. One that is destroyed while registered (its scene
+// unloaded) is never touched again: its place keeps the record as last loaded or
+// saved, which later saves write in its stead, until a participant registers under
+// its key again (a reloaded scene) and takes the place back.
+//
+// A record text its participant could not read (SetData said so; the participant
+// started fresh) is kept aside in the save folder before the next write, since two
+// saves later neither file would hold it any more.
 class SaveStore {
   public:
     // The save file and its backup, in the "Save" folder of the data folder.
@@ -29,6 +39,7 @@ class SaveStore {
     // Stores `data` under data.SaveKey(); a participant registered under a key already
     // present replaces the earlier one and keeps its position.
     void RegisterSaveData(ISaveable& data);
+    // Removes `data` and its key: the next save no longer writes its record.
     void UnregisterSaveData(const ISaveable& data);
 
     // Hands every participant its record text (the empty text when the file has none),
@@ -47,13 +58,29 @@ class SaveStore {
 
     SaveFileSet& Files() { return _files; }
 
+    // Raised after every save whose file write succeeded, once the participants are
+    // marked unchanged.
+    engine::Event<> OnSaved;
+
   private:
+    struct Place {
+        ISaveable* participant = nullptr;
+        std::weak_ptr<const bool> lifetime;  // expires with the participant
+        std::string lastText;                // the record as last loaded or saved
+        std::optional<std::string> unreadableText;
+
+        // The participant, or null once it is gone.
+        ISaveable* Live() const { return lifetime.expired() ? nullptr : participant; }
+    };
+
     bool AnyChanged() const;
     LoadDictionary BuildEnvelope() const;
-    static void GiveData(ISaveable& participant, const std::string& key, const std::string& text);
+    bool KeepUnreadableRecordsAside();
+    // False when the participant could not read a non-empty text.
+    static bool GiveData(ISaveable& participant, const std::string& key, const std::string& text);
 
     SaveFileSet _files;
-    tsl::ordered_map<std::string, ISaveable*> _saveDict;
+    tsl::ordered_map<std::string, Place> _saveDict;
 };
 
 }  // namespace Korvane

@@ -267,14 +267,16 @@ void SoundManager::KillFade(SourceSlot& slot) {
 
 // --- saving ----------------------------------------------------------------------------
 
-void SoundManager::SetData(const std::string& data) {
+bool SoundManager::SetData(const std::string& data) {
     SaveData loaded;
-    if (!data.empty() && !ReadRecord(data, loaded)) {
+    const bool read = data.empty() || ReadRecord(data, loaded);
+    if (!read) {
         engine::Log::Error("SoundManager: unreadable sound settings, using the defaults");
     }
     _saveData = loaded;
     UpdateMusicMixerVolume();
     UpdateSFXMixerVolume();
+    return read;
 }
 
 }  // namespace Korvane

@@ -86,8 +86,8 @@ class SoundManager : public SingletonMono<SoundManager>, public ISaveable {
     void SetDataChanged(bool changed) override { _dataChanged = changed; }
     nlohmann::ordered_json GetData() const override { return _saveData; }
     // Empty text gives the default settings, as does text that is not a readable record
-    // (logged); the mixer follows the loaded settings.
-    void SetData(const std::string& data) override;
+    // (logged; false); the mixer follows the loaded settings.
+    bool SetData(const std::string& data) override;
     void OnAllDataLoaded() override {}
 
   protected:

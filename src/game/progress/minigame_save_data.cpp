@@ -32,14 +32,15 @@ bool MinigameSaveData::TryUnlockMinigame() {
     return true;
 }
 
-void MinigameSaveData::SetData(const std::string& data) {
-    ModeRecordParticipant::SetData(data);
+bool MinigameSaveData::SetData(const std::string& data) {
+    const bool read = ModeRecordParticipant::SetData(data);
     if (_saveData.level < 1) {
         engine::Log::Error("MinigameSaveData: saved challenge level ", _saveData.level,
                            " read as 1");
         _saveData.level = 1;
         _dataChanged = true;
     }
+    return read;
 }
 
 void to_json(nlohmann::ordered_json& json, const MinigameRecord& data) {

@@ -45,7 +45,7 @@ class MinigameSaveData : public Korvane::SingletonMono<MinigameSaveData>,
     // Korvane::ISaveable
     std::string SaveKey() const override { return "MinigameSaveData"; }
     // As ModeRecordParticipant; a stored level below 1 reads as 1 (logged).
-    void SetData(const std::string& data) override;
+    bool SetData(const std::string& data) override;
 };
 
 }  // namespace Varnel

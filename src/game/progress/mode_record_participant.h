@@ -23,18 +23,19 @@ class ModeRecordParticipant : public Korvane::ISaveable {
     bool DataChanged() const override { return _dataChanged; }
     void SetDataChanged(bool changed) override { _dataChanged = changed; }
     nlohmann::ordered_json GetData() const override { return _saveData; }
-    void SetData(const std::string& data) override {
+    bool SetData(const std::string& data) override {
         _saveData = Record{};
         _dataChanged = true;
         if (data.empty()) {
-            return;
+            return true;
         }
         if (Korvane::ReadRecord(data, _saveData)) {
             _dataChanged = false;
-            return;
+            return true;
         }
         engine::Log::Error(SaveKey(), ": the saved record (", data.size(),
                            " bytes) is not readable, starting fresh");
+        return false;
     }
     void OnAllDataLoaded() override {}
 

@@ -162,8 +162,9 @@ void UserData::SetHasClaimFreeFivePackElement(bool claimed) {
     _dataChanged = true;
 }
 
-void UserData::SetData(const std::string& data) {
+bool UserData::SetData(const std::string& data) {
     SaveData loaded;
+    bool read = true;
     if (data.empty()) {
         MakeNewPlayer();
     } else if (Korvane::ReadRecord(data, loaded)) {
@@ -173,8 +174,10 @@ void UserData::SetData(const std::string& data) {
         Log::Error("UserData: the saved player record (", data.size(),
                    " bytes) is not readable, starting a new player");
         MakeNewPlayer();
+        read = false;
     }
     _dataChanged = true;
+    return read;
 }
 
 void UserData::MakeNewPlayer() {

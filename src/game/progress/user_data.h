@@ -91,8 +91,8 @@ class UserData : public Korvane::SingletonMono<UserData>,
     nlohmann::ordered_json GetData() const override { return _saveData; }
     // The empty text, or one that is not a readable record (logged), makes a new player:
     // the starting elements, score 0, name "Player". Always marks the record changed, so
-    // the first save after start writes.
-    void SetData(const std::string& data) override;
+    // the first save after start writes. False for a text it could not read.
+    bool SetData(const std::string& data) override;
     void OnAllDataLoaded() override {}
 
     // IUnlockedElements

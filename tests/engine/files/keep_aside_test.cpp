@@ -26,4 +26,18 @@ TEST(KeepAside, MovesTheFileUnderATimestampedNameAndNeverReusesOne) {
     EXPECT_EQ(test_files::ReadBytes(folder / "save.unreadable-20260314-150926-2"), "second");
 }
 
+TEST(KeepAside, BytesInMemoryTakeTheNextFreeNameAndLeaveNoTemporaryFile) {
+    const auto folder = test_files::ScratchFolder();
+    const auto now = std::chrono::sys_days{std::chrono::year{2026} / 3 / 14};
+    test_files::WriteBytes(folder / "save.record.unreadable-20260314-000000", "older");
+    EXPECT_EQ(
+        engine::KeepBytesAside(engine::FileSystem::Real(), folder / "save.record", "kept", now),
+        folder / "save.record.unreadable-20260314-000000-2");
+
+    EXPECT_EQ(FileNames(folder),
+              (std::vector<std::string>{"save.record.unreadable-20260314-000000",
+                                        "save.record.unreadable-20260314-000000-2"}));
+    EXPECT_EQ(test_files::ReadBytes(folder / "save.record.unreadable-20260314-000000-2"), "kept");
+}
+
 }  // namespace

@@ -71,12 +71,12 @@ TEST_F(VibrationTest, SavedSwitchRoundTripsAndBadTextMeansOn) {
     const std::string saved = ToSaveText(vibration->GetData());
     EXPECT_EQ(saved, R"({"status":false})");
 
-    vibration->SetData("");
+    EXPECT_TRUE(vibration->SetData(""));
     EXPECT_TRUE(vibration->Status());
-    vibration->SetData(saved);
+    EXPECT_TRUE(vibration->SetData(saved));
     EXPECT_FALSE(vibration->Status());
     engine::Log::StartCapture();
-    vibration->SetData(R"({"status":1})");
+    EXPECT_FALSE(vibration->SetData(R"({"status":1})"));
     engine::Log::StopCapture();
     EXPECT_TRUE(vibration->Status());
     EXPECT_EQ(statuses, (std::vector<bool>{false, true, false, true}))

@@ -24,9 +24,10 @@ class TestParticipant final : public Korvane::ISaveable {
         ++Writes;
         return _record;
     }
-    void SetData(const std::string& data) override {
+    bool SetData(const std::string& data) override {
         Received.push_back(data);
         Note(".SetData");
+        return Readable;
     }
     void OnAllDataLoaded() override { Note(".OnAllDataLoaded"); }
 
@@ -36,6 +37,7 @@ class TestParticipant final : public Korvane::ISaveable {
     }
 
     std::vector<std::string> Received;
+    bool Readable = true;    // what SetData answers
     mutable int Writes = 0;  // times the store took the record for writing
 
   private:

@@ -64,7 +64,7 @@ TEST_F(SoundSaveTest, UnusableTextGivesTheDefaults) {
         sound->SetData(
             R"({"musicStatus":false,"sfxStatus":false,"musicVolume":0.1,"sfxVolume":0.1})");
         engine::Log::StartCapture();
-        sound->SetData(c.text);
+        EXPECT_EQ(sound->SetData(c.text), *c.text == 0) << "only the empty text counts as read";
         engine::Log::StopCapture();
         EXPECT_TRUE(sound->MusicStatus());
         EXPECT_TRUE(sound->SFXStatus());

@@ -77,7 +77,7 @@ TEST_F(ModeRecordsTest, HostileTextGivesAFreshRecordAndALogLine) {
             SCOPED_TRACE(r.record->SaveKey() + ": " + c.what);
             r.record->SetData(R"({"isUnlockMode":true})");
             engine::Log::StartCapture();
-            r.record->SetData(c.text);
+            EXPECT_FALSE(r.record->SetData(c.text));
             const std::string logged = engine::Log::StopCapture();
 
             EXPECT_EQ(SavedText(*r.record), r.fresh);

@@ -8,6 +8,7 @@
 #include "engine/files/file_system.h"
 #include "engine/files/scratch_folder.h"
 #include "engine/files/wall_clock.h"
+#include "engine/log.h"
 #include "framework/save/save_store.h"
 #include "progress_fixture.h"
 
@@ -53,6 +54,53 @@ TEST_F(RecordsSaveFileTest, WhatOneStartSavesTheNextLoads) {
     EXPECT_EQ(SavedText(nextUser), SavedText(*user));
     EXPECT_EQ(SavedText(nextMinigame), R"({"level":3,"isUnlockMode":false})");
     EXPECT_EQ(SavedText(nextHotMode), R"({"isUnlockMode":false,"LevelUnlocked":[1]})");
+}
+
+// A player record the game cannot read starts a new player; the old text is kept aside
+// before the first save, and stays there after both save files have moved on.
+TEST_F(RecordsSaveFileTest, AnUnreadablePlayerRecordIsKeptAsideBeforeTheFirstSave) {
+    const std::string unreadable = R"({"Score":"a lot","PlayerName":"Zoë"})";
+    {
+        auto store = MakeStore();
+        store->RegisterSaveData(*user);
+        store->RegisterSaveData(*minigame);
+        store->Load(true);
+        minigame->SetCurLevel(3);
+        ASSERT_TRUE(store->Save(true));
+        // What a file from an older or broken build could hold.
+        std::string text;
+        ASSERT_TRUE(store->LoadFromFile(text));
+        nlohmann::ordered_json envelope = nlohmann::ordered_json::parse(text);
+        envelope["_values"][0] = unreadable;
+        ASSERT_TRUE(store->SaveToFile(envelope.dump(), true));
+    }
+
+    UserData nextUser;
+    MinigameSaveData nextMinigame;
+    auto store = MakeStore();
+    store->RegisterSaveData(nextUser);
+    store->RegisterSaveData(nextMinigame);
+    engine::Log::StartCapture();
+    store->Load(true);
+    for (int save = 0; save < 2; ++save) {
+        nextUser.AddScore(1);
+        ASSERT_TRUE(store->Save(true));
+    }
+    engine::Log::StopCapture();
+
+    EXPECT_EQ(nextUser.Score(), 2) << "a new player";
+    EXPECT_EQ(nextMinigame.CurLevel(), 3) << "the other records load";
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(
+                std::string(Korvane::SaveStore::SAVE_NAME) + ".UserData.unreadable-")) {
+            aside.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    std::string kept = test_files::ReadBytes(aside[0]);
+    store->SimpleEncrypt(kept);
+    EXPECT_EQ(kept, unreadable);
 }
 
 }  // namespace

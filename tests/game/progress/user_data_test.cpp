@@ -90,7 +90,7 @@ TEST_F(UserDataTest, SavedRecordLoadsAndSavesByteForByte) {
         R"(evil","Score":120})";
 
     UserData loaded;
-    loaded.SetData(text);
+    EXPECT_TRUE(loaded.SetData(text));
 
     EXPECT_EQ(SavedText(loaded), text);
     EXPECT_TRUE(loaded.DataChanged());
@@ -346,7 +346,7 @@ TEST_F(UserDataTest, HostileTextGivesANewPlayerAndALogLine) {
         SCOPED_TRACE(c.what);
         UserData loaded;
         engine::Log::StartCapture();
-        loaded.SetData(c.text);
+        EXPECT_FALSE(loaded.SetData(c.text)) << "the store keeps the text aside then";
         const std::string logged = engine::Log::StopCapture();
 
         EXPECT_EQ(SavedText(loaded), NEW_PLAYER_TEXT);
