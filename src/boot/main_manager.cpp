@@ -1,5 +1,6 @@
 #include "boot/main_manager.h"
 
+#include "boot/save_stress.h"
 #include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "framework/device/device_info.h"
@@ -138,6 +139,7 @@ void MainManager::RegisterAndLoadSave() {
         save->RegisterSaveData(*participant);
     }
     save->Load(true);
+    boot::SaveStress::StartIfAsked(*gameObject());
 }
 
 void MainManager::FinishStartup() {

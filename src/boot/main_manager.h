@@ -30,7 +30,9 @@ class MainManager : public Korvane::SingletonMono<MainManager> {
     void SetDebugConsole(engine::GameObject* console) { _ingameDebugConsole = console; }
 
     // Registers the five save participants with the save store, in their fixed order,
-    // then loads the save (every participant gets its record and is notified).
+    // then loads the save (every participant gets its record and is notified). With the
+    // development switch "save_stress" on, the record then changes every frame (see
+    // SaveStress).
     void RegisterAndLoadSave();
     void InternetChecker_OnStatusChanged(bool hasInternet);
 
