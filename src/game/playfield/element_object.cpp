@@ -450,8 +450,12 @@ void ElementObject::Render(engine::RenderList& list) {
         return;
     }
     const SortingGroup* group = GetSortingGroup();
-    const engine::SortingLayer layer = group ? group->sortingLayer : engine::SortingLayer::Default;
-    const int order = group ? group->sortingOrder : NORMAL_SORTING_ORDER;
+    engine::SortingLayer layer = group ? group->sortingLayer : engine::SortingLayer::Default;
+    int order = group ? group->sortingOrder : NORMAL_SORTING_ORDER;
+    if (layer == engine::SortingLayer::Dragging) {
+        layer = HELD_PIECE_LAYER;
+        order = HELD_PIECE_ORDER;
+    }
     const bool lifted = _spriteState == EDragState::Dragging;
 
     engine::RoundedRectCommand pill{

@@ -3,6 +3,7 @@
 #include "engine/core/color.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_device.h"
+#include "engine/render/sorting_layer.h"
 
 // How the play field looks. Sizes are authored in pixels of the reference canvas and drawn
 // in world units, so they hold their proportions whatever the screen.
@@ -32,6 +33,10 @@ inline constexpr float PAD_RIGHT_PX = 36.0f;  // name to pill edge
 inline constexpr engine::Color PIECE_FACE = engine::Color::Hex(0xFFFFFF);
 inline constexpr engine::Color PIECE_FACE_LIFTED = engine::Color::Hex(0xEEF2FF);
 inline constexpr engine::Color PIECE_FLASH = engine::Color::Hex(0xFFE3E3);
+// A held piece crosses the menus (the element panel, the top bar) and is drawn over them,
+// so the player sees what they carry; popups still cover it.
+inline constexpr engine::SortingLayer HELD_PIECE_LAYER = engine::SortingLayer::UIMenu;
+inline constexpr int HELD_PIECE_ORDER = 1 << 20;
 
 // Links and dots.
 inline constexpr float LINE_FULL_THICKNESS_PX = 3.5f;  // at distance 0

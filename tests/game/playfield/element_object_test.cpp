@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/render/render_list.h"
 #include "game/playfield/dot_object.h"
 #include "game/playfield/element_sorting_order_controller.h"
 #include "game/playfield/line_object.h"
@@ -77,6 +80,31 @@ TEST_F(ElementObjectTest, DraggingAcrossPiecesMovesTheTargetAndLeavingClearsIt) 
     Release({3.0f, 6.0f});
     EXPECT_EQ(dragged->GetSortingGroup()->sortingLayer, engine::SortingLayer::Default);
     EXPECT_EQ(PieceCount(), 3u);
+}
+
+TEST_F(ElementObjectTest, AHeldPieceDrawsOverTheMenusAndUnderThemOnceLetGo) {
+    // Pulled out of the element panel or dragged across it, the piece must stay in sight.
+    ElementObject* piece = Spawn("B", {-3.0f, 2.0f});
+    engine::RenderList list;
+    rt.SetRenderList(&list);
+    const auto layersDrawn = [&] {
+        std::set<engine::SortingLayer> layers;
+        for (const engine::DrawCommand& command : list.Commands()) {
+            layers.insert(command.layer);
+        }
+        list.Clear();
+        return layers;
+    };
+    Press(Grip(piece));
+    list.Clear();
+    Seconds(0.05);
+    EXPECT_TRUE(layersDrawn().contains(engine::SortingLayer::UIMenu));
+    Release({3.0f, 2.0f});
+    Seconds(0.05);
+    const std::set<engine::SortingLayer> after = layersDrawn();
+    EXPECT_FALSE(after.contains(engine::SortingLayer::UIMenu));
+    EXPECT_TRUE(after.contains(engine::SortingLayer::Default));
+    rt.SetRenderList(nullptr);
 }
 
 TEST_F(ElementObjectTest, PiecesWithinReachLinkOnceFromBothSides) {
