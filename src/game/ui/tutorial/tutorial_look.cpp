@@ -64,13 +64,13 @@ void PlaceCaptionBy(engine::Text& caption, const engine::Rect& target, bool abov
     }
     const float lowest = canvasSize.y - CAPTION_BOTTOM_MARGIN - CAPTION_HEIGHT;
     // A target in the column of side buttons gets its caption beside it: a full-width
-    // card above or below would cover the buttons stacked next to it. The card ends by
-    // the target's upper third, so the field under it (where a new piece sits) stays clear.
+    // card above or below would cover the buttons stacked next to it. The card ends level
+    // with the target's top, so the middle of the field (where a new piece sits) stays clear.
     const float besideWidth = target.x - CAPTION_GAP - CAPTION_SIDE_MARGIN;
     if (target.x > canvasSize.x * 0.5f && besideWidth >= CAPTION_MIN_BESIDE_WIDTH) {
         rect->SetSizeDelta({besideWidth, CAPTION_HEIGHT});
         const float centreX = CAPTION_SIDE_MARGIN + besideWidth * 0.5f;
-        const float top = target.y + target.h / 3.0f - CAPTION_HEIGHT;
+        const float top = target.y - CAPTION_HEIGHT;
         rect->SetAnchoredPosition(
             {centreX - canvasSize.x * 0.5f, std::clamp(top, CAPTION_MIN_TOP, lowest)});
         return;
