@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
     const auto seconds =
         std::chrono::duration_cast<milliseconds>(Clock::now() - began).count() / 1000.0;
     std::printf(
-        "%d kills (%d after a save was logged, the rest during start-up) in %.1f s: "
+        "%d kills (%d of them after the run had logged a save) in %.1f s: "
         "every start loaded the last save or a newer one; last score %lld; seed %u; "
         "start %lld ms, autosave %lld ms\n",
         rounds, killsWhileSaving, seconds, lastLoaded, seed,

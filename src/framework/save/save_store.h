@@ -7,7 +7,6 @@
 #include <tsl/ordered_map.h>
 
 #include "engine/core/event.h"
-
 #include "framework/save/save_file_set.h"
 #include "framework/save/saveable.h"
 
@@ -65,9 +64,9 @@ class SaveStore {
   private:
     struct Place {
         ISaveable* participant = nullptr;
-        std::weak_ptr<const bool> lifetime;  // expires with the participant
-        std::string lastText;                // the record as last loaded or saved
-        std::optional<std::string> unreadableText;
+        std::weak_ptr<const bool> lifetime;         // expires with the participant
+        std::string lastText;                       // the record as last loaded or saved
+        std::optional<std::string> unreadableText;  // to keep aside before the next write
 
         // The participant, or null once it is gone.
         ISaveable* Live() const { return lifetime.expired() ? nullptr : participant; }
