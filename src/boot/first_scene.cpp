@@ -3,6 +3,7 @@
 #include <string>
 
 #include "boot/init_screen.h"
+#include "boot/splash.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "services/ads/ads_manager.h"
@@ -32,6 +33,7 @@ void BuildFirstScene() {
     Place<GoogleMobileAdsManager>(rt, "GoogleMobileAdsManager");
     Place<AppOpenAdManager>(rt, "AppOpenAdManager");
     Place<Varnel::InitScreen>(rt, "InitScreen");
+    BuildSplash(rt);
 }
 
 }  // namespace boot
