@@ -78,7 +78,10 @@ void ShootViews(GalleryStage& stage) {
 }  // namespace
 
 int RunGallery(const std::string& dir) {
-    RegisterCommonViews();
+    // The game may have registered every view already, the common ones among them.
+    if (!Korvane::ViewRegistry::I()->Contains(LoadingUI::IDENTIFIER)) {
+        RegisterCommonViews();
+    }
     RegisterGallerySamples();
     Korvane::RegisterSystemDialog();
     int failures = 0;

@@ -32,8 +32,9 @@ GalleryStage::~GalleryStage() {
 }
 
 void GalleryStage::Step(double seconds) {
-    const double end = _runtime->clock().Time() + seconds - DT * 0.5;
-    while (_runtime->clock().Time() < end) {
+    // Real time: a popup that stops game time would otherwise hold the stage forever.
+    const double end = _runtime->clock().UnscaledTime() + seconds - DT * 0.5;
+    while (_runtime->clock().UnscaledTime() < end) {
         _runtime->Frame(DT, {}, [this] { _list.Clear(); });
     }
 }

@@ -34,7 +34,7 @@ class GalleryStage {
     Korvane::UIManager& Views() { return *_views; }
     engine::Vec2 CanvasSize() const { return _canvasSize; }
 
-    // Runs frames for `seconds` of game time without drawing.
+    // Runs frames for `seconds` of real time without drawing.
     void Step(double seconds);
     // Runs one frame, draws it and writes `<folder>/<name>.png`; false on failure.
     bool Shot(const std::string& name);

@@ -6,7 +6,9 @@
 
 #include <filesystem>
 
+#include "engine/core/runtime.h"
 #include "framework/views/view_registry.h"
+#include "game/ui/gallery/gallery_stage.h"
 
 namespace Varnel {
 namespace {
@@ -22,6 +24,17 @@ TEST(Gallery, WritesEveryPictureAtBothCanvasSizes) {
                 << size << "/" << name;
         }
     }
+}
+
+TEST(Gallery, StepsOnWhileAPopupHasStoppedGameTime) {
+    // The settings and progression popups stop game time while they are open.
+    GalleryStage stage({1080.0f, 1920.0f},
+                       std::filesystem::path(ELEMIX_BINARY_DIR) / "gallery" / "stopped");
+    ASSERT_TRUE(stage.IsReady());
+    stage.Runtime().clock().SetTimeScale(0.0f);
+    const double before = stage.Runtime().clock().UnscaledTime();
+    stage.Step(0.5);
+    EXPECT_NEAR(stage.Runtime().clock().UnscaledTime() - before, 0.5, GalleryStage::DT);
 }
 
 }  // namespace
