@@ -26,6 +26,10 @@ trap cleanup EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
+# The X, D-Bus and GL libraries a real window loads keep allocations until exit;
+# LeakSanitizer (in the sanitizer build) would report them as ours. The game's own code
+# is leak-checked by every other test.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 SDL_AUDIODRIVER=dummy "$ELEMIX" --data-dir "$OUT/data" --size 540x960 \
     --set plain_save=1 --set time_load_startapp=0 >"$OUT/stdout.txt" 2>"$OUT/stderr.txt" &
 game=$!

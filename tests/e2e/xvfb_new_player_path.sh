@@ -21,6 +21,10 @@ trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 
+# The X, D-Bus and GL libraries a real window loads keep allocations until exit;
+# LeakSanitizer (in the sanitizer build) would report them as ours. The game's own code
+# is leak-checked by every other test.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 # No sound card on a virtual display: the dummy driver keeps the console quiet.
 SDL_AUDIODRIVER=dummy cmake -DELEMIX="$ELEMIX" -DOUT="$OUT" -DWINDOWED=1 \
     -P "$SCRIPT_DIR/new_player_path.cmake"
