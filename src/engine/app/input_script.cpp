@@ -1,5 +1,6 @@
 #include "engine/app/input_script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <utility>
@@ -23,6 +24,7 @@ constexpr Syntax kSyntax[] = {
     {"release", ScriptStep::Kind::Release, 2, false},
     {"drag", ScriptStep::Kind::Drag, 5, false},
     {"key", ScriptStep::Kind::Key, 0, true},
+    {"type", ScriptStep::Kind::Type, 0, true},
     {"wait", ScriptStep::Kind::Wait, 1, false},
     {"screenshot", ScriptStep::Kind::Screenshot, 0, true},
 };
@@ -74,6 +76,19 @@ ParsedScript ParseInputScript(const std::string& text) {
         }
         if (!syntax) {
             return fail("unknown step '" + parts[0] + "'");
+        }
+        if (syntax->kind == ScriptStep::Kind::Type) {
+            // Everything after "type " is typed, spaces included.
+            ScriptStep step;
+            step.kind = ScriptStep::Kind::Type;
+            step.line = number;
+            size_t from = line.find("type") + 4;
+            if (from < line.size() && line[from] == ' ') {
+                ++from;
+            }
+            step.text = line.substr(std::min(from, line.size()));
+            result.steps.push_back(step);
+            continue;
         }
         const size_t expected = 1 + syntax->numbers + (syntax->takesText ? 1 : 0);
         if (parts.size() != expected) {
@@ -184,6 +199,10 @@ void ScriptPlayer::Feed(Input& input) {
             Next();
             return;
         }
+        case ScriptStep::Kind::Type:
+            input.FeedText(s.text);
+            Next();
+            return;
         case ScriptStep::Kind::Wait:
             if (++frameInStep_ >= FramesFor(s.seconds, dt_) || s.seconds == 0.0) {
                 Next();

@@ -12,12 +12,12 @@ class Input;
 
 // One line of a headless input script (canvas coordinates of the reference canvas).
 struct ScriptStep {
-    enum class Kind { Tap, Press, Move, Release, Drag, Key, Wait, Screenshot };
+    enum class Kind { Tap, Press, Move, Release, Drag, Key, Type, Wait, Screenshot };
     Kind kind = Kind::Wait;
     Vec2 from{};
     Vec2 to{};
     double seconds = 0.0;
-    std::string text;  // key name or screenshot path
+    std::string text;  // key name, typed text or screenshot path
     int line = 0;
 };
 

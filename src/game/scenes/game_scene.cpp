@@ -14,10 +14,10 @@
 namespace Varnel::GameScene {
 namespace {
 
-// Where new pieces appear, on the reference canvas: below the top bar, above the element
-// panel (the bottom 30%), inset so a piece's pill (its emoji at the piece's position, its
-// name to the right) stays on screen.
-constexpr engine::Rect SPAWN_AREA_ON_CANVAS{90.0f, 300.0f, 640.0f, 900.0f};
+// Where new pieces appear, on the reference canvas: below the top bar and the money pill,
+// above the element panel (the bottom 30%), left of the side buttons, inset so a piece's
+// pill (its emoji at the piece's position, its name to the right) stays clear of them.
+constexpr engine::Rect SPAWN_AREA_ON_CANVAS{110.0f, 390.0f, 600.0f, 810.0f};
 
 BoxCollider2D* AddSpawnArea(engine::Runtime& rt, engine::GameObject* parent) {
     engine::GameObject* go = rt.CreateGameObject("SpawnArea", parent);

@@ -29,6 +29,19 @@ TEST(InputScript, ParsesEveryStepKindSkippingBlanksAndComments) {
     EXPECT_EQ(parsed.steps[7].line, 10);
 }
 
+TEST(InputScript, TypeFeedsTheRestOfTheLineAsText) {
+    auto parsed = ParseInputScript("type Ada  Lovelace <b>\ntype\n");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    ASSERT_EQ(parsed.steps.size(), 2u);
+    EXPECT_EQ(parsed.steps[0].text, "Ada  Lovelace <b>");
+    EXPECT_EQ(parsed.steps[1].text, "");
+    ScriptPlayer player(parsed.steps, 0.01);
+    Input input;
+    input.BeginFrame();
+    player.Feed(input);
+    EXPECT_EQ(input.TextThisFrame(), "Ada  Lovelace <b>");
+}
+
 TEST(InputScript, BadLinesAreRejectedWithTheirLineNumber) {
     const struct {
         const char* text;
