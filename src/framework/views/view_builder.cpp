@@ -82,6 +82,11 @@ ButtonParts CreateButton(engine::GameObject& parent, const std::string& name,
 PopupFrame CreatePopupFrame(engine::GameObject& root, float cardHeight, const std::string& title) {
     PopupFrame frame;
     frame.backdrop = CreateStretched(root, "Backdrop");
+    // A little past the screen's edges: the edge pixels would otherwise be only partly
+    // covered by the feathered box and show as a light frame.
+    auto* backdropRect = frame.backdrop->GetComponent<engine::RectTransform>();
+    backdropRect->SetOffsetMin({-8.0f, -8.0f});
+    backdropRect->SetOffsetMax({8.0f, 8.0f});
     AddBox(*frame.backdrop, ViewStyle::BACKDROP);
 
     frame.card = CreateRect(root, "Card", CENTER, {}, {ViewStyle::CARD_WIDTH, cardHeight});
