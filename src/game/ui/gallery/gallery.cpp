@@ -12,6 +12,7 @@
 #include "game/ui/common/loading_ui.h"
 #include "game/ui/common/toast_message_ui.h"
 #include "game/ui/gallery/gallery_stage.h"
+#include "game/ui/gallery/sample_player.h"
 #include "game/ui/gallery/sample_popup.h"
 #include "game/ui/gallery/widget_pages.h"
 
@@ -94,6 +95,7 @@ int RunGallery(const std::string& dir) {
             engine::Log::Error("Gallery: no off-screen target for ", size);
             return 1;
         }
+        StageSamplePlayer(stage.Runtime());
         ShootWidgets(stage);
         ShootViews(stage);
         failures += stage.Failures();

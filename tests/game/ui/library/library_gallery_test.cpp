@@ -2,6 +2,8 @@
 // <build>/gallery/library/ for people to look at; the checks only make sure each was written.
 #include <gtest/gtest.h>
 
+#include "game/ui/gallery/sample_player.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,27 +34,6 @@ constexpr size_t COLLECTION_SIZE = 40;
 
 // Crafts, as a player would, whatever the unlocked elements make until the collection
 // holds `size` elements.
-void CraftCollection(const AllConfig& config, UserData& user, size_t size) {
-    const RecipeDic& createdBy = config.RecipeCreatedByConfig().RecipeData().recipeDic;
-    bool progress = true;
-    while (progress && user.ElementsUnlocked().size() < size) {
-        progress = false;
-        for (const auto& [id, recipes] : createdBy) {
-            if (user.IsUnlocked(id) || user.ElementsUnlocked().size() >= size) {
-                continue;
-            }
-            RecipeHelper::ForEachRecipeEntry(recipes, [&](const RecipeEntry& e) {
-                if (!user.IsUnlocked(e.result) && user.IsUnlocked(e.first) &&
-                    user.IsUnlocked(e.second)) {
-                    user.SaveRecipe(std::string(e.result), std::string(e.first),
-                                    std::string(e.second));
-                    progress = true;
-                }
-            });
-        }
-    }
-}
-
 // The level with the longest hint chain stands in for the challenge being played.
 class LongestLevel : public IChallengeHints {
   public:
@@ -92,7 +73,7 @@ TEST_P(LibraryGallery, WritesEveryScreenAndPopup) {
     rt.CreateGameObject("PoolManager")->AddComponent<Korvane::PoolManager>();
     auto* user = rt.CreateGameObject("UserData")->AddComponent<UserData>();
     user->SetData("");
-    CraftCollection(*config, *user, COLLECTION_SIZE);
+    CraftSampleCollection(*config, *user, COLLECTION_SIZE);
     ASSERT_GE(user->ElementsUnlocked().size(), 20u);
     const std::vector<std::string> ids = user->UnlockedIds();
     Korvane::UIManager& views = stage.Views();

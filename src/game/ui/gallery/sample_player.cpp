@@ -1,0 +1,57 @@
+#include "game/ui/gallery/sample_player.h"
+
+#include <string>
+
+#include "engine/core/runtime.h"
+#include "engine/log.h"
+#include "framework/pool/pool_manager.h"
+#include "game/content/all_config.h"
+#include "game/content/recipe_helper.h"
+#include "game/playfield/game_manager.h"
+#include "game/progress/user_data.h"
+
+namespace Varnel {
+namespace {
+
+constexpr std::size_t SAMPLE_COLLECTION = 40;
+
+}  // namespace
+
+void CraftSampleCollection(const AllConfig& config, UserData& user, std::size_t size) {
+    const RecipeDic& createdBy = config.RecipeCreatedByConfig().RecipeData().recipeDic;
+    bool progress = true;
+    while (progress && user.ElementsUnlocked().size() < size) {
+        progress = false;
+        for (const auto& [id, recipes] : createdBy) {
+            if (user.IsUnlocked(id) || user.ElementsUnlocked().size() >= size) {
+                continue;
+            }
+            RecipeHelper::ForEachRecipeEntry(recipes, [&](const RecipeEntry& e) {
+                if (!user.IsUnlocked(e.result) && user.IsUnlocked(e.first) &&
+                    user.IsUnlocked(e.second)) {
+                    user.SaveRecipe(std::string(e.result), std::string(e.first),
+                                    std::string(e.second));
+                    progress = true;
+                }
+            });
+        }
+    }
+}
+
+bool StageSamplePlayer(engine::Runtime& rt) {
+    auto* config = rt.CreateGameObject("AllConfig")->AddComponent<AllConfig>();
+    if (!config->Load() || !config->Init()) {
+        engine::Log::Warning("Gallery: no generated catalogue; views show no game data");
+        return false;
+    }
+    rt.CreateGameObject("PoolManager")->AddComponent<Korvane::PoolManager>();
+    auto* user = rt.CreateGameObject("UserData")->AddComponent<UserData>();
+    user->SetData("");
+    CraftSampleCollection(*config, *user, SAMPLE_COLLECTION);
+    rt.CreateGameObject("GameManager")
+        ->AddComponent<GameManager>()
+        ->SetUnlockedElements([]() -> const IUnlockedElements* { return UserData::I(); });
+    return true;
+}
+
+}  // namespace Varnel
