@@ -1,24 +1,11 @@
 #include "engine/core/component.h"
 
-#include <exception>
-
 #include "engine/core/game_object.h"
+#include "engine/core/guarded_call.h"
 #include "engine/core/runtime.h"
 #include "engine/log.h"
 
 namespace engine {
-namespace {
-
-template <class Hook>
-void Guarded(const char* what, Hook hook) {
-    try {
-        hook();
-    } catch (const std::exception& e) {
-        Log::Error(what, " failed: ", e.what());
-    }
-}
-
-}  // namespace
 
 Component::~Component() {
     if (liveIndex_ >= 0) {
@@ -78,7 +65,7 @@ void Component::RunAwake() {
         return;
     }
     awoken_ = true;
-    Guarded("Awake", [this] { Awake(); });
+    GuardedCall("Awake", [this] { Awake(); });
 }
 
 void Component::RunEnable() {
@@ -91,7 +78,7 @@ void Component::RunEnable() {
     if (!started_) {
         rt->QueueStart(this);
     }
-    Guarded("OnEnable", [this] { OnEnable(); });
+    GuardedCall("OnEnable", [this] { OnEnable(); });
 }
 
 void Component::RunDisable() {
@@ -103,7 +90,7 @@ void Component::RunDisable() {
     if (Runtime* rt = Runtime::Current()) {
         rt->RemoveLive(this);
     }
-    Guarded("OnDisable", [this] { OnDisable(); });
+    GuardedCall("OnDisable", [this] { OnDisable(); });
 }
 
 void Component::RunDestroy() {
@@ -112,7 +99,7 @@ void Component::RunDestroy() {
     }
     RunDisable();
     if (awoken_) {
-        Guarded("OnDestroy", [this] { OnDestroy(); });
+        GuardedCall("OnDestroy", [this] { OnDestroy(); });
     }
     destroyed_ = true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/guarded_call.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -11,15 +12,6 @@ namespace {
 Runtime*& CurrentRuntime() {
     static Runtime* current = nullptr;
     return current;
-}
-
-template <class Hook>
-void Guarded(const char* what, Hook hook) {
-    try {
-        hook();
-    } catch (const std::exception& e) {
-        Log::Error(what, " failed: ", e.what());
-    }
 }
 
 void VisitTree(GameObject& go, const std::function<bool(GameObject&)>& visit, bool& go_on) {
@@ -87,7 +79,7 @@ void Runtime::Frame(double realDelta, const std::function<void(Input&)>& feedInp
     const size_t count = live_.size();
     for (size_t i = 1; i < count; ++i) {
         if (Component* c = live_[i]; c && c->started_) {
-            Guarded("Update", [c] { c->Update(); });
+            GuardedCall("Update", [c] { c->Update(); });
         }
     }
     --walking_;
@@ -97,7 +89,7 @@ void Runtime::Frame(double realDelta, const std::function<void(Input&)>& feedInp
     ++walking_;
     for (size_t i = 1; i < live_.size() && i < count; ++i) {
         if (Component* c = live_[i]; c && c->started_) {
-            Guarded("LateUpdate", [c] { c->LateUpdate(); });
+            GuardedCall("LateUpdate", [c] { c->LateUpdate(); });
         }
     }
     --walking_;
@@ -169,7 +161,7 @@ void Runtime::RunStarts() {
         Component* c = startQueue_[i].Get();
         if (c && !c->started_ && c->IsActiveAndEnabled()) {
             c->started_ = true;
-            Guarded("Start", [c] { c->Start(); });
+            GuardedCall("Start", [c] { c->Start(); });
         }
     }
     // A component disabled before its first frame is queued again by its next enable.
@@ -418,7 +410,7 @@ void Runtime::LoadNow(const SceneOp& op) {
         active_ = raw;
     }
     building_ = raw;
-    Guarded("Scene builder", [&] { builders_[op.name](*raw); });
+    GuardedCall("Scene builder", [&] { builders_[op.name](*raw); });
     building_ = nullptr;
     raw->loaded_ = true;
 }
