@@ -71,6 +71,11 @@ void HighlightElementPopup::Init(float x, float y, std::function<void()> callbac
                          });
 }
 
+void HighlightElementPopup::Init(engine::Vec2 sparkleWorldPosition,
+                                 std::function<void()> callbackEndHighlight) {
+    Init(sparkleWorldPosition.x, sparkleWorldPosition.y, std::move(callbackEndHighlight));
+}
+
 engine::Vec2 HighlightElementPopup::RingCanvasPosition() const {
     engine::GameObject* ring = _tfImg.Get();
     return ring ? ring->GetComponent<engine::RectTransform>()->AnchoredPosition() : engine::Vec2{};

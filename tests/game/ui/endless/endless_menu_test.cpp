@@ -6,7 +6,9 @@
 #include "engine/ui/text.h"
 #include "game/playfield/optional_views.h"
 #include "game/progress/progression_manager.h"
+#include "game/playfield/utilities.h"
 #include "game/ui/element/formula_popup.h"
+#include "game/ui/element/highlight_element_popup.h"
 #include "game/ui/endless/endless_menu_tutorial.h"
 #include "game/ui/endless/new_element_bubble.h"
 #include "game/ui/endless/number_text.h"
@@ -15,22 +17,11 @@
 namespace Varnel::testing {
 namespace {
 
-// Ends the highlight as soon as it starts.
-class InstantHighlight : public Korvane::BaseUIView, public IHighlightElementPopup {
-  public:
-    void Init(engine::Vec2, std::function<void()> callbackEndHighlight) override {
-        CloseSelf(false);
-        if (callbackEndHighlight) {
-            callbackEndHighlight();
-        }
-    }
-};
-
 class EndlessMenuTest : public EndlessFixture {
   protected:
     void SetUp() override {
         EndlessFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
+        if (HasFatalFailure()) {
             return;
         }
         prefs.DeleteAll();  // once-only analytics markers of earlier runs
@@ -106,11 +97,8 @@ TEST_F(EndlessMenuTest, TheBubbleCrossesFromRightToLeftWhileTheOfferLasts) {
     EXPECT_FALSE(bubble->IsFlying());
 }
 
-TEST_F(EndlessMenuTest, TappingTheBubbleGrantsItsElementAfterTheRewardedVideo) {
-    probes.emplace_back(HIGHLIGHT_ELEMENT_POPUP);
-    Korvane::ViewRegistry::I()->Register<InstantHighlight>(
-        HIGHLIGHT_ELEMENT_POPUP, Korvane::EUILayer::Popup,
-        [](engine::GameObject& root) { return root.AddComponent<InstantHighlight>(); });
+TEST_F(EndlessMenuTest, TappingTheBubbleHighlightsItsElementThenGrantsIt) {
+    RegisterView<HighlightElementPopup>(HighlightElementPopup::IDENTIFIER);
     Seconds(120.5);
     ASSERT_TRUE(menu->Bubble()->IsFlying());
     const std::string offered = menu->NewElementId();
@@ -120,7 +108,22 @@ TEST_F(EndlessMenuTest, TappingTheBubbleGrantsItsElementAfterTheRewardedVideo) {
     Frames(3);
     EXPECT_FALSE(menu->Bubble()->IsFlying());
     ASSERT_EQ(PieceCount(), 1u);
-    EXPECT_EQ(controller->Pieces().front()->Id(), offered);
+    ElementObject* piece = controller->Pieces().front();
+    EXPECT_EQ(piece->Id(), offered);
+    Korvane::BaseUIView* shownView = nullptr;
+    ASSERT_TRUE(views->IsSpecificViewShown(HighlightElementPopup::IDENTIFIER, shownView))
+        << "the registered highlight plays";
+    auto* highlight = dynamic_cast<HighlightElementPopup*>(shownView);
+    ASSERT_NE(highlight, nullptr);
+    const engine::Vec2 ring = highlight->RingCanvasPosition();
+    const engine::Vec2 at = Utilities::WorldToScreen(piece->transform().Position().XY());
+    EXPECT_NEAR(ring.x, at.x, 60.0f) << "the ring sits on the piece, not in a corner";
+    EXPECT_NEAR(ring.y, at.y, 60.0f);
+    EXPECT_FALSE(user->IsUnlocked(offered)) << "granted when the highlight ends";
+
+    Seconds(HighlightElementPopup::HIGHLIGHT_SECONDS + 0.1);
+    EXPECT_FALSE(views->IsSpecificViewShown(HighlightElementPopup::IDENTIFIER))
+        << "the ring closes after its two seconds";
     EXPECT_TRUE(user->IsUnlocked(offered));
     EXPECT_EQ(panel->Datas().back(), offered);
     ASSERT_FALSE(events.empty());
