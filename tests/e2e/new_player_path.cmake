@@ -2,8 +2,8 @@
 # tutorial, endless and the steps after it that this build has, then quit; a restart
 # must find everything unlocked still there. Screenshots go to ${OUT}.
 #
-# Screens are built by several hands: a step whose screen this build lacks (the log's
-# VIEWS line says which views exist) is skipped with a message, never failed.
+# Every screen of the path must be in the build: one that is missing fails the test
+# (the log's VIEWS line says which views exist).
 include(${CMAKE_CURRENT_LIST_DIR}/e2e_common.cmake)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
@@ -23,6 +23,9 @@ foreach(view ${path_views})
         list(APPEND missing ${view})
     endif()
 endforeach()
+if(NOT missing STREQUAL "")
+    message(FATAL_ERROR "screens of the new player's path missing from the build: ${missing}")
+endif()
 
 # Start-up with a one-second bar: the first scene waits 2 s, the bar fills 1 s, 0.5 s
 # pause, then the home screen with the tutorial panel; its endless button sits at
@@ -30,42 +33,36 @@ endforeach()
 set(steps "wait 2.6\nscreenshot ${OUT}/01_loading.png\nwait 1.4\n")
 string(APPEND steps "screenshot ${OUT}/02_home_tutorial.png\ntap 540 840\nwait 1.5\n")
 string(APPEND steps "screenshot ${OUT}/03_endless_combine_tutorial.png\n")
-if(missing STREQUAL "")
-    # Water out of the panel onto the field, then Fire onto it: Steam, the first
-    # combination, and the library tutorial points at the library button.
-    string(APPEND steps "press 281 1450\nwait 0.5\nmove 400 1200\nmove 540 900\nwait 0.2\n")
-    string(APPEND steps "release 540 900\nwait 1.0\nscreenshot ${OUT}/04_first_piece.png\n")
-    string(APPEND steps "press 539 1450\nwait 0.5\nmove 540 1200\nmove 540 905\nwait 0.3\n")
-    string(APPEND steps "release 540 905\nwait 2.0\nscreenshot ${OUT}/05_library_tutorial.png\n")
-    # The library, its tutorial's element, the recipe popup; close it and go back.
-    string(APPEND steps "tap 981 849\nwait 1.5\nscreenshot ${OUT}/06_library.png\n")
-    string(APPEND steps "tap 539 874\nwait 1.2\nscreenshot ${OUT}/07_detail_popup.png\n")
-    string(APPEND steps "tap 539 1419\nwait 0.6\ntap 108 116\nwait 1.5\n")
-    string(APPEND steps "screenshot ${OUT}/08_tap_tutorial.png\n")
-    # The tap tutorial: a tap on a tile drops a piece and ends the tutorials.
-    string(APPEND steps "tap 281 1450\nwait 1.5\nscreenshot ${OUT}/09_tutorials_done.png\n")
-endif()
+# Water out of the panel onto the field, then Fire onto it: Steam, the first
+# combination, and the library tutorial points at the library button.
+string(APPEND steps "press 281 1450\nwait 0.5\nmove 400 1200\nmove 540 900\nwait 0.2\n")
+string(APPEND steps "release 540 900\nwait 1.0\nscreenshot ${OUT}/04_first_piece.png\n")
+string(APPEND steps "press 539 1450\nwait 0.5\nmove 540 1200\nmove 540 905\nwait 0.3\n")
+string(APPEND steps "release 540 905\nwait 2.0\nscreenshot ${OUT}/05_library_tutorial.png\n")
+# The library, its tutorial's element, the recipe popup; close it and go back.
+string(APPEND steps "tap 981 849\nwait 1.5\nscreenshot ${OUT}/06_library.png\n")
+string(APPEND steps "tap 539 874\nwait 1.2\nscreenshot ${OUT}/07_detail_popup.png\n")
+string(APPEND steps "tap 539 1419\nwait 0.6\ntap 108 116\nwait 1.5\n")
+string(APPEND steps "screenshot ${OUT}/08_tap_tutorial.png\n")
+# The tap tutorial: a tap on a tile drops a piece and ends the tutorials.
+string(APPEND steps "tap 281 1450\nwait 1.5\nscreenshot ${OUT}/09_tutorials_done.png\n")
 elemix_run(first_session "${steps}" --frames 1)
 elemix_expect_log(first_session "OPEN LoadingUI")
 elemix_expect_log(first_session "OPEN Menu/HomeMenu")
 elemix_expect_log(first_session "SELECT end_less")
 elemix_user_record(first_tutorial first_elements)
 
-if(NOT missing STREQUAL "")
-    message(STATUS "skipped: the path stops at the home tutorial; not in this build: ${missing}")
-else()
-    foreach(line "OPEN Popup/TutorialCombineElementPopup" "OPEN Menu/EndlessMenu"
-                 "ELEMENT COMPLETED 5" "OPEN Popup/TutorialLibraryPopup" "OPEN Menu/LibraryMenu"
-                 "OPEN Popup/CombinationPopup")
-        elemix_expect_log(first_session "${line}")
-    endforeach()
-    if(NOT first_tutorial EQUAL 999)
-        message(FATAL_ERROR "the tutorials did not finish: index ${first_tutorial}")
-    endif()
-    list(LENGTH first_elements unlocked)
-    if(unlocked LESS 5)
-        message(FATAL_ERROR "the first combination unlocked nothing: ${first_elements}")
-    endif()
+foreach(line "OPEN Popup/TutorialCombineElementPopup" "OPEN Menu/EndlessMenu"
+             "ELEMENT COMPLETED 5" "OPEN Popup/TutorialLibraryPopup" "OPEN Menu/LibraryMenu"
+             "OPEN Popup/CombinationPopup")
+    elemix_expect_log(first_session "${line}")
+endforeach()
+if(NOT first_tutorial EQUAL 999)
+    message(FATAL_ERROR "the tutorials did not finish: index ${first_tutorial}")
+endif()
+list(LENGTH first_elements unlocked)
+if(unlocked LESS 5)
+    message(FATAL_ERROR "the first combination unlocked nothing: ${first_elements}")
 endif()
 
 # Restart: the home screen again, and nothing unlocked is lost.
@@ -73,9 +70,7 @@ set(steps "wait 4.0\nscreenshot ${OUT}/10_restart_home.png\n")
 string(APPEND steps "tap 540 840\nwait 1.5\nscreenshot ${OUT}/11_restart_endless.png\n")
 elemix_run(restart "${steps}" --frames 1)
 elemix_expect_log(restart "OPEN Menu/HomeMenu")
-if(missing STREQUAL "")
-    elemix_expect_log(restart "OPEN Menu/EndlessMenu")
-endif()
+elemix_expect_log(restart "OPEN Menu/EndlessMenu")
 elemix_user_record(restart_tutorial restart_elements)
 foreach(id ${first_elements})
     list(FIND restart_elements ${id} at)

@@ -2,19 +2,19 @@
 # The start of a new player's path in a real window on a virtual X display, driven with
 # xdotool: start, the home tutorial, a tap on its endless button, then the window is
 # closed (SDL turns the terminate signal into its quit event, as a window manager's close
-# does) and the quit save must hold the player record. Exit 77 (skipped) without Xvfb or
-# xdotool.
+# does) and the quit save must hold the player record. Xvfb and xdotool come with the
+# test command's set-up, so their absence fails the test.
 set -euo pipefail
 ELEMIX=$1
 OUT=$2
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb/xdotool"; exit 77; }
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb/xdotool"; exit 1; }
 rm -rf "$OUT" && mkdir -p "$OUT"
 
 display=""
 for n in $(seq 90 140); do
     if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
 done
-[ -n "$display" ] || { echo "no free X display"; exit 77; }
+[ -n "$display" ] || { echo "no free X display"; exit 1; }
 Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
 xvfb=$!
 game=""

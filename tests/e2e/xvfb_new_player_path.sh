@@ -2,18 +2,18 @@
 # The whole new player's path of new_player_path.cmake, in a real window on a virtual X
 # display: the same input script drives the window (the game clock steps by --dt per
 # frame, so the script lines up with the game), screenshots come from the window.
-# Exit 77 (skipped) without Xvfb.
+# Xvfb comes with the test command's set-up, so its absence fails the test.
 set -euo pipefail
 ELEMIX=$1
 OUT=$2
 SCRIPT_DIR=$(cd "$(dirname "$0")" && pwd)
-command -v Xvfb >/dev/null || { echo "no Xvfb"; exit 77; }
+command -v Xvfb >/dev/null || { echo "no Xvfb"; exit 1; }
 
 display=""
 for n in $(seq 141 190); do
     if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
 done
-[ -n "$display" ] || { echo "no free X display"; exit 77; }
+[ -n "$display" ] || { echo "no free X display"; exit 1; }
 mkdir -p "$OUT"
 Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >"$OUT.xvfb.log" 2>&1 &
 xvfb=$!

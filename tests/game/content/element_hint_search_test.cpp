@@ -88,7 +88,7 @@ TEST(HintSearchTest, FastSearchMatchesThePlainSearchOnTheCatalogue) {
     const ContentSources sources = LoadContentSources(source / "content");
     engine::EmojiSheet sheet;
     if (!sources.elements || !sources.recipes || !sheet.Load(source / "emoji" / "sheet.tsv")) {
-        GTEST_SKIP() << "no authored catalogue yet";
+        FAIL() << "the authored catalogue does not load";
     }
     const ContentBuild build = BuildContent(sources, EmojiSheet::FromSheet(sheet));
     const RecipeUsedInDataSO& table = build.tables.recipeUsedInConfig;

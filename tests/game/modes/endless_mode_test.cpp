@@ -40,7 +40,7 @@ class EndlessModeTest : public testing::PlayfieldFixture {
 
     void SetUp() override {
         PlayfieldFixture::SetUp();
-        if (IsSkipped()) {
+        if (HasFatalFailure()) {
             return;
         }
         for (const std::string& id : POPUPS) {

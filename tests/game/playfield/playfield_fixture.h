@@ -39,6 +39,7 @@
 #include "game/scenes/game_scene.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/analytics_service.h"
+#include "support/generated_content.h"
 
 namespace Varnel::testing {
 
@@ -98,9 +99,7 @@ class PlayfieldFixture : public ::testing::Test {
 
     void SetUp() override {
         const std::filesystem::path content = engine::Paths::ContentDir();
-        if (!std::filesystem::exists(content)) {
-            GTEST_SKIP() << "no generated content in " << content;
-        }
+        ASSERT_TRUE(elemix_testing::GeneratedContentExists());
         engine::Random::Seed(7);
         haptics = std::make_unique<engine::ScopedHapticsDevice>(
             std::make_unique<engine::RecordingHapticsDevice>());

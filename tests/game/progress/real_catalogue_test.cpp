@@ -11,15 +11,14 @@
 #include "game/content/define.h"
 #include "game/progress/progression_manager.h"
 #include "game/progress/user_data.h"
+#include "support/generated_content.h"
 
 namespace Varnel {
 namespace {
 
 TEST(RealCatalogue, ANewPlayerStartsWithTheFourStartingElements) {
     const std::filesystem::path dir = engine::Paths::ContentDir();
-    if (!std::filesystem::exists(dir)) {
-        GTEST_SKIP() << "no generated content in " << dir;
-    }
+    ASSERT_TRUE(elemix_testing::GeneratedContentExists());
     engine::Runtime runtime;
     auto* config = runtime.CreateGameObject("AllConfig")->AddComponent<AllConfig>();
     ASSERT_TRUE(config->Load(dir));

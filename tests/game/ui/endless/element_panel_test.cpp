@@ -18,7 +18,7 @@ class PanelTest : public EndlessFixture {
   protected:
     void SetUp() override {
         EndlessFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
+        if (HasFatalFailure()) {
             return;
         }
         pageToken = ElementPanelUI::OnPageChanged.Subscribe(

@@ -42,7 +42,7 @@ class EndlessFixture : public PlayfieldFixture {
             RegisterEndlessViews();
         }
         PlayfieldFixture::SetUp();
-        if (IsSkipped()) {
+        if (HasFatalFailure()) {
             return;
         }
         views->IsSpecificViewShown(EndlessMenu::IDENTIFIER, shown);

@@ -33,7 +33,7 @@ class EndlessGallery : public EndlessFixture, public ::testing::WithParamInterfa
         camera->SetOrthographicSize(engine::Camera2D::BASE_ORTHOGRAPHIC_SIZE * canvas.y /
                                     engine::REFERENCE_CANVAS.y);
         EndlessFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
+        if (HasFatalFailure()) {
             return;
         }
         views->FollowAppScreen(false);

@@ -26,6 +26,7 @@
 #include "game/ui/library/library_menu.h"
 #include "game/ui/library/library_views.h"
 #include "game/ui/library/recipe_menu.h"
+#include "support/generated_content.h"
 
 namespace Varnel {
 namespace {
@@ -56,9 +57,7 @@ class LongestLevel : public IChallengeHints {
 class LibraryGallery : public ::testing::TestWithParam<engine::Vec2> {};
 
 TEST_P(LibraryGallery, WritesEveryScreenAndPopup) {
-    if (!std::filesystem::exists(engine::Paths::ContentDir())) {
-        GTEST_SKIP() << "no generated content in " << engine::Paths::ContentDir();
-    }
+    ASSERT_TRUE(elemix_testing::GeneratedContentExists());
     const engine::Vec2 canvas = GetParam();
     const std::string size = std::to_string(static_cast<int>(canvas.x)) + "x" +
                              std::to_string(static_cast<int>(canvas.y));

@@ -16,7 +16,7 @@ class ConnectionPopupsTest : public testing::PopupFixture {
   protected:
     void SetUp() override {
         PopupFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
+        if (HasFatalFailure()) {
             return;
         }
         checker = rt.CreateGameObject("InternetChecker")->AddComponent<Korvane::InternetChecker>();

@@ -25,7 +25,7 @@ class PopupFixture : public PlayfieldFixture {
 
     void SetUp() override {
         PlayfieldFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
+        if (HasFatalFailure()) {
             return;
         }
         RegisterPopupViews();

@@ -30,6 +30,7 @@
 #include "game/ui/popups/popup_views.h"
 #include "game/ui/tutorial/tutorial_combine_element_popup.h"
 #include "game/ui/tutorial/tutorial_library_popup.h"
+#include "support/generated_content.h"
 
 namespace Varnel {
 namespace {
@@ -80,9 +81,7 @@ class GalleryGame {
 };
 
 TEST(PopupGallery, WritesEveryPopupAndTutorialStepAtBothCanvasSizes) {
-    if (!std::filesystem::exists(engine::Paths::ContentDir())) {
-        GTEST_SKIP() << "no generated content";
-    }
+    ASSERT_TRUE(elemix_testing::GeneratedContentExists());
     RegisterPopupViews();
     RegisterLibraryViews();
     RegisterEndlessViews();

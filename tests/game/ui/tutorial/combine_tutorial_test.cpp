@@ -24,7 +24,7 @@ class CombineTutorialTest : public testing::PopupFixture {
   protected:
     void SetUp() override {
         PopupFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
+        if (HasFatalFailure()) {
             return;
         }
         user->SetTutorialIndex(1);

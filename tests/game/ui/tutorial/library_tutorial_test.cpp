@@ -20,7 +20,7 @@ class LibraryTutorialTest : public testing::PopupFixture {
   protected:
     void SetUp() override {
         PopupFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
+        if (HasFatalFailure()) {
             return;
         }
         RegisterLibraryViews();
