@@ -48,6 +48,32 @@ Korvane::BaseUIView* OpenView(const std::string& identifier) {
     return views ? views->Open(identifier) : nullptr;
 }
 
+// The combine tutorial belongs to this screen: it leaves with it (and while the library
+// covers it), and CheckTutorial brings it back once on the next visit.
+void CloseCombineTutorial() {
+    Korvane::UIManager* views = Korvane::UIManager::I();
+    if (!views) {
+        return;
+    }
+    for (Korvane::BaseUIView* tutorial :
+         views->GetOpenedViewsWithIdentifier(EndlessMenu::TUTORIAL_COMBINE_POPUP)) {
+        views->Close(tutorial);
+    }
+}
+
+// One copy at a time: a check while it shows replays the one there.
+TutorialCombineElementPopup* ShownOrOpenedCombineTutorial() {
+    Korvane::UIManager* views = Korvane::UIManager::I();
+    if (!views) {
+        return nullptr;
+    }
+    Korvane::BaseUIView* shown = nullptr;
+    if (views->IsSpecificViewShown(EndlessMenu::TUTORIAL_COMBINE_POPUP, shown)) {
+        return dynamic_cast<TutorialCombineElementPopup*>(shown);
+    }
+    return views->Open<TutorialCombineElementPopup>(EndlessMenu::TUTORIAL_COMBINE_POPUP);
+}
+
 void ReloadCollapsibleBanner() {
     if (GoogleMobileAdsManager* ads = GoogleMobileAdsManager::instance()) {
         ads->LoadBannerAds(false);
@@ -191,6 +217,7 @@ void EndlessMenu::OnOpen() {
 
 void EndlessMenu::OnClose() {
     _whileOpen.Clear();
+    CloseCombineTutorial();
     BaseUIView::OnClose();
 }
 
@@ -264,9 +291,8 @@ void EndlessMenu::CheckTutorial() {
         const ElementCellView* firstPage = panel ? panel->PageAt(0) : nullptr;
         const engine::Vec2 first = firstPage ? firstPage->GetItemPos(0) : engine::Vec2{};
         const engine::Vec2 second = firstPage ? firstPage->GetItemPos(1) : engine::Vec2{};
-        Korvane::UIManager* views = Korvane::UIManager::I();
-        if (auto* popup = views ? views->Open<TutorialCombineElementPopup>(TUTORIAL_COMBINE_POPUP)
-                                : nullptr) {
+        TutorialCombineElementPopup* popup = ShownOrOpenedCombineTutorial();
+        if (popup) {
             popup->Init(first, second, {0.0f, 0.0f});
         }
     }
@@ -393,6 +419,7 @@ void EndlessMenu::OnButtonSettingClicked() {
 void EndlessMenu::OnButtonLibraryClicked() {
     PlayClick();
     ShowInterstitial("library_click", [] {
+        CloseCombineTutorial();
         OpenView(LIBRARY_MENU);
         ReloadCollapsibleBanner();
     });

@@ -1,0 +1,91 @@
+// The endless screen's tutorials over several visits: the unfinished step comes back once
+// per visit and never stays over another screen.
+#include "endless_fixture.h"
+#include "game/ui/library/endless_return.h"
+#include "game/ui/library/library_menu.h"
+#include "game/ui/tutorial/tutorial_combine_element_popup.h"
+#include "game/ui/tutorial/tutorial_library_popup.h"
+
+namespace Varnel::testing {
+namespace {
+
+class EndlessTutorialTest : public EndlessFixture {
+  protected:
+    void SetUp() override {
+        EndlessFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        Register<TutorialCombineElementPopup>(COMBINE);
+        Register<TutorialLibraryPopup>(LIBRARY_TUTORIAL);
+        Register<LibraryMenu>(LibraryMenu::IDENTIFIER, Korvane::EUILayer::Menu);
+        RegisterProbe(EndlessMenu::HOME_MENU);
+        user->SetTutorialIndex(1);
+        Reopen();
+    }
+
+    template <class View>
+    void Register(const char* identifier, Korvane::EUILayer layer = Korvane::EUILayer::Popup) {
+        probes.emplace_back(identifier);
+        Korvane::ViewRegistry::I()->Register<View>(identifier, layer, &View::Build);
+    }
+    size_t Shown(const char* identifier) const {
+        return views->GetOpenedViewsWithIdentifier(identifier).size();
+    }
+    void Reopen() {
+        views->Close(menu);
+        Frames(2);
+        ASSERT_EQ(views->Open(EndlessMenu::IDENTIFIER), menu);
+        Frames(2);
+    }
+
+    static constexpr const char* COMBINE = TutorialCombineElementPopup::IDENTIFIER;
+    static constexpr const char* LIBRARY_TUTORIAL = TutorialLibraryPopup::IDENTIFIER;
+};
+
+TEST_F(EndlessTutorialTest, TheCombineTutorialComesBackOncePerVisitAndNeverOverHome) {
+    ASSERT_EQ(Shown(COMBINE), 1u);
+
+    Tap("HomeButton");
+    Frames(3);
+    EXPECT_EQ(ProbeOpenings(EndlessMenu::HOME_MENU), 1);
+    EXPECT_EQ(Shown(COMBINE), 0u) << "the hand left with the endless screen";
+
+    for (int visit = 0; visit < 3; ++visit) {
+        Reopen();
+        EXPECT_EQ(Shown(COMBINE), 1u) << "visit " << visit;
+    }
+    EXPECT_EQ(user->TutorialIndex(), 1) << "still unfinished";
+}
+
+TEST_F(EndlessTutorialTest, TheLibraryHidesTheCombineTutorialAndTheWayBackShowsItOnce) {
+    Tap("LibraryButton");
+    Frames(3);
+    ASSERT_TRUE(views->IsSpecificViewShown(LibraryMenu::IDENTIFIER));
+    EXPECT_EQ(Shown(COMBINE), 0u) << "no hand over the library";
+
+    Korvane::BaseUIView* library = nullptr;
+    ASSERT_TRUE(views->IsSpecificViewShown(LibraryMenu::IDENTIFIER, library));
+    TapAt(CentreOf(static_cast<LibraryMenu*>(library)->BackButton()->gameObject()));
+    Frames(2);
+    ASSERT_FALSE(views->IsSpecificViewShown(LibraryMenu::IDENTIFIER));
+    EXPECT_EQ(Shown(COMBINE), 1u);
+    ContinueEndlessTutorial();  // a second return call must not add a copy
+    Frames(2);
+    EXPECT_EQ(Shown(COMBINE), 1u);
+}
+
+TEST_F(EndlessTutorialTest, TheFirstCombinationAfterSeveralVisitsOpensOneLibraryTutorial) {
+    Reopen();
+    Reopen();
+    ElementObject* first = Spawn(pairs.first, {-2.0f, 2.0f});
+    ElementObject* second = Spawn(pairs.second, {2.0f, -1.0f});
+    Frame();
+    Drag(second, Grip(first));
+    Frames(3);
+    EXPECT_EQ(Shown(COMBINE), 0u);
+    EXPECT_EQ(Shown(LIBRARY_TUTORIAL), 1u);
+}
+
+}  // namespace
+}  // namespace Varnel::testing
