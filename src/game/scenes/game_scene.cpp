@@ -2,7 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_device.h"
+#include "framework/device/adaptive_resolution.h"
 #include "game/modes/endless_mode.h"
 #include "game/playfield/dot_animation_controller.h"
 #include "game/playfield/game_mode_controller.h"
@@ -14,18 +16,41 @@
 namespace Varnel::GameScene {
 namespace {
 
-// Where new pieces appear, on the reference canvas: below the top bar and the money pill,
-// above the element panel (the bottom 30%), left of the side buttons, inset so a piece's
-// pill (its emoji at the piece's position, its name to the right) stays clear of them.
-constexpr engine::Rect SPAWN_AREA_ON_CANVAS{110.0f, 390.0f, 600.0f, 810.0f};
+// Where new pieces appear, on the canvas: below the top bar and the money pill, above the
+// element panel docked at the bottom, left of the side buttons, inset so a piece's pill (its
+// emoji at the piece's position, its name to the right) stays clear of them. A taller
+// canvas grows the area downwards with the panel.
+constexpr float SPAWN_LEFT = 110.0f;
+constexpr float SPAWN_TOP = 390.0f;
+constexpr float SPAWN_WIDTH = 600.0f;
+constexpr float SPAWN_BOTTOM_MARGIN = 720.0f;
+
+engine::Rect SpawnAreaOnCanvas(engine::Vec2 canvas) {
+    return {SPAWN_LEFT, SPAWN_TOP, SPAWN_WIDTH, canvas.y - SPAWN_BOTTOM_MARGIN - SPAWN_TOP};
+}
+
+// The world camera follows the screen's shape, so a taller phone sees more field at the
+// scale of the interface instead of a zoomed one. Set up inactive and woken last: its
+// first fit runs on wake, before anything is placed in world units.
+void AddScreenFit(engine::Runtime& rt, engine::GameObject* parent) {
+    engine::GameObject* go = rt.CreateGameObject("ScreenFit", parent);
+    go->SetActive(false);
+    auto* fit = go->AddComponent<Korvane::AdaptiveResolution>();
+    engine::Camera2D* camera = &Utilities::MainCamera();
+    fit->SetCamera(camera);
+    // The canvas the camera draws into: it grows with taller screens and keeps the
+    // reference shape (letterboxed) on wider ones.
+    fit->SetScreenSizeSource([camera] { return camera->ScreenSize(); });
+    go->SetActive(true);
+}
 
 BoxCollider2D* AddSpawnArea(engine::Runtime& rt, engine::GameObject* parent) {
     engine::GameObject* go = rt.CreateGameObject("SpawnArea", parent);
     go->SetLayer(PhysicsLayer::SPAWN_AREA);
-    const engine::Vec2 topLeft =
-        Utilities::ScreenToWorld({SPAWN_AREA_ON_CANVAS.x, SPAWN_AREA_ON_CANVAS.y});
+    const engine::Rect onCanvas = SpawnAreaOnCanvas(Utilities::MainCamera().ScreenSize());
+    const engine::Vec2 topLeft = Utilities::ScreenToWorld({onCanvas.x, onCanvas.y});
     const engine::Vec2 bottomRight =
-        Utilities::ScreenToWorld({SPAWN_AREA_ON_CANVAS.Right(), SPAWN_AREA_ON_CANVAS.Bottom()});
+        Utilities::ScreenToWorld({onCanvas.Right(), onCanvas.Bottom()});
     go->transform().SetPosition({(topLeft + bottomRight) * 0.5f, 0.0f});
     auto* area = go->AddComponent<BoxCollider2D>();
     area->size = {bottomRight.x - topLeft.x, topLeft.y - bottomRight.y};
@@ -36,6 +61,7 @@ BoxCollider2D* AddSpawnArea(engine::Runtime& rt, engine::GameObject* parent) {
 
 GameModeController* Build(engine::Runtime& rt) {
     engine::GameObject* root = rt.CreateGameObject("GameModeController");
+    AddScreenFit(rt, root);
     auto* controller = root->AddComponent<GameModeController>();
     controller->SetHolder(rt.CreateGameObject("Holder", root));
     controller->SetSpawnArea(AddSpawnArea(rt, root));

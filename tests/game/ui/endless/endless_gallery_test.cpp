@@ -25,13 +25,11 @@ class EndlessGallery : public EndlessFixture, public ::testing::WithParamInterfa
             static_cast<int>(canvas.x), static_cast<int>(canvas.y), canvas);
         ASSERT_NE(target->device, nullptr);
         engine::TextMetrics::Use(&target->text);
-        // The world camera of a phone of this shape: taller screens see more field, at the
-        // same scale.
+        // The world camera draws into a canvas of this phone's shape; the play field's
+        // screen fit sizes it.
         camera = &Utilities::MainCamera();
         savedCamera = *camera;
         camera->SetScreenSize(canvas);
-        camera->SetOrthographicSize(engine::Camera2D::BASE_ORTHOGRAPHIC_SIZE * canvas.y /
-                                    engine::REFERENCE_CANVAS.y);
         EndlessFixture::SetUp();
         if (HasFatalFailure()) {
             return;
