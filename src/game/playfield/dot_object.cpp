@@ -55,7 +55,7 @@ void DotObject::Update() {
 }
 
 void DotObject::TryLinkWithElements() {
-    if (LineCount() == MAX_CONNECTED_LINE || !_line.IsValid()) {
+    if (LineCount() >= MAX_CONNECTED_LINE || !_line.IsValid()) {
         return;
     }
     Korvane::PoolManager* pools = Korvane::PoolManager::I();
@@ -65,7 +65,8 @@ void DotObject::TryLinkWithElements() {
     const int found = Physics2D::OverlapCircle(FieldPosition(), LINK_RADIUS,
                                                ContactFilter2D::Only(PhysicsLayer::ELEMENT),
                                                _result, MAX_CONNECTED_LINE);
-    for (int i = 0; i < found; ++i) {
+    // One search can meet several pieces: the cap holds for the lines made on the way.
+    for (int i = 0; i < found && LineCount() < MAX_CONNECTED_LINE; ++i) {
         ElementObject* piece = _result[i]->gameObject()->GetComponentInParent<ElementObject>();
         if (!piece || IsConnectedTo(piece) ||
             !piece->CanConnectLine(ELineType::DotToElement, piece)) {

@@ -344,6 +344,10 @@ int ElementObject::LineCount(ELineType type) const {
     return static_cast<int>(LinesOf(type).size());
 }
 
+bool ElementObject::HasAllPieceLines() const {
+    return LineCount(ELineType::ElementToElement) >= MAX_LINE_ELEMENT_TO_ELEMENT;
+}
+
 bool ElementObject::CanConnectLine(ELineType type, const ElementObject* elementObject) const {
     switch (type) {
         case ELineType::ElementToElement:
@@ -387,7 +391,7 @@ void ElementObject::DisconnectLine(LineObject* line, ElementObject* elementObjec
 }
 
 void ElementObject::TryLinkWithElement() {
-    if (LineCount(ELineType::ElementToElement) >= MAX_LINE_ELEMENT_TO_ELEMENT || !_line.IsValid()) {
+    if (HasAllPieceLines() || !_line.IsValid()) {
         return;
     }
     Korvane::PoolManager* pools = Korvane::PoolManager::I();
@@ -397,9 +401,11 @@ void ElementObject::TryLinkWithElement() {
     const int found =
         Physics2D::OverlapCircle(FieldPosition(), Define::RADIUS_ELEMENT_TO_ELEMENT - 0.1f,
                                  _contactFilter2D, _result, MAX_LINE_ELEMENT_TO_ELEMENT);
-    for (int i = 0; i < found; ++i) {
+    // The cap holds on both ends and for the lines made during this search.
+    for (int i = 0; i < found && !HasAllPieceLines(); ++i) {
         ElementObject* other = _result[i]->gameObject()->GetComponentInParent<ElementObject>();
-        if (!other || other == this || !CanConnectLine(ELineType::ElementToElement, other)) {
+        if (!other || other == this || other->HasAllPieceLines() ||
+            !CanConnectLine(ELineType::ElementToElement, other)) {
             continue;
         }
         auto* line = dynamic_cast<LineObject*>(pools->GetPool(_line)->GetPooledObject());

@@ -90,6 +90,8 @@ class ElementObject : public Korvane::PooledObject {
     // A piece line: not linked to that piece yet. A dot line: one more keeps the dot
     // lines below MAX_LINE_DOT_TO_ELEMENT minus the piece lines.
     bool CanConnectLine(ELineType type, const ElementObject* elementObject) const;
+    // MAX_LINE_ELEMENT_TO_ELEMENT piece lines: no new piece link at either end.
+    bool HasAllPieceLines() const;
     void ConnectLine(LineObject* line);
     void ConnectLine(LineObject* line, ElementObject* elementObject);
     void DisconnectLine(LineObject* line);

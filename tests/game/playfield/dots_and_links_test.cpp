@@ -138,6 +138,37 @@ TEST_F(DotsAndLinksTest, DotsLinkToAtMostThreePiecesEachOnce) {
     EXPECT_EQ(linked.size(), 3u);
 }
 
+TEST_F(DotsAndLinksTest, ADotWithLinksTakesOnlyWhatItsCapLeaves) {
+    ParkDots();
+    DotObject* dot = Dots().front();
+    dot->SetEnabled(true);
+    dot->transform().SetPosition({-3.0f, 3.0f, 0.0f});
+    // The pieces' own link searches are off: no piece link takes a dot line away. The
+    // late-comers are made first, so the dot's search meets them before its own two.
+    auto quietPiece = [this](engine::Vec2 at) {
+        ElementObject* piece = Spawn("B", at);
+        piece->SetEnabled(false);
+        return piece;
+    };
+    std::vector<ElementObject*> lateComers;
+    for (int i = 0; i < 3; ++i) {
+        lateComers.push_back(quietPiece({4.0f, 0.4f * i}));
+    }
+    quietPiece({-3.0f, 3.0f});
+    quietPiece({-3.2f, 3.1f});
+    Frame();
+    Frame();
+    ASSERT_EQ(dot->LineCount(), 2);
+    for (size_t i = 0; i < lateComers.size(); ++i) {
+        lateComers[i]->transform().SetPosition({-3.1f + 0.1f * i, 2.9f, 0.0f});
+    }
+    for (int frame = 0; frame < 5; ++frame) {
+        Frame();
+        ASSERT_LE(dot->LineCount(), DotObject::MAX_CONNECTED_LINE) << "frame " << frame;
+    }
+    EXPECT_EQ(dot->LineCount(), DotObject::MAX_CONNECTED_LINE);
+}
+
 TEST_F(DotsAndLinksTest, APieceWithFivePieceLinksTakesNoDotLine) {
     ParkDots();
     ElementObject* hub = Spawn("B", {0.0f, 0.0f});

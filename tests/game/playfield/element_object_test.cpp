@@ -128,8 +128,14 @@ TEST_F(ElementObjectTest, LineCapsHoldForPiecesAndDots) {
         crowd.push_back(Spawn("C", {0.01f * (i % 10), 0.01f * (i / 10)}));
     }
     Frame();
-    const int lines = hub->LineCount(ELineType::ElementToElement);
-    EXPECT_GE(lines, ElementObject::MAX_LINE_ELEMENT_TO_ELEMENT);
+    Frame();
+    EXPECT_EQ(hub->LineCount(ELineType::ElementToElement),
+              ElementObject::MAX_LINE_ELEMENT_TO_ELEMENT);
+    for (const ElementObject* piece : crowd) {
+        EXPECT_LE(piece->LineCount(ELineType::ElementToElement),
+                  ElementObject::MAX_LINE_ELEMENT_TO_ELEMENT)
+            << "a partner's cap holds too";
+    }
     // Only the hub looks for partners: the newcomer's own search is switched off.
     Spawn("D", {0.0f, 0.2f})->SetEnabled(false);
     const int before = hub->LineCount(ELineType::ElementToElement);
