@@ -1,5 +1,6 @@
-// One frame of the endless play field: 80 dots and 150 pieces with all their links live,
-// first logic only (no drawing), then drawn headless with the software renderer.
+// One frame of the endless play field: 80 dots and 50 to 600 pieces with all their links
+// live, first logic only (no drawing), then 150 pieces drawn headless with the software
+// renderer. The logic frame should grow at most linearly with the pieces.
 
 #include <benchmark/benchmark.h>
 
@@ -25,14 +26,14 @@
 
 namespace {
 
-constexpr int PIECES = 150;
+constexpr int DRAWN_PIECES = 150;
 constexpr double DT = 1.0 / 60.0;
 
 // The field as the endless mode lays it out, with pieces spread over the spawn area.
 struct Field {
     engine::Runtime rt;
 
-    bool Build() {
+    bool Build(int pieces) {
         engine::Random::Seed(3);
         auto* config = rt.CreateGameObject("AllConfig")->AddComponent<Varnel::AllConfig>();
         if (!config->Load(engine::Paths::ContentDir()) || !config->Init()) {
@@ -47,7 +48,7 @@ struct Field {
         Varnel::GameModeController* controller = Varnel::GameScene::Build(rt);
         controller->SetPanelScreenRect(engine::Rect{0.0f, 1344.0f, 1080.0f, 576.0f});
         controller->ChangeGameMode(Varnel::EGameMode::Endless);
-        for (int i = 0; i < PIECES; ++i) {
+        for (int i = 0; i < pieces; ++i) {
             controller->SpawnElement(Varnel::Define::TIER_1_ELEMENTS[i % 4]);
         }
         rt.Advance(10, DT);  // links made
@@ -57,7 +58,7 @@ struct Field {
 
 void BM_PlayfieldFrameLogic(benchmark::State& state) {
     Field field;
-    if (!field.Build()) {
+    if (!field.Build(static_cast<int>(state.range(0)))) {
         state.SkipWithError("no generated content");
         return;
     }
@@ -65,7 +66,13 @@ void BM_PlayfieldFrameLogic(benchmark::State& state) {
         field.rt.Frame(DT);
     }
 }
-BENCHMARK(BM_PlayfieldFrameLogic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayfieldFrameLogic)
+    ->ArgName("pieces")
+    ->Arg(50)
+    ->Arg(150)
+    ->Arg(300)
+    ->Arg(600)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_PlayfieldFrameDrawnHeadless(benchmark::State& state) {
     auto device = engine::RenderDevice::CreateHeadless(1080, 1920);
@@ -79,7 +86,7 @@ void BM_PlayfieldFrameDrawnHeadless(benchmark::State& state) {
     engine::RenderList list;
     Field field;
     field.rt.SetRenderList(&list);
-    if (!field.Build()) {
+    if (!field.Build(DRAWN_PIECES)) {
         state.SkipWithError("no generated content");
         return;
     }

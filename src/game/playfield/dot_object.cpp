@@ -67,7 +67,7 @@ void DotObject::TryLinkWithElements() {
                                                _result, MAX_CONNECTED_LINE);
     // One search can meet several pieces: the cap holds for the lines made on the way.
     for (int i = 0; i < found && LineCount() < MAX_CONNECTED_LINE; ++i) {
-        ElementObject* piece = _result[i]->gameObject()->GetComponentInParent<ElementObject>();
+        ElementObject* piece = _result[i]->Element();
         if (!piece || IsConnectedTo(piece) ||
             !piece->CanConnectLine(ELineType::DotToElement, piece)) {
             continue;

@@ -64,9 +64,18 @@ float EffectProgress(const engine::GameObject* fx) {
 
 }  // namespace
 
+ElementObject::~ElementObject() {
+    if (BoxCollider2D* collider = _boxCollider2D.Get(); collider && collider->Element() == this) {
+        collider->SetElement(nullptr);
+    }
+}
+
 void ElementObject::SetParts(const Parts& parts) {
     _sortingGroup = parts.sortingGroup;
     _boxCollider2D = parts.boxCollider2D;
+    if (parts.boxCollider2D) {
+        parts.boxCollider2D->SetElement(this);
+    }
     _goFXSparkle = parts.fxSparkle;
     _goFXCannnotMerge = parts.fxCannotMerge;
     _goFXMerge = parts.fxMerge;
@@ -403,7 +412,7 @@ void ElementObject::TryLinkWithElement() {
                                  _contactFilter2D, _result, MAX_LINE_ELEMENT_TO_ELEMENT);
     // The cap holds on both ends and for the lines made during this search.
     for (int i = 0; i < found && !HasAllPieceLines(); ++i) {
-        ElementObject* other = _result[i]->gameObject()->GetComponentInParent<ElementObject>();
+        ElementObject* other = _result[i]->Element();
         if (!other || other == this || other->HasAllPieceLines() ||
             !CanConnectLine(ELineType::ElementToElement, other)) {
             continue;

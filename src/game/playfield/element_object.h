@@ -45,6 +45,10 @@ class ElementObject : public Korvane::PooledObject {
 
     enum class EDragState { Normal = 0, Dragging = 1 };
 
+    ElementObject() = default;
+    // Lets go of its box, should the box outlive it.
+    ~ElementObject() override;
+
     // What the piece template builds around the piece.
     struct Parts {
         SortingGroup* sortingGroup = nullptr;

@@ -5,15 +5,51 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "game/playfield/collider_grid.h"
 
 namespace Varnel {
 namespace {
 
-// Enabled colliders, in enabling order. A collider leaves the list in OnDisable, which
-// always runs before it is freed, so the raw pointers never dangle.
+// Enabled colliders, in enabling order, and their grid. A collider leaves the list in
+// OnDisable, which always runs before it is freed, so the raw pointers never dangle.
+struct ColliderSet {
+    std::vector<BoxCollider2D*> colliders;
+    ColliderGrid grid;
+    int64_t gridFrame = -1;
+    bool gridStale = true;
+};
+
+ColliderSet& Colliders() {
+    static ColliderSet set;
+    return set;
+}
+
 std::vector<BoxCollider2D*>& Registry() {
-    static std::vector<BoxCollider2D*> colliders;
-    return colliders;
+    return Colliders().colliders;
+}
+
+// The grid is a snapshot of the positions at the frame's first query: a piece moved later
+// in the frame (dragged, tweened) is still found within this much of where it was.
+constexpr float GRID_SLACK = 0.5f;
+// Wider circles look at every collider; the field's own are well below this.
+constexpr float GRID_MAX_RADIUS = 4.0f * ColliderGrid::CELL_SIZE;
+
+const ColliderGrid& FrameGrid() {
+    ColliderSet& set = Colliders();
+    engine::Runtime* rt = engine::Runtime::Current();
+    const int64_t frame = rt ? rt->clock().FrameCount() : -1;
+    if (set.gridStale || frame < 0 || frame != set.gridFrame) {
+        set.grid.Build(set.colliders);
+        set.gridFrame = frame;
+        set.gridStale = false;
+    }
+    return set.grid;
+}
+
+bool InCircle(const BoxCollider2D& collider, engine::Vec2 center, float radiusSquared,
+              const ContactFilter2D& filter) {
+    return filter.Accepts(*collider.gameObject()) &&
+           (collider.Position() - center).SqrLength() <= radiusSquared;
 }
 
 }  // namespace
@@ -54,10 +90,12 @@ Bounds BoxCollider2D::bounds() const {
 
 void BoxCollider2D::OnEnable() {
     Registry().push_back(this);
+    Colliders().gridStale = true;
 }
 
 void BoxCollider2D::OnDisable() {
     std::erase(Registry(), this);
+    Colliders().gridStale = true;
 }
 
 namespace Physics2D {
@@ -66,16 +104,29 @@ int OverlapCircle(engine::Vec2 center, float radius, const ContactFilter2D& filt
                   std::vector<BoxCollider2D*>& results, int maxResults) {
     results.clear();
     const float radiusSquared = radius * radius;
-    for (BoxCollider2D* collider : Registry()) {
-        if (static_cast<int>(results.size()) >= maxResults) {
-            break;
+    const std::vector<BoxCollider2D*>& colliders = Registry();
+    const size_t wanted = static_cast<size_t>(std::max(maxResults, 0));
+    if (!(radius <= GRID_MAX_RADIUS)) {
+        for (BoxCollider2D* collider : colliders) {
+            if (results.size() >= wanted) {
+                break;
+            }
+            if (InCircle(*collider, center, radiusSquared, filter)) {
+                results.push_back(collider);
+            }
         }
-        if (!filter.Accepts(*collider->gameObject())) {
-            continue;
-        }
-        if ((collider->Position() - center).SqrLength() <= radiusSquared) {
-            results.push_back(collider);
-        }
+        return static_cast<int>(results.size());
+    }
+    // The hits are put back in enabling order before the first `maxResults` are taken,
+    // so the answer is the one a walk over every collider gives.
+    static std::vector<int> hits;
+    FrameGrid().Near(center, radius + GRID_SLACK, hits);
+    std::erase_if(hits, [&](int index) {
+        return !InCircle(*colliders[static_cast<size_t>(index)], center, radiusSquared, filter);
+    });
+    std::sort(hits.begin(), hits.end());
+    for (size_t i = 0; i < hits.size() && results.size() < wanted; ++i) {
+        results.push_back(colliders[static_cast<size_t>(hits[i])]);
     }
     return static_cast<int>(results.size());
 }

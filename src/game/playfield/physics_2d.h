@@ -13,6 +13,8 @@ class GameObject;
 
 namespace Varnel {
 
+class ElementObject;
+
 // An axis-aligned box in world units (y up).
 struct Bounds {
     engine::Vec2 center;
@@ -69,12 +71,19 @@ class BoxCollider2D : public engine::Component {
     // The position of the collider's object.
     engine::Vec2 Position() const { return _position.Get(transform()); }
 
+    // The piece this box belongs to, null for other boxes. Queries hand back boxes and the
+    // field asks for their pieces hundreds of times a frame; the piece sets it, and both
+    // live on one object, so neither outlives the other.
+    ElementObject* Element() const { return _element; }
+    void SetElement(ElementObject* element) { _element = element; }
+
   protected:
     void OnEnable() override;
     void OnDisable() override;
 
   private:
     WorldPositionCache _position;
+    ElementObject* _element = nullptr;
 };
 
 // Queries over the colliders in play, in the order they were enabled. Each fills at most
@@ -84,7 +93,9 @@ namespace Physics2D {
 
 // Colliders whose object's position lies within `radius` of `center` (closed circle). The
 // field links pieces and dots by the distance between their positions, so that a link is
-// made by the same measure that later keeps or breaks it.
+// made by the same measure that later keeps or breaks it. Candidates come from a grid of
+// the positions at the frame's first query: a collider moved further than half a unit
+// since then is found from the next frame on.
 int OverlapCircle(engine::Vec2 center, float radius, const ContactFilter2D& filter,
                   std::vector<BoxCollider2D*>& results, int maxResults);
 

@@ -1,0 +1,98 @@
+// The play field's circle query against a walk over every collider: same colliders, same
+// (enabling) order, same cut at the result limit, on a grid or off it.
+#include "game/playfield/physics_2d.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+
+namespace Varnel {
+namespace {
+
+class OverlapCircleTest : public ::testing::Test {
+  protected:
+    BoxCollider2D* Place(engine::Vec2 at, int layer = PhysicsLayer::ELEMENT) {
+        engine::GameObject* go = rt.CreateGameObject("Box");
+        go->SetLayer(layer);
+        go->transform().SetPosition({at.x, at.y, 0.0f});
+        return go->AddComponent<BoxCollider2D>();
+    }
+    // The answer of a plain walk, the reference of the grid.
+    static std::vector<BoxCollider2D*> Walk(engine::Vec2 center, float radius,
+                                            const ContactFilter2D& filter, int maxResults) {
+        std::vector<BoxCollider2D*> found;
+        for (BoxCollider2D* collider : Physics2D::AllColliders()) {
+            if (static_cast<int>(found.size()) >= maxResults) {
+                break;
+            }
+            if (filter.Accepts(*collider->gameObject()) &&
+                (collider->Position() - center).SqrLength() <= radius * radius) {
+                found.push_back(collider);
+            }
+        }
+        return found;
+    }
+
+    engine::Runtime rt;
+};
+
+TEST_F(OverlapCircleTest, MatchesAWalkOverEveryColliderInOrderAndAtTheLimit) {
+    engine::Random::Seed(11);
+    std::vector<BoxCollider2D*> boxes;
+    for (int i = 0; i < 400; ++i) {
+        const int layer = i % 7 == 0 ? PhysicsLayer::SPAWN_AREA : PhysicsLayer::ELEMENT;
+        boxes.push_back(
+            Place({engine::Random::Range(-6.0f, 6.0f), engine::Random::Range(-8.0f, 8.0f)}, layer));
+    }
+    // Some go and come back, so enabling order differs from creation order.
+    for (int i = 0; i < 400; i += 5) {
+        boxes[static_cast<size_t>(i)]->SetEnabled(false);
+    }
+    for (int i = 0; i < 400; i += 10) {
+        boxes[static_cast<size_t>(i)]->SetEnabled(true);
+    }
+    rt.Frame(0.02);
+    std::vector<BoxCollider2D*> results;
+    const ContactFilter2D pieces = ContactFilter2D::Only(PhysicsLayer::ELEMENT);
+    for (int query = 0; query < 300; ++query) {
+        const engine::Vec2 center{engine::Random::Range(-7.0f, 7.0f),
+                                  engine::Random::Range(-9.0f, 9.0f)};
+        const float radius = query % 3 == 0 ? 1.0f : (query % 3 == 1 ? 1.9f : 20.0f);
+        const int limit = query % 2 == 0 ? 3 : 50;
+        const ContactFilter2D filter = query % 4 == 0 ? ContactFilter2D{} : pieces;
+        const int count = Physics2D::OverlapCircle(center, radius, filter, results, limit);
+        ASSERT_EQ(results, Walk(center, radius, filter, limit)) << "query " << query;
+        ASSERT_EQ(count, static_cast<int>(results.size()));
+    }
+}
+
+TEST_F(OverlapCircleTest, ColliderChangesWithinAFrameAreSeenAsThePlayFieldNeedsThem) {
+    BoxCollider2D* box = Place({0.0f, 0.0f});
+    std::vector<BoxCollider2D*> results;
+    const ContactFilter2D any;
+    rt.Frame(0.02);
+    ASSERT_EQ(Physics2D::OverlapCircle({0.0f, 0.0f}, 1.0f, any, results, 10), 1);
+
+    // A nudge (a drag step) is seen at once; a jump across the field from the next frame.
+    box->transform().SetPosition({0.0f, 1.3f, 0.0f});
+    EXPECT_EQ(Physics2D::OverlapCircle({0.0f, 2.0f}, 1.0f, any, results, 10), 1);
+    box->transform().SetPosition({5.0f, 0.0f, 0.0f});
+    EXPECT_EQ(Physics2D::OverlapCircle({5.0f, 0.0f}, 1.0f, any, results, 10), 0);
+    rt.Frame(0.02);
+    EXPECT_EQ(Physics2D::OverlapCircle({5.0f, 0.0f}, 1.0f, any, results, 10), 1);
+
+    // Boxes that come and go are seen at once.
+    BoxCollider2D* newcomer = Place({0.5f, 0.0f});
+    EXPECT_EQ(Physics2D::OverlapCircle({0.0f, 0.0f}, 1.0f, any, results, 10), 1);
+    EXPECT_EQ(results.front(), newcomer);
+    newcomer->SetEnabled(false);
+    EXPECT_EQ(Physics2D::OverlapCircle({0.0f, 0.0f}, 1.0f, any, results, 10), 0);
+    EXPECT_EQ(Physics2D::OverlapCircle({5.0f, 0.0f}, 1.0f, any, results, 0), 0) << "no room";
+}
+
+}  // namespace
+}  // namespace Varnel
