@@ -12,7 +12,8 @@ namespace {
 // The index matches the string lookup field by field, which is the same as the prefix
 // test only for ids free of the separators.
 bool HasSeparator(const std::string& id) {
-    return id.find_first_of(",;") != std::string::npos;
+    // A plain loop: ids are a few characters, where a library search costs a call each.
+    return std::any_of(id.begin(), id.end(), [](char c) { return c == ',' || c == ';'; });
 }
 
 }  // namespace

@@ -33,14 +33,15 @@ RecipePairIndex::RecipePairIndex(const RecipeDic& recipeUsedIn) {
         _combinations[static_cast<std::size_t>(self)] = std::move(pairs);
     }
     _combinations.resize(_ids.size());
+    _lookup.Build(_ids);
 }
 
 std::optional<int> RecipePairIndex::IndexOf(std::string_view id) const {
-    const auto found = _indexOf.find(id);
-    if (found == _indexOf.end()) {
+    const int index = _lookup.Find(id, _ids);
+    if (index < 0) {
         return std::nullopt;
     }
-    return found->second;
+    return index;
 }
 
 std::span<const RecipePairIndex::Pair> RecipePairIndex::CombinationsOf(int index) const {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/content/id_lookup.h"
 #include "game/content/string_keyed.h"
 
 namespace Varnel {
@@ -39,6 +40,7 @@ class RecipePairIndex {
     std::vector<std::string> _ids;
     OrderedStringMap<int> _indexOf;
     std::vector<std::vector<Pair>> _combinations;  // by element index
+    IdLookup _lookup;                              // over _ids, for IndexOf
 };
 
 }  // namespace Varnel
