@@ -60,7 +60,9 @@ TEST_P(ScreenFitTest, NewPiecesUseTheWholeFieldBetweenTheTopBarAndThePanel) {
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenFitTest,
                          ::testing::Values(Phone{"Reference", {1080.0f, 1920.0f}, 10.0f},
                                            Phone{"Tall", {1080.0f, 2400.0f}, 12.5f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Phone>& phone) {
+                             return std::string(phone.param.name);
+                         });
 
 }  // namespace
 }  // namespace Varnel::testing
