@@ -11,6 +11,7 @@
 #include "framework/core/singleton.h"
 #include "game/modes/game_mode_type.h"
 #include "game/playfield/physics_2d.h"
+#include "game/playfield/piece_placement.h"
 
 #include "engine/core/game_object.h"
 
@@ -55,6 +56,9 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     // --- pieces --------------------------------------------------------------------------
     // At a random point of the spawn area.
     ElementObject* SpawnElement(const std::string& id);
+    // At a random point of the spawn area where its label is clear of the other pieces and
+    // of the screen's controls (any point of it when none is clear): a tapped-in piece.
+    ElementObject* SpawnElementInClearSpot(const std::string& id);
     ElementObject* SpawnElement(const std::string& id, engine::Vec2 position);
     // Spawns and starts dragging at once: the piece follows the pointer until release.
     ElementObject* SpawnAndDragElement(const std::string& id, engine::Vec2 position);
@@ -88,6 +92,17 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     // and dots keep off it. Setting it updates the dots' exclusion at once.
     void SetPanelScreenRect(std::optional<engine::Rect> screenRect);
     const std::optional<engine::Rect>& PanelScreenRect() const { return _panelScreenRect; }
+    // The mode screen's other controls over the field (buttons, score, money), canvas
+    // rectangles: pieces are placed, and eased after a drop, clear of them.
+    void SetCoveredScreenRects(std::vector<engine::Rect> screenRects);
+    const std::vector<engine::Rect>& CoveredScreenRects() const { return _coveredScreenRects; }
+
+    // --- keeping every piece in sight --------------------------------------------------
+    // Eases `piece` to the nearest spot where its label is clear of the other pieces, the
+    // panel and the screen's controls, unless it is clear already (or no spot is near).
+    void KeepClear(ElementObject* piece);
+    // Where the piece's label lies on the canvas (at rest size).
+    static engine::Rect LabelScreenRect(const ElementObject& piece);
 
   protected:
     void Start() override;
@@ -95,6 +110,11 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
 
   private:
     BaseGameMode* FindMode(EGameMode gameMode) const;
+    // The field as `piece` sees it: the screen, what covers it, and the other pieces.
+    PiecePlacement::FieldRoom RoomFor(const ElementObject& piece) const;
+    // Where `piece` would be clear, nearest first; none when it is clear already or no
+    // spot is within reach.
+    std::optional<engine::Vec2> NearestClearSpot(const ElementObject& piece) const;
 
     engine::Handle<engine::GameObject> _tfHolder;
     engine::Handle<BoxCollider2D> _boxCollider2D;
@@ -103,6 +123,7 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     engine::Handle<ElementObject> _curDragObject;
     engine::Handle<ElementObject> _curHoverObject;
     std::optional<engine::Rect> _panelScreenRect;
+    std::vector<engine::Rect> _coveredScreenRects;
 };
 
 }  // namespace Varnel
