@@ -269,6 +269,8 @@ void GameModeController::CombineElement(ElementObject* element1, ElementObject* 
     result->transform().SetPosition(position);
     result->gameObject()->SetParent(Holder(), true);
     result->PlayMergeVFX();
+    // It pops up where the pair was, then glides off any piece it would hide.
+    KeepClear(result);
     mode->OnCombineSuccess(element1, element2, result);
     if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
         const UserData* user = UserData::I();

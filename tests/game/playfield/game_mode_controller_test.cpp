@@ -167,6 +167,23 @@ TEST_F(GameModeControllerTest, AfterAFailedDropTheDraggedPieceGlidesAsideSoBothS
     controller->EndDragObject();
 }
 
+// The result pops up where the dragged piece was and glides off a piece it would hide.
+TEST_F(GameModeControllerTest, AResultLandingOnAnotherPieceGlidesOffIt) {
+    ElementObject* dragged = Spawn(pairs.first, {-3.0f, 2.0f});
+    ElementObject* target = Spawn(pairs.second, {-3.0f, -4.0f});
+    ElementObject* bystander = Spawn(pairs.failFirst, {-2.5f, 2.3f});
+    controller->CombineElement(dragged, target);
+    ASSERT_EQ(PieceCount(), 2u);
+    ElementObject* result = controller->Pieces().back();
+    ASSERT_EQ(result->Id(), pairs.result);
+    EXPECT_NEAR(result->transform().Position().x, -3.0f, 1e-4f);
+
+    Seconds(0.5);
+    EXPECT_FALSE(PiecePlacement::Overlaps(GameModeController::LabelScreenRect(*result),
+                                          GameModeController::LabelScreenRect(*bystander)));
+    EXPECT_NEAR(bystander->transform().Position().x, -2.5f, 1e-4f);
+}
+
 TEST_F(GameModeControllerTest, SecondTapWithinTheWindowDeletesTheTappedPiece) {
     struct Case {
         double gap;

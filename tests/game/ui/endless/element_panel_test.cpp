@@ -234,7 +234,9 @@ TEST_F(PanelTest, ADiscoveryWhileSearchingKeepsTheFilterAndShowsOnlyAMatch) {
     EXPECT_EQ(panel->InputField()->text(), "Earth");
     EXPECT_EQ(panel->Datas(), SearchUnlockedIds(user->ElementsUnlocked(), "Earth"));
     EXPECT_EQ(panel->Datas().back(), quake);
-    EXPECT_EQ(Tile(VisiblePage(), static_cast<int>(panel->Datas().size()) - 1)->Id(), quake);
+    const ElementItemView* tile = Tile(VisiblePage(), static_cast<int>(panel->Datas().size()) - 1);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->Id(), quake);
 }
 
 class KeyboardUp : public engine::TextInputService {
