@@ -56,10 +56,11 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     // --- pieces --------------------------------------------------------------------------
     // At a random point of the spawn area.
     ElementObject* SpawnElement(const std::string& id);
-    // At a random point of the spawn area where its label is clear of the other pieces and
-    // of the screen's controls (any point of it when none is clear): a tapped-in piece.
-    ElementObject* SpawnElementInClearSpot(const std::string& id);
     ElementObject* SpawnElement(const std::string& id, engine::Vec2 position);
+    // A tapped-in piece: at a random point of the spawn area where its label is clear of
+    // the other pieces and the screen's controls; when a few draws find none, at the clear
+    // spot nearest the last one (or there, if the field has no room left).
+    ElementObject* SpawnElementInClearSpot(const std::string& id);
     // Spawns and starts dragging at once: the piece follows the pointer until release.
     ElementObject* SpawnAndDragElement(const std::string& id, engine::Vec2 position);
     ElementObject* SpawnElementAtScreenPoint(const std::string& id, engine::Vec2 screenPoint);

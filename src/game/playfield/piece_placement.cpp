@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace Varnel::PiecePlacement {
 namespace {
@@ -43,7 +44,8 @@ std::optional<engine::Vec2> NearestClearMove(const engine::Rect& label, const Fi
     }
     for (float radius = RING_STEP; radius <= reach; radius += RING_STEP) {
         for (int i = 0; i < DIRECTIONS; ++i) {
-            const float angle = 2.0f * 3.14159265f * static_cast<float>(i) / DIRECTIONS;
+            const float angle =
+                2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / DIRECTIONS;
             const engine::Vec2 move{radius * std::cos(angle), radius * std::sin(angle)};
             if (IsClear(Moved(label, move), room)) {
                 return move;
