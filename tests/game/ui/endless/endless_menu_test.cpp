@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "endless_fixture.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "game/playfield/optional_views.h"
 #include "game/playfield/piece_placement.h"
-#include "game/progress/progression_manager.h"
 #include "game/playfield/utilities.h"
+#include "game/progress/progression_manager.h"
 #include "game/ui/element/formula_popup.h"
 #include "game/ui/element/highlight_element_popup.h"
 #include "game/ui/endless/endless_menu_tutorial.h"
@@ -128,8 +129,39 @@ TEST_F(EndlessMenuTest, TheBubbleCrossesFromRightToLeftWhileTheOfferLasts) {
     EXPECT_FALSE(bubble->IsFlying());
 }
 
+// The screen on a phone of each shape: the world camera and the canvas take its size.
+struct Phone {
+    const char* name;
+    engine::Vec2 canvas;
+};
+
+class EndlessPhoneTest : public EndlessMenuTest, public ::testing::WithParamInterface<Phone> {
+  protected:
+    void SetUp() override {
+        camera = &Utilities::MainCamera();
+        savedCamera = *camera;
+        camera->SetScreenSize(GetParam().canvas);
+        EndlessMenuTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        views->FollowAppScreen(false);
+        views->SetCanvasSize(GetParam().canvas);
+        Frames(2);
+        const float panelBottom = BoundsOf(panel->RectHolder()->gameObject()).Bottom();
+        ASSERT_GT(panelBottom, GetParam().canvas.y - 100.0f) << "laid out for this phone";
+    }
+    void TearDown() override {
+        EndlessMenuTest::TearDown();
+        *camera = savedCamera;
+    }
+
+    engine::Camera2D* camera = nullptr;
+    engine::Camera2D savedCamera;
+};
+
 // The bubble crosses between the top bar and the side buttons, never over them.
-TEST_F(EndlessMenuTest, TheBubbleNeverCrossesTheButtons) {
+TEST_P(EndlessPhoneTest, TheBubbleNeverCrossesTheButtons) {
     NewElementBubble* bubble = menu->Bubble();
     Seconds(120.5);
     ASSERT_TRUE(bubble->IsFlying());
@@ -148,7 +180,7 @@ TEST_F(EndlessMenuTest, TheBubbleNeverCrossesTheButtons) {
 }
 
 // Tapped-in pieces hide neither each other nor the buttons.
-TEST_F(EndlessMenuTest, TappedInPiecesLandClearOfEachOtherAndOfTheButtons) {
+TEST_P(EndlessPhoneTest, TappedInPiecesLandClearOfEachOtherAndOfTheButtons) {
     for (int tap = 0; tap < 12; ++tap) {
         TapAt(TileCentre(0, tap % 4));
         Seconds(0.3);
@@ -158,7 +190,7 @@ TEST_F(EndlessMenuTest, TappedInPiecesLandClearOfEachOtherAndOfTheButtons) {
 }
 
 // A piece let go under the side buttons glides out from under them and stays on the field.
-TEST_F(EndlessMenuTest, APieceDroppedUnderTheSideButtonsGlidesOutFromUnderThem) {
+TEST_P(EndlessPhoneTest, APieceDroppedUnderTheSideButtonsGlidesOutFromUnderThem) {
     for (const char* button : {"LibraryButton", "HintButton", "SettingButton"}) {
         SCOPED_TRACE(button);
         TapAt(TileCentre(0, 0));
@@ -176,6 +208,11 @@ TEST_F(EndlessMenuTest, APieceDroppedUnderTheSideButtonsGlidesOutFromUnderThem) 
         ExpectEveryPieceInSight();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, EndlessPhoneTest,
+                         ::testing::Values(Phone{"1920", {1080.0f, 1920.0f}},
+                                           Phone{"2400", {1080.0f, 2400.0f}}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(EndlessMenuTest, TappingTheBubbleHighlightsItsElementThenGrantsIt) {
     RegisterView<HighlightElementPopup>(HighlightElementPopup::IDENTIFIER);
