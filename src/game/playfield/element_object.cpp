@@ -98,6 +98,7 @@ void ElementObject::Init(const std::string& id) {
     engine::DOKill(gameObject());
     _tweenScale.reset();
     _tweenShake.reset();
+    _tweenMove.reset();
     transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     SetActive(_goFXSparkle.Get(), false);
     SetActive(_goFXCannnotMerge.Get(), false);
@@ -192,6 +193,10 @@ void ElementObject::StartDrag() {
         _tweenShake->Kill();
         _tweenShake.reset();
     }
+    if (_tweenMove) {
+        _tweenMove->Kill();
+        _tweenMove.reset();
+    }
 }
 
 void ElementObject::EndDrag() {
@@ -203,7 +208,34 @@ void ElementObject::EndDrag() {
     GameModeController* controller = GameModeController::I();
     if (controller && !controller->TryDestroyInvalidPosElement(this)) {
         TryCombineElement();
+        SettleClear();
     }
+}
+
+void ElementObject::SettleClear() {
+    if (!gameObject()->activeInHierarchy()) {
+        return;  // combined: back in its pool
+    }
+    engine::Handle<ElementObject> self(this);
+    auto keepClear = [self] {
+        GameModeController* controller = GameModeController::I();
+        if (self && controller) {
+            controller->KeepClear(self.Get());
+        }
+    };
+    if (IsShaking()) {
+        _tweenShake->OnComplete(keepClear);
+    } else {
+        keepClear();
+    }
+}
+
+void ElementObject::EaseTo(engine::Vec2 position, double seconds) {
+    if (_tweenMove) {
+        _tweenMove->Kill();
+    }
+    _tweenMove = engine::DOMove(gameObject(), {position.x, position.y, 0.0f}, seconds);
+    _tweenMove->SetEase(engine::Ease::OutQuad);
 }
 
 void ElementObject::TryCombineElement() {
@@ -328,6 +360,7 @@ void ElementObject::ReturnToPoolAnim() {
     SetSortingOrder(SHRINKING_SORTING_ORDER);
     engine::DOKill(gameObject());
     _tweenShake.reset();
+    _tweenMove.reset();
     engine::Handle<ElementObject> self(this);
     _tweenScale = engine::DOScale(gameObject(), 0.0f, 0.2);
     _tweenScale->SetEase(engine::Ease::InQuad).OnComplete([self] {

@@ -72,6 +72,9 @@ class ElementObject : public Korvane::PooledObject {
     // Deletes the piece when dropped on the panel, else combines it with the drop target.
     void EndDrag();
     void TryCombineElement();
+    // After a drop: the piece still on the field moves clear of whatever it hides or is
+    // hidden by, once its shake (of a failed combination) is over.
+    void SettleClear();
 
     void PlayIngredientEffect();
     void PlayTargetElementEffect(ElementObject* target);
@@ -84,6 +87,8 @@ class ElementObject : public Korvane::PooledObject {
     void HighlightElement(std::function<void()> callbackEndHighlight);
     // Shrinks to nothing in 0.2 s, then goes back to the pool.
     void ReturnToPoolAnim();
+    // Glides to `position` (world) over `seconds`; a new drag stops it where it is.
+    void EaseTo(engine::Vec2 position, double seconds);
 
     // Offset from the piece's position to the middle of its label, in world units.
     float MiddleX() const;
@@ -163,6 +168,7 @@ class ElementObject : public Korvane::PooledObject {
     engine::Handle<ElementObject> _targetElement;
     std::shared_ptr<engine::Tween> _tweenScale;
     std::shared_ptr<engine::ShakeTween> _tweenShake;
+    std::shared_ptr<engine::Tween> _tweenMove;
 
     // The label, in world units: its width and height, where its left edge and the name
     // start relative to the piece's position.

@@ -1,9 +1,13 @@
 #include "game/playfield/game_mode_controller.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/haptics/haptics.h"
 #include "engine/log.h"
+#include "engine/render/camera.h"
 #include "framework/haptics/vibration_manager.h"
 #include "framework/sound/game_sound.h"
 #include "game/modes/base_game_mode.h"
@@ -11,6 +15,7 @@
 #include "game/playfield/element_object.h"
 #include "game/playfield/game_manager.h"
 #include "game/playfield/physics_2d.h"
+#include "game/playfield/playfield_look.h"
 #include "game/playfield/utilities.h"
 #include "game/progress/user_data.h"
 #include "services/analytics/analytics_manager.h"
@@ -101,6 +106,26 @@ void GameModeController::ChangeGameMode(EGameMode gameMode) {
 
 ElementObject* GameModeController::SpawnElement(const std::string& id) {
     return SpawnElement(id, RandomPosInsideBounds());
+}
+
+ElementObject* GameModeController::SpawnElementInClearSpot(const std::string& id) {
+    ElementObject* piece = SpawnElement(id, RandomPosInsideBounds());
+    if (!piece) {
+        return nullptr;
+    }
+    const PiecePlacement::FieldRoom room = RoomFor(*piece);
+    // Random like any new piece, but only among the spots where it hides nothing.
+    for (int draw = 0; draw < PlayfieldLook::CLEAR_SPOT_DRAWS; ++draw) {
+        if (PiecePlacement::IsClear(LabelScreenRect(*piece), room)) {
+            return piece;
+        }
+        const engine::Vec2 at = RandomPosInsideBounds();
+        piece->transform().SetPosition({at.x, at.y, 0.0f});
+    }
+    if (const std::optional<engine::Vec2> spot = NearestClearSpot(*piece)) {
+        piece->transform().SetPosition({spot->x, spot->y, 0.0f});
+    }
+    return piece;
 }
 
 ElementObject* GameModeController::SpawnElement(const std::string& id, engine::Vec2 position) {
@@ -244,6 +269,8 @@ void GameModeController::CombineElement(ElementObject* element1, ElementObject* 
     result->transform().SetPosition(position);
     result->gameObject()->SetParent(Holder(), true);
     result->PlayMergeVFX();
+    // It pops up where the pair was, then glides off any piece it would hide.
+    KeepClear(result);
     mode->OnCombineSuccess(element1, element2, result);
     if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
         const UserData* user = UserData::I();
@@ -251,6 +278,57 @@ void GameModeController::CombineElement(ElementObject* element1, ElementObject* 
             std::to_string(user ? user->ElementsUnlocked().size() : 0));
     }
     OnCombineElement.Invoke();
+}
+
+void GameModeController::SetCoveredScreenRects(std::vector<engine::Rect> screenRects) {
+    _coveredScreenRects = std::move(screenRects);
+}
+
+engine::Rect GameModeController::LabelScreenRect(const ElementObject& piece) {
+    const engine::Vec2 centre =
+        piece.transform().Position().XY() + engine::Vec2{piece.MiddleX(), 0.0f};
+    const engine::Vec2 half = piece.LabelSize() * 0.5f;
+    const engine::Vec2 a = Utilities::WorldToScreen(centre - half);
+    const engine::Vec2 b = Utilities::WorldToScreen(centre + half);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+PiecePlacement::FieldRoom GameModeController::RoomFor(const ElementObject& piece) const {
+    PiecePlacement::FieldRoom room;
+    const engine::Camera2D& camera = Utilities::MainCamera();
+    const engine::Vec2 a = Utilities::WorldToScreen(camera.ViewportToWorld({0.0f, 0.0f}));
+    const engine::Vec2 b = Utilities::WorldToScreen(camera.ViewportToWorld({1.0f, 1.0f}));
+    room.area = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    if (_panelScreenRect) {
+        room.blocked.push_back(*_panelScreenRect);
+    }
+    room.blocked.insert(room.blocked.end(), _coveredScreenRects.begin(), _coveredScreenRects.end());
+    const ElementObject* dragged = CurDragObject();
+    for (const ElementObject* other : Pieces()) {
+        if (other != &piece && other != dragged) {
+            room.pieces.push_back(LabelScreenRect(*other));
+        }
+    }
+    return room;
+}
+
+std::optional<engine::Vec2> GameModeController::NearestClearSpot(const ElementObject& piece) const {
+    const std::optional<engine::Vec2> move = PiecePlacement::NearestClearMove(
+        LabelScreenRect(piece), RoomFor(piece), PlayfieldLook::CLEAR_MOVE_REACH_PX);
+    if (!move || (move->x == 0.0f && move->y == 0.0f)) {
+        return std::nullopt;
+    }
+    const engine::Vec2 here = piece.transform().Position().XY();
+    return Utilities::ScreenToWorld(Utilities::WorldToScreen(here) + *move);
+}
+
+void GameModeController::KeepClear(ElementObject* piece) {
+    if (!piece || !piece->gameObject()->activeInHierarchy()) {
+        return;
+    }
+    if (const std::optional<engine::Vec2> spot = NearestClearSpot(*piece)) {
+        piece->EaseTo(*spot, PlayfieldLook::CLEAR_MOVE_SECONDS);
+    }
 }
 
 void GameModeController::SetPanelScreenRect(std::optional<engine::Rect> screenRect) {

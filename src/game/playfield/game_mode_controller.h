@@ -11,6 +11,7 @@
 #include "framework/core/singleton.h"
 #include "game/modes/game_mode_type.h"
 #include "game/playfield/physics_2d.h"
+#include "game/playfield/piece_placement.h"
 
 #include "engine/core/game_object.h"
 
@@ -56,6 +57,10 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     // At a random point of the spawn area.
     ElementObject* SpawnElement(const std::string& id);
     ElementObject* SpawnElement(const std::string& id, engine::Vec2 position);
+    // A tapped-in piece: at a random point of the spawn area where its label is clear of
+    // the other pieces and the screen's controls; when a few draws find none, at the clear
+    // spot nearest the last one (or there, if the field has no room left).
+    ElementObject* SpawnElementInClearSpot(const std::string& id);
     // Spawns and starts dragging at once: the piece follows the pointer until release.
     ElementObject* SpawnAndDragElement(const std::string& id, engine::Vec2 position);
     ElementObject* SpawnElementAtScreenPoint(const std::string& id, engine::Vec2 screenPoint);
@@ -88,6 +93,17 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     // and dots keep off it. Setting it updates the dots' exclusion at once.
     void SetPanelScreenRect(std::optional<engine::Rect> screenRect);
     const std::optional<engine::Rect>& PanelScreenRect() const { return _panelScreenRect; }
+    // The mode screen's other controls over the field (buttons, score, money), canvas
+    // rectangles: pieces are placed, and eased after a drop, clear of them.
+    void SetCoveredScreenRects(std::vector<engine::Rect> screenRects);
+    const std::vector<engine::Rect>& CoveredScreenRects() const { return _coveredScreenRects; }
+
+    // --- keeping every piece in sight --------------------------------------------------
+    // Eases `piece` to the nearest spot where its label is clear of the other pieces, the
+    // panel and the screen's controls, unless it is clear already (or no spot is near).
+    void KeepClear(ElementObject* piece);
+    // Where the piece's label lies on the canvas (at rest size).
+    static engine::Rect LabelScreenRect(const ElementObject& piece);
 
   protected:
     void Start() override;
@@ -95,6 +111,11 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
 
   private:
     BaseGameMode* FindMode(EGameMode gameMode) const;
+    // The field as `piece` sees it: the screen, what covers it, and the other pieces.
+    PiecePlacement::FieldRoom RoomFor(const ElementObject& piece) const;
+    // Where `piece` would be clear, nearest first; none when it is clear already or no
+    // spot is within reach.
+    std::optional<engine::Vec2> NearestClearSpot(const ElementObject& piece) const;
 
     engine::Handle<engine::GameObject> _tfHolder;
     engine::Handle<BoxCollider2D> _boxCollider2D;
@@ -103,6 +124,7 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     engine::Handle<ElementObject> _curDragObject;
     engine::Handle<ElementObject> _curHoverObject;
     std::optional<engine::Rect> _panelScreenRect;
+    std::vector<engine::Rect> _coveredScreenRects;
 };
 
 }  // namespace Varnel

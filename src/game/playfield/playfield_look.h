@@ -33,6 +33,11 @@ inline constexpr float PAD_RIGHT_PX = 36.0f;  // name to pill edge
 inline constexpr engine::Color PIECE_FACE = engine::Color::Hex(0xFFFFFF);
 inline constexpr engine::Color PIECE_FACE_LIFTED = engine::Color::Hex(0xEEF2FF);
 inline constexpr engine::Color PIECE_FLASH = engine::Color::Hex(0xFFE3E3);
+// A piece that would hide another or sit under the screen's controls eases to the nearest
+// clear spot within this reach; a tapped-in piece draws this many random spots first.
+inline constexpr float CLEAR_MOVE_REACH_PX = 1200.0f;
+inline constexpr float CLEAR_MOVE_SECONDS = 0.25f;
+inline constexpr int CLEAR_SPOT_DRAWS = 32;
 // A held piece crosses the menus (the element panel, the top bar) and is drawn over them,
 // so the player sees what they carry; popups still cover it.
 inline constexpr engine::SortingLayer HELD_PIECE_LAYER = engine::SortingLayer::UIMenu;

@@ -10,6 +10,7 @@
 #include "game/modes/endless_mode.h"
 #include "game/playfield/element_object.h"
 #include "game/playfield/line_object.h"
+#include "game/playfield/piece_placement.h"
 #include "playfield_fixture.h"
 
 namespace Varnel {
@@ -131,6 +132,56 @@ TEST_F(GameModeControllerTest, FailedDropShakesAndFlashesBothAndKeepsThem) {
     EXPECT_FALSE(target->IsShaking());
     EXPECT_NEAR(target->transform().Position().x, 0.5f, 1e-4f);
     EXPECT_FALSE(target->FXCannotMerge()->activeSelf());
+}
+
+// After the shake the dragged piece glides off the one it was dropped on, so neither hides
+// the other; the target stays put. Grabbing it mid-shake cancels the glide.
+TEST_F(GameModeControllerTest, AfterAFailedDropTheDraggedPieceGlidesAsideSoBothShow) {
+    auto overlap = [](const ElementObject* a, const ElementObject* b) {
+        return PiecePlacement::Overlaps(GameModeController::LabelScreenRect(*a),
+                                        GameModeController::LabelScreenRect(*b));
+    };
+    ElementObject* dragged = Spawn(pairs.failFirst, {-3.0f, 4.0f});
+    ElementObject* target = Spawn(pairs.failSecond, {-1.0f, 0.0f});
+    Drag(dragged, Grip(target));
+    ASSERT_TRUE(dragged->IsShaking());
+    const engine::Vec2 dropped = dragged->transform().Position().XY();
+    Seconds(0.5);
+    EXPECT_TRUE(overlap(dragged, target)) << "still shaking where it was dropped";
+
+    Seconds(1.0);
+    EXPECT_FALSE(overlap(dragged, target));
+    EXPECT_LT((dragged->transform().Position().XY() - dropped).Length(), 3.0f)
+        << "aside, not across the field";
+    EXPECT_NEAR(target->transform().Position().x, -1.0f, 1e-4f);
+    EXPECT_NEAR(target->transform().Position().y, 0.0f, 1e-4f);
+
+    // Dropped again and picked up before the shake is over: it stays with the finger.
+    Drag(dragged, Grip(target));
+    Seconds(0.5);
+    const engine::Vec2 finger = Utilities::ScreenToWorld(rt.input().PointerPosition());
+    controller->StartDragObject(dragged);  // (both lie under the finger)
+    Seconds(1.5);
+    EXPECT_NEAR(Grip(dragged).x, finger.x, 1e-3f);
+    EXPECT_NEAR(Grip(dragged).y, finger.y, 1e-3f);
+    controller->EndDragObject();
+}
+
+// The result pops up where the dragged piece was and glides off a piece it would hide.
+TEST_F(GameModeControllerTest, AResultLandingOnAnotherPieceGlidesOffIt) {
+    ElementObject* dragged = Spawn(pairs.first, {-3.0f, 2.0f});
+    ElementObject* target = Spawn(pairs.second, {-3.0f, -4.0f});
+    ElementObject* bystander = Spawn(pairs.failFirst, {-2.5f, 2.3f});
+    controller->CombineElement(dragged, target);
+    ASSERT_EQ(PieceCount(), 2u);
+    ElementObject* result = controller->Pieces().back();
+    ASSERT_EQ(result->Id(), pairs.result);
+    EXPECT_NEAR(result->transform().Position().x, -3.0f, 1e-4f);
+
+    Seconds(0.5);
+    EXPECT_FALSE(PiecePlacement::Overlaps(GameModeController::LabelScreenRect(*result),
+                                          GameModeController::LabelScreenRect(*bystander)));
+    EXPECT_NEAR(bystander->transform().Position().x, -2.5f, 1e-4f);
 }
 
 TEST_F(GameModeControllerTest, SecondTapWithinTheWindowDeletesTheTappedPiece) {

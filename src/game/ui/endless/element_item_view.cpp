@@ -131,7 +131,7 @@ void ElementItemView::OnTileClicked() {
         return;
     }
     if (GameModeController* field = Field()) {
-        field->SpawnElement(_id, field->RandomPosInsideBounds());
+        field->SpawnElementInClearSpot(_id);
     }
 }
 

@@ -150,6 +150,18 @@ int ElementPanelUI::GetPageIndex() const {
     return std::min(last, MAX_UI_PAGE_INDEX);
 }
 
+// The page on screen is the one a page move starts from (see FlickSnap).
+bool ElementPanelUI::HasPreviousPage() const {
+    const engine::ScrollList* scroller = _scroller.Get();
+    return scroller && scroller->LastVisibleDataIndex() > 0;
+}
+
+bool ElementPanelUI::HasNextPage() const {
+    const engine::ScrollList* scroller = _scroller.Get();
+    return scroller && scroller->LastVisibleDataIndex() >= 0 &&
+           scroller->LastVisibleDataIndex() < scroller->NumberOfCells() - 1;
+}
+
 void ElementPanelUI::UpdatePageIndex(bool isLeft) {
     const int last = GetPageIndex();
     if (isLeft) {
@@ -226,6 +238,12 @@ FlickSnap* ElementPanelUI::GetFlickSnap() const {
 
 engine::InputField* ElementPanelUI::InputField() const {
     return _inputField.Get();
+}
+
+const std::string& ElementPanelUI::SearchText() const {
+    static const std::string none;
+    const engine::InputField* field = _inputField.Get();
+    return field ? field->text() : none;
 }
 
 engine::RectTransform* ElementPanelUI::RectHolder() const {

@@ -54,9 +54,14 @@ class ElementPanelUI : public engine::Component, public engine::IScrollListDeleg
     engine::ScrollList* Scroller() const;
     FlickSnap* GetFlickSnap() const;
     engine::InputField* InputField() const;
+    // What the search field reads ("" without one).
+    const std::string& SearchText() const;
     engine::RectTransform* RectHolder() const;
     const std::vector<std::string>& Datas() const { return _datas; }
     int CurPageIndex() const { return _curPageIndex; }
+    // Whether a page lies before / after the one on screen (for the page buttons).
+    bool HasPreviousPage() const;
+    bool HasNextPage() const;
     bool IsEditing() const { return _isEdit; }
     bool IsRaycastBlocked() const;
     // The page shown for data index `page`, or null when it is not on screen.

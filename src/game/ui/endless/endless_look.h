@@ -16,6 +16,8 @@ inline constexpr float PANEL_RADIUS = 48.0f;
 inline constexpr float PANEL_PADDING = 24.0f;
 inline constexpr float SEARCH_HEIGHT = 104.0f;
 inline constexpr float ARROW_WIDTH = 104.0f;
+// A page arrow with no page to turn to fades to this.
+inline constexpr float ARROW_DISABLED_ALPHA = 0.3f;
 // Between the search field and the grid, and between the grid and the page dots.
 inline constexpr float PANEL_GAP = 16.0f;
 inline constexpr float DOTS_HEIGHT = 44.0f;
@@ -53,6 +55,8 @@ inline constexpr float BUBBLE_EMOJI_SIZE = 92.0f;
 inline constexpr float BUBBLE_DRIFT = 150.0f;
 inline constexpr float BUBBLE_DRIFT_MIN_SECONDS = 0.5f;
 inline constexpr float BUBBLE_DRIFT_MAX_SECONDS = 3.0f;
+// Kept between the bubble's edge and the edges of the band it crosses in.
+inline constexpr float BUBBLE_LANE_MARGIN = 20.0f;
 
 // --- icons: pictures of the shared emoji sheet ------------------------------------------
 namespace Icon {

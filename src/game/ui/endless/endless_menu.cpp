@@ -4,6 +4,7 @@
 #include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -21,6 +22,7 @@
 #include "game/ui/endless/element_cell_view.h"
 #include "game/ui/endless/element_panel_ui.h"
 #include "game/ui/endless/element_search.h"
+#include "game/ui/endless/endless_look.h"
 #include "game/ui/endless/flick_snap.h"
 #include "game/ui/endless/new_element_bubble.h"
 #include "game/ui/endless/number_text.h"
@@ -98,6 +100,17 @@ void ShowRewardVideo(std::function<void()> rewarded) {
     }
 }
 
+// An arrow with no page to turn to is greyed out and ignores taps.
+void SetPageButtonEnabled(engine::Button* button, bool enabled) {
+    if (!button) {
+        return;
+    }
+    button->interactable = enabled;
+    if (auto* group = button->gameObject()->GetComponent<engine::CanvasGroup>()) {
+        group->alpha = enabled ? 1.0f : EndlessLook::ARROW_DISABLED_ALPHA;
+    }
+}
+
 template <class Handler>
 void OnClick(engine::Button* button, engine::Handle<EndlessMenu> self, Handler handler) {
     if (!button) {
@@ -130,6 +143,7 @@ void EndlessMenu::SetParts(const Parts& parts) {
     _bubble = parts.bubble;
     _goTutorial = parts.tutorial;
     _elementPanelUI = parts.panel;
+    _fieldCovers.assign(parts.fieldCovers.begin(), parts.fieldCovers.end());
 
     const engine::Handle<EndlessMenu> self(this);
     OnClick(parts.home, self, &EndlessMenu::OnButtonHomeClicked);
@@ -206,7 +220,7 @@ void EndlessMenu::OnOpen() {
     }
     ShowProgress();
     SetScore(user ? user->Score() : 0);
-    PublishPanelRect();
+    PublishFieldRects();
     CheckTutorial();
     // A bubble left mid-flight when the screen last closed starts over with the cycle.
     OnEndShowNewElement();
@@ -227,8 +241,14 @@ void EndlessMenu::RefreshData() {
     if (!panel || !user) {
         return;
     }
-    panel->RefreshData(AllUnlockedIds(user->ElementsUnlocked()));
-    panel->JumpToLastElement();
+    // A search in progress stays in force: the panel shows what its box reads, so a new
+    // element joins the list (on its page) only when it matches.
+    std::vector<std::string> shown =
+        SearchUnlockedIds(user->ElementsUnlocked(), panel->SearchText());
+    if (shown != panel->Datas()) {
+        panel->RefreshData(std::move(shown));
+        panel->JumpToLastElement();
+    }
     ShowProgress();
 }
 
@@ -248,14 +268,43 @@ void EndlessMenu::ShowProgress() {
     }
 }
 
-// Pieces dropped on the panel are deleted and the dots keep off it.
-void EndlessMenu::PublishPanelRect() {
+// Pieces dropped on the panel are deleted and the dots keep off it; pieces keep clear of
+// the panel and the other controls.
+void EndlessMenu::PublishFieldRects() {
     GameModeController* field = GameModeController::I();
     if (!field) {
         return;
     }
     _publishedPanelRect = PanelCanvasRect();
+    _publishedCoverRects = CoverCanvasRects();
     field->SetPanelScreenRect(_publishedPanelRect);
+    field->SetCoveredScreenRects(_publishedCoverRects);
+}
+
+// Only what moved: the panel's rectangle also reshapes the dots' field.
+void EndlessMenu::RepublishMovedFieldRects() {
+    GameModeController* field = GameModeController::I();
+    if (!field) {
+        return;
+    }
+    if (const engine::Rect panel = PanelCanvasRect(); panel != _publishedPanelRect) {
+        _publishedPanelRect = panel;
+        field->SetPanelScreenRect(panel);
+    }
+    if (std::vector<engine::Rect> covers = CoverCanvasRects(); covers != _publishedCoverRects) {
+        _publishedCoverRects = covers;
+        field->SetCoveredScreenRects(std::move(covers));
+    }
+}
+
+std::vector<engine::Rect> EndlessMenu::CoverCanvasRects() const {
+    std::vector<engine::Rect> rects;
+    for (const auto& cover : _fieldCovers) {
+        if (const engine::GameObject* go = cover.Get(); go && go->activeInHierarchy()) {
+            rects.push_back(engine::RectTransform::PlacementOf(*go).CanvasBounds());
+        }
+    }
+    return rects;
 }
 
 // The card, wherever it is: it moves when the canvas changes shape or the search lifts it
@@ -268,9 +317,15 @@ engine::Rect EndlessMenu::PanelCanvasRect() const {
 }
 
 void EndlessMenu::LateUpdate() {
-    if (PanelCanvasRect() != _publishedPanelRect) {
-        PublishPanelRect();
-    }
+    RepublishMovedFieldRects();
+    ShowPageButtons();
+}
+
+// Each frame, so every way the pages move (flicks, jumps, searches) keeps the arrows true.
+void EndlessMenu::ShowPageButtons() {
+    const ElementPanelUI* panel = _elementPanelUI.Get();
+    SetPageButtonEnabled(_btnPrevElementList.Get(), panel && panel->HasPreviousPage());
+    SetPageButtonEnabled(_btnNextElementList.Get(), panel && panel->HasNextPage());
 }
 
 // --- tutorials ---------------------------------------------------------------------------
@@ -317,9 +372,17 @@ void EndlessMenu::OnStartShowNewElement() {
     }
     const engine::Vec2 start =
         engine::RectTransform::PlacementOf(*right->gameObject()).CanvasPointAt({0.5f, 0.5f});
-    const engine::Vec2 origin = engine::RectTransform::PlacementOf(*bubble->gameObject()->Parent())
-                                    .CanvasPointAt({0.0f, 0.0f});
-    bubble->Launch(info->symbolIndex, start - origin, manager->ExistTime());
+    const engine::UiPlacement screen =
+        engine::RectTransform::PlacementOf(*bubble->gameObject()->Parent());
+    const engine::Vec2 origin = screen.CanvasPointAt({0.0f, 0.0f});
+    // It crosses the whole width: only between the top bar and the side buttons does it
+    // pass over nothing the player may tap.
+    std::vector<engine::Rect> covers = CoverCanvasRects();
+    covers.push_back(PanelCanvasRect());
+    const NewElementBubble::Lane lane =
+        NewElementBubble::FreeLane(covers, origin.y, screen.CanvasPointAt({0.0f, 1.0f}).y);
+    bubble->Launch(info->symbolIndex, start.x - origin.x,
+                   {lane.top - origin.y, lane.bottom - origin.y}, manager->ExistTime());
 }
 
 void EndlessMenu::OnEndShowNewElement() {
@@ -364,8 +427,7 @@ void EndlessMenu::GrantNewElement() {
         }
     };
     GameModeController* field = GameModeController::I();
-    ElementObject* piece =
-        field ? field->SpawnElement(id, field->RandomPosInsideBounds()) : nullptr;
+    ElementObject* piece = field ? field->SpawnElementInClearSpot(id) : nullptr;
     if (!piece) {
         // The reward was earned: without a field to show it on, it is granted at once.
         engine::Log::Warning("Endless screen: no play field to show the new element on");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -42,7 +43,8 @@ class EndlessMenu : public Korvane::BaseUIView {
     void OnOpen() override;
     void OnClose() override;
 
-    // Reloads the panel from the unlocked collection and shows its last page.
+    // Reloads the panel from the unlocked collection (filtered by the search the panel's
+    // box holds) and, when that list changed, shows its last page.
     void RefreshData();
     // Shows the step of the first tutorials the player has reached.
     void CheckTutorial();
@@ -71,6 +73,9 @@ class EndlessMenu : public Korvane::BaseUIView {
         NewElementBubble* bubble = nullptr;
         engine::GameObject* tutorial = nullptr;
         ElementPanelUI* panel = nullptr;
+        // What lies over the play field besides the panel: pieces keep clear of it and the
+        // bubble crosses between it.
+        std::vector<engine::GameObject*> fieldCovers;
     };
     void SetParts(const Parts& parts);
 
@@ -80,8 +85,11 @@ class EndlessMenu : public Korvane::BaseUIView {
   private:
     void SetScore(int score);
     void ShowProgress();
-    void PublishPanelRect();
+    void PublishFieldRects();
+    void RepublishMovedFieldRects();
+    void ShowPageButtons();
     engine::Rect PanelCanvasRect() const;
+    std::vector<engine::Rect> CoverCanvasRects() const;
     void OnStartShowNewElement();
     void OnEndShowNewElement();
 
@@ -113,8 +121,10 @@ class EndlessMenu : public Korvane::BaseUIView {
     engine::Handle<engine::Button> _btnNextElementList;
     engine::Handle<engine::Button> _btnPrevElementList;
     std::string _idNewElement;
+    std::vector<engine::Handle<engine::GameObject>> _fieldCovers;
     EventSubscriptions _whileOpen;
     engine::Rect _publishedPanelRect;
+    std::vector<engine::Rect> _publishedCoverRects;
 };
 
 }  // namespace Varnel

@@ -1,6 +1,10 @@
 // The endless screen's template: top bar, side buttons, element panel, bubble, tutorial.
+#include <utility>
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -41,6 +45,8 @@ struct TopBar {
     engine::Text* score = nullptr;
     engine::Text* progress = nullptr;
     engine::Image* progressFill = nullptr;
+    engine::GameObject* scoreCard = nullptr;
+    engine::GameObject* money = nullptr;
 };
 
 // Home and settings at the corners; the score over the discovery bar in the middle, and
@@ -80,6 +86,8 @@ TopBar BuildTopBar(engine::GameObject& root) {
                                        {0.0f, 0.5f}, {86, 0}, {136, 60});
     amount->alignment = engine::TextAlign::Left;
     money->AddComponent<CurrencyPanelUI>()->SetParts(amount, ECurrencyType::Money);
+    bar.scoreCard = card;
+    bar.money = money;
     return bar;
 }
 
@@ -113,6 +121,7 @@ engine::Button* BuildPageButton(engine::GameObject& gutter, const std::string& n
                                 const std::string& glyph) {
     engine::GameObject* go = CreateStretched(gutter, name);
     AddBox(*go, engine::Color{0, 0, 0, 0});
+    go->AddComponent<engine::CanvasGroup>();  // greys the arrow out at the ends
     auto* button = go->AddComponent<engine::Button>();
     button->pressScale = 0.85f;
     engine::GameObject* face = CreateRect(*go, "Face", CENTER, {0, 0}, {96, 96});
@@ -196,6 +205,15 @@ EndlessMenu* EndlessMenu::Build(engine::GameObject& root) {
     engine::GameObject* tutorial = BuildTutorial(root, panel.panel);
     TutorialTargets::Publish(TutorialTargets::ENDLESS_LIBRARY_BUTTON, *side.library->gameObject());
 
+    // Everything over the field besides the panel.
+    std::vector<engine::GameObject*> covers{top.home->gameObject(),
+                                            top.setting->gameObject(),
+                                            top.scoreCard,
+                                            top.money,
+                                            side.hint->gameObject(),
+                                            side.library->gameObject(),
+                                            side.progression->gameObject(),
+                                            side.clear->gameObject()};
     menu->SetParts({.home = top.home,
                     .clear = side.clear,
                     .setting = top.setting,
@@ -212,7 +230,8 @@ EndlessMenu* EndlessMenu::Build(engine::GameObject& root) {
                     .rightScreen = right->GetComponent<engine::RectTransform>(),
                     .bubble = bubble.bubble,
                     .tutorial = tutorial,
-                    .panel = panel.panel});
+                    .panel = panel.panel,
+                    .fieldCovers = std::move(covers)});
     return menu;
 }
 

@@ -1,5 +1,7 @@
 #include "game/ui/endless/new_element_bubble.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/tween/shortcuts.h"
@@ -15,7 +17,27 @@ void NewElementBubble::SetParts(engine::RectTransform* rect, engine::Text* emoji
     _emoji = emoji;
 }
 
-void NewElementBubble::Launch(int symbolIndex, engine::Vec2 start, float seconds) {
+NewElementBubble::Lane NewElementBubble::FreeLane(const std::vector<engine::Rect>& covers,
+                                                  float top, float bottom) {
+    std::vector<engine::Rect> sorted = covers;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const engine::Rect& a, const engine::Rect& b) { return a.y < b.y; });
+    Lane best{top, top};
+    float freeFrom = top;
+    auto offer = [&best](float from, float to) {
+        if (to - from > best.bottom - best.top) {
+            best = {from, to};
+        }
+    };
+    for (const engine::Rect& cover : sorted) {
+        offer(freeFrom, std::min(cover.y, bottom));
+        freeFrom = std::max(freeFrom, cover.Bottom());
+    }
+    offer(freeFrom, bottom);
+    return best;
+}
+
+void NewElementBubble::Launch(int symbolIndex, float startX, Lane lane, float seconds) {
     engine::RectTransform* rect = _rect.Get();
     if (!rect) {
         return;
@@ -24,7 +46,12 @@ void NewElementBubble::Launch(int symbolIndex, engine::Vec2 start, float seconds
     if (engine::Text* emoji = _emoji.Get()) {
         emoji->SetText("<sprite index=" + std::to_string(symbolIndex) + ">");
     }
-    rect->SetAnchoredPosition(start);
+    // The glow keeps a margin too; a lane narrower than the bubble holds it in its middle.
+    const float half = rect->Size().y * 0.5f + EndlessLook::BUBBLE_LANE_MARGIN;
+    const float middle = (lane.top + lane.bottom) * 0.5f;
+    _minY = std::min(lane.top + half, middle);
+    _maxY = std::max(lane.bottom - half, middle);
+    rect->SetAnchoredPosition({startX, middle});
     engine::Handle<NewElementBubble> self(this);
     // The default ease, as every crossing of the offer has always had.
     engine::DOAnchorPosX(rect, -rect->Size().x, seconds)->OnUpdate([self] {
@@ -41,8 +68,9 @@ void NewElementBubble::MaybeStartDrift() {
         return;
     }
     const float y = rect->AnchoredPosition().y;
-    const float target =
-        engine::Random::Range(y - EndlessLook::BUBBLE_DRIFT, y + EndlessLook::BUBBLE_DRIFT);
+    const float target = std::clamp(
+        engine::Random::Range(y - EndlessLook::BUBBLE_DRIFT, y + EndlessLook::BUBBLE_DRIFT), _minY,
+        _maxY);
     const float seconds = engine::Random::Range(EndlessLook::BUBBLE_DRIFT_MIN_SECONDS,
                                                 EndlessLook::BUBBLE_DRIFT_MAX_SECONDS);
     _drift = engine::DOAnchorPosY(rect, target, seconds);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -19,11 +20,22 @@ namespace Varnel {
 // and what a tap on it does.
 class NewElementBubble : public engine::Component {
   public:
+    // The band of heights (top and bottom edge, y down) the bubble crosses the screen in.
+    struct Lane {
+        float top = 0.0f;
+        float bottom = 0.0f;
+        bool operator==(const Lane&) const = default;
+    };
+    // The tallest band across the whole width between `top` and `bottom` that none of
+    // `covers` reaches into: where the bubble passes over nothing the player may tap.
+    static Lane FreeLane(const std::vector<engine::Rect>& covers, float top, float bottom);
+
     void SetParts(engine::RectTransform* rect, engine::Text* emoji);
 
-    // Shows `symbolIndex` and flies from `start` (anchored position) until the bubble has
-    // left the screen at the left edge, over `seconds`.
-    void Launch(int symbolIndex, engine::Vec2 start, float seconds);
+    // Shows `symbolIndex` and flies from x `startX` (anchored) until the bubble has left
+    // the screen at the left edge, over `seconds`, bobbing up and down inside `lane`
+    // (anchored heights).
+    void Launch(int symbolIndex, float startX, Lane lane, float seconds);
     // Hides the bubble and stops all its motion.
     void Land();
     bool IsFlying() const;
@@ -34,6 +46,9 @@ class NewElementBubble : public engine::Component {
     engine::Handle<engine::RectTransform> _rect;
     engine::Handle<engine::Text> _emoji;
     std::shared_ptr<engine::Tween> _drift;
+    // The heights the bubble's centre may drift between.
+    float _minY = 0.0f;
+    float _maxY = 0.0f;
 };
 
 }  // namespace Varnel

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/log.h"
+#include "engine/tween/ui_shortcuts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "framework/views/ui_manager.h"
@@ -32,6 +33,8 @@ constexpr float TILE_GAP = 40.0f;
 // Draws of an already chosen element are retried; this many draws in all is plenty for
 // any catalogue and keeps a damaged one from stalling the popup.
 constexpr int MAX_DRAWS = 1000;
+// When the decline button appears, the claim button glides from the middle to its side.
+constexpr double CLAIM_SLIDE_SECONDS = 0.2;
 
 // Three tiles on the first row, two centred under them.
 engine::Vec2 TileOffset(int index) {
@@ -83,6 +86,7 @@ FivePackElementPopupUI* FivePackElementPopupUI::Build(engine::GameObject& root) 
     popup->_btnNoThanks = noThanks.button;
     popup->_btnClaimFree = claimFree.button;
     popup->_btnAdsClaim = claim.button;
+    popup->_claimSideX = claim.object->GetComponent<engine::RectTransform>()->AnchoredPosition().x;
     BindClick(*claimFree.button, popup, &FivePackElementPopupUI::OnButtonClaimFreeClicked);
     BindClick(*claim.button, popup, &FivePackElementPopupUI::OnButtonClaimClicked);
     BindClick(*noThanks.button, popup, &FivePackElementPopupUI::OnButtonNoThanksClicked);
@@ -107,9 +111,28 @@ engine::Routine FivePackElementPopupUI::Prepare(engine::Handle<FivePackElementPo
     if (popup->_btnNoThanks) {
         popup->_btnNoThanks->gameObject()->SetActive(false);
     }
+    popup->PlaceClaimButtons(false);
     co_await engine::WaitForSeconds{NO_THANKS_DELAY};
     if (popup && popup->_btnNoThanks) {
         popup->_btnNoThanks->gameObject()->SetActive(true);
+        popup->PlaceClaimButtons(true);
+    }
+}
+
+// Alone, the claim button sits in the middle of the card; beside the decline button it
+// takes its side of the row.
+void FivePackElementPopupUI::PlaceClaimButtons(bool besideNoThanks) {
+    const float x = besideNoThanks ? _claimSideX : 0.0f;
+    for (const auto& button : {_btnAdsClaim, _btnClaimFree}) {
+        auto* rect = button ? button->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect) {
+            continue;
+        }
+        if (besideNoThanks) {
+            engine::DOAnchorPosX(rect, x, CLAIM_SLIDE_SECONDS)->SetEase(engine::Ease::OutQuad);
+        } else {
+            rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+        }
     }
 }
 

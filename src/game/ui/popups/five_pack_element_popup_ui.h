@@ -43,6 +43,7 @@ class FivePackElementPopupUI : public Korvane::BasePopup {
     void ShowPack();
     void ShowClaimButtons();
     void StopClaimPulses();
+    void PlaceClaimButtons(bool besideNoThanks);
     // The pack is granted and the popup closes; then the challenge mode may unlock.
     void GrantPack();
 
@@ -51,6 +52,7 @@ class FivePackElementPopupUI : public Korvane::BasePopup {
     engine::Handle<engine::Button> _btnNoThanks;
     std::vector<engine::Handle<ElementUIView>> _packViews;
     std::vector<std::string> _elementIdList;
+    float _claimSideX = 0.0f;  // the claim buttons' place beside the decline button
 };
 
 }  // namespace Varnel

@@ -24,12 +24,15 @@ SettingPopup* SettingPopup::Build(engine::GameObject& root) {
     PopupFrame frame = CreatePopupFrame(root, CARD_HEIGHT, "Settings");
     popup->SetAnimator(frame.animator);
 
-    const ToggleRow music =
-        ToggleRow::Create(*frame.body, "Music", IconMarkup("🎵", "♪"), "Music", 0.0f);
+    // No emoji says "music off": the note is greyed out instead.
+    const ToggleRow music = ToggleRow::Create(
+        *frame.body, "Music", {IconMarkup("🎵", "♪"), IconMarkup("🎵", "♪")}, "Music", 0.0f);
     const ToggleRow sfx =
-        ToggleRow::Create(*frame.body, "SFX", IconMarkup("🔊", "♪"), "Sound", ToggleRow::HEIGHT);
-    const ToggleRow haptic = ToggleRow::Create(*frame.body, "Haptic", IconMarkup("📳", "~"),
-                                               "Vibration", 2.0f * ToggleRow::HEIGHT);
+        ToggleRow::Create(*frame.body, "SFX", {IconMarkup("🔊", "♪"), IconMarkup("🔇", "x")}, "Sound",
+                          ToggleRow::HEIGHT);
+    const ToggleRow haptic =
+        ToggleRow::Create(*frame.body, "Haptic", {IconMarkup("📳", "~"), IconMarkup("📴", "x")},
+                          "Vibration", 2.0f * ToggleRow::HEIGHT);
     const ButtonParts close = CreateCardButton(frame, "Close", "Close", ButtonStyle::Primary, 0, 1);
 
     popup->_btnMusic = music.button;

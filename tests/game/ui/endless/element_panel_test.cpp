@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "endless_fixture.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text_input.h"
 #include "game/ui/endless/element_panel_page_view.h"
@@ -119,6 +121,36 @@ TEST_F(PanelTest, PageDotsStopAtTheTenthAndThePreviousButtonStepsThemBack) {
     EXPECT_EQ(dots->CurrentMarker(), 8);
 }
 
+// An arrow with no page to turn to is greyed out and takes no taps.
+TEST_F(PanelTest, PageArrowsAreGreyedOutWhereThereIsNoPageToTurnTo) {
+    auto state = [this](const char* name) {
+        engine::GameObject* go = Find(name);
+        const bool live = go->GetComponent<engine::Button>()->IsInteractable();
+        const float alpha = engine::CanvasGroup::EffectOn(*go).alpha;
+        EXPECT_EQ(alpha < 1.0f, !live) << name << ": looks the way it acts";
+        return live;
+    };
+    using Arrows = std::pair<bool, bool>;  // previous, next
+    auto arrows = [&] { return Arrows{state("PrevPage"), state("NextPage")}; };
+
+    ShowIds(19);
+    EXPECT_EQ(arrows(), Arrows(false, true)) << "first page";
+    PressButton("NextPage");
+    EXPECT_EQ(arrows(), Arrows(true, true));
+    SwipeAcross(-300.0f);
+    ASSERT_EQ(VisiblePage(), 2);
+    EXPECT_EQ(arrows(), Arrows(true, false)) << "last page";
+    PressButton("PrevPage");
+    EXPECT_EQ(arrows(), Arrows(true, true));
+
+    ShowIds(5);
+    EXPECT_EQ(arrows(), Arrows(false, false)) << "a single page";
+    panel->RefreshData(CatalogueIds(12));
+    panel->JumpToLastElement();
+    Frame();
+    EXPECT_EQ(arrows(), Arrows(true, false)) << "jumped to the newest element's page";
+}
+
 TEST_F(PanelTest, TapDropsAPieceOfTheTileOnTheField) {
     ShowIds(4);
     const std::string id = Tile(0, 2)->Id();
@@ -171,6 +203,40 @@ TEST_F(PanelTest, SearchFiltersTheUnlockedCollectionByNameWhateverTheList) {
     }
     EXPECT_EQ(panel->InputField()->text(), "");
     EXPECT_EQ(panel->Datas(), AllUnlockedIds(user->ElementsUnlocked()));
+}
+
+// What the box reads is what the panel shows: a discovery keeps the filter, and only a
+// discovery that matches it joins the list (on its page).
+TEST_F(PanelTest, ADiscoveryWhileSearchingKeepsTheFilterAndShowsOnlyAMatch) {
+    Tap("Search");
+    Frame([](engine::Input& in) { in.FeedText("Earth"); });
+    const std::vector<std::string> earth = SearchUnlockedIds(user->ElementsUnlocked(), "Earth");
+    ASSERT_EQ(panel->Datas(), earth);
+
+    // Twelve discoveries named otherwise: more than a page, were they all shown.
+    int unrelated = 0;
+    for (const auto& [id, info] : config->ElementConfig().ElementData().elementDic) {
+        if (unrelated < 12 && !user->IsUnlocked(id) &&
+            info.name.find("arth") == std::string::npos) {
+            ASSERT_TRUE(user->UnlockNewElement(id, false));
+            ++unrelated;
+        }
+    }
+    Frame();
+    EXPECT_EQ(panel->InputField()->text(), "Earth");
+    EXPECT_EQ(panel->Datas(), earth);
+    EXPECT_EQ(VisiblePage(), 0);
+
+    const std::string quake = "U";  // Earthquake
+    ASSERT_EQ(config->ElementConfig().ElementData().elementDic.at(quake).name, "Earthquake");
+    ASSERT_TRUE(user->UnlockNewElement(quake, false));
+    Frame();
+    EXPECT_EQ(panel->InputField()->text(), "Earth");
+    EXPECT_EQ(panel->Datas(), SearchUnlockedIds(user->ElementsUnlocked(), "Earth"));
+    EXPECT_EQ(panel->Datas().back(), quake);
+    const ElementItemView* tile = Tile(VisiblePage(), static_cast<int>(panel->Datas().size()) - 1);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->Id(), quake);
 }
 
 class KeyboardUp : public engine::TextInputService {

@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "endless_fixture.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "game/playfield/optional_views.h"
-#include "game/progress/progression_manager.h"
+#include "game/playfield/piece_placement.h"
 #include "game/playfield/utilities.h"
+#include "game/progress/progression_manager.h"
 #include "game/ui/element/formula_popup.h"
 #include "game/ui/element/highlight_element_popup.h"
 #include "game/ui/endless/endless_menu_tutorial.h"
@@ -48,6 +50,36 @@ class EndlessMenuTest : public EndlessFixture {
         Frame();
         ASSERT_EQ(views->Open(EndlessMenu::IDENTIFIER), menu) << "reopened from the cache";
         Frame();
+    }
+    static engine::Rect BoundsOf(const engine::GameObject* go) {
+        return engine::RectTransform::PlacementOf(*go).CanvasBounds();
+    }
+    // What the screen lays over the field besides the panel.
+    std::vector<engine::Rect> CoverRects() const {
+        std::vector<engine::Rect> rects;
+        for (const char* name : {"HomeButton", "SettingButton", "ScoreCard", "Money", "HintButton",
+                                 "LibraryButton", "ProgressionButton", "ClearButton"}) {
+            rects.push_back(BoundsOf(Find(name)));
+        }
+        return rects;
+    }
+    // No piece's label overlaps another's, a button, the top bar or the panel.
+    void ExpectEveryPieceInSight() const {
+        std::vector<engine::Rect> covers = CoverRects();
+        covers.push_back(BoundsOf(panel->RectHolder()->gameObject()));
+        const std::vector<ElementObject*> pieces = controller->Pieces();
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const engine::Rect label = GameModeController::LabelScreenRect(*pieces[i]);
+            for (const engine::Rect& cover : covers) {
+                EXPECT_FALSE(PiecePlacement::Overlaps(label, cover))
+                    << pieces[i]->Id() << " #" << i << " under a control";
+            }
+            for (size_t j = i + 1; j < pieces.size(); ++j) {
+                EXPECT_FALSE(PiecePlacement::Overlaps(
+                    label, GameModeController::LabelScreenRect(*pieces[j])))
+                    << "#" << i << " and #" << j << " overlap";
+            }
+        }
     }
     template <class View>
     void RegisterView(const char* identifier, Korvane::EUILayer layer = Korvane::EUILayer::Popup) {
@@ -96,6 +128,91 @@ TEST_F(EndlessMenuTest, TheBubbleCrossesFromRightToLeftWhileTheOfferLasts) {
     Seconds(manager->ExistTime());
     EXPECT_FALSE(bubble->IsFlying());
 }
+
+// The screen on a phone of each shape: the world camera and the canvas take its size.
+struct Phone {
+    const char* name;
+    engine::Vec2 canvas;
+};
+
+class EndlessPhoneTest : public EndlessMenuTest, public ::testing::WithParamInterface<Phone> {
+  protected:
+    void SetUp() override {
+        camera = &Utilities::MainCamera();
+        savedCamera = *camera;
+        camera->SetScreenSize(GetParam().canvas);
+        EndlessMenuTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        views->FollowAppScreen(false);
+        views->SetCanvasSize(GetParam().canvas);
+        Frames(2);
+        const float panelBottom = BoundsOf(panel->RectHolder()->gameObject()).Bottom();
+        ASSERT_GT(panelBottom, GetParam().canvas.y - 100.0f) << "laid out for this phone";
+    }
+    void TearDown() override {
+        EndlessMenuTest::TearDown();
+        *camera = savedCamera;
+    }
+
+    engine::Camera2D* camera = nullptr;
+    engine::Camera2D savedCamera;
+};
+
+// The bubble crosses between the top bar and the side buttons, never over them.
+TEST_P(EndlessPhoneTest, TheBubbleNeverCrossesTheButtons) {
+    NewElementBubble* bubble = menu->Bubble();
+    Seconds(120.5);
+    ASSERT_TRUE(bubble->IsFlying());
+    const std::vector<engine::Rect> covers = CoverRects();
+    int samples = 0;
+    while (bubble->IsFlying()) {
+        const engine::Rect at = BoundsOf(bubble->gameObject());
+        for (const engine::Rect& cover : covers) {
+            ASSERT_FALSE(PiecePlacement::Overlaps(at, cover))
+                << "after " << samples * 0.25 << " s at y " << at.y;
+        }
+        Seconds(0.25);
+        ++samples;
+    }
+    EXPECT_GT(samples * 0.25, manager->ExistTime() - 1.0) << "it flew its whole time";
+}
+
+// Tapped-in pieces hide neither each other nor the buttons.
+TEST_P(EndlessPhoneTest, TappedInPiecesLandClearOfEachOtherAndOfTheButtons) {
+    for (int tap = 0; tap < 12; ++tap) {
+        TapAt(TileCentre(0, tap % 4));
+        Seconds(0.3);
+    }
+    ASSERT_EQ(PieceCount(), 12u);
+    ExpectEveryPieceInSight();
+}
+
+// A piece let go under the side buttons glides out from under them and stays on the field.
+TEST_P(EndlessPhoneTest, APieceDroppedUnderTheSideButtonsGlidesOutFromUnderThem) {
+    for (const char* button : {"LibraryButton", "HintButton", "SettingButton"}) {
+        SCOPED_TRACE(button);
+        TapAt(TileCentre(0, 0));
+        Seconds(0.3);
+        ElementObject* piece = controller->Pieces().back();
+        const engine::Vec2 from = Screen(Grip(piece));
+        const engine::Vec2 to = CentreOf(Find(button));
+        PressAt(from);
+        for (int step = 1; step <= 4; ++step) {
+            MoveAt(engine::Vec2::Lerp(from, to, step / 4.0f));
+        }
+        ReleaseAt(to);
+        Seconds(0.5);
+        ASSERT_TRUE(piece->gameObject()->activeInHierarchy()) << "still on the field";
+        ExpectEveryPieceInSight();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, EndlessPhoneTest,
+                         ::testing::Values(Phone{"1920", {1080.0f, 1920.0f}},
+                                           Phone{"2400", {1080.0f, 2400.0f}}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(EndlessMenuTest, TappingTheBubbleHighlightsItsElementThenGrantsIt) {
     RegisterView<HighlightElementPopup>(HighlightElementPopup::IDENTIFIER);

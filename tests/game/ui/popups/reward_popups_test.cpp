@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "engine/render/render_device.h"
 #include "game/modes/base_game_mode.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/ui/popups/five_pack_element_popup_ui.h"
@@ -83,6 +84,30 @@ TEST_F(RewardPopupsTest, TheDeclineButtonAppearsAfterTwoAndAHalfSecondsAndGrants
 
     popup = OpenPack();
     EXPECT_FALSE(IsActive(popup->NoThanksButton())) << "each opening starts the delay again";
+}
+
+// Alone, the claim sits in the middle of the card; once "No thanks" shows, the two share
+// the row, one each side of the middle. Both claim buttons, the free one and the later one.
+TEST_F(RewardPopupsTest, TheClaimButtonIsCentredUntilTheDeclineButtonJoinsIt) {
+    const float middle = engine::REFERENCE_CANVAS.x * 0.5f;
+    auto x = [](const engine::Button* button) { return CentreOf(*button->gameObject()).x; };
+    for (const bool freeUsed : {false, true}) {
+        SCOPED_TRACE(freeUsed ? "claim" : "claim free");
+        user->SetHasClaimFreeFivePackElement(freeUsed);
+        FivePackElementPopupUI* popup = OpenPack();
+        const engine::Button* claim = freeUsed ? popup->ClaimButton() : popup->ClaimFreeButton();
+        ASSERT_TRUE(IsActive(claim));
+        ASSERT_FALSE(IsActive(popup->NoThanksButton()));
+        EXPECT_NEAR(x(claim), middle, 1.0f);
+
+        Seconds(FivePackElementPopupUI::NO_THANKS_DELAY + 0.5);
+        ASSERT_TRUE(IsActive(popup->NoThanksButton()));
+        const float decline = x(popup->NoThanksButton());
+        EXPECT_GT(x(claim), middle + 100.0f);
+        EXPECT_NEAR(x(claim) - middle, middle - decline, 1.0f);
+        views->Close(FivePackElementPopupUI::IDENTIFIER);
+        Settle();
+    }
 }
 
 TEST_F(RewardPopupsTest, WithFewerThanFiveLeftThePackHoldsWhatIsLeft) {

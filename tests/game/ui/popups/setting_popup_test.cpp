@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "engine/core/routine.h"
+#include "engine/ui/text.h"
 #include "framework/haptics/vibration_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "game/ui/element/icon_markup.h"
 #include "popup_fixture.h"
 
 namespace Varnel {
@@ -81,6 +86,66 @@ TEST_F(SettingPopupTest, EachSwitchFlipsItsSettingAndFaceAndTwoPressesRestoreIt)
             EXPECT_EQ(s.showsOn(popup), expected) << "press " << press;
             EXPECT_TRUE(s.record()->DataChanged()) << "press " << press;
         }
+    }
+}
+
+// The picture a row shows: the markup and opacity of its one visible icon.
+struct ShownIcon {
+    std::string markup;
+    bool greyed = false;
+    bool operator==(const ShownIcon&) const = default;
+};
+
+void PrintTo(const ShownIcon& icon, std::ostream* os) {
+    *os << icon.markup << (icon.greyed ? " (greyed)" : "");
+}
+
+void CollectShownIcons(const engine::GameObject& object, std::vector<ShownIcon>& out) {
+    for (const auto& child : object.Children()) {
+        if (!child->activeSelf()) {
+            continue;
+        }
+        if (const auto* text = child->GetComponent<engine::Text>();
+            text && child->name() == "Icon") {
+            out.push_back({text->text(), text->color.a < 255});
+        }
+        CollectShownIcons(*child, out);
+    }
+}
+
+TEST_F(SettingPopupTest, EachRowsIconShowsWhetherItsSettingIsOn) {
+    struct Row {
+        const char* name;
+        std::function<engine::Button*(SettingPopup*)> button;
+        ShownIcon on, off;
+    };
+    const Row rows[] = {
+        {"Music",
+         &SettingPopup::MusicButton,
+         {IconMarkup("🎵", ""), false},
+         {IconMarkup("🎵", ""), true}},
+        {"SFX",
+         &SettingPopup::SFXButton,
+         {IconMarkup("🔊", ""), false},
+         {IconMarkup("🔇", ""), true}},
+        {"Haptic",
+         &SettingPopup::HapticButton,
+         {IconMarkup("📳", ""), false},
+         {IconMarkup("📴", ""), true}},
+    };
+    SettingPopup* popup = Open();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto shown = [&] {
+            std::vector<ShownIcon> icons;
+            CollectShownIcons(*row.button(popup)->gameObject(), icons);
+            return icons;
+        };
+        EXPECT_EQ(shown(), std::vector<ShownIcon>{row.on}) << "a fresh install has it on";
+        Click(row.button(popup));
+        EXPECT_EQ(shown(), std::vector<ShownIcon>{row.off});
+        Click(row.button(popup));
+        EXPECT_EQ(shown(), std::vector<ShownIcon>{row.on});
     }
 }
 
