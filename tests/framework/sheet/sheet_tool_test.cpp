@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "loopback_http_server.h"
+#include "support/loopback_http_server.h"
 #include "sheet_test_files.h"
 
 namespace {
