@@ -56,8 +56,12 @@ std::optional<DesktopNotificationService::Pending> FromJson(const Json& entry) {
     }
     DesktopNotificationService::Pending pending;
     pending.id = id->get<int>();
-    pending.notification = {*title, *body, text("group").value_or(""), *time,
-                            text("smallIcon").value_or(""), text("largeIcon").value_or("")};
+    pending.notification = {*title,
+                            *body,
+                            text("group").value_or(""),
+                            *time,
+                            text("smallIcon").value_or(""),
+                            text("largeIcon").value_or("")};
     if (const auto badge = entry.find("badgeNumber");
         badge != entry.end() && badge->is_number_integer()) {
         pending.notification.badgeNumber = badge->get<int>();
@@ -68,9 +72,8 @@ std::optional<DesktopNotificationService::Pending> FromJson(const Json& entry) {
 }  // namespace
 
 DesktopNotificationService::DesktopNotificationService()
-    : DesktopNotificationService(
-          Settings{{}, {}, engine::LaunchIntent::OpenedFromNotification()},
-          std::make_unique<FreedesktopNotificationDisplay>()) {}
+    : DesktopNotificationService(Settings{{}, {}, engine::LaunchIntent::OpenedFromNotification()},
+                                 std::make_unique<FreedesktopNotificationDisplay>()) {}
 
 DesktopNotificationService::DesktopNotificationService(
     Settings settings, std::unique_ptr<INotificationDisplay> display)
@@ -165,9 +168,10 @@ void DesktopNotificationService::DeliverDue() {
     if (due.empty()) {
         return;
     }
-    const auto latest = std::max_element(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
-        return a.notification.deliveryTime < b.notification.deliveryTime;
-    });
+    const auto latest =
+        std::max_element(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
+            return a.notification.deliveryTime < b.notification.deliveryTime;
+        });
     for (const Pending& p : due) {
         if (&p != &*latest) {
             engine::Log::Info("Notification ", p.id, " of ", ToText(p.notification.deliveryTime),

@@ -24,8 +24,8 @@ class DesktopNotificationService : public INotificationService {
     static constexpr const char* QUEUE_FILE = "notifications.json";
 
     struct Settings {
-        std::filesystem::path queueFile;  // default: <data folder>/notifications.json
-        LocalClock clock;                 // default: the system's local clock
+        std::filesystem::path queueFile;            // default: <data folder>/notifications.json
+        LocalClock clock;                           // default: the system's local clock
         std::optional<int> openedFromNotification;  // the id the player tapped, if any
     };
 
@@ -48,7 +48,9 @@ class DesktopNotificationService : public INotificationService {
     void Flush() override;
     void DeliverDue() override;
     void RequestPermission() override {}  // the desktop asks nobody
-    bool WasOpenedFromNotification() const override { return settings_.openedFromNotification.has_value(); }
+    bool WasOpenedFromNotification() const override {
+        return settings_.openedFromNotification.has_value();
+    }
     void DismissAllDisplayed() override;
 
     const std::vector<Pending>& PendingNotifications() const { return pending_; }

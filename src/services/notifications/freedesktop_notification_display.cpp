@@ -52,10 +52,7 @@ std::string SessionBusAddress() {
 
 }  // namespace
 
-FreedesktopNotificationDisplay::FreedesktopNotificationDisplay() {
-    dbus_threads_init_default();
-    worker_ = std::thread([this] { Run(); });
-}
+FreedesktopNotificationDisplay::FreedesktopNotificationDisplay() = default;
 
 FreedesktopNotificationDisplay::~FreedesktopNotificationDisplay() {
     {
@@ -63,7 +60,9 @@ FreedesktopNotificationDisplay::~FreedesktopNotificationDisplay() {
         stopping_ = true;
     }
     wake_.notify_all();
-    worker_.join();
+    if (worker_.joinable()) {
+        worker_.join();
+    }
     if (bus_) {
         dbus_connection_close(bus_);
         dbus_connection_unref(bus_);
@@ -74,6 +73,11 @@ void FreedesktopNotificationDisplay::Post(Job job) {
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
+        if (!worker_.joinable()) {
+            // Started with the first call: most runs never show a notification.
+            dbus_threads_init_default();
+            worker_ = std::thread([this] { Run(); });
+        }
     }
     wake_.notify_all();
 }
@@ -125,15 +129,14 @@ void FreedesktopNotificationDisplay::Close(const std::vector<DisplayId>& ids) {
             if (!bus) {
                 break;
             }
-            Message call(dbus_message_new_method_call(SERVICE, OBJECT_PATH, INTERFACE,
-                                                      "CloseNotification"));
+            Message call(
+                dbus_message_new_method_call(SERVICE, OBJECT_PATH, INTERFACE, "CloseNotification"));
             dbus_uint32_t value = id;
-            if (call && dbus_message_append_args(call.get(), DBUS_TYPE_UINT32, &value,
-                                                 DBUS_TYPE_INVALID)) {
+            if (call &&
+                dbus_message_append_args(call.get(), DBUS_TYPE_UINT32, &value, DBUS_TYPE_INVALID)) {
                 ErrorGuard guard;
-                Message reply(dbus_connection_send_with_reply_and_block(bus, call.get(),
-                                                                        CALL_TIMEOUT_MS,
-                                                                        &guard.error));
+                Message reply(dbus_connection_send_with_reply_and_block(
+                    bus, call.get(), CALL_TIMEOUT_MS, &guard.error));
             }
         }
     });
@@ -190,17 +193,16 @@ std::optional<INotificationDisplay::DisplayId> FreedesktopNotificationDisplay::N
     DBusMessageIter actions;
     DBusMessageIter hints;
     dbus_message_iter_init_append(call.get(), &args);
-    const bool built =
-        dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &appName) &&
-        dbus_message_iter_append_basic(&args, DBUS_TYPE_UINT32, &replacesId) &&
-        dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &icon) &&
-        dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &summary) &&
-        dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &body) &&
-        dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "s", &actions) &&
-        dbus_message_iter_close_container(&args, &actions) &&
-        dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "{sv}", &hints) &&
-        dbus_message_iter_close_container(&args, &hints) &&
-        dbus_message_iter_append_basic(&args, DBUS_TYPE_INT32, &expireTimeout);
+    const bool built = dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &appName) &&
+                       dbus_message_iter_append_basic(&args, DBUS_TYPE_UINT32, &replacesId) &&
+                       dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &icon) &&
+                       dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &summary) &&
+                       dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &body) &&
+                       dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "s", &actions) &&
+                       dbus_message_iter_close_container(&args, &actions) &&
+                       dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "{sv}", &hints) &&
+                       dbus_message_iter_close_container(&args, &hints) &&
+                       dbus_message_iter_append_basic(&args, DBUS_TYPE_INT32, &expireTimeout);
     if (!built) {
         error = "out of memory";
         return std::nullopt;
@@ -209,8 +211,8 @@ std::optional<INotificationDisplay::DisplayId> FreedesktopNotificationDisplay::N
     Message reply(
         dbus_connection_send_with_reply_and_block(bus, call.get(), CALL_TIMEOUT_MS, &guard.error));
     dbus_uint32_t id = 0;
-    if (!reply ||
-        !dbus_message_get_args(reply.get(), &guard.error, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID)) {
+    if (!reply || !dbus_message_get_args(reply.get(), &guard.error, DBUS_TYPE_UINT32, &id,
+                                         DBUS_TYPE_INVALID)) {
         error = guard.Text();
         return std::nullopt;
     }

@@ -15,7 +15,8 @@ struct DBusConnection;
 // org.freedesktop.Notifications interface on the session bus. The bus calls run on a
 // worker thread of their own, so a slow or hung service never holds a frame. Where
 // there is no session bus or nobody serves the interface, each notification is written
-// to the log instead and nothing fails.
+// to the log instead and nothing fails. Calls asked for before destruction are still
+// made (each bounded by CALL_TIMEOUT_MS).
 class FreedesktopNotificationDisplay : public INotificationDisplay {
   public:
     static constexpr const char* APP_NAME = "Elemix";
@@ -38,7 +39,7 @@ class FreedesktopNotificationDisplay : public INotificationDisplay {
     DBusConnection* Bus(std::string& error);
     std::optional<DisplayId> Notify(const GameNotification& notification, std::string& error);
 
-    DBusConnection* bus_ = nullptr;
+    DBusConnection* bus_ = nullptr;  // the worker's only
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;

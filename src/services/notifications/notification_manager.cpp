@@ -174,8 +174,8 @@ void NotificationManager::SendNotification(NotiType type, const LocalDateTime& f
         if (contents.empty()) {
             throw std::runtime_error("there are no notification texts");
         }
-        const std::string& body =
-            contents[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(contents.size())))];
+        const std::string& body = contents[static_cast<size_t>(
+            engine::Random::Range(0, static_cast<int>(contents.size())))];
         SendNotification(PRODUCT_NAME, body, fireTime, std::nullopt, false, entry->ChannelID(),
                          entry->SmallIconName(), entry->LargeIconName());
     } catch (const std::exception& e) {
@@ -186,8 +186,7 @@ void NotificationManager::SendNotification(NotiType type, const LocalDateTime& f
 void NotificationManager::SendNotification(const std::string& title, const std::string& body,
                                            const LocalDateTime& deliveryTime,
                                            std::optional<int> badgeNumber, bool /*reschedule*/,
-                                           const std::string& channel,
-                                           const std::string& smallIcon,
+                                           const std::string& channel, const std::string& smallIcon,
                                            const std::string& largeIcon) {
     std::optional<GameNotification> notification = Service().CreateNotification();
     if (!notification) {

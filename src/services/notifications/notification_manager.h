@@ -52,8 +52,8 @@ class NotificationManager : public engine::Component {
     void SendNotification(NotiType type, const LocalDateTime& fireTime);
     void SendNotification(const std::string& title, const std::string& body,
                           const LocalDateTime& deliveryTime, std::optional<int> badgeNumber,
-                          bool reschedule, const std::string& channel,
-                          const std::string& smallIcon, const std::string& largeIcon);
+                          bool reschedule, const std::string& channel, const std::string& smallIcon,
+                          const std::string& largeIcon);
     static bool CheckWeekend(const LocalDateTime& date);
     // hourTarget:00:00 on the day in dateValue (a month later when isNexMonth).
     LocalDateTime FireTime(int hourTarget, bool isNexMonth) const;

@@ -29,8 +29,9 @@ std::unique_ptr<IRemoteConfigService> MakeRemoteConfigService() {
         return std::make_unique<LocalRemoteConfigService>();
     }
     if (!IsWebAddress(url)) {
-        engine::Log::Warning("The remote configuration address must start with http:// or "
-                             "https://; the local values are used instead");
+        engine::Log::Warning(
+            "The remote configuration address must start with http:// or "
+            "https://; the local values are used instead");
         return std::make_unique<LocalRemoteConfigService>();
     }
     HttpRemoteConfigService::Settings settings;

@@ -5,11 +5,10 @@
 using engine::ParseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
-    const auto r =
-        ParseCommandLine({"--headless", "--frames", "12", "--dt", "0.05", "--data-dir", "/tmp/d",
-                          "--screenshot", "s.png", "--script", "in.txt", "--set",
-                          "time_load_startapp=0", "--verbose", "--size", "1080x2400",
-                          "--from-notification", "17"});
+    const auto r = ParseCommandLine({"--headless", "--frames", "12", "--dt", "0.05", "--data-dir",
+                                     "/tmp/d", "--screenshot", "s.png", "--script", "in.txt",
+                                     "--set", "time_load_startapp=0", "--verbose", "--size",
+                                     "1080x2400", "--from-notification", "17"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->frames, 12);

@@ -221,8 +221,9 @@ TEST_F(DesktopNotificationServiceTest, MonthlyPassFillsTheQueueFile) {
 
     now = {2026, 6, 10, 21, 5, 0};
     manager = start();  // shows tonight's on start, schedules nothing new
-    EXPECT_EQ(static_cast<DesktopNotificationService&>(manager->Service()).PendingNotifications().size(),
-              1u + 14u * 2u + 6u * 3u - 1u);
+    EXPECT_EQ(
+        static_cast<DesktopNotificationService&>(manager->Service()).PendingNotifications().size(),
+        1u + 14u * 2u + 6u * 3u - 1u);
     ASSERT_EQ(seen.shown.size(), 1u);
     EXPECT_EQ(seen.shown[0].deliveryTime, (LocalDateTime{2026, 6, 10, 21, 0, 0}));
 }

@@ -80,8 +80,8 @@ class FakeNotificationDaemon {
         bus_ = dbus_connection_open_private(address.c_str(), &error);
         if (bus_ && dbus_bus_register(bus_, &error) &&
             dbus_bus_request_name(bus_, "org.freedesktop.Notifications",
-                                  DBUS_NAME_FLAG_DO_NOT_QUEUE, &error) ==
-                DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER) {
+                                  DBUS_NAME_FLAG_DO_NOT_QUEUE,
+                                  &error) == DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER) {
             owned_ = true;
             thread_ = std::thread([this] { Serve(); });
         }

@@ -147,7 +147,8 @@ TEST_F(NotificationManagerTest, NotificationsCarryTitleTextChannelAndIcons) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), n.body), texts.end()) << n.body;
         bodies.insert(n.body);
         const bool weekend = NotificationManager::CheckWeekend(n.deliveryTime);
-        const auto* entry = config.FindByType(weekend ? NotiType::WEEKEND_15PM : NotiType::DAILY_9_PM);
+        const auto* entry =
+            config.FindByType(weekend ? NotiType::WEEKEND_15PM : NotiType::DAILY_9_PM);
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(n.group, entry->ChannelID());
         EXPECT_EQ(n.smallIcon, entry->SmallIconName());
@@ -222,7 +223,8 @@ TEST_F(NotificationManagerTest, SlotWithoutAnEntryIsSkipped) {
         return e.notiType == NotiType::WEEKEND_15PM;
     });
     rt.Frame(0.1);
-    EXPECT_EQ(Hours(), (HoursByDay{{27, {11, 19, 22}}, {28, {11, 19, 22}}, {29, BOTH}, {30, BOTH}}));
+    EXPECT_EQ(Hours(),
+              (HoursByDay{{27, {11, 19, 22}}, {28, {11, 19, 22}}, {29, BOTH}, {30, BOTH}}));
 }
 
 TEST_F(NotificationManagerTest, ANotificationThatFailsDoesNotStopThePass) {
@@ -232,8 +234,9 @@ TEST_F(NotificationManagerTest, ANotificationThatFailsDoesNotStopThePass) {
     rt.Frame(0.1);
     const std::string log = engine::Log::StopCapture();
     EXPECT_EQ(Hours(), (HoursByDay{{30, {21}}}));
-    EXPECT_NE(log.find("error: Notification for 2026-06-30 12:00:00 not scheduled: the queue is full"),
-              std::string::npos)
+    EXPECT_NE(
+        log.find("error: Notification for 2026-06-30 12:00:00 not scheduled: the queue is full"),
+        std::string::npos)
         << log;
 }
 
@@ -269,9 +272,16 @@ TEST_F(NotificationManagerTest, EmptyChannelIdFallsBackToTheDefaultChannel) {
 
 TEST(NotificationManagerRules, WeekendSlotsByTheHourOfTheStart) {
     const std::map<int, std::vector<int>> expected = {
-        {0, {11, 15, 19, 22}}, {10, {11, 15, 19, 22}}, {11, {15, 19, 22}}, {14, {15, 19, 22}},
-        {15, {19, 22}},        {18, {19, 22}},         {19, {22}},         {21, {22}},
-        {22, {}},              {23, {}},
+        {0, {11, 15, 19, 22}},
+        {10, {11, 15, 19, 22}},
+        {11, {15, 19, 22}},
+        {14, {15, 19, 22}},
+        {15, {19, 22}},
+        {18, {19, 22}},
+        {19, {22}},
+        {21, {22}},
+        {22, {}},
+        {23, {}},
     };
     for (const auto& [hour, hours] : expected) {
         std::vector<int> got;
