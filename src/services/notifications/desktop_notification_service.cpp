@@ -151,6 +151,9 @@ void DesktopNotificationService::OnShown(std::optional<INotificationDisplay::Dis
     if (id) {
         std::lock_guard lock(mutex_);
         displayed_.push_back(*id);
+        if (displayed_.size() > MAX_DISPLAYED) {
+            displayed_.erase(displayed_.begin());
+        }
         changed_ = true;
     }
 }
@@ -166,6 +169,7 @@ void DesktopNotificationService::DeliverDue() {
         return true;
     });
     if (due.empty()) {
+        Flush();  // what the display reported since the last time
         return;
     }
     const auto latest =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -22,6 +23,8 @@
 class DesktopNotificationService : public INotificationService {
   public:
     static constexpr const char* QUEUE_FILE = "notifications.json";
+    // Ids of shown notifications kept for clearing them; the oldest are long gone.
+    static constexpr std::size_t MAX_DISPLAYED = 64;
 
     struct Settings {
         std::filesystem::path queueFile;            // default: <data folder>/notifications.json

@@ -16,7 +16,7 @@ NotificationManager* NotificationManager::instance() {
 
 void NotificationManager::Awake() {
     ServiceInstance<NotificationManager>::Register(this);
-    SetClock(std::move(clock_));
+    TakeDateFromClock();
 }
 
 void NotificationManager::OnDestroy() {
@@ -47,6 +47,10 @@ INotificationService& NotificationManager::Service() {
 
 void NotificationManager::SetClock(LocalClock clock) {
     clock_ = std::move(clock);
+    TakeDateFromClock();
+}
+
+void NotificationManager::TakeDateFromClock() {
     const LocalDateTime now = clock_();
     currentDay = now.day;
     currentMonth = now.month;

@@ -76,6 +76,7 @@ class NotificationManager : public engine::Component {
     void OnDestroy() override;
 
   private:
+    void TakeDateFromClock();
     void RunMonthlySchedule();
     void ScheduleDay(int day, int hour);
     engine::Routine DeliverDueNotifications();
