@@ -10,6 +10,8 @@
 #include "services/ads/app_open_ad_manager.h"
 #include "services/ads/google_mobile_ads_manager.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/notifications/notification_content.h"
+#include "services/notifications/notification_manager.h"
 #include "services/remote_config/firebase_manager.h"
 #include "services/remote_config/remote_config_control.h"
 
@@ -17,8 +19,14 @@ namespace boot {
 namespace {
 
 template <class T>
-void Place(engine::Runtime& rt, const std::string& name) {
-    rt.CreateGameObject(name)->AddComponent<T>();
+T* Place(engine::Runtime& rt, const std::string& name) {
+    return rt.CreateGameObject(name)->AddComponent<T>();
+}
+
+void PlaceNotifications(engine::Runtime& rt) {
+    NotificationManager* notifications = Place<NotificationManager>(rt, "NotificationManager");
+    notifications->data = AuthoredNotificationConfig();
+    notifications->contents = AuthoredNotificationContents();
 }
 
 }  // namespace
@@ -32,6 +40,7 @@ void BuildFirstScene() {
     Place<AdsManager>(rt, "AdsManager");
     Place<GoogleMobileAdsManager>(rt, "GoogleMobileAdsManager");
     Place<AppOpenAdManager>(rt, "AppOpenAdManager");
+    PlaceNotifications(rt);
     Place<Varnel::InitScreen>(rt, "InitScreen");
     BuildSplash(rt);
 }

@@ -6,7 +6,7 @@ namespace boot {
 inline constexpr const char* FIRST_SCENE = "Init";
 
 // Fills the scene being built with the managers that persist across scene loads (ads,
-// analytics, remote configuration and the service start-up) and the InitScreen that
+// analytics, remote configuration, notifications and the service start-up) and the InitScreen that
 // moves on to "Main".
 void BuildFirstScene();
 

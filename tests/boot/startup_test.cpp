@@ -30,6 +30,8 @@
 #include "services/ads/ads_manager.h"
 #include "services/ads/app_open_ad_manager.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/notifications/local_date_time.h"
+#include "services/notifications/notification_manager.h"
 #include "services/remote_config/remote_config_control.h"
 
 namespace Varnel {
@@ -103,6 +105,10 @@ TEST_F(StartupTest, TheFirstSceneWaitsTwoSecondsThenMainTakesOverWithItsManagers
     EXPECT_NE(AppOpenAdManager::instance(), nullptr);
     EXPECT_NE(AnalyticsManager::instance(), nullptr);
     EXPECT_NE(RemoteConfigControl::instance(), nullptr);
+    ASSERT_NE(NotificationManager::instance(), nullptr);
+    // A fresh data folder: the month has been scheduled at the first start.
+    EXPECT_EQ(NotificationManager::instance()->monthNoti, SystemLocalClock()().month);
+    EXPECT_GT(NotificationManager::instance()->contents.size(), 0u);
 }
 
 TEST_F(StartupTest, TheHomeScreenOpensAfterTheBarAndAHalfSecondPause) {

@@ -9,6 +9,7 @@
 
 #include "engine/app/dev_settings.h"
 #include "engine/app/input_script.h"
+#include "engine/app/launch_intent.h"
 #include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "engine/paths.h"
@@ -124,6 +125,7 @@ int App::Run(const std::function<void(Runtime&)>& boot) {
     for (const auto& [key, value] : options_.settings) {
         DevSettings::Set(key, value);
     }
+    LaunchIntent::SetOpenedFromNotification(options_.fromNotification);
     if (!options_.dataDir.empty()) {
         Paths::SetDataDir(options_.dataDir);
     }

@@ -27,7 +27,8 @@ bool ParseDouble(const std::string& text, double& out) {
 std::string CommandLineUsage() {
     return "usage: elemix [--headless] [--frames N] [--dt SECONDS] [--data-dir DIR]\n"
            "              [--screenshot PATH] [--script FILE] [--gallery DIR]\n"
-           "              [--size WIDTHxHEIGHT] [--set KEY=VALUE]... [--verbose]\n";
+           "              [--size WIDTHxHEIGHT] [--set KEY=VALUE]... [--verbose]\n"
+           "              [--from-notification ID]\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -92,6 +93,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
                 return fail("--set needs KEY=VALUE");
             }
             options.settings[v.substr(0, eq)] = v.substr(eq + 1);
+        } else if (arg == "--from-notification") {
+            int id = 0;
+            if (!value(v) || !ParseInt(v, id) || id < 0) {
+                return fail("--from-notification needs a notification id, 0 or more");
+            }
+            options.fromNotification = id;
         } else {
             return fail("unknown option: " + arg);
         }

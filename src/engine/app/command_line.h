@@ -24,6 +24,8 @@ struct AppOptions {
     int height = 0;
     // --set key=value: development settings (tuning values, test switches).
     std::map<std::string, std::string> settings;
+    // --from-notification ID: the game was opened by tapping that notification.
+    std::optional<int> fromNotification;
 };
 
 struct CommandLineResult {

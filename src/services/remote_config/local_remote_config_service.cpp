@@ -4,6 +4,7 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -30,41 +31,22 @@ LocalRemoteConfigService::LocalRemoteConfigService(Settings settings)
 }
 
 LocalRemoteConfigService::~LocalRemoteConfigService() {
-    stopping_ = true;
+    Stop();
     WaitIdle();
 }
 
-void LocalRemoteConfigService::WaitIdle() {
-    std::vector<std::thread> workers;
-    {
-        std::lock_guard lock(mutex_);
-        workers.swap(workers_);
-    }
-    for (auto& w : workers) {
-        w.join();
-    }
-}
-
-void LocalRemoteConfigService::SetDefaults(const std::map<std::string, int64_t>& defaults) {
-    std::lock_guard lock(mutex_);
-    for (const auto& [key, value] : defaults) {
-        defaults_[key] = static_cast<double>(value);
-    }
-}
-
 void LocalRemoteConfigService::FetchAsync(double, std::function<void(FetchTaskOutcome)> done) {
-    std::lock_guard lock(mutex_);
-    last_.status = LastFetchStatus::Pending;
-    workers_.emplace_back([this, done = std::move(done)] { RunFetch(done); });
+    SetLastFetch(FetchInfo{LastFetchStatus::Pending});
+    StartWorker([this, done = std::move(done)] { RunFetch(done); });
 }
 
 void LocalRemoteConfigService::RunFetch(std::function<void(FetchTaskOutcome)> done) {
     const auto until =
         std::chrono::steady_clock::now() + std::chrono::duration<double>(settings_.latencySeconds);
-    while (!stopping_ && std::chrono::steady_clock::now() < until) {
+    while (!Stopping() && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    if (stopping_) {
+    if (Stopping()) {
         return;
     }
     FetchInfo info;
@@ -89,38 +71,9 @@ void LocalRemoteConfigService::RunFetch(std::function<void(FetchTaskOutcome)> do
             info.reason = FetchFailureReason::Error;
         }
     }
-    {
-        std::lock_guard lock(mutex_);
-        last_ = info;
-        if (info.status == LastFetchStatus::Success) {
-            fetched_ = std::move(values);
-        }
-    }
+    EndFetch(info, std::move(values));
     // The real service completes the task either way; the status tells how it went.
     done(FetchTaskOutcome::Completed);
-}
-
-FetchInfo LocalRemoteConfigService::LastFetch() const {
-    std::lock_guard lock(mutex_);
-    return last_;
-}
-
-void LocalRemoteConfigService::ActivateFetched() {
-    std::lock_guard lock(mutex_);
-    for (const auto& [key, value] : fetched_) {
-        active_[key] = value;
-    }
-}
-
-double LocalRemoteConfigService::GetDouble(const std::string& key) const {
-    std::lock_guard lock(mutex_);
-    if (auto it = active_.find(key); it != active_.end()) {
-        return it->second;
-    }
-    if (auto it = defaults_.find(key); it != defaults_.end()) {
-        return it->second;
-    }
-    return 0.0;
 }
 
 void LocalDependencyChecker::CheckAndFixAsync(std::function<void(bool, std::string)> done) {

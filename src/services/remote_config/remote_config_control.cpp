@@ -8,7 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "engine/prefs/preference_store.h"
-#include "services/remote_config/local_remote_config_service.h"
+#include "services/remote_config/remote_config_source.h"
 #include "services/service_instance.h"
 
 namespace {
@@ -17,15 +17,30 @@ struct Key {
     const char* name;
     int RemoteConfigControl::*field;
     int fallback;
+    // What the game can sensibly run on; anything else is a console slip, refused.
+    int min;
+    int max;
 };
 
 // In the order they are read from the service.
 constexpr std::array<Key, 4> kKeys = {{
-    {"appOpenAds", &RemoteConfigControl::appOpenAds, 1},
-    {"time_load_startapp", &RemoteConfigControl::time_load_startapp, 6},
-    {"ads_interval_android", &RemoteConfigControl::ads_interval_android, 25},
-    {"collap_on_off", &RemoteConfigControl::collap_on_off, 1},
+    {"appOpenAds", &RemoteConfigControl::appOpenAds, 1, 0, 1},
+    {"time_load_startapp", &RemoteConfigControl::time_load_startapp, 6, 0, 30},
+    {"ads_interval_android", &RemoteConfigControl::ads_interval_android, 25, 0, 3600},
+    {"collap_on_off", &RemoteConfigControl::collap_on_off, 1, 0, 1},
 }};
+
+// Stores `value` truncated toward zero, or refuses it with a log line.
+void Take(RemoteConfigControl& control, const Key& key, double value, const char* from) {
+    const double whole = std::trunc(value);
+    if (!std::isfinite(value) || whole < key.min || whole > key.max) {
+        engine::Log::Warning("Remote value ", key.name, " = ", value, " from ", from,
+                             " is outside ", key.min, "..", key.max, "; it stays ",
+                             control.*key.field);
+        return;
+    }
+    control.*key.field = static_cast<int>(whole);
+}
 
 }  // namespace
 
@@ -49,7 +64,7 @@ void RemoteConfigControl::SetService(std::unique_ptr<IRemoteConfigService> servi
 
 IRemoteConfigService& RemoteConfigControl::Service() {
     if (!service_) {
-        service_ = std::make_unique<LocalRemoteConfigService>();
+        service_ = MakeRemoteConfigService();
     }
     return *service_;
 }
@@ -68,7 +83,8 @@ void RemoteConfigControl::ApplyDevOverrides() {
 
 void RemoteConfigControl::LoadData() {
     for (const Key& key : kKeys) {
-        this->*key.field = Prefs().GetInt(key.name, key.fallback);
+        this->*key.field = key.fallback;
+        Take(*this, key, Prefs().GetInt(key.name, key.fallback), "the saved values");
     }
     ApplyDevOverrides();
 }
@@ -143,11 +159,7 @@ void RemoteConfigControl::FetchComplete(FetchTaskOutcome outcome) {
 
 void RemoteConfigControl::RefrectProperties() {
     for (const Key& key : kKeys) {
-        const double value = Service().GetDouble(key.name);
-        // Out-of-range numbers from the service keep the value we have.
-        if (std::isfinite(value) && value > -2147483648.0 && value < 2147483648.0) {
-            this->*key.field = static_cast<int>(std::trunc(value));
-        }
+        Take(*this, key, Service().GetDouble(key.name), "the service");
     }
     SaveData();
     ApplyDevOverrides();

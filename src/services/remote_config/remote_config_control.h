@@ -13,7 +13,9 @@ class PreferenceStore;
 // Holds the remote tuning values. Everything reads the fields of instance() when it
 // needs them; nothing waits for a fetch. Values start at their built-in defaults, are
 // replaced by the last saved ones when the service comes up, and by fetched ones after
-// a successful fetch (which are saved for the next start).
+// a successful fetch (which are saved for the next start). A value outside what the game
+// can run on (a negative interval, a loading bar of an hour) is refused with a log line,
+// whether it comes from the service or from the saved values.
 //
 // Development settings (--set key=value) override a value for the run, whatever the
 // service says: e.g. --set time_load_startapp=0 skips the loading bar's wait.

@@ -5,10 +5,10 @@
 using engine::ParseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
-    const auto r =
-        ParseCommandLine({"--headless", "--frames", "12", "--dt", "0.05", "--data-dir", "/tmp/d",
-                          "--screenshot", "s.png", "--script", "in.txt", "--set",
-                          "time_load_startapp=0", "--verbose", "--size", "1080x2400"});
+    const auto r = ParseCommandLine({"--headless", "--frames", "12", "--dt", "0.05", "--data-dir",
+                                     "/tmp/d", "--screenshot", "s.png", "--script", "in.txt",
+                                     "--set", "time_load_startapp=0", "--verbose", "--size",
+                                     "1080x2400", "--from-notification", "17"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->frames, 12);
@@ -20,6 +20,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(r.options->verbose);
     EXPECT_EQ(r.options->width, 1080);
     EXPECT_EQ(r.options->height, 2400);
+    EXPECT_EQ(r.options->fromNotification, 17);
 }
 
 TEST(CommandLine, DefaultsAre600FramesAtSixtyPerSecond) {
@@ -28,6 +29,7 @@ TEST(CommandLine, DefaultsAre600FramesAtSixtyPerSecond) {
     EXPECT_FALSE(r.options->headless);
     EXPECT_EQ(r.options->frames, 600);
     EXPECT_DOUBLE_EQ(r.options->dt, 1.0 / 60.0);
+    EXPECT_FALSE(r.options->fromNotification);
 }
 
 TEST(CommandLine, RejectsBadInputNamingIt) {
@@ -48,6 +50,9 @@ TEST(CommandLine, RejectsBadInputNamingIt) {
         {{"--size", "1080"}, "--size"},
         {{"--size", "10x20"}, "--size"},
         {{"--size", "axb"}, "--size"},
+        {{"--from-notification"}, "--from-notification"},
+        {{"--from-notification", "-3"}, "--from-notification"},
+        {{"--from-notification", "17;rm"}, "--from-notification"},
     };
     for (const auto& c : cases) {
         const auto r = ParseCommandLine(c.args);

@@ -6,8 +6,8 @@
 #include "engine/log.h"
 #include "framework/sheet/google_sheet_config_so.h"
 #include "framework/sheet/google_sheet_helper.h"
-#include "loopback_http_server.h"
 #include "sheet_test_files.h"
+#include "support/loopback_http_server.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "loopback_http_server.h"
 #include "sheet_test_files.h"
+#include "support/loopback_http_server.h"
 
 namespace {
 

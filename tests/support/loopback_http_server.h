@@ -14,15 +14,18 @@
 #include <thread>
 #include <vector>
 
-// A tiny HTTP/1.0 server on 127.0.0.1 and an ephemeral port, for the sheet download tests.
+// A tiny HTTP/1.0 server on 127.0.0.1 and an ephemeral port, for the download tests.
 // Serves canned responses by request path (without the query); anything else is a 404.
-// One request per connection; the connection closes after the reply.
+// One request per connection; the connection closes after the reply. A route marked
+// `silent` reads the request and never answers (the connection stays open until the
+// server goes), like a server that hangs.
 class LoopbackHttpServer {
   public:
     struct Response {
         int status = 200;
         std::string body;
         std::string extraHeaders;  // full lines, each ending in "\r\n"
+        bool silent = false;
     };
 
     LoopbackHttpServer() {
@@ -44,6 +47,9 @@ class LoopbackHttpServer {
     ~LoopbackHttpServer() {
         _stopping = true;
         _thread.join();
+        for (const int client : _held) {
+            close(client);
+        }
         close(_listener);
     }
 
@@ -86,20 +92,20 @@ class LoopbackHttpServer {
                 continue;
             }
             const int client = accept(_listener, nullptr, nullptr);
-            if (client >= 0) {
-                Answer(client);
+            if (client >= 0 && !Answer(client)) {
                 close(client);
             }
         }
     }
 
-    void Answer(int client) {
+    // True when the connection is held open unanswered.
+    bool Answer(int client) {
         std::string request;
         char buffer[4096];
         while (request.find("\r\n\r\n") == std::string::npos) {
             const ssize_t got = recv(client, buffer, sizeof(buffer), 0);
             if (got <= 0) {
-                return;
+                return false;
             }
             request.append(buffer, static_cast<std::size_t>(got));
         }
@@ -115,6 +121,10 @@ class LoopbackHttpServer {
                 response = route->second;
             }
         }
+        if (response.silent) {
+            _held.push_back(client);
+            return true;
+        }
         const std::string reply = "HTTP/1.0 " + std::to_string(response.status) +
                                   " Canned\r\nContent-Type: text/tab-separated-values\r\n"
                                   "Content-Length: " +
@@ -124,10 +134,11 @@ class LoopbackHttpServer {
             const ssize_t put =
                 send(client, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
             if (put <= 0) {
-                return;
+                return false;
             }
             sent += static_cast<std::size_t>(put);
         }
+        return false;
     }
 
     int _listener = -1;
@@ -136,5 +147,6 @@ class LoopbackHttpServer {
     mutable std::mutex _mutex;
     std::map<std::string, Response> _routes;
     std::vector<std::string> _requests;
+    std::vector<int> _held;  // silent routes' connections; the server thread's only
     std::thread _thread;
 };

@@ -1,0 +1,220 @@
+#include "services/notifications/freedesktop_notification_display.h"
+
+#include <dbus/dbus.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/log.h"
+
+namespace {
+
+constexpr const char* SERVICE = "org.freedesktop.Notifications";
+constexpr const char* OBJECT_PATH = "/org/freedesktop/Notifications";
+constexpr const char* INTERFACE = "org.freedesktop.Notifications";
+
+struct ErrorGuard {
+    DBusError error;
+    ErrorGuard() { dbus_error_init(&error); }
+    ~ErrorGuard() { dbus_error_free(&error); }
+    std::string Text() const {
+        return dbus_error_is_set(&error) ? std::string(error.name) + ": " + error.message
+                                         : std::string("no answer");
+    }
+};
+
+struct MessageDeleter {
+    void operator()(DBusMessage* message) const { dbus_message_unref(message); }
+};
+using Message = std::unique_ptr<DBusMessage, MessageDeleter>;
+
+// libdbus stops the process on a string that is not UTF-8, so none gets that far.
+const char* SafeText(const std::string& text) {
+    return dbus_validate_utf8(text.c_str(), nullptr) ? text.c_str() : "";
+}
+
+// The session bus's address, as the desktop publishes it; empty when there is none.
+// (Left to itself libdbus would also try to launch a bus of its own through X11, which
+// a game has no business doing, and it would keep the first address it read for good.)
+std::string SessionBusAddress() {
+    if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) {
+        return address;
+    }
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code ignored;
+    if (runtime && *runtime &&
+        std::filesystem::exists(std::filesystem::path(runtime) / "bus", ignored)) {
+        return "unix:path=" + (std::filesystem::path(runtime) / "bus").string();
+    }
+    return {};
+}
+
+}  // namespace
+
+FreedesktopNotificationDisplay::FreedesktopNotificationDisplay() = default;
+
+FreedesktopNotificationDisplay::~FreedesktopNotificationDisplay() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+    if (bus_) {
+        dbus_connection_close(bus_);
+        dbus_connection_unref(bus_);
+    }
+}
+
+void FreedesktopNotificationDisplay::Post(Job job) {
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+        if (!worker_.joinable()) {
+            // Started with the first call: most runs never show a notification.
+            dbus_threads_init_default();
+            worker_ = std::thread([this] { Run(); });
+        }
+    }
+    wake_.notify_all();
+}
+
+void FreedesktopNotificationDisplay::WaitIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+}
+
+void FreedesktopNotificationDisplay::Run() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (jobs_.empty()) {
+            return;  // stopping, and everything asked for is done
+        }
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        job();
+        lock.lock();
+        busy_ = false;
+        idle_.notify_all();
+    }
+}
+
+void FreedesktopNotificationDisplay::Show(const GameNotification& notification,
+                                          ShownCallback shown) {
+    Post([this, notification, shown = std::move(shown)] {
+        std::string error;
+        const std::optional<DisplayId> id = Notify(notification, error);
+        if (!id) {
+            engine::Log::Info("No desktop notification service (", error,
+                              "); the notification was: ", notification.title, ": ",
+                              notification.body);
+        }
+        if (shown) {
+            shown(id);
+        }
+    });
+}
+
+void FreedesktopNotificationDisplay::Close(const std::vector<DisplayId>& ids) {
+    Post([this, ids] {
+        std::string error;
+        DBusConnection* bus = Bus(error);
+        for (DisplayId id : ids) {
+            if (!bus) {
+                break;
+            }
+            Message call(
+                dbus_message_new_method_call(SERVICE, OBJECT_PATH, INTERFACE, "CloseNotification"));
+            dbus_uint32_t value = id;
+            if (call &&
+                dbus_message_append_args(call.get(), DBUS_TYPE_UINT32, &value, DBUS_TYPE_INVALID)) {
+                ErrorGuard guard;
+                Message reply(dbus_connection_send_with_reply_and_block(
+                    bus, call.get(), CALL_TIMEOUT_MS, &guard.error));
+            }
+        }
+    });
+}
+
+DBusConnection* FreedesktopNotificationDisplay::Bus(std::string& error) {
+    if (bus_ && dbus_connection_get_is_connected(bus_)) {
+        return bus_;
+    }
+    if (bus_) {
+        dbus_connection_close(bus_);
+        dbus_connection_unref(bus_);
+        bus_ = nullptr;
+    }
+    const std::string address = SessionBusAddress();
+    if (address.empty()) {
+        error = "no session bus";
+        return nullptr;
+    }
+    ErrorGuard guard;
+    bus_ = dbus_connection_open_private(address.c_str(), &guard.error);
+    if (bus_ && !dbus_bus_register(bus_, &guard.error)) {
+        dbus_connection_close(bus_);
+        dbus_connection_unref(bus_);
+        bus_ = nullptr;
+    }
+    if (!bus_) {
+        error = guard.Text();
+        return nullptr;
+    }
+    // The default would end the whole game when the bus goes away.
+    dbus_connection_set_exit_on_disconnect(bus_, FALSE);
+    return bus_;
+}
+
+std::optional<INotificationDisplay::DisplayId> FreedesktopNotificationDisplay::Notify(
+    const GameNotification& notification, std::string& error) {
+    DBusConnection* bus = Bus(error);
+    if (!bus) {
+        return std::nullopt;
+    }
+    Message call(dbus_message_new_method_call(SERVICE, OBJECT_PATH, INTERFACE, "Notify"));
+    if (!call) {
+        error = "out of memory";
+        return std::nullopt;
+    }
+    const char* appName = APP_NAME;
+    const dbus_uint32_t replacesId = 0;
+    const char* icon = SafeText(notification.largeIcon);
+    const char* summary = SafeText(notification.title);
+    const char* body = SafeText(notification.body);
+    const dbus_int32_t expireTimeout = -1;  // the service's default
+    DBusMessageIter args;
+    DBusMessageIter actions;
+    DBusMessageIter hints;
+    dbus_message_iter_init_append(call.get(), &args);
+    const bool built = dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &appName) &&
+                       dbus_message_iter_append_basic(&args, DBUS_TYPE_UINT32, &replacesId) &&
+                       dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &icon) &&
+                       dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &summary) &&
+                       dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &body) &&
+                       dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "s", &actions) &&
+                       dbus_message_iter_close_container(&args, &actions) &&
+                       dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "{sv}", &hints) &&
+                       dbus_message_iter_close_container(&args, &hints) &&
+                       dbus_message_iter_append_basic(&args, DBUS_TYPE_INT32, &expireTimeout);
+    if (!built) {
+        error = "out of memory";
+        return std::nullopt;
+    }
+    ErrorGuard guard;
+    Message reply(
+        dbus_connection_send_with_reply_and_block(bus, call.get(), CALL_TIMEOUT_MS, &guard.error));
+    dbus_uint32_t id = 0;
+    if (!reply || !dbus_message_get_args(reply.get(), &guard.error, DBUS_TYPE_UINT32, &id,
+                                         DBUS_TYPE_INVALID)) {
+        error = guard.Text();
+        return std::nullopt;
+    }
+    return id;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "services/notifications/notification_display.h"
+
+struct DBusConnection;
+
+// Shows notifications through the desktop's notification service, the
+// org.freedesktop.Notifications interface on the session bus. The bus calls run on a
+// worker thread of their own, so a slow or hung service never holds a frame. Where
+// there is no session bus or nobody serves the interface, each notification is written
+// to the log instead and nothing fails. Calls asked for before destruction are still
+// made (each bounded by CALL_TIMEOUT_MS).
+class FreedesktopNotificationDisplay : public INotificationDisplay {
+  public:
+    static constexpr const char* APP_NAME = "Elemix";
+    static constexpr int CALL_TIMEOUT_MS = 2000;
+
+    FreedesktopNotificationDisplay();
+    ~FreedesktopNotificationDisplay() override;
+
+    void Show(const GameNotification& notification, ShownCallback shown) override;
+    void Close(const std::vector<DisplayId>& ids) override;
+
+    // Blocks until every call asked for so far has been made (tests).
+    void WaitIdle();
+
+  private:
+    using Job = std::function<void()>;
+    void Post(Job job);
+    void Run();
+    // The session bus, connected on first use; null (with `error` set) when there is none.
+    DBusConnection* Bus(std::string& error);
+    std::optional<DisplayId> Notify(const GameNotification& notification, std::string& error);
+
+    DBusConnection* bus_ = nullptr;  // the worker's only
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<Job> jobs_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread worker_;
+};

@@ -1,0 +1,73 @@
+#include "services/notifications/notification_content.h"
+
+namespace {
+
+struct Channel {
+    const char* id;
+    const char* name;
+    const char* description;
+};
+
+constexpr Channel DAILY = {"daily_crafting", "Daily crafting",
+                           "A reminder at lunch and one in the evening"};
+constexpr Channel WEEKEND = {"weekend_crafting", "Weekend crafting",
+                             "A few weekend reminders, spread over the day"};
+
+// Icon names of the desktop's icon theme; a phone build maps them to its drawables.
+constexpr const char* SMALL_ICON = "elemix-small";
+constexpr const char* LARGE_ICON = "elemix";
+
+NotificationConfig::NotiData Entry(const Channel& channel, NotiType type) {
+    NotificationConfig::NotiData entry;
+    entry.channelID = channel.id;
+    entry.channelName = channel.name;
+    entry.channelDes = channel.description;
+    entry.group = channel.id;
+    entry.smallIconName = SMALL_ICON;
+    entry.largeIconName = LARGE_ICON;
+    entry.notiType = type;
+    return entry;
+}
+
+}  // namespace
+
+NotificationConfig AuthoredNotificationConfig() {
+    NotificationConfig config;
+    config.dataList = {
+        Entry(DAILY, NotiType::DAILY_12_AM),    Entry(DAILY, NotiType::DAILY_9_PM),
+        Entry(WEEKEND, NotiType::WEEKEND_11AM), Entry(WEEKEND, NotiType::WEEKEND_15PM),
+        Entry(WEEKEND, NotiType::WEEKEND_19PM), Entry(WEEKEND, NotiType::WEEKEND_22PM),
+    };
+    return config;
+}
+
+// Invitations, never reproaches: the player owes the game nothing. Any text may land
+// on any slot, so none names a time of day.
+std::vector<std::string> AuthoredNotificationContents() {
+    return {
+        "Water and Fire are still sitting side by side. Curious what they make?",
+        "A little steam, a little air... a cloud could be one drop away.",
+        "Your library has room for a few more discoveries today.",
+        "Five minutes, two elements, one surprise. Fancy a quick craft?",
+        "Somewhere in the panel, a new element is waiting to be found.",
+        "Got a minute? Mix something while the kettle boils.",
+        "A calm moment is a good time to see what Earth and Air become.",
+        "Try two elements you have never put together. Anything can happen!",
+        "Stuck on a recipe? A hint is always there when you want one.",
+        "Mud, lava, dust... the world is yours to build, one drop at a time.",
+        "A fresh challenge level is ready whenever you are.",
+        "Whatever the day holds, a sprinkle of crafting fits in nicely.",
+        "Every element you unlock opens a few more doors. Come and peek.",
+        "Fire likes company. See who it gets along with today.",
+        "Your discoveries are right where you left them.",
+        "Coffee, a comfy seat and a handful of elements. Sounds nice, doesn't it?",
+        "The next tier is a few crafts away. Take your time.",
+        "Rain, sea, storm... which one will you make first?",
+        "A quiet moment? Drop one piece on another and see what blooms.",
+        "Hundreds of elements, and you choose the order. What will it be today?",
+        "The play field is tidy and ready for your ideas.",
+        "Life might be one clever combination away. Shall we look?",
+        "The craft table is open: no rush, no rules, just mixing.",
+        "Something new could bubble up from your next pair.",
+    };
+}

@@ -1,0 +1,229 @@
+#include "services/notifications/desktop_notification_service.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "engine/log.h"
+#include "engine/prefs/preference_store.h"
+#include "services/notifications/notification_content.h"
+#include "services/notifications/notification_manager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The desktop's notification centre, as the tests see it.
+struct FakeDisplay : INotificationDisplay {
+    struct Seen {
+        std::vector<GameNotification> shown;
+        std::vector<DisplayId> closed;
+        bool serviceAnswers = true;
+    };
+    explicit FakeDisplay(Seen& seen) : seen_(seen) {}
+    void Show(const GameNotification& notification, ShownCallback shown) override {
+        seen_.shown.push_back(notification);
+        shown(seen_.serviceAnswers ? std::optional<DisplayId>(100 + seen_.shown.size())
+                                   : std::nullopt);
+    }
+    void Close(const std::vector<DisplayId>& ids) override {
+        seen_.closed.insert(seen_.closed.end(), ids.begin(), ids.end());
+    }
+    Seen& seen_;
+};
+
+struct DesktopNotificationServiceTest : ::testing::Test {
+    fs::path dir = fs::path(ELEMIX_TEST_TMP) / "desktop-notifications" /
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::path queue = dir / "notifications.json";
+    LocalDateTime now{2026, 6, 10, 13, 20, 0};
+    FakeDisplay::Seen seen;
+
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+
+    std::unique_ptr<DesktopNotificationService> Open(std::optional<int> openedFrom = {}) {
+        DesktopNotificationService::Settings settings;
+        settings.queueFile = queue;
+        settings.clock = [this] { return now; };
+        settings.openedFromNotification = openedFrom;
+        return std::make_unique<DesktopNotificationService>(settings,
+                                                            std::make_unique<FakeDisplay>(seen));
+    }
+
+    static GameNotification At(LocalDateTime when, std::string body = "Mix something") {
+        GameNotification n;
+        n.title = "Elemix";
+        n.body = std::move(body);
+        n.group = "daily_crafting";
+        n.deliveryTime = when;
+        n.smallIcon = "elemix-small";
+        n.largeIcon = "elemix";
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(DesktopNotificationServiceTest, QueueSurvivesARestartWithCancelsApplied) {
+    {
+        auto service = Open();
+        const int first = service->ScheduleNotification(At({2026, 6, 10, 21, 0, 0}));
+        service->ScheduleNotification(At({2026, 6, 11, 12, 0, 0}, "Second"));
+        GameNotification badged = At({2026, 6, 11, 21, 0, 0}, "Third");
+        badged.badgeNumber = 2;
+        service->ScheduleNotification(badged);
+        service->CancelNotification(first);
+        service->Flush();
+    }
+    auto service = Open();
+    const auto& pending = service->PendingNotifications();
+    ASSERT_EQ(pending.size(), 2u);
+    EXPECT_EQ(pending[0].notification.body, "Second");
+    EXPECT_EQ(pending[0].notification.deliveryTime, (LocalDateTime{2026, 6, 11, 12, 0, 0}));
+    EXPECT_EQ(pending[0].notification.group, "daily_crafting");
+    EXPECT_EQ(pending[0].notification.largeIcon, "elemix");
+    EXPECT_EQ(pending[1].notification.badgeNumber, 2);
+    // Ids go on from where the last run stopped, never reused.
+    EXPECT_EQ(service->ScheduleNotification(At({2026, 6, 12, 12, 0, 0})), 4);
+
+    service->CancelAllNotifications();
+    service.reset();  // written when it goes, too
+    EXPECT_TRUE(Open()->PendingNotifications().empty());
+}
+
+TEST_F(DesktopNotificationServiceTest, DueNotificationsAreShownOnceAndOnlyTheLatestOfSeveral) {
+    auto service = Open();
+    service->ScheduleNotification(At({2026, 6, 9, 21, 0, 0}, "Yesterday"));
+    service->ScheduleNotification(At({2026, 6, 10, 12, 0, 0}, "Noon"));
+    service->ScheduleNotification(At({2026, 6, 10, 21, 0, 0}, "Tonight"));
+    engine::Log::StartCapture();
+    service->DeliverDue();
+    service->DeliverDue();
+    const std::string log = engine::Log::StopCapture();
+    ASSERT_EQ(seen.shown.size(), 1u);
+    EXPECT_EQ(seen.shown[0].body, "Noon");
+    EXPECT_NE(log.find("passed while the game was closed"), std::string::npos) << log;
+    ASSERT_EQ(service->PendingNotifications().size(), 1u);
+    EXPECT_EQ(service->PendingNotifications()[0].notification.body, "Tonight");
+
+    now = {2026, 6, 10, 21, 0, 0};  // to the second
+    service->DeliverDue();
+    ASSERT_EQ(seen.shown.size(), 2u);
+    EXPECT_EQ(seen.shown[1].body, "Tonight");
+    EXPECT_TRUE(service->PendingNotifications().empty());
+    EXPECT_TRUE(Open()->PendingNotifications().empty());  // shown ones are gone for good
+}
+
+TEST_F(DesktopNotificationServiceTest, OpenedFromANotificationClearsWhatEarlierRunsShowed) {
+    {
+        auto service = Open();
+        service->ScheduleNotification(At({2026, 6, 10, 12, 0, 0}));
+        service->DeliverDue();
+        EXPECT_EQ(service->Displayed(), std::vector<INotificationDisplay::DisplayId>{101});
+        EXPECT_FALSE(service->WasOpenedFromNotification());
+    }
+    auto service = Open(1);
+    EXPECT_TRUE(service->WasOpenedFromNotification());
+    service->DismissAllDisplayed();
+    EXPECT_EQ(seen.closed, std::vector<INotificationDisplay::DisplayId>{101});
+    EXPECT_TRUE(service->Displayed().empty());
+    service.reset();
+    EXPECT_TRUE(Open()->Displayed().empty());
+}
+
+TEST_F(DesktopNotificationServiceTest, NoDesktopServiceAnsweringFailsNothing) {
+    seen.serviceAnswers = false;
+    auto service = Open();
+    service->ScheduleNotification(At({2026, 6, 10, 12, 0, 0}));
+    service->DeliverDue();
+    EXPECT_EQ(seen.shown.size(), 1u);
+    EXPECT_TRUE(service->Displayed().empty());
+    EXPECT_TRUE(service->PendingNotifications().empty());
+}
+
+TEST_F(DesktopNotificationServiceTest, ANotificationForNoRealTimeIsRefused) {
+    auto service = Open();
+    EXPECT_THROW(service->ScheduleNotification(At({2026, 6, 31, 12, 0, 0})), std::exception);
+    EXPECT_THROW(service->ScheduleNotification(At({2026, 6, 30, 24, 0, 0})), std::exception);
+    EXPECT_TRUE(service->PendingNotifications().empty());
+}
+
+TEST_F(DesktopNotificationServiceTest, DamagedQueueIsKeptAsideAndTheQueueStartsEmpty) {
+    const std::string damaged[] = {
+        "{\"pending\": [",
+        "[1, 2, 3]",
+        "{\"pending\": 7}",
+    };
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::ofstream(queue) << text;
+        engine::Log::StartCapture();
+        auto service = Open();
+        const std::string log = engine::Log::StopCapture();
+        EXPECT_TRUE(service->PendingNotifications().empty());
+        EXPECT_NE(log.find("could not be read; kept aside"), std::string::npos) << log;
+        int kept = 0;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            kept += entry.path().filename().string().find(".unreadable-") != std::string::npos;
+        }
+        EXPECT_EQ(kept, 1);
+    }
+}
+
+TEST_F(DesktopNotificationServiceTest, DamagedEntriesAreDroppedTheRestKept) {
+    std::ofstream(queue) << R"({"nextId": 3, "pending": [
+        {"id": 1, "title": "Elemix", "body": "kept", "deliveryTime": "2026-06-11 12:00:00"},
+        {"id": 2, "title": "Elemix", "body": "bad time", "deliveryTime": "2026-02-30 12:00:00"},
+        {"id": -5, "title": "Elemix", "body": "bad id", "deliveryTime": "2026-06-11 12:00:00"},
+        {"title": "Elemix"}
+    ], "displayed": [7, -1, "x"]})";
+    engine::Log::StartCapture();
+    auto service = Open();
+    engine::Log::StopCapture();
+    ASSERT_EQ(service->PendingNotifications().size(), 1u);
+    EXPECT_EQ(service->PendingNotifications()[0].notification.body, "kept");
+    EXPECT_EQ(service->Displayed(), std::vector<INotificationDisplay::DisplayId>{7});
+    EXPECT_EQ(service->ScheduleNotification(At({2026, 6, 12, 12, 0, 0})), 3);
+}
+
+// The manager and the desktop queue together: a first start fills the queue file, and a
+// restart in the same month finds it as it was.
+TEST_F(DesktopNotificationServiceTest, MonthlyPassFillsTheQueueFile) {
+    engine::Runtime rt;
+    engine::PreferenceStore prefs(dir / "prefs.json");
+    auto start = [&] {
+        auto* manager = rt.CreateGameObject("n")->AddComponent<NotificationManager>();
+        manager->SetClock([this] { return now; });
+        manager->SetService(Open());
+        manager->SetPreferences(&prefs);
+        manager->data = AuthoredNotificationConfig();
+        manager->contents = AuthoredNotificationContents();
+        rt.Frame(0.1);
+        return manager;
+    };
+    NotificationManager* manager = start();
+    auto& service = static_cast<DesktopNotificationService&>(manager->Service());
+    // June 10th 2026 at 13:20: 1 tonight, 14 weekdays with 2, 6 weekend days with 3.
+    EXPECT_EQ(service.PendingNotifications().size(), 1u + 14u * 2u + 6u * 3u);
+    EXPECT_EQ(service.Channels().size(), 2u);  // one per distinct channel id
+    rt.Destroy(manager->gameObject());
+    rt.Frame(0.1);
+
+    now = {2026, 6, 10, 21, 5, 0};
+    manager = start();  // shows tonight's on start, schedules nothing new
+    EXPECT_EQ(
+        static_cast<DesktopNotificationService&>(manager->Service()).PendingNotifications().size(),
+        1u + 14u * 2u + 6u * 3u - 1u);
+    ASSERT_EQ(seen.shown.size(), 1u);
+    EXPECT_EQ(seen.shown[0].deliveryTime, (LocalDateTime{2026, 6, 10, 21, 0, 0}));
+}

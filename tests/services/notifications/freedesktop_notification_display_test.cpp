@@ -1,0 +1,250 @@
+#include "services/notifications/freedesktop_notification_display.h"
+
+#include <dbus/dbus.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/log.h"
+
+namespace {
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// A session bus of the test's own, from the system's dbus-daemon.
+class PrivateBus {
+  public:
+    PrivateBus() {
+        FILE* out = popen("dbus-daemon --session --fork --print-address=1 --print-pid=1", "r");
+        if (!out) {
+            return;
+        }
+        char line[512] = {};
+        if (std::fgets(line, sizeof line, out)) {
+            address_ = line;
+            address_.erase(address_.find_last_not_of("\r\n") + 1);
+        }
+        if (std::fgets(line, sizeof line, out)) {
+            pid_ = std::atoi(line);
+        }
+        pclose(out);
+    }
+    ~PrivateBus() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+        }
+    }
+    const std::string& Address() const { return address_; }
+
+  private:
+    std::string address_;
+    int pid_ = 0;
+};
+
+// Owns org.freedesktop.Notifications on a bus and answers like a notification daemon.
+class FakeNotificationDaemon {
+  public:
+    struct Seen {
+        std::vector<std::string> summaries;
+        std::vector<std::string> bodies;
+        std::vector<uint32_t> closed;
+    };
+
+    explicit FakeNotificationDaemon(const std::string& address) {
+        DBusError error;
+        dbus_error_init(&error);
+        bus_ = dbus_connection_open_private(address.c_str(), &error);
+        if (bus_ && dbus_bus_register(bus_, &error) &&
+            dbus_bus_request_name(bus_, "org.freedesktop.Notifications",
+                                  DBUS_NAME_FLAG_DO_NOT_QUEUE,
+                                  &error) == DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER) {
+            owned_ = true;
+            thread_ = std::thread([this] { Serve(); });
+        }
+        dbus_error_free(&error);
+    }
+    ~FakeNotificationDaemon() {
+        stopping_ = true;
+        if (thread_.joinable()) {
+            thread_.join();
+        }
+        if (bus_) {
+            dbus_connection_close(bus_);
+            dbus_connection_unref(bus_);
+        }
+    }
+    bool Owned() const { return owned_; }
+    Seen Snapshot() {
+        std::lock_guard lock(mutex_);
+        return seen_;
+    }
+
+  private:
+    void Serve() {
+        while (!stopping_ && dbus_connection_read_write(bus_, 20)) {
+            while (DBusMessage* call = dbus_connection_pop_message(bus_)) {
+                Answer(call);
+                dbus_message_unref(call);
+            }
+        }
+    }
+
+    void Answer(DBusMessage* call) {
+        const char* iface = "org.freedesktop.Notifications";
+        DBusMessage* reply = nullptr;
+        if (dbus_message_is_method_call(call, iface, "Notify")) {
+            const char* app = nullptr;
+            dbus_uint32_t replaces = 0;
+            const char* icon = nullptr;
+            const char* summary = nullptr;
+            const char* body = nullptr;
+            DBusMessageIter args;
+            dbus_message_iter_init(call, &args);
+            dbus_message_iter_get_basic(&args, &app);
+            dbus_message_iter_next(&args);
+            dbus_message_iter_get_basic(&args, &replaces);
+            dbus_message_iter_next(&args);
+            dbus_message_iter_get_basic(&args, &icon);
+            dbus_message_iter_next(&args);
+            dbus_message_iter_get_basic(&args, &summary);
+            dbus_message_iter_next(&args);
+            dbus_message_iter_get_basic(&args, &body);
+            dbus_uint32_t id = 0;
+            {
+                std::lock_guard lock(mutex_);
+                seen_.summaries.push_back(summary);
+                seen_.bodies.push_back(body);
+                id = static_cast<dbus_uint32_t>(seen_.summaries.size()) + 40;
+            }
+            reply = dbus_message_new_method_return(call);
+            dbus_message_append_args(reply, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID);
+        } else if (dbus_message_is_method_call(call, iface, "CloseNotification")) {
+            dbus_uint32_t id = 0;
+            dbus_message_get_args(call, nullptr, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID);
+            {
+                std::lock_guard lock(mutex_);
+                seen_.closed.push_back(id);
+            }
+            reply = dbus_message_new_method_return(call);
+        }
+        if (reply) {
+            dbus_connection_send(bus_, reply, nullptr);
+            dbus_connection_flush(bus_);
+            dbus_message_unref(reply);
+        }
+    }
+
+    DBusConnection* bus_ = nullptr;
+    bool owned_ = false;
+    std::atomic<bool> stopping_{false};
+    std::mutex mutex_;
+    Seen seen_;
+    std::thread thread_;
+};
+
+GameNotification Reminder(std::string body) {
+    GameNotification n;
+    n.title = "Elemix";
+    n.body = std::move(body);
+    n.largeIcon = "elemix";
+    return n;
+}
+
+}  // namespace
+
+TEST(FreedesktopNotificationDisplay, WithoutASessionBusTheNotificationIsLoggedAndNothingFails) {
+    const std::string missing = "unix:path=" + std::string(ELEMIX_TEST_TMP) + "/no-such-bus";
+    const char* addresses[] = {missing.c_str(), nullptr};
+    for (const char* address : addresses) {
+        SCOPED_TRACE(address ? address : "no address at all");
+        ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", address);
+        ScopedEnv runtime("XDG_RUNTIME_DIR", ELEMIX_TEST_TMP);
+        std::vector<std::optional<uint32_t>> answers;
+        engine::Log::StartCapture();
+        {
+            FreedesktopNotificationDisplay display;
+            display.Show(Reminder("Curious what Water and Fire make?"),
+                         [&](std::optional<uint32_t> id) { answers.push_back(id); });
+            display.Close({1, 2});
+            display.WaitIdle();
+        }
+        const std::string log = engine::Log::StopCapture();
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_FALSE(answers[0].has_value());
+        EXPECT_NE(log.find("info: No desktop notification service"), std::string::npos) << log;
+        EXPECT_NE(log.find("Elemix: Curious what Water and Fire make?"), std::string::npos) << log;
+        EXPECT_EQ(log.find("error"), std::string::npos) << log;
+    }
+}
+
+TEST(FreedesktopNotificationDisplay, ABusWithoutANotificationServiceLogsToo) {
+    PrivateBus bus;
+    ASSERT_FALSE(bus.Address().empty()) << "dbus-daemon could not start a session bus";
+    ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", bus.Address().c_str());
+    std::optional<uint32_t> answer = 7;
+    engine::Log::StartCapture();
+    {
+        FreedesktopNotificationDisplay display;
+        display.Show(Reminder("A cloud could be one drop away."),
+                     [&](std::optional<uint32_t> id) { answer = id; });
+        display.WaitIdle();
+    }
+    const std::string log = engine::Log::StopCapture();
+    EXPECT_FALSE(answer.has_value());
+    EXPECT_NE(log.find("No desktop notification service"), std::string::npos) << log;
+}
+
+TEST(FreedesktopNotificationDisplay, ShowsAndClosesThroughTheNotificationsInterface) {
+    PrivateBus bus;
+    ASSERT_FALSE(bus.Address().empty()) << "dbus-daemon could not start a session bus";
+    ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", bus.Address().c_str());
+    FakeNotificationDaemon daemon(bus.Address());
+    ASSERT_TRUE(daemon.Owned());
+    std::vector<std::optional<uint32_t>> answers;
+    engine::Log::StartCapture();
+    {
+        FreedesktopNotificationDisplay display;
+        display.Show(Reminder("Your discoveries are right where you left them."),
+                     [&](std::optional<uint32_t> id) { answers.push_back(id); });
+        // Not UTF-8: libdbus would end the process over it, so it goes as an empty body.
+        display.Show(Reminder("bad \xff text"),
+                     [&](std::optional<uint32_t> id) { answers.push_back(id); });
+        display.WaitIdle();
+        display.Close({41});
+        display.WaitIdle();
+    }
+    const std::string log = engine::Log::StopCapture();
+    EXPECT_EQ(log.find("No desktop notification service"), std::string::npos) << log;
+    const FakeNotificationDaemon::Seen seen = daemon.Snapshot();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], 41u);
+    EXPECT_EQ(answers[1], 42u);
+    EXPECT_EQ(seen.summaries, (std::vector<std::string>{"Elemix", "Elemix"}));
+    EXPECT_EQ(seen.bodies,
+              (std::vector<std::string>{"Your discoveries are right where you left them.", ""}));
+    EXPECT_EQ(seen.closed, std::vector<uint32_t>{41});
+}
