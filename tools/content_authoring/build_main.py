@@ -13,7 +13,8 @@ import glob
 import os
 import sys
 
-from lib import CONTENT, STARTERS, add_composed, letters, load_sheet, parse_composed, read_tsv, write_tsv
+from lib import (CONTENT, STARTERS, add_composed, letters, load_sheet, parse_composed, prune_composed,
+                 read_tsv, write_tsv)
 
 MARKS = {"!final": "final", "!one-recipe": "one-recipe"}
 
@@ -169,6 +170,9 @@ def main():
     write_tsv(os.path.join(CONTENT, "elements.tsv"), ["Id", "Name", "Emoji", "Tier"], table)
     write_tsv(os.path.join(CONTENT, "recipes.tsv"), ["First", "Second", "Result"], good)
     write_tsv(os.path.join(CONTENT, "element_marks.tsv"), ["Element", "Mark"], marks)
+    dropped = prune_composed({e for _, e in elements})
+    if dropped:
+        print(f"dropped {dropped} composed pictures no element uses")
     for e in errors:
         print(e)
     print(f"{len(table)} elements, {len(good)} recipes, max generation {max(gen.values())}, {len(errors)} problems")

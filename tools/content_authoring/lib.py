@@ -75,6 +75,20 @@ def add_composed(keys):
     return added
 
 
+def prune_composed(used):
+    """Drops composed pictures no element uses; the ones kept close up behind the emoji."""
+    with open(SHEET, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    header, rows = lines[0], [l for l in lines[1:] if l]
+    plain = [r for r in rows if not parse_composed(r.split("\t")[2])]
+    kept = [r for r in rows if parse_composed(r.split("\t")[2]) and r.split("\t")[2] in used]
+    with open(SHEET, "w", encoding="utf-8") as f:
+        f.write(header + "\n")
+        for index, row in enumerate(plain + kept):
+            f.write("\t".join([str(index)] + row.split("\t")[1:]) + "\n")
+    return len(rows) - len(plain) - len(kept)
+
+
 def letters(n):
     """Base-26 letters with A as zero and no leading A: 1 -> B, 25 -> Z, 26 -> BA."""
     assert n >= 1
