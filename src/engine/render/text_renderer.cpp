@@ -141,7 +141,8 @@ const Texture* TextRenderer::EmojiTexture(int index) {
 const Texture* TextRenderer::RasteriseComposed(const std::string& key, TTF_Font* font, int index) {
     ++_rasterisations;
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* base = TTF_RenderUTF8_Blended(font, std::string(_sheet.Sequence(index)).c_str(), white);
+    SDL_Surface* base =
+        TTF_RenderUTF8_Blended(font, std::string(_sheet.Sequence(index)).c_str(), white);
     const std::string badgeText(_sheet.Badge(index));
     SDL_Surface* badge =
         badgeText.empty() ? nullptr : TTF_RenderUTF8_Blended(font, badgeText.c_str(), white);

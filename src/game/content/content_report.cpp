@@ -221,7 +221,8 @@ std::string ContentReportText(const Json& report) {
     out << "recipes per element: " << buckets(balance["recipesPerElement"]) << "\n";
     out << "uses per element: " << buckets(balance["usesPerElement"]) << "\n";
     const Json& dead = balance["deadEnds"];
-    out << "dead ends: " << dead["total"] << " (" << dead["markedFinal"] << " marked final); by tier band";
+    out << "dead ends: " << dead["total"] << " (" << dead["markedFinal"]
+        << " marked final); by tier band";
     for (const auto& [band, count] : dead["byTierGroup"].items()) {
         out << " " << band << ":" << count.get<int>();
     }

@@ -20,8 +20,8 @@ std::string ContentReportText(const nlohmann::ordered_json& report);
 
 // How many early finds the pair chance is reported for, and which elements are landmarks.
 inline constexpr int REPORT_PAIR_CHANCE_FOUND[] = {14, 27, 49, 100};
-inline constexpr const char* REPORT_LANDMARKS[] = {"Life",  "Human", "Hand",     "Tool",
-                                                   "Moon",  "Star",  "Space",    "Metal",
+inline constexpr const char* REPORT_LANDMARKS[] = {"Life",        "Human",    "Hand",  "Tool",
+                                                   "Moon",        "Star",     "Space", "Metal",
                                                    "Electricity", "Computer", "Dragon"};
 
 }  // namespace Varnel

@@ -50,8 +50,8 @@ TEST_F(ContentReportTest, TheTextFormNamesEveryFigure) {
     for (const char* expected :
          {"8 elements, 5 recipes", "pictures: 8 distinct, 1 composed, 0 shared",
           "recipes per element: mean 0.63 (0: 4, 1: 3, 2: 1, 3: 0, 4: 0, 5+: 0)",
-          "dead ends: 2 (0 marked final); by tier band 0:2 1:0", "Earth 3 (60.0%)",
-          "N=14 13.9%", "landmark generations:"}) {
+          "dead ends: 2 (0 marked final); by tier band 0:2 1:0", "Earth 3 (60.0%)", "N=14 13.9%",
+          "landmark generations:"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     }
 }
