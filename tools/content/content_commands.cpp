@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 
+#include "game/content/catalogue_stats.h"
 #include "game/content/content_builder.h"
 #include "game/content/content_json.h"
 #include "game/content/content_report.h"
@@ -110,6 +111,10 @@ int Check(const Options& options) {
         return 1;
     }
     const int failures = PrintDiagnostics(*build, options.strict);
+    // Composed pictures are allowed, but the designer should see how many there are.
+    const std::size_t composed = Varnel::ComposedPictures(build->model, *ReadEmoji(options)).size();
+    std::cout << "Content: " << composed << " of " << build->model.elements.size()
+              << " elements have a composed picture\n";
     std::cout << (failures == 0 ? "Content: ok\n"
                                 : "Content: " + std::to_string(failures) + " problem(s)\n");
     return failures == 0 ? 0 : 1;
@@ -121,15 +126,9 @@ int Report(const Options& options) {
         return 1;
     }
     const int errors = PrintDiagnostics(*build, false);
-    const nlohmann::ordered_json report = Varnel::ContentReport(build->model);
-    if (options.json) {
-        std::cout << report.dump(2) << "\n";
-    } else {
-        std::cout << report["elements"] << " elements, " << report["recipes"] << " recipes, "
-                  << report["challengeLevels"] << " challenge levels, " << report["hotCraftThemes"]
-                  << " hot craft themes; deepest chain " << report["deepestChain"]["depth"]
-                  << " rounds (" << report["deepestChain"]["element"].get<std::string>() << ")\n";
-    }
+    const std::optional<Varnel::EmojiSheet> emoji = ReadEmoji(options);
+    const nlohmann::ordered_json report = Varnel::ContentReport(build->model, *emoji);
+    std::cout << (options.json ? report.dump(2) + "\n" : Varnel::ContentReportText(report));
     return errors == 0 ? 0 : 1;
 }
 

@@ -13,7 +13,7 @@ constexpr const char* USAGE =
     "  build        validate assets/content/*.tsv and write the JSON tables (--out DIR, --stamp "
     "FILE)\n"
     "  check        validate only; --strict also fails on missed content targets\n"
-    "  report       counts, tier histogram and deepest recipe chain (--json)\n"
+    "  report       counts, tiers, deepest chain and balance figures (--json)\n"
     "  generate-id  --name NAME: id of the first element of that exact name in the tables\n"
     "options: --source DIR (TSV files), --emoji FILE (emoji sheet), --out DIR (JSON tables)\n";
 

@@ -10,8 +10,8 @@ from collections import Counter, defaultdict
 
 from lib import CONTENT, STARTERS, load_sheet, read_tsv, split_list
 
-MIN_ELEMENTS = 620
-MIN_RECIPES = 2050
+MIN_ELEMENTS = 1000
+MIN_RECIPES = 5000
 MIN_LEVELS = 60
 MIN_THEMES = 8
 BANDS = [(1, 20), (21, 40), (41, 60), (61, 80), (81, 100), (101, 10**9)]

@@ -1,5 +1,6 @@
 """Shared helpers for the content authoring scripts: TSV reading, the emoji sheet, ids."""
 import os
+import re
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 CONTENT = os.path.join(ROOT, "assets", "content")
@@ -39,6 +40,53 @@ def load_sheet():
     """Emoji of the sheet (column Emoji) mapped to their names."""
     _, rows = read_tsv(SHEET)
     return {r["Emoji"]: r["Name"] for r in rows}
+
+
+COMPOSED_RE = re.compile(r"^(.+?)(?:\+(.+?))?(?:#([0-9A-Fa-f]{6}))?$")
+
+
+def parse_composed(emoji):
+    """(base, badge, tint) of a composed picture key "base+badge#RRGGBB"; None for a plain one."""
+    m = COMPOSED_RE.match(emoji)
+    if not m or (m.group(2) is None and m.group(3) is None):
+        return None
+    return m.group(1), m.group(2) or "", (m.group(3) or "").upper()
+
+
+def codepoints(text):
+    return " ".join(f"{ord(c):04X}" for c in text)
+
+
+def add_composed(keys):
+    """Appends the composed pictures `keys` to the emoji sheet (new indices at its end)."""
+    _, rows = read_tsv(SHEET)
+    names = {r["Emoji"]: r["Name"] for r in rows}
+    count = len(rows)
+    added = 0
+    with open(SHEET, "a", encoding="utf-8") as f:
+        for key in dict.fromkeys(keys):
+            base, badge, tint = parse_composed(key)
+            name = names.get(base, "") + (" with " + names.get(badge, "") if badge else "")
+            name += f" tinted #{tint}" if tint else ""
+            f.write("\t".join([str(count), codepoints(base), key, name, codepoints(badge),
+                               "#" + tint if tint else ""]) + "\n")
+            count += 1
+            added += 1
+    return added
+
+
+def prune_composed(used):
+    """Drops composed pictures no element uses; the ones kept close up behind the emoji."""
+    with open(SHEET, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    header, rows = lines[0], [l for l in lines[1:] if l]
+    plain = [r for r in rows if not parse_composed(r.split("\t")[2])]
+    kept = [r for r in rows if parse_composed(r.split("\t")[2]) and r.split("\t")[2] in used]
+    with open(SHEET, "w", encoding="utf-8") as f:
+        f.write(header + "\n")
+        for index, row in enumerate(plain + kept):
+            f.write("\t".join([str(index)] + row.split("\t")[1:]) + "\n")
+    return len(rows) - len(plain) - len(kept)
 
 
 def letters(n):

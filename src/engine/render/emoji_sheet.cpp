@@ -5,6 +5,7 @@
 
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "engine/render/color.h"
 
 namespace engine {
 
@@ -44,7 +45,44 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
     }
 }
 
+std::string HexByte(std::uint8_t value) {
+    constexpr char DIGITS[] = "0123456789ABCDEF";
+    return {DIGITS[value >> 4], DIGITS[value & 0xF]};
+}
+
+// The optional Badge and Tint cells of a composed picture; false when one is present but
+// unreadable (the row is then skipped rather than drawn as something it is not).
+bool ReadComposition(const std::vector<std::string_view>& fields, std::string& badge,
+                     std::optional<Color>& tint) {
+    if (fields.size() >= 5 && !fields[4].empty()) {
+        badge = CodepointsToUtf8(fields[4]);
+        if (badge.empty()) {
+            return false;
+        }
+    }
+    if (fields.size() >= 6 && !fields[5].empty()) {
+        tint = ParseHexColor(fields[5]);
+        if (!tint) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+std::string ComposedEmojiKey(std::string_view base, std::string_view badge,
+                             std::optional<Color> tint) {
+    std::string key(base);
+    if (!badge.empty()) {
+        key += "+";
+        key += badge;
+    }
+    if (tint) {
+        key += "#" + HexByte(tint->r) + HexByte(tint->g) + HexByte(tint->b);
+    }
+    return key;
+}
 
 std::string CodepointsToUtf8(std::string_view codepoints) {
     std::string out;
@@ -97,7 +135,10 @@ bool EmojiSheet::Load(const std::filesystem::path& path) {
         if (sequence.empty() && fields.size() >= 3) {
             sequence = std::string(fields[2]);
         }
-        if (index < 0 || index >= MAX_ENTRIES || sequence.empty()) {
+        std::string badge;
+        std::optional<Color> tint;
+        const bool composedOk = ReadComposition(fields, badge, tint);
+        if (index < 0 || index >= MAX_ENTRIES || sequence.empty() || !composedOk) {
             Log::Error("EmojiSheet: ", path.string(), ":", lineNumber, ": bad row, skipped");
             continue;
         }
@@ -110,7 +151,8 @@ bool EmojiSheet::Load(const std::filesystem::path& path) {
         if (index >= Count()) {
             _entries.resize(index + 1);
         }
-        _entries[index] = {std::move(sequence), fields.size() >= 4 ? std::string(fields[3]) : ""};
+        _entries[index] = {std::move(sequence), fields.size() >= 4 ? std::string(fields[3]) : "",
+                           std::move(badge), tint};
     }
     _loaded = true;
     return true;
@@ -123,18 +165,36 @@ bool EmojiSheet::EnsureLoaded() {
     return _loaded;
 }
 
+const EmojiSheet::Entry* EmojiSheet::At(int index) const {
+    return index >= 0 && index < Count() ? &_entries[index] : nullptr;
+}
+
 std::string_view EmojiSheet::Sequence(int index) const {
-    if (index < 0 || index >= Count()) {
-        return {};
-    }
-    return _entries[index].sequence;
+    const Entry* entry = At(index);
+    return entry ? std::string_view(entry->sequence) : std::string_view();
 }
 
 std::string_view EmojiSheet::Name(int index) const {
-    if (index < 0 || index >= Count()) {
+    const Entry* entry = At(index);
+    return entry ? std::string_view(entry->name) : std::string_view();
+}
+
+std::string_view EmojiSheet::Badge(int index) const {
+    const Entry* entry = At(index);
+    return entry ? std::string_view(entry->badge) : std::string_view();
+}
+
+std::optional<Color> EmojiSheet::Tint(int index) const {
+    const Entry* entry = At(index);
+    return entry ? entry->tint : std::nullopt;
+}
+
+std::string EmojiSheet::Key(int index) const {
+    const Entry* entry = At(index);
+    if (!entry) {
         return {};
     }
-    return _entries[index].name;
+    return ComposedEmojiKey(entry->sequence, entry->badge, entry->tint);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/render/emoji_composer.h"
 
 namespace engine {
 
@@ -94,6 +95,10 @@ const Texture* TextRenderer::Rasterise(const std::string& key, TTF_Font* font,
     } else {
         Log::Warning("TextRenderer: cannot rasterise \"", text, "\": ", TTF_GetError());
     }
+    return Store(key, std::move(texture));
+}
+
+const Texture* TextRenderer::Store(const std::string& key, Texture texture) {
     // A failure is cached too, so a bad string is not retried every frame.
     std::size_t cost = std::max<std::size_t>(texture.Bytes(), 1);
     const Texture* stored = _textures.Put(key, std::move(texture), cost);
@@ -124,7 +129,34 @@ const Texture* TextRenderer::EmojiTexture(int index) {
         return cached->IsValid() ? cached : nullptr;
     }
     TTF_Font* font = _fonts.Get(FontFace::Emoji, FontLibrary::EMOJI_STRIKE_SIZE);
-    return font != nullptr ? Rasterise(key, font, std::string(sequence)) : nullptr;
+    if (font == nullptr) {
+        return nullptr;
+    }
+    if (_sheet.IsComposed(index)) {
+        return RasteriseComposed(key, font, index);
+    }
+    return Rasterise(key, font, std::string(sequence));
+}
+
+const Texture* TextRenderer::RasteriseComposed(const std::string& key, TTF_Font* font, int index) {
+    ++_rasterisations;
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* base =
+        TTF_RenderUTF8_Blended(font, std::string(_sheet.Sequence(index)).c_str(), white);
+    const std::string badgeText(_sheet.Badge(index));
+    SDL_Surface* badge =
+        badgeText.empty() ? nullptr : TTF_RenderUTF8_Blended(font, badgeText.c_str(), white);
+    SDL_Surface* composed = ComposeEmojiSurface(base, badge, _sheet.Tint(index));
+    Texture texture;
+    if (composed != nullptr) {
+        texture = Texture::FromSurface(_renderer, composed);
+    } else {
+        Log::Warning("TextRenderer: cannot compose emoji picture ", index, ": ", TTF_GetError());
+    }
+    SDL_FreeSurface(composed);
+    SDL_FreeSurface(badge);
+    SDL_FreeSurface(base);
+    return Store(key, std::move(texture));
 }
 
 void TextRenderer::DrawEmoji(int index, Rect box, Color tint) {

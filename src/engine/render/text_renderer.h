@@ -57,6 +57,9 @@ class TextRenderer {
   private:
     const Texture* TextTexture(const std::string& text, bool bold, int pixelSize);
     const Texture* Rasterise(const std::string& key, TTF_Font* font, const std::string& text);
+    const Texture* Store(const std::string& key, Texture texture);
+    // A composed sheet entry: its base and badge rasterised, then drawn together.
+    const Texture* RasteriseComposed(const std::string& key, TTF_Font* font, int index);
 
     SDL_Renderer* _renderer;
     FontLibrary _fonts;

@@ -9,6 +9,12 @@
 
 namespace Varnel {
 
+// The marks of element_marks.tsv, column Mark.
+struct ElementMark {
+    static constexpr const char* FINAL = "final";
+    static constexpr const char* ONE_RECIPE = "one-recipe";
+};
+
 // The authored content with names already turned into ids, each row remembering its line,
 // so that every later check can point at the row it is about.
 struct ModelElement {
@@ -18,6 +24,10 @@ struct ModelElement {
     int symbolIndex = 0;
     std::string emoji;
     int tier = 0;
+    // Designer marks (element_marks.tsv): a deliberate final, that no recipe uses, and an
+    // element that is meant to have a single recipe.
+    bool markedFinal = false;
+    bool markedOneRecipe = false;
 };
 
 struct ModelRecipe {

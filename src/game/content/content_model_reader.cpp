@@ -214,6 +214,9 @@ class ModelReader {
         if (sources.recipes) {
             ReadRecipes(*sources.recipes);
         }
+        if (sources.elementMarks) {
+            ReadElementMarks(*sources.elementMarks);
+        }
         if (sources.challengeLevels) {
             ReadChallengeLevels(*sources.challengeLevels);
         }
@@ -251,6 +254,30 @@ class ModelReader {
         RecipeReader reader(_main, _model.recipes);
         for (const TsvRow& row : rows.value_or(std::vector<TsvRow>{})) {
             reader.Read(row.where, row.cells[0], row.cells[1], row.cells[2], _diagnostics);
+        }
+    }
+
+    void ReadElementMarks(const TsvSource& source) {
+        std::unordered_map<std::string, ModelElement*> byId;
+        for (ModelElement& element : _model.elements) {
+            byId.emplace(element.id, &element);
+        }
+        const auto rows = Rows(source, {"Element", "Mark"});
+        for (const TsvRow& row : rows.value_or(std::vector<TsvRow>{})) {
+            const auto id = _main.Resolve(row.where, row.cells[0], _diagnostics);
+            if (!id) {
+                continue;
+            }
+            ModelElement& element = *byId.at(*id);
+            if (row.cells[1] == ElementMark::FINAL) {
+                element.markedFinal = true;
+            } else if (row.cells[1] == ElementMark::ONE_RECIPE) {
+                element.markedOneRecipe = true;
+            } else {
+                _diagnostics.Error(row.where, *id,
+                                   "unknown mark '" + row.cells[1] + "' (use " +
+                                       ElementMark::FINAL + " or " + ElementMark::ONE_RECIPE + ")");
+            }
         }
     }
 

@@ -48,6 +48,7 @@ ContentSources LoadContentSources(const std::filesystem::path& dir) {
     sources.hotcraftElements = load(ContentSources::HOTCRAFT_ELEMENTS);
     sources.hotcraftRecipes = load(ContentSources::HOTCRAFT_RECIPES);
     sources.hotcraftLevels = load(ContentSources::HOTCRAFT_LEVELS);
+    sources.elementMarks = load(ContentSources::ELEMENT_MARKS);
     return sources;
 }
 

@@ -18,6 +18,7 @@ struct ContentSources {
     static constexpr const char* HOTCRAFT_ELEMENTS = "hotcraft_elements.tsv";
     static constexpr const char* HOTCRAFT_RECIPES = "hotcraft_recipes.tsv";
     static constexpr const char* HOTCRAFT_LEVELS = "hotcraft_levels.tsv";
+    static constexpr const char* ELEMENT_MARKS = "element_marks.tsv";
 
     std::optional<TsvSource> elements;
     std::optional<TsvSource> recipes;
@@ -25,6 +26,8 @@ struct ContentSources {
     std::optional<TsvSource> hotcraftElements;
     std::optional<TsvSource> hotcraftRecipes;
     std::optional<TsvSource> hotcraftLevels;
+    // Optional: elements the designer exempts from the balance rules, on purpose.
+    std::optional<TsvSource> elementMarks;
 
     // Names of the files that were not found, in the order above.
     std::vector<std::string> Missing() const;

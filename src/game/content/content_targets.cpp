@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/content/content_balance.h"
 #include "game/content/content_sources.h"
 #include "game/content/tier_group.h"
 
@@ -102,6 +103,7 @@ void CheckThemes(const ContentModel& model, ContentDiagnostics& diagnostics) {
 
 void CheckContentTargets(const ContentModel& model, ContentDiagnostics& diagnostics) {
     CheckCatalogue(model, diagnostics);
+    CheckCatalogueBalance(model, diagnostics);
     CheckLevels(model, diagnostics);
     CheckThemes(model, diagnostics);
 }

@@ -9,8 +9,8 @@ namespace Varnel {
 // shape of challenge levels and themes). Reported as warnings: the normal build accepts a
 // catalogue that misses them, `elemix-content check --strict` does not.
 struct ContentTargets {
-    static constexpr int MIN_ELEMENTS = 600;
-    static constexpr int MIN_RECIPES = 2000;
+    static constexpr int MIN_ELEMENTS = 1000;
+    static constexpr int MIN_RECIPES = 5000;
     static constexpr double MIN_TIER_GROUP_SHARE = 0.08;
     static constexpr int MIN_CHALLENGE_LEVELS = 60;
     static constexpr int MIN_LAST_LEVEL_STEPS = 8;

@@ -24,7 +24,7 @@ EmojiSheet EmojiSheet::FromSheet(const engine::EmojiSheet& sheet) {
     EmojiSheet reverse;
     for (int index = 0; index < sheet.Count(); ++index) {
         if (!sheet.Sequence(index).empty()) {
-            reverse.Add(std::string(sheet.Sequence(index)), index);
+            reverse.Add(sheet.Key(index), index, sheet.IsComposed(index));
         }
     }
     return reverse;

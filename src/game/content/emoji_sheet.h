@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,14 @@ class EmojiSheet {
     // The reverse of the drawing code's table (index -> emoji).
     static EmojiSheet FromSheet(const engine::EmojiSheet& sheet);
 
-    void Add(std::string emoji, int index) { _indexOf.insert_or_assign(std::move(emoji), index); }
+    // `composed`: the picture is a base emoji with a badge or a tint, not an emoji of its own.
+    void Add(std::string emoji, int index, bool composed = false) {
+        _indexOf.insert_or_assign(std::move(emoji), index);
+        if (composed) {
+            _composed.insert(index);
+        }
+    }
+    bool IsComposed(int index) const { return _composed.contains(index); }
     std::optional<int> IndexOf(std::string_view emoji) const;
     // The sheet's own form of an emoji typed with or without its U+FE0F variation selector,
     // for a helpful message; nothing when neither form is on the sheet.
@@ -26,6 +34,7 @@ class EmojiSheet {
 
   private:
     OrderedStringMap<int> _indexOf;
+    std::set<int> _composed;
 };
 
 }  // namespace Varnel

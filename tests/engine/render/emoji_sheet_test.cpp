@@ -18,17 +18,50 @@ std::filesystem::path WriteSheet(const std::string& name, const std::string& con
     return dir / name;
 }
 
+// Unicode's fully-qualified emoji; composed pictures follow them.
+constexpr int UNICODE_EMOJI = 3655;
+
 TEST(EmojiSheet, LoadsTheGameTableWithEveryPicture) {
     EmojiSheet sheet;
     ASSERT_TRUE(sheet.Load(Paths::AssetsDir() / "emoji" / "sheet.tsv"));
-    EXPECT_EQ(sheet.Count(), 3655);
+    EXPECT_GT(sheet.Count(), UNICODE_EMOJI);
     EXPECT_EQ(sheet.Sequence(0), "\xF0\x9F\x98\x80");  // grinning face
     EXPECT_EQ(sheet.Name(0), "grinning face");
     // Keycap #: rebuilt from its code points even where the picture column is blank.
     EXPECT_EQ(sheet.Sequence(3300), "#\xEF\xB8\x8F\xE2\x83\xA3");
     for (int i = 0; i < sheet.Count(); ++i) {
         ASSERT_FALSE(sheet.Sequence(i).empty()) << i;
+        EXPECT_EQ(sheet.IsComposed(i), i >= UNICODE_EMOJI) << i;
     }
+}
+
+TEST(EmojiSheet, ComposedRowsKeepTheirBaseBadgeAndTint) {
+    auto path = WriteSheet("composed.tsv",
+                           "Index\tCodepoints\tEmoji\tName\tBadge\tTint\n"
+                           "0\t1F525\t\xF0\x9F\x94\xA5\tfire\n"
+                           "1\t1F332\t\tevergreen tree with fire\t1F525\t\n"
+                           "2\t1FAA8\t\trock tinted\t\t#ff5a1f\n"
+                           "3\t1F4A7\t\tdroplet with leaves\t1F343\t#8B5A2B\n"
+                           "4\t1F4A7\t\tbad badge\tZZ\t\n"
+                           "5\t1F4A7\t\tbad tint\t\tbrown\n");
+    EmojiSheet sheet;
+    Log::StartCapture();
+    ASSERT_TRUE(sheet.Load(path));
+    const std::string log = Log::StopCapture();
+    EXPECT_FALSE(sheet.IsComposed(0));
+    EXPECT_EQ(sheet.Key(0), "\xF0\x9F\x94\xA5");
+    EXPECT_EQ(sheet.Sequence(1), "\xF0\x9F\x8C\xB2");
+    EXPECT_EQ(sheet.Badge(1), "\xF0\x9F\x94\xA5");
+    EXPECT_EQ(sheet.Key(1), "\xF0\x9F\x8C\xB2+\xF0\x9F\x94\xA5");
+    EXPECT_EQ(sheet.Tint(2), (Color{0xFF, 0x5A, 0x1F, 0xFF}));
+    EXPECT_EQ(sheet.Key(2), "\xF0\x9F\xAA\xA8#FF5A1F");
+    EXPECT_EQ(sheet.Key(3), "\xF0\x9F\x92\xA7+\xF0\x9F\x8D\x83#8B5A2B");
+    EXPECT_TRUE(sheet.IsComposed(3));
+    // An unreadable badge or tint skips the row instead of drawing a different picture.
+    EXPECT_EQ(sheet.Sequence(4), "");
+    EXPECT_EQ(sheet.Sequence(5), "");
+    EXPECT_NE(log.find("composed.tsv:6"), std::string::npos);
+    EXPECT_NE(log.find("composed.tsv:7"), std::string::npos);
 }
 
 TEST(EmojiSheet, BadRowsAreSkippedWithoutShiftingTheRest) {

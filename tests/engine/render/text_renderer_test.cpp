@@ -104,7 +104,24 @@ TEST_F(TextRendererTest, EmojiOutsideTheSheetDrawsNothingAndLogsOncePerIndex) {
     EXPECT_EQ(count("no emoji picture 999999"), 1u);
     EXPECT_EQ(count("no emoji picture -1"), 1u);
     EXPECT_NE(target.text.EmojiTexture(3654), nullptr);
-    EXPECT_EQ(target.text.Sheet().Count(), 3655);
+    EXPECT_GT(target.text.Sheet().Count(), 3655);
+}
+
+TEST_F(TextRendererTest, AComposedPictureIsTheSizeOfItsBase) {
+    EmojiSheet& sheet = target.text.Sheet();
+    sheet.EnsureLoaded();
+    const int composed = sheet.Count() - 1;
+    ASSERT_TRUE(sheet.IsComposed(composed));
+    const Texture* picture = target.text.EmojiTexture(composed);
+    ASSERT_NE(picture, nullptr);
+    int baseIndex = 0;
+    while (sheet.Key(baseIndex) != sheet.Sequence(composed)) {
+        ASSERT_LT(++baseIndex, composed) << "the base of a composed picture is on the sheet";
+    }
+    const Texture* base = target.text.EmojiTexture(baseIndex);
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(picture->Width(), base->Width());
+    EXPECT_EQ(picture->Height(), base->Height());
 }
 
 TEST_F(TextRendererTest, AMissingFontLogsOnceAndItsTextDrawsNothing) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content_fixture.h"
 #include "game/content/content_targets.h"
 #include "game/content/recipe_helper.h"
@@ -175,13 +177,36 @@ TEST(ContentBuilderTest, MissingOptionalFilesGiveEmptyTables) {
               (std::vector<std::string>{"challenge_levels.tsv", "hotcraft_levels.tsv"}));
 }
 
+TEST(ContentBuilderTest, ElementMarksExemptElementsFromTheBalanceRules) {
+    ContentSources sources = ContentFixture().Sources();
+    sources.elementMarks = TsvSource{"element_marks.tsv",
+                                     "Element\tMark\nCloud\tfinal\nsteam\tone-recipe\n"
+                                     "Lava\tfavourite\nMagma\tfinal\n"};
+    const ContentBuild build = BuildContent(sources, ContentFixture::Emoji());
+    const std::string errors = Errors(build);
+    EXPECT_NE(errors.find("element_marks.tsv:4: error: [G] unknown mark 'favourite'"),
+              std::string::npos)
+        << errors;
+    EXPECT_NE(errors.find("element_marks.tsv:5: error: [Magma] unknown element name"),
+              std::string::npos)
+        << errors;
+    auto element = [&](const char* id) {
+        return *std::find_if(build.model.elements.begin(), build.model.elements.end(),
+                             [id](const ModelElement& e) { return e.id == id; });
+    };
+    EXPECT_TRUE(element("H").markedFinal);
+    EXPECT_FALSE(element("H").markedOneRecipe);
+    EXPECT_TRUE(element("F").markedOneRecipe);  // names ignore case
+    EXPECT_FALSE(element("G").markedFinal);
+}
+
 TEST(ContentBuilderTest, MissedContentTargetsAreWarningsOnly) {
     ContentBuild build = ContentFixture().Build();
     CheckContentTargets(build.model, build.diagnostics);
     EXPECT_FALSE(build.diagnostics.HasErrors());
     const std::string text = Errors(build);
     for (const char* expected :
-         {"elements.tsv: warning: 8 elements; the content aims at 600",
+         {"elements.tsv: warning: 8 elements; the content aims at 1000",
           "elements.tsv: warning: [tier group 1] 0 of 8 elements",
           "challenge_levels.tsv: warning: 2 challenge levels; the content aims at 60",
           "challenge_levels.tsv:3: warning: [2] the last level should take 8 steps or more",
