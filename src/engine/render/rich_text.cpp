@@ -59,15 +59,27 @@ std::optional<int> SpriteIndex(std::string_view tag) {
     return std::nullopt;
 }
 
+// "\r\n", "\r" and "\n" each end a line (texts come from every kind of system); 0 when
+// no line break starts at `pos`.
+std::size_t LineBreakLength(std::string_view markup, std::size_t pos) {
+    if (markup[pos] == '\n') {
+        return 1;
+    }
+    if (markup[pos] != '\r') {
+        return 0;
+    }
+    return pos + 1 < markup.size() && markup[pos + 1] == '\n' ? 2 : 1;
+}
+
 class Parser {
   public:
     std::vector<RichRun> Parse(std::string_view markup) {
         std::size_t pos = 0;
         while (pos < markup.size()) {
             char c = markup[pos];
-            if (c == '\n') {
+            if (std::size_t length = LineBreakLength(markup, pos); length > 0) {
                 _runs.push_back({.kind = RichRun::Kind::LineBreak});
-                ++pos;
+                pos += length;
                 continue;
             }
             if (c == '<') {

@@ -27,7 +27,7 @@ struct RichRun {
 //   <sprite index=N>  (also <sprite=N>, quotes allowed)  an inline picture of the sheet
 //   <color=#RRGGBB> ... </color>  (or #RRGGBBAA)          a coloured span, may nest
 //   <b> ... </b>                                          bold
-//   '\n'                                                  a line break
+//   "\r\n", '\r' or '\n'                                  a line break
 // Anything else that looks like a tag - unknown names, bad values, a stray '<', a closing
 // tag with nothing open - is kept as literal text. Spans left open run to the end.
 std::vector<RichRun> ParseRichText(std::string_view markup);

@@ -30,7 +30,7 @@ struct TextLayout {
     int fontSize = 0;         // the integer pixel size the text was set in
 };
 
-// Sets parsed runs into lines: breaks at '\n' and, with a wrap width, between words
+// Sets parsed runs into lines: breaks at each line-break run and, with a wrap width, between words
 // (a word longer than the width gets a line of its own); aligns each line within the
 // wrap width, or within the widest line when there is none. Text in a missing font takes
 // no room; pictures still do.

@@ -13,7 +13,7 @@ struct TextStyle {
     Color color{0x2B, 0x2D, 0x42, 0xFF};
     bool bold = false;
     TextAlign align = TextAlign::Left;
-    float wrapWidth = 0.0f;    // 0: one line (only '\n' breaks it)
+    float wrapWidth = 0.0f;    // 0: one line (only line breaks break it)
     float lineSpacing = 1.0f;  // multiplies the font's line advance
 
     bool operator==(const TextStyle&) const = default;

@@ -38,7 +38,7 @@ std::string CutToCodePoints(std::string s, int limit) {
     return s;
 }
 
-// Typed text without control characters: the field holds one line.
+// Text without control characters (line breaks among them): the field holds one line.
 std::string Printable(const std::string& typed) {
     std::string kept;
     for (char c : typed) {
@@ -53,6 +53,8 @@ std::string Printable(const std::string& typed) {
 }  // namespace
 
 void InputField::SetTextWithoutNotify(std::string value) {
+    // A value handed in (a saved name, a paste) holds one line, as a typed one does.
+    value = Printable(value);
     text_ =
         characterLimit > 0 ? CutToCodePoints(std::move(value), characterLimit) : std::move(value);
     Refresh();

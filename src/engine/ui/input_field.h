@@ -31,7 +31,8 @@ class InputField : public Component, public IPointerClickHandler {
     int characterLimit = 0;
 
     const std::string& text() const { return text_; }
-    // Replaces the value (cut to the limit) and reports a change.
+    // Replaces the value (control characters and line breaks dropped, cut to the limit)
+    // and reports a change.
     void SetText(std::string value);
     void SetTextWithoutNotify(std::string value);
 

@@ -26,7 +26,8 @@ class Text : public Graphic {
     bool bold = false;
     TextAlign alignment = TextAlign::Center;
     VerticalAlign verticalAlignment = VerticalAlign::Middle;
-    // Breaks lines to the rectangle's width; otherwise one line per '\n'.
+    // Breaks lines to the rectangle's width; otherwise one line per line break ("\r\n",
+    // '\r' or '\n').
     bool wrap = false;
     float lineSpacing = 1.0f;
     bool autoSize = false;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "engine/log.h"
 #include "headless_target.h"
 
@@ -49,6 +53,51 @@ TEST_F(TextRendererTest, MeasuredSizeEqualsTheAreaDrawn) {
         if (c.wrapWidth > 0) {
             EXPECT_LE(measured.x, c.wrapWidth);
             EXPECT_GT(measured.y, 2.5f * 40.0f);
+        }
+    }
+}
+
+// Texts written on other systems carry "\r\n" or a lone "\r": each is one line break,
+// never a character of its own (the font has no picture for it and draws a box).
+TEST_F(TextRendererTest, CrLfCrAndLfAreEachOneLineBreak) {
+    struct Case {
+        const char* name;
+        std::string markup;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"LF",
+         "Create 20 new elements to \nunlock this mode",
+         {"Create 20 new elements to", "unlock this mode"}},
+        {"CRLF",
+         "Create 20 new elements to \r\nunlock this mode",
+         {"Create 20 new elements to", "unlock this mode"}},
+        {"CR",
+         "Create 20 new elements to \runlock this mode",
+         {"Create 20 new elements to", "unlock this mode"}},
+        {"BlankLineBetweenCRLFs", "one\r\n\r\ntwo", {"one", "", "two"}},
+        {"LFThenCRIsTwoBreaks", "one\n\rtwo", {"one", "", "two"}},
+        {"CRLFInsideAColourSpan", "<color=#E03131>hot\r\ncold</color>", {"hot", "cold"}},
+        {"TrailingCR", "end\r", {"end", ""}},
+    };
+    TextStyle wrapped = style;
+    wrapped.wrapWidth = 2000.0f;
+    for (const TextStyle& s : {style, wrapped}) {
+        const float lineAdvance =
+            target.text.MeasureRichText("a\nb", s).y - target.text.MeasureRichText("a", s).y;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (s.wrapWidth > 0 ? " wrapped" : ""));
+            const TextLayout& layout = target.text.Layout(c.markup, s);
+            std::vector<std::string> lines(c.lines.size());
+            for (const TextItem& item : layout.items) {
+                EXPECT_EQ(item.text.find_first_of("\r\n"), std::string::npos) << item.text;
+                const auto line = static_cast<std::size_t>(std::lround(item.box.y / lineAdvance));
+                ASSERT_LT(line, lines.size()) << item.text;
+                lines[line] += item.text;
+            }
+            EXPECT_EQ(lines, c.lines);
+            EXPECT_FLOAT_EQ(layout.size.y, target.text.MeasureRichText("a", s).y +
+                                               (c.lines.size() - 1) * lineAdvance);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/render/rich_text.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
+#include "engine/ui/text_metrics.h"
 #include "ui_fixture.h"
 
 namespace engine {
@@ -153,6 +154,18 @@ TEST_F(InputFieldTest, LimitAndControlCharactersKeepTheValueOneShortLine) {
     EXPECT_EQ(changes.size(), 2u);
     field->SetText("longer than four");
     EXPECT_EQ(field->text(), "long");
+}
+
+// A value handed in (a saved name, a pasted search) holds one line like a typed one.
+TEST_F(InputFieldTest, AValueSetWithLineBreaksShowsOnOneLine) {
+    const TextStyle style = shown->StyleFor({600, 100});
+    const float oneLine = TextMetrics::Measure("Sky", style).y;
+    for (const char* value : {"Sky\r\nfall", "Sky\rfall", "Sky\nfall"}) {
+        SCOPED_TRACE(value);
+        field->SetText(value);
+        EXPECT_EQ(field->text(), "Skyfall");
+        EXPECT_FLOAT_EQ(TextMetrics::Measure(Text::EscapeMarkup(shown->text()), style).y, oneLine);
+    }
 }
 
 TEST_F(InputFieldTest, TypedMarkupIsShownLiterally) {
