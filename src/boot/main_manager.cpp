@@ -43,10 +43,10 @@ engine::Event<Korvane::BaseUIView*>::Token TraceViews() {
     for (const std::string& identifier : Korvane::ViewRegistry::I()->Identifiers()) {
         identifiers += identifiers.empty() ? identifier : " " + identifier;
     }
-    engine::Log::Diagnostic("VIEWS ", identifiers);
+    engine::Log::Info("VIEWS ", identifiers);
     return Korvane::UIManager::OnOpenedView.Subscribe([](Korvane::BaseUIView* view) {
         if (view) {
-            engine::Log::Diagnostic("OPEN ", view->Identifier());
+            engine::Log::Info("OPEN ", view->Identifier());
         }
     });
 }
@@ -159,8 +159,8 @@ void MainManager::FinishStartup() {
     if (Korvane::UIManager* views = Korvane::UIManager::I()) {
         views->Open(HOME_MENU);
     }
-    engine::Log::Diagnostic("Start-up finished: home screen open at frame ",
-                            engine::Runtime::Current()->clock().FrameCount());
+    engine::Log::Info("Start-up finished: home screen open at frame ",
+                      engine::Runtime::Current()->clock().FrameCount());
     OnStartupFinished.Invoke();
 }
 

@@ -23,11 +23,11 @@ void SaveStress::StartIfAsked(engine::GameObject& host) {
 }
 
 void SaveStress::Awake() {
-    engine::Log::Diagnostic(LOADED_LINE, PlayerScore());
+    engine::Log::Info(LOADED_LINE, PlayerScore());
     // The score as the store has just written it: nothing changes it between the
     // record's serialisation and the end of the save.
     _savedToken = Korvane::SaveManager::Store().OnSaved.Subscribe(
-        [] { engine::Log::Diagnostic(SAVED_LINE, PlayerScore()); });
+        [] { engine::Log::Info(SAVED_LINE, PlayerScore()); });
 }
 
 void SaveStress::Update() {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -15,6 +16,7 @@ struct LogState {
     std::ofstream file;
     bool capturing = false;
     std::string captured;
+    Log::ErrorWatcher errorWatcher = nullptr;
 };
 
 LogState& State() {
@@ -41,18 +43,12 @@ const char* LevelName(LogLevel level) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
-    WriteLine(level, message, false);
-}
-
-void Log::WriteDiagnostic(std::string_view message) {
-    WriteLine(LogLevel::Error, message, true);
-}
-
-void Log::WriteLine(LogLevel level, std::string_view message, bool diagnostic) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     if (s.capturing) {
         s.captured.append(LevelName(level)).append(": ").append(message).append("\n");
+    } else if (level == LogLevel::Error && s.errorWatcher != nullptr) {
+        s.errorWatcher(message);
     }
     if (s.file.is_open() && level >= LogLevel::Info) {
         const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -60,8 +56,7 @@ void Log::WriteLine(LogLevel level, std::string_view message, bool diagnostic) {
         s.file << ms << ' ' << LevelName(level) << ": " << message << '\n';
         s.file.flush();
     }
-    const LogLevel shownAs = diagnostic ? LogLevel::Info : level;
-    if (shownAs >= s.consoleLevel && level != LogLevel::Off) {
+    if (level >= s.consoleLevel && level != LogLevel::Off) {
         std::cerr << LevelName(level) << ": " << message << '\n';
     }
 }
@@ -92,6 +87,11 @@ void Log::StartCapture() {
     std::lock_guard lock(State().mutex);
     State().capturing = true;
     State().captured.clear();
+}
+
+Log::ErrorWatcher Log::WatchUncapturedErrors(ErrorWatcher watcher) {
+    std::lock_guard lock(State().mutex);
+    return std::exchange(State().errorWatcher, watcher);
 }
 
 std::string Log::StopCapture() {

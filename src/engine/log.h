@@ -12,14 +12,16 @@ enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Off = 4 };
 // stderr when their level reaches the console threshold. Any thread may write; lines
 // never interleave.
 //
+// Levels mean what they say: Error, something failed (a file, a resource, a broken
+// record); Warning, something odd that was worked around; Info, what happened (screens
+// opening, start-up, analytics traces: the file keeps them, the end-to-end tests read
+// them); Debug, detail that stays out of the file.
+//
 // The variadic helpers stream their arguments one after another:
 //   Log::Error("Invalid sceneName: ", name);
 class Log {
   public:
     static void Write(LogLevel level, std::string_view message);
-    // A diagnostic line the game writes at error level for its developers (event traces
-    // and the like): always in the log file, on the console only when it shows Info.
-    static void WriteDiagnostic(std::string_view message);
 
     // Lines at or above `level` also go to stderr (default: Warning).
     static void SetConsoleLevel(LogLevel level);
@@ -31,6 +33,12 @@ class Log {
     // Tests read back what was logged between the two calls.
     static void StartCapture();
     static std::string StopCapture();
+
+    // Tests: `watcher` sees every error-level line written while no capture runs (a test
+    // that captures reads its lines back and judges them itself). It runs under the log's
+    // lock, so it must not log. Null stops watching. Returns the watcher it replaces.
+    using ErrorWatcher = void (*)(std::string_view message);
+    static ErrorWatcher WatchUncapturedErrors(ErrorWatcher watcher);
 
     template <class... Args>
     static void Debug(const Args&... args) {
@@ -50,19 +58,11 @@ class Log {
     }
 
     template <class... Args>
-    static void Diagnostic(const Args&... args) {
-        WriteDiagnostic(Join(args...));
-    }
-
-    template <class... Args>
     static std::string Join(const Args&... args) {
         std::ostringstream out;
         (out << ... << args);
         return out.str();
     }
-
-  private:
-    static void WriteLine(LogLevel level, std::string_view message, bool diagnostic);
 };
 
 }  // namespace engine

@@ -78,7 +78,7 @@ DotObject* DotAnimationController::SpawnDot(bool isScreenEdge) {
         position = draw();
     }
     if (IsInvalidPos(position)) {
-        engine::Log::Error("DotAnimationController: no place off the panel for a dot");
+        engine::Log::Warning("DotAnimationController: no place off the panel for a dot");
         return nullptr;
     }
     auto* dot = dynamic_cast<DotObject*>(pools->GetPool(_goDot)->GetPooledObject());

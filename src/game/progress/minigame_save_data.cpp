@@ -35,8 +35,8 @@ bool MinigameSaveData::TryUnlockMinigame() {
 bool MinigameSaveData::SetData(const std::string& data) {
     const bool read = ModeRecordParticipant::SetData(data);
     if (_saveData.level < 1) {
-        engine::Log::Error("MinigameSaveData: saved challenge level ", _saveData.level,
-                           " read as 1");
+        engine::Log::Warning("MinigameSaveData: saved challenge level ", _saveData.level,
+                             " read as 1");
         _saveData.level = 1;
         _dataChanged = true;
     }

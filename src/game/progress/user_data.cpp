@@ -89,7 +89,7 @@ void UserData::GetCombinationRecipe(const std::string& resultId, std::string& id
     const std::size_t first = recipe.find(',');
     if (first == std::string::npos) {
         if (!recipe.empty()) {
-            Log::Error("UserData: the recipe of \"", resultId, "\" has no second ingredient");
+            Log::Warning("UserData: the recipe of \"", resultId, "\" has no second ingredient");
         }
         return;
     }

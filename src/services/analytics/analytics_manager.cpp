@@ -68,7 +68,7 @@ void AnalyticsManager::SendOnce(const std::string& markerKey, const std::string&
     if (Prefs().HasKey(markerKey)) {
         return;
     }
-    engine::Log::Diagnostic(diagnostic);
+    engine::Log::Info(diagnostic);
     try {
         Service().LogEvent(name, parameters);
     } catch (const std::exception& e) {
@@ -80,7 +80,7 @@ void AnalyticsManager::SendOnce(const std::string& markerKey, const std::string&
 }
 
 void AnalyticsManager::LogSelectMode(const std::string& selectValue) {
-    engine::Log::Diagnostic("SELECT ", selectValue);
+    engine::Log::Info("SELECT ", selectValue);
     Send("select_" + selectValue, {});
 }
 
@@ -94,17 +94,17 @@ void AnalyticsManager::LogPassChallengeEvent(const std::string& count) {
 }
 
 void AnalyticsManager::LogFailedChallengeEvent(const std::string& count) {
-    engine::Log::Diagnostic("LEVEL FAIL ", count);
+    engine::Log::Info("LEVEL FAIL ", count);
     Send("level_fail", {{"level", count}});
 }
 
 void AnalyticsManager::LogLevelStartEvent(const std::string& level) {
-    engine::Log::Diagnostic("LEVEL STARTED ", level);
+    engine::Log::Info("LEVEL STARTED ", level);
     Send("hot_craft_started", {{"level", level}});
 }
 
 void AnalyticsManager::LogLevelCompletedEvent(const std::string& level) {
-    engine::Log::Diagnostic("LEVEL COMPLETED ", level);
+    engine::Log::Info("LEVEL COMPLETED ", level);
     Send("hot_craft_completed", {{"level", level}});
 }
 

@@ -1,15 +1,20 @@
 #include "engine/render/render_device.h"
 
 #include <SDL2/SDL_image.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "engine/log.h"
 #include "headless_target.h"
+#include "support/log_lines.h"
 
 namespace engine {
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using testing::HeadlessTarget;
 
 constexpr Color BACKGROUND{0xF6, 0xF4, 0xEF, 0xFF};
@@ -118,7 +123,10 @@ TEST(RenderDevice, SavesTheFrameAsPng) {
     EXPECT_EQ(loaded->w, 32);
     EXPECT_EQ(loaded->h, 48);
     SDL_FreeSurface(loaded);
+    Log::StartCapture();
     EXPECT_FALSE(target.device->SavePng("/nonexistent/dir/frame.png"));
+    EXPECT_THAT(test_support::ErrorLines(Log::StopCapture()),
+                ElementsAre(HasSubstr("cannot write /nonexistent/dir/frame.png")));
 }
 
 TEST(RenderDevice, DrawsIntoAWindowScaledToItsSize) {
@@ -148,7 +156,10 @@ TEST(RenderDevice, DrawsIntoAWindowScaledToItsSize) {
 }
 
 TEST(RenderDevice, RejectsAnEmptyHeadlessSize) {
+    Log::StartCapture();
     EXPECT_EQ(RenderDevice::CreateHeadless(0, 100), nullptr);
+    EXPECT_THAT(test_support::ErrorLines(Log::StopCapture()),
+                ElementsAre(HasSubstr("invalid headless size 0x100")));
 }
 
 }  // namespace

@@ -116,9 +116,14 @@ TEST_F(AnalyticsTest, FailedSendIsLoggedAndNotMarkedSoItIsTriedAgain) {
     EXPECT_TRUE(prefs.HasKey("unlock_7"));
 }
 
-TEST_F(AnalyticsTest, DiagnosticLinesStayOffTheConsoleByDefault) {
+// The traces are what happened, not faults: info lines, in the log file only.
+TEST_F(AnalyticsTest, TraceLinesAreInfoAndStayOffTheConsoleByDefault) {
     testing::internal::CaptureStderr();
+    engine::Log::StartCapture();
     analytics->LogLevelStartEvent("Kitchen");
+    analytics->LogElementUnlockEvent("8");
+    EXPECT_EQ(engine::Log::StopCapture(),
+              "info: LEVEL STARTED Kitchen\ninfo: ELEMENT COMPLETED 8\n");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 

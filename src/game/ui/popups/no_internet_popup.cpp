@@ -28,7 +28,7 @@ bool OpenWifiSettingsOrLog(const char* caller) {
         if (Korvane::DeviceInfo::OpenDeviceWifiSetting()) {
             return true;
         }
-        engine::Log::Error(caller, ": the Wi-Fi settings could not be opened");
+        engine::Log::Warning(caller, ": the Wi-Fi settings could not be opened");
     } catch (const std::exception& e) {
         engine::Log::Error(caller, ": opening the Wi-Fi settings failed: ", e.what());
     } catch (...) {

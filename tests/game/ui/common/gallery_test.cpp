@@ -2,13 +2,16 @@
 // sure every picture was written.
 #include "game/ui/gallery/gallery.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "engine/core/runtime.h"
+#include "engine/log.h"
 #include "framework/views/view_registry.h"
 #include "game/ui/gallery/gallery_stage.h"
+#include "support/log_lines.h"
 
 namespace Varnel {
 namespace {
@@ -16,7 +19,12 @@ namespace {
 TEST(Gallery, WritesEveryPictureAtBothCanvasSizes) {
     const std::filesystem::path dir =
         std::filesystem::path(ELEMIX_BINARY_DIR) / "gallery" / "views";
+    engine::Log::StartCapture();
     ASSERT_EQ(RunGallery(dir.string()), 0);
+    // The rich-text page shows that a picture outside the sheet draws nothing (and says
+    // so, once per canvas size); nothing else may fail.
+    EXPECT_THAT(test_support::ErrorLines(engine::Log::StopCapture()),
+                ::testing::Each(::testing::HasSubstr("no emoji picture 999999")));
     for (const char* size : {"1080x1920", "1080x2400"}) {
         for (const char* name : {"widget_image", "widget_rich_text", "widget_scroll_list",
                                  "view_LoadingUI", "view_ToastMessageUI", "popup_mid_animation"}) {

@@ -1,9 +1,12 @@
 #include "game/ui/element/combination_popup.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/log.h"
 #include "game/ui/element/element_view_fixture.h"
 #include "game/ui/element/icon_markup.h"
+#include "support/log_lines.h"
 
 namespace Varnel {
 namespace {
@@ -112,7 +115,10 @@ TEST_F(CombinationPopupTest, WithoutAPlayerRecordItShowsAnEmptyPageWithBothArrow
     rt.Destroy(user->gameObject());
     rt.Frame(DT);
     auto* popup = views->Open<CombinationPopup>(CombinationPopup::IDENTIFIER);
+    engine::Log::StartCapture();
     popup->Init("B");
+    EXPECT_THAT(test_support::ErrorLines(engine::Log::StopCapture()),
+                ::testing::ElementsAre(::testing::HasSubstr("no player record")));
     EXPECT_EQ(popup->LastIndex(), 0);
     EXPECT_EQ(popup->Id(), "");
     EXPECT_TRUE(popup->IsLeftGreyed());

@@ -1,11 +1,14 @@
 #include "game/ui/element/hint_step_popup.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/log.h"
 #include "framework/pool/pool.h"
 #include "game/ui/element/challenge_hints.h"
 #include "game/ui/element/element_view_fixture.h"
 #include "game/ui/element/step_ui.h"
+#include "support/log_lines.h"
 
 namespace Varnel {
 namespace {
@@ -125,7 +128,10 @@ TEST_F(HintStepPopupTest, TheCountdownStopsWhileOpenInAChallengeOnly) {
 
 TEST_F(HintStepPopupTest, AStepWithFewerThanThreeIdsIsLeftOut) {
     challenge.steps = {Step("B", "C", "S"), RecipeElement{{"B", "C"}}, Step("S", "D", "G")};
+    engine::Log::StartCapture();
     HintStepPopup* popup = OpenWith(EGameMode::Challenge);
+    EXPECT_THAT(test_support::ErrorLines(engine::Log::StopCapture()),
+                ::testing::ElementsAre(::testing::HasSubstr("needs three ids, got 2")));
     EXPECT_EQ(Shown(*popup), (std::vector<std::string>{"B+C=S", "S+D=G"}));
 }
 

@@ -1,8 +1,11 @@
 // The endless screen: what it shows, its bubble, its buttons and its tutorials, driven
 // through real touches.
+#include <gmock/gmock.h>
+
 #include <cmath>
 
 #include "endless_fixture.h"
+#include "engine/log.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "game/playfield/optional_views.h"
@@ -15,6 +18,7 @@
 #include "game/ui/endless/new_element_bubble.h"
 #include "game/ui/endless/number_text.h"
 #include "game/ui/tutorial/tutorial_combine_element_popup.h"
+#include "support/log_lines.h"
 
 namespace Varnel::testing {
 namespace {
@@ -267,8 +271,11 @@ class EndlessButtonTest : public EndlessMenuTest,
                           public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(EndlessButtonTest, OpensItsViewAndWithoutOneOpensNothing) {
+    engine::Log::StartCapture();
     Tap(GetParam().button);
     Frame();
+    EXPECT_THAT(test_support::ErrorLines(engine::Log::StopCapture()),
+                ::testing::ElementsAre(::testing::HasSubstr(GetParam().view)));
     EXPECT_FALSE(views->IsSpecificViewShown(GetParam().view)) << "not registered: nothing opens";
     EXPECT_TRUE(views->IsSpecificViewShown(EndlessMenu::IDENTIFIER));
 

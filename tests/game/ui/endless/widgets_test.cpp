@@ -1,7 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/log.h"
 #include "engine/ui/text.h"
 #include "framework/views/view_builder.h"
 #include "game/content/all_config.h"
@@ -9,6 +11,7 @@
 #include "game/progress/user_data.h"
 #include "game/ui/endless/number_text.h"
 #include "game/ui/endless/progress_bar.h"
+#include "support/log_lines.h"
 
 namespace Varnel {
 namespace {
@@ -31,7 +34,10 @@ TEST_F(ProgressBarTest, ShowsUnlockedOverTotalOfTheGroupAndFillsToTheirRatio) {
     bar->SetData(0);  // the four starting elements of 4 + fillers
     EXPECT_EQ(bar->Label()->text(), "4/" + std::to_string(4 + testing::FILLER_COUNT));
     EXPECT_FLOAT_EQ(bar->Fill(), 4.0f / (4 + testing::FILLER_COUNT));
+    engine::Log::StartCapture();
     bar->SetData(3);  // a group without elements shows empty, not a division by zero
+    EXPECT_THAT(test_support::ErrorLines(engine::Log::StopCapture()),
+                ::testing::ElementsAre(::testing::HasSubstr("no tier group 3")));
     EXPECT_EQ(bar->Label()->text(), "0/0");
     EXPECT_FLOAT_EQ(bar->Fill(), 0.0f);
 }

@@ -1,13 +1,24 @@
 #include "game/ui/home/home_menu.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/log.h"
 #include "game/ui/home/home_tutorial_panel_ui.h"
 #include "game/ui/home/mode_entry.h"
 #include "home_fixture.h"
+#include "support/log_lines.h"
 
 namespace Varnel::testing {
 namespace {
+
+// The stand-in "Game" scene has no play field: the switch to the mode the scene was
+// loaded for is asked of a controller that is not there.
+void ExpectTheEndlessModeAsked(const std::string& log) {
+    EXPECT_THAT(
+        test_support::ErrorLines(log),
+        ::testing::ElementsAre(::testing::HasSubstr("no play field controller to enter mode 1")));
+}
 
 float PulseScale(engine::Button* button) {
     return HomeMenu::PulseTargetOf(button)->transform().LocalScale().x;
@@ -98,10 +109,12 @@ TEST_F(HomeTest, PlayLoadsTheGameSceneWithTouchesLockedThenCachesTheHomeScreen) 
     RegisterGameScene();
     StandIn(ModeEntry::ScreenOf(EGameMode::Endless));
     HomeMenu* home = OpenHome();
+    engine::Log::StartCapture();
     Tap(home->PlayButton());
     EXPECT_FALSE(views->CanInteract());
     Tap(home->PlayButton());  // a second press while loading reaches nothing
     Run(0.2);
+    ExpectTheEndlessModeAsked(engine::Log::StopCapture());
     EXPECT_EQ(gameSceneLoads, 1);
     ASSERT_NE(rt.ActiveScene(), nullptr);
     EXPECT_EQ(rt.ActiveScene()->name(), ModeEntry::GAME_SCENE);
@@ -118,8 +131,10 @@ TEST_F(HomeTest, TheTutorialsEndlessButtonStartsTheFirstGameOnce) {
     views->Close(home);
     OpenHome();  // shown twice: the button still runs once per press
     user->SetDataChanged(false);
+    engine::Log::StartCapture();
     Tap(home->TutorialPanel()->EndlessButton());
     Run(0.2);
+    ExpectTheEndlessModeAsked(engine::Log::StopCapture());
     EXPECT_EQ(user->TutorialIndex(), 1);
     EXPECT_TRUE(user->DataChanged());
     EXPECT_EQ(gameSceneLoads, 1);

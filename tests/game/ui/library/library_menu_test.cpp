@@ -1,12 +1,15 @@
 #include "game/ui/library/library_menu.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/log.h"
 #include "engine/ui/input_field.h"
 #include "game/ui/element/combination_popup.h"
 #include "game/ui/element/element_view_fixture.h"
 #include "game/ui/library/library_cell_view.h"
 #include "game/ui/library/recipe_menu.h"
+#include "support/log_lines.h"
 
 namespace Varnel {
 namespace {
@@ -119,7 +122,10 @@ TEST_F(LibraryMenuTest, ATileOpensItsElementWithTheRecipeThePlayerUsed) {
 TEST_F(LibraryMenuTest, AnEmptyLibraryShowsItsNoticeAndNoRows) {
     rt.Destroy(user->gameObject());
     rt.Frame(DT);
+    engine::Log::StartCapture();
     LibraryMenu* menu = OpenLibrary();
+    EXPECT_THAT(test_support::ErrorLines(engine::Log::StopCapture()),
+                ::testing::ElementsAre(::testing::HasSubstr("no player record")));
     EXPECT_TRUE(menu->Datas().empty());
     EXPECT_EQ(menu->Scroller()->NumberOfCells(), 0);
     EXPECT_TRUE(menu->IsEmptyNoticeShown());
