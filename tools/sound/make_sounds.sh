@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Synthesises the game's six sounds with sox and writes them to assets/sound/ as mono
+# Synthesises the game's seven sounds with sox and writes them to assets/sound/ as mono
 # Ogg Vorbis. An authoring tool: the build does not run it; the .ogg files it makes are
 # committed. Needs sox with Ogg Vorbis support (Debian: sox libsox-fmt-all).
 #
@@ -89,6 +89,20 @@ done
 sox -m "$work/chime_0.wav" "$work/chime_1.wav" "$work/chime_2.wav" "$work/combine.wav" \
     gain -3 reverb 30 50 60 lowpass 7000
 encode "$work/combine.wav" combine
+
+# --- Sound/new_element: a brighter cue for a first find ----------------------------------
+# Four quick plucks climbing E6 G6 C7 E7, a shimmer of C8 and E8 over them; brighter and
+# higher than the combine chime, so a new discovery never sounds like a repeat.
+for step in "0 19 0" "1 22 0.06" "2 27 0.12" "3 31 0.18"; do
+    read -r idx note delay <<<"$step"
+    tone "$work/find_$idx.wav" 0.6 pluck "$note" fade q 0.002 0.6 0.4 pad "$delay"
+done
+sox -r "$rate" -c 2 -n -c 1 "$work/find_shimmer.wav" synth 0.7 sine %39 sine %43 remix - \
+    fade q 0.05 0.7 0.5 tremolo 14 60 gain -10 pad 0.22
+sox -m "$work/find_0.wav" "$work/find_1.wav" "$work/find_2.wav" "$work/find_3.wav" \
+    "$work/find_shimmer.wav" "$work/new_element.wav" gain -3 reverb 35 50 70 highpass 300 \
+    lowpass 9000
+encode "$work/new_element.wav" new_element
 
 # --- Sound/Minigame_Win: a rising fanfare ending on a held chord -------------------------
 win_notes=()

@@ -12,6 +12,7 @@ constexpr const char* BGM = "Sound/BGM";                      // music, looping,
 constexpr const char* CLICK = "Sound/click";                  // every button press
 constexpr const char* PICK_ELEMENT = "Sound/pick_element";    // a piece is picked up
 constexpr const char* COMBINE = "Sound/combine";              // a combination succeeds
+constexpr const char* NEW_ELEMENT = "Sound/new_element";      // ... and finds a new element
 constexpr const char* MINIGAME_WIN = "Sound/Minigame_Win";    // the challenge win popup
 constexpr const char* MINIGAME_LOSE = "Sound/Minigame_Lose";  // the challenge lose popup
 }  // namespace SoundPath

@@ -1,6 +1,7 @@
 #include "game/modes/base_game_mode.h"
 
 #include "framework/haptics/vibration_manager.h"
+#include "framework/sound/game_sound.h"
 #include "game/playfield/element_object.h"
 #include "game/playfield/game_mode_controller.h"
 
@@ -15,6 +16,10 @@ void BaseGameMode::Init(GameModeController* gameModeController) {
 }
 
 void BaseGameMode::OnCombineSuccess(ElementObject*, ElementObject*, ElementObject*) {}
+
+const char* BaseGameMode::CombineSound(const ElementObject&) const {
+    return Korvane::SoundPath::COMBINE;
+}
 
 void BaseGameMode::OnCombineFailed(ElementObject* element1, ElementObject* element2) {
     if (Korvane::VibrationManager* vibration = Korvane::VibrationManager::I()) {

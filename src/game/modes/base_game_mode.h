@@ -28,6 +28,9 @@ class BaseGameMode : public engine::Component {
     // False with no result: a mode that does not say otherwise combines nothing.
     virtual bool CanCombine(ElementObject* element1, ElementObject* element2,
                             ElementObject*& resultElement);
+    // The effect a successful combination plays, asked before OnCombineSuccess: the
+    // combine chime unless the mode says the result is a find of its own.
+    virtual const char* CombineSound(const ElementObject& resultElement) const;
 
   protected:
     GameModeController* Controller() const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/log.h"
+#include "framework/sound/game_sound.h"
 #include "framework/views/base_ui_view.h"
 #include "game/content/all_config.h"
 #include "game/content/define.h"
@@ -47,6 +48,12 @@ bool EndlessMode::CanCombine(ElementObject* element1, ElementObject* element2,
     }
     return manager->TryCombine(element1, element2, resultElement,
                                config->RecipeUsedInConfig().RecipeData().recipeDic);
+}
+
+const char* EndlessMode::CombineSound(const ElementObject& resultElement) const {
+    const UserData* user = UserData::I();
+    return user && !user->IsUnlocked(resultElement.Id()) ? Korvane::SoundPath::NEW_ELEMENT
+                                                         : Korvane::SoundPath::COMBINE;
 }
 
 void EndlessMode::OnCombineSuccess(ElementObject* element1, ElementObject* element2,

@@ -23,6 +23,8 @@ class EndlessMode : public BaseGameMode {
                           ElementObject* resultElement) override;
     bool CanCombine(ElementObject* element1, ElementObject* element2,
                     ElementObject*& resultElement) override;
+    // A first find of the result gets the brighter discovery cue.
+    const char* CombineSound(const ElementObject& resultElement) const override;
 
     static bool NeedShowNewElementPopup(int tier) { return tier > 4; }
 

@@ -262,7 +262,7 @@ void GameModeController::CombineElement(ElementObject* element1, ElementObject* 
         return;
     }
     MediumHaptic();
-    PlaySound(Korvane::SoundPath::COMBINE);
+    PlaySound(mode->CombineSound(*result));
     const engine::Vec3 position = element1->transform().Position();
     element1->ReturnToPool();
     element2->ReturnToPool();

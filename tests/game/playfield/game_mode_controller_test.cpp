@@ -81,20 +81,26 @@ TEST_F(GameModeControllerTest, DropOnAPieceCombinesInTheOrderThePlayFieldPromise
         });
     };
     EXPECT_EQ(played(Korvane::SoundPath::PICK_ELEMENT), 1);
-    EXPECT_EQ(played(Korvane::SoundPath::COMBINE), 1);
+    EXPECT_EQ(played(Korvane::SoundPath::NEW_ELEMENT), 1);
     EXPECT_FALSE(controller->IsDragging.Value());
     EXPECT_EQ(controller->CurDragObject(), nullptr);
 }
 
-TEST_F(GameModeControllerTest, CombiningIntoAKnownElementSendsNoSecondUnlockEvent) {
+// A first find sounds brighter than making a known element again.
+TEST_F(GameModeControllerTest, CombiningIntoAKnownElementSendsNoSecondUnlockEventAndSoundsPlain) {
+    std::vector<std::string> sounds;
     for (int round = 0; round < 2; ++round) {
         ElementObject* dragged = Spawn(pairs.first, {-3.0f, 4.0f});
         ElementObject* target = Spawn(pairs.second, {0.5f, -1.0f});
         Drag(dragged, Grip(target));
+        const std::string& last = audio.backend().Plays().back();
+        sounds.push_back(last.substr(last.find(' ') + 1));
         controller->ClearAll();
     }
     EXPECT_EQ(events, std::vector<std::string>{"element_unlock element=5"});
     EXPECT_EQ(user->Score(), UserData::NEW_ELEMENT_SCORE);
+    EXPECT_EQ(sounds, (std::vector<std::string>{Korvane::SoundPath::NEW_ELEMENT,
+                                                Korvane::SoundPath::COMBINE}));
 }
 
 TEST_F(GameModeControllerTest, DropOnThePanelDeletesBeforeTheDragEnds) {
