@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev
     nlohmann-json3-dev libtsl-ordered-map-dev libcurl4-openssl-dev libdbus-1-dev dbus-daemon
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-noto-color-emoji

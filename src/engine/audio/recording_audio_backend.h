@@ -1,16 +1,20 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/audio/decoded_clip.h"
 
 namespace engine {
 
 // A backend for tests: plays nothing, remembers what each voice would be doing. A sound
-// "plays" until it is stopped, replaced, or the test ends it with Finish.
+// "plays" until it is stopped, replaced, or the test ends it with Finish. It can also
+// mix down what a device would put out, through the same master stage.
 class RecordingAudioBackend : public AudioBackend {
   public:
     struct VoiceState {
@@ -19,7 +23,16 @@ class RecordingAudioBackend : public AudioBackend {
         float gain = 0.0f;
         float pitch = 1.0f;
         bool playing = false;
+        std::filesystem::path file;
+        double startedAt = 0.0;  // on the recording's clock
     };
+
+    // The loudest samples of a mix-down, full scale being 1.
+    struct MixPeaks {
+        float output = 0.0f;         // what leaves the limiter: what the player hears
+        float beforeLimiter = 0.0f;  // the plain sum of the voices at their levels
+    };
+    static constexpr int MIX_RATE = 44100;
 
     bool HasDevice() const override { return true; }
     void EnsureChannels(int count) override;
@@ -39,8 +52,19 @@ class RecordingAudioBackend : public AudioBackend {
     // How many files were decoded: each at most once.
     size_t DecodedFileCount() const { return _decoded.size(); }
 
+    // The recording's clock: playing voices go on through their clips (looping ones
+    // wrap; the others fall silent at their end, though they still count as playing).
+    void Advance(double seconds) { _now += seconds; }
+    // Mixes the playing voices from now over `seconds`, stereo, each at the level the
+    // master stage gives it, then through its limiter.
+    MixPeaks MixDown(double seconds);
+
   private:
+    const DecodedClip* Samples(const VoiceState& voice);
+
     std::map<VoiceId, VoiceState> _voices;
+    std::map<std::filesystem::path, std::unique_ptr<DecodedClip>> _samples;  // null: undecodable
+    double _now = 0.0;
     std::vector<std::string> _plays;
     std::set<std::string> _decoded;
     int _channels = 0;

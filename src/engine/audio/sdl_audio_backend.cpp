@@ -12,7 +12,8 @@ namespace engine {
 
 namespace {
 
-int ToMixerVolume(float gain) {
+int ToMixerVolume(VoiceId voice, float gain) {
+    gain = OutputGain(voice, gain);
     const float clamped = std::clamp(std::isfinite(gain) ? gain : 0.0f, 0.0f, 1.0f);
     return static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME));
 }
@@ -44,16 +45,34 @@ SdlAudioBackend::SdlAudioBackend() {
         _initedSubsystem = true;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, 2, 1024) != 0) {
         Log::Info("No audio device, sound is off: ", Mix_GetError());
         return;
     }
     _open = true;
     _channels = Mix_AllocateChannels(0);
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    if (format == AUDIO_F32SYS) {
+        _limiter = std::make_unique<PeakLimiter>(rate, channels);
+        Mix_SetPostMix(&SdlAudioBackend::LimitOutput, _limiter.get());
+    } else {
+        Log::Warning("The audio mixer runs in format ", format, ", not floats: no limiter");
+    }
+}
+
+void SdlAudioBackend::LimitOutput(void* limiter, unsigned char* stream, int bytes) {
+    auto* samples = reinterpret_cast<float*>(stream);
+    auto& peakLimiter = *static_cast<PeakLimiter*>(limiter);
+    peakLimiter.Process(samples, static_cast<std::size_t>(bytes) / sizeof(float) /
+                                     static_cast<std::size_t>(peakLimiter.Channels()));
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
     if (_open) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
     }
@@ -94,7 +113,7 @@ bool SdlAudioBackend::Play(VoiceId voice, const AudioClip& clip, bool loop, floa
             return false;
         }
         Mix_HaltMusic();  // a fading track would make the next play wait for its fade
-        Mix_VolumeMusic(ToMixerVolume(gain));
+        Mix_VolumeMusic(ToMixerVolume(kMusicVoice, gain));
         if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
             Log::Error("Cannot play music ", clip.path, ": ", Mix_GetError());
             return false;
@@ -109,7 +128,7 @@ bool SdlAudioBackend::Play(VoiceId voice, const AudioClip& clip, bool loop, floa
     if (!chunk) {
         return false;
     }
-    Mix_Volume(voice, ToMixerVolume(gain));
+    Mix_Volume(voice, ToMixerVolume(voice, gain));
     if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) < 0) {
         Log::Error("Cannot play ", clip.path, ": ", Mix_GetError());
         return false;
@@ -122,9 +141,9 @@ void SdlAudioBackend::SetGain(VoiceId voice, float gain) {
         return;
     }
     if (voice == kMusicVoice) {
-        Mix_VolumeMusic(ToMixerVolume(gain));
+        Mix_VolumeMusic(ToMixerVolume(kMusicVoice, gain));
     } else if (IsChannel(voice)) {
-        Mix_Volume(voice, ToMixerVolume(gain));
+        Mix_Volume(voice, ToMixerVolume(voice, gain));
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/audio/master_bus.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -13,6 +15,8 @@ namespace engine {
 // SDL_mixer: the music stream is Mix_Music, effects are mixer channels. When the audio
 // device cannot be opened (no sound card, SDL_AUDIODRIVER=dummy failing) it logs once
 // and stays silent. Pitch is not supported by SDL_mixer: sounds play at their own pitch.
+// The mixer works in floats, so a loud sum is not clipped before the master stage's
+// limiter (master_bus.h) brings it under full scale.
 class SdlAudioBackend : public AudioBackend {
   public:
     SdlAudioBackend();
@@ -32,6 +36,9 @@ class SdlAudioBackend : public AudioBackend {
     Mix_Music* Music(const AudioClip& clip);
     bool IsChannel(VoiceId voice) const { return voice >= 0 && voice < _channels; }
 
+    static void LimitOutput(void* limiter, unsigned char* stream, int bytes);
+
+    std::unique_ptr<PeakLimiter> _limiter;  // used on the audio thread while open
     bool _open = false;
     bool _initedSubsystem = false;
     int _channels = 0;

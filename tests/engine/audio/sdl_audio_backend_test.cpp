@@ -1,5 +1,6 @@
 #include "engine/audio/sdl_audio_backend.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,8 +14,9 @@ using audio_test::ScopedEnv;
 
 namespace {
 
-const char* kGameSounds[] = {"Sound/BGM",     "Sound/click",        "Sound/pick_element",
-                             "Sound/combine", "Sound/Minigame_Win", "Sound/Minigame_Lose"};
+const char* kGameSounds[] = {"Sound/BGM",          "Sound/click",       "Sound/pick_element",
+                             "Sound/combine",      "Sound/new_element", "Sound/Minigame_Win",
+                             "Sound/Minigame_Lose"};
 
 }  // namespace
 
@@ -52,6 +54,18 @@ TEST(SdlAudioBackend, DecodesEveryGameSound) {
     }
     backend.Stop(0);
     backend.Stop(kMusicVoice);
+}
+
+// The mixer sums in floats, so a pile-up of sounds reaches the limiter unclipped.
+TEST(SdlAudioBackend, MixesInFloatsForTheLimiter) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    SdlAudioBackend backend;
+    ASSERT_TRUE(backend.HasDevice());
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+    EXPECT_EQ(format, AUDIO_F32SYS);
 }
 
 TEST(SdlAudioBackend, AnUndecodableFileFailsOnceWithALogLine) {

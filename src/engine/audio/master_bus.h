@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/audio/audio_backend.h"
+
+namespace engine {
+
+// The last stage of the sound output, the same in every backend (so a test's mix-down
+// is what the player hears). Each sound file peaks just under full scale; here every
+// kind of voice gets its level under it, and a limiter holds the sum below full scale
+// when many sounds start together.
+
+// Music sits under the effects, and both leave room for the other: the music with any
+// one effect on top stays clear of the limiter.
+constexpr float kMusicBusGain = 0.4f;     // about -8 dB
+constexpr float kEffectsBusGain = 0.56f;  // about -5 dB
+
+// What a backend applies to a voice the game plays at `gain`.
+inline float OutputGain(VoiceId voice, float gain) {
+    return gain * (voice == kMusicVoice ? kMusicBusGain : kEffectsBusGain);
+}
+
+// A peak limiter on interleaved float frames. Its gain drops at once to what keeps the
+// loudest channel of a frame at the ceiling (so nothing ever passes it) and recovers
+// smoothly afterwards; a mix that stays under the ceiling passes unchanged.
+class PeakLimiter {
+  public:
+    static constexpr float CEILING = 0.891f;  // -1 dBFS
+    static constexpr float RELEASE_SECONDS = 0.08f;
+
+    PeakLimiter(int sampleRate, int channels);
+
+    void Process(float* samples, std::size_t frameCount);
+    // 1 while nothing is held down.
+    float Gain() const { return _gain; }
+    int Channels() const { return _channels; }
+
+  private:
+    int _channels;
+    float _releaseStep;  // share of the way back to the unlimited gain, per frame
+    float _gain = 1.0f;
+};
+
+}  // namespace engine
