@@ -10,6 +10,7 @@
 #include "engine/app/dev_settings.h"
 #include "engine/app/input_script.h"
 #include "engine/app/launch_intent.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "engine/paths.h"
@@ -179,10 +180,18 @@ int App::Run(const std::function<void(Runtime&)>& boot) {
         } else {
             code = RunWindowed(rt, std::move(steps));
         }
+        LeaveAtOnce();
         rt.NotifyQuit();
     }
     Log::CloseFile();
     return code;
+}
+
+void App::LeaveAtOnce() {
+    if (window_) {
+        SDL_HideWindow(window_);
+    }
+    AudioSystem::Get().StopAll();
 }
 
 void App::DrawFrame(const std::string& screenshotPath, bool* saved) {

@@ -39,6 +39,8 @@ class App {
     int Run(const std::function<void(Runtime&)>& boot);
 
     const AppOptions& Options() const { return options_; }
+    // The game's window; null headless.
+    SDL_Window* Window() const { return window_; }
     RenderDevice& Device() { return *device_; }
     TextRenderer& Text() { return *text_; }
     Camera2D& Camera() { return *camera_; }
@@ -58,6 +60,9 @@ class App {
     // Draws the render list; with a path, also writes the frame as a PNG (into *saved).
     void DrawFrame(const std::string& screenshotPath = {}, bool* saved = nullptr);
     void PumpEvents(Runtime& rt, bool& quit);
+    // The player has left: the window goes and the sound stops now, not after the final
+    // save and the teardown (the save waits for the disk, which can take a second).
+    void LeaveAtOnce();
     // Fits the canvas to the output's shape; called at start and when the window resizes.
     void FitCanvas();
 

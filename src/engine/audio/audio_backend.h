@@ -26,6 +26,8 @@ class AudioBackend {
     virtual bool Play(VoiceId voice, const AudioClip& clip, bool loop, float gain, float pitch) = 0;
     virtual void SetGain(VoiceId voice, float gain) = 0;
     virtual void Stop(VoiceId voice) = 0;
+    // Stops every voice, music included.
+    virtual void StopAll() = 0;
     virtual bool IsPlaying(VoiceId voice) const = 0;
 };
 

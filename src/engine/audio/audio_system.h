@@ -22,6 +22,12 @@ class AudioSystem {
     AudioBackend& backend();
     // Closes the device (at quit); a later use opens a new SDL backend.
     void Shutdown() { _backend.reset(); }
+    // Silences every voice, opening no device when none is open yet.
+    void StopAll() {
+        if (_backend) {
+            _backend->StopAll();
+        }
+    }
 
     // The clip of a resource path such as "Sound/click", under Paths::AssetsDir(). Loaded
     // once: later calls return the same clip. Null, with one log line, when no file

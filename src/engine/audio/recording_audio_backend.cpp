@@ -31,6 +31,12 @@ void RecordingAudioBackend::Stop(VoiceId voice) {
     _voices[voice].playing = false;
 }
 
+void RecordingAudioBackend::StopAll() {
+    for (auto& [voice, state] : _voices) {
+        state.playing = false;
+    }
+}
+
 bool RecordingAudioBackend::IsPlaying(VoiceId voice) const {
     const auto it = _voices.find(voice);
     return it != _voices.end() && it->second.playing;

@@ -39,6 +39,7 @@ class RecordingAudioBackend : public AudioBackend {
     bool Play(VoiceId voice, const AudioClip& clip, bool loop, float gain, float pitch) override;
     void SetGain(VoiceId voice, float gain) override;
     void Stop(VoiceId voice) override;
+    void StopAll() override;
     bool IsPlaying(VoiceId voice) const override;
 
     // The sound on `voice` ends by itself.

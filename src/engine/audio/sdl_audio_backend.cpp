@@ -73,9 +73,8 @@ void SdlAudioBackend::LimitOutput(void* limiter, unsigned char* stream, int byte
 SdlAudioBackend::~SdlAudioBackend() {
     if (_open) {
         Mix_SetPostMix(nullptr, nullptr);
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
     }
+    StopAll();
     for (auto& [file, chunk] : _chunks) {
         if (chunk) {
             Mix_FreeChunk(chunk);
@@ -155,6 +154,13 @@ void SdlAudioBackend::Stop(VoiceId voice) {
         Mix_HaltMusic();
     } else if (IsChannel(voice)) {
         Mix_HaltChannel(voice);
+    }
+}
+
+void SdlAudioBackend::StopAll() {
+    if (_open) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
     }
 }
 

@@ -29,6 +29,7 @@ class SdlAudioBackend : public AudioBackend {
     bool Play(VoiceId voice, const AudioClip& clip, bool loop, float gain, float pitch) override;
     void SetGain(VoiceId voice, float gain) override;
     void Stop(VoiceId voice) override;
+    void StopAll() override;
     bool IsPlaying(VoiceId voice) const override;
 
   private:
