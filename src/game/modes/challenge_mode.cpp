@@ -38,6 +38,11 @@ bool IsChallengeCurrent() {
 
 }  // namespace
 
+ChallengeMode* ChallengeMode::OfPlayField() {
+    GameModeController* field = GameModeController::I();
+    return field ? dynamic_cast<ChallengeMode*>(field->ChallengeMode()) : nullptr;
+}
+
 void ChallengeMode::Awake() {
     engine::Handle<ChallengeMode> self(this);
     SetChallengeHints([self]() -> IChallengeHints* { return self.Get(); });

@@ -39,6 +39,9 @@ class ChallengeMode : public BaseGameMode, public IChallengeHints {
     // A crafted element joined the attempt's list.
     static inline engine::Event<> OnNewElementUnlocked;
 
+    // The challenge mode of the play field, or null without a field.
+    static ChallengeMode* OfPlayField();
+
     EGameMode GameMode() const override { return EGameMode::Challenge; }
     // A new attempt at the saved level, a clear field, the challenge screen, the dots.
     void OnEnter() override;
