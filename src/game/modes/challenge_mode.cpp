@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/log.h"
@@ -36,6 +37,15 @@ bool IsChallengeCurrent() {
     return manager && manager->CurGameMode == EGameMode::Challenge;
 }
 
+size_t ActiveDotCount(const DotAnimationController& dots) {
+    const engine::GameObject* holder = dots.TfDotHolder();
+    if (!holder) {
+        return 0;
+    }
+    return static_cast<size_t>(std::count_if(holder->Children().begin(), holder->Children().end(),
+                                              [](const auto& dot) { return dot->activeSelf(); }));
+}
+
 }  // namespace
 
 ChallengeMode* ChallengeMode::OfPlayField() {
@@ -60,7 +70,11 @@ void ChallengeMode::OnEnter() {
     OptionalViews::Open(ModeViews::CHALLENGE_MODE_MENU);
     if (DotAnimationController* dots = DotAnimationController::I()) {
         dots->CalcExcludePos();
-        dots->InitDot();
+        // Every next level and replay enters again: the dots laid out once stay, rather
+        // than another set piling up each time.
+        if (ActiveDotCount(*dots) == 0) {
+            dots->InitDot();
+        }
     }
 }
 
@@ -91,6 +105,8 @@ bool ChallengeMode::Init() {
                                         .time = INIT_TIME,
                                         .targetElementId = level.targetElementId,
                                         .elementList = level.elementIdList};
+    engine::Log::Info("CHALLENGE level ", SavedLevel(), " plays level ", level.level, ", target ",
+                      level.targetElementId);
     return true;
 }
 
@@ -170,6 +186,9 @@ void ChallengeMode::UseAddTimeBooster() {
 }
 
 void ChallengeMode::Revive() {
+    const GameModeController* controller = Controller();
+    engine::Log::Info("CHALLENGE continues at ", INIT_TIME, " s with ",
+                      controller ? controller->Pieces().size() : 0, " pieces on the field");
     _sessionData.state = EState::Playing;
     _sessionData.usedAddTimeBooster = false;
     SetTime(INIT_TIME);
@@ -208,6 +227,7 @@ void ChallengeMode::LoseGame() {
         return;
     }
     _sessionData.state = EState::Lose;
+    engine::Log::Info("CHALLENGE lost level ", SavedLevel());
     // The pieces stay: a revive plays on with them.
     OptionalViews::Open(ModeViews::CHALLENGE_MODE_LOSE_POPUP);
     ViewCalls::LoadBannerAds(false);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,20 @@ TEST_F(ChallengeModeTest, EnteringBuildsTheAttemptFromTheSavedLevel) {
     EXPECT_FALSE(Session().usedAddTimeBooster);
     EXPECT_EQ(mode->GetListStep(), Level(2).HintStepList);
     EXPECT_EQ(mode->TargetElementId(), Level(2).targetElementId);
+}
+
+TEST_F(ChallengeModeTest, EnteringAgainKeepsOneSetOfDots) {
+    const auto dots = [] {
+        const engine::GameObject* holder = DotAnimationController::I()->TfDotHolder();
+        return std::count_if(holder->Children().begin(), holder->Children().end(),
+                             [](const auto& dot) { return dot->activeSelf(); });
+    };
+    Play(1);
+    const auto first = dots();
+    ASSERT_GT(first, 0);
+    Play(2);
+    Play(2);
+    EXPECT_EQ(dots(), first);
 }
 
 TEST_F(ChallengeModeTest, TheClockTicksInWholeGameSecondsAndStopsWhileTimeStands) {
