@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"EmptyAnswer", IReviewService::ERROR_NONE, false, 0, {"request", "store page"}},
         FailureCase{"LaunchFails", IReviewService::ERROR_NONE, true, 3,
                     {"request", "launch t", "store page"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(ReviewClientTest, EachRequestTalksToAFreshServiceClient) {
     ReviewClient client = Client();

@@ -262,7 +262,12 @@ void ChallengeModeMenuUI::OnButtonSettingClicked() {
 
 void ChallengeModeMenuUI::OnButtonHintClicked() {
     ViewCalls::PlayClickSound();
-    ShowRewardVideo([] {
+    const engine::Handle<ChallengeModeMenuUI> self(this);
+    ShowRewardVideo([self] {
+        // The reward may come after the player has left the level.
+        if (!self || !self->gameObject()->activeSelf() || !ChallengeMode::OfPlayField()) {
+            return;
+        }
         Korvane::UIManager* views = Korvane::UIManager::I();
         if (auto* popup = views ? views->Open<HintStepPopup>(HintStepPopup::IDENTIFIER) : nullptr) {
             popup->SetData(EGameMode::Challenge);

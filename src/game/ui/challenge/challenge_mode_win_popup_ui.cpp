@@ -84,7 +84,7 @@ void ChallengeModeWinPopupUI::OnButtonNextClicked() {
         [self] {
             // The flow closes this popup halfway: it runs on the play field instead.
             GameModeController* field = GameModeController::I();
-            if (!self || !field) {
+            if (!self || !self->gameObject()->activeSelf() || !field) {
                 return;
             }
             field->StartRoutine(NextLevel(self));

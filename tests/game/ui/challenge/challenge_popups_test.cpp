@@ -150,7 +150,7 @@ TEST_P(HotModeOfferTest, TheSecondWinOffersHotCraft) {
 INSTANTIATE_TEST_SUITE_P(Answers, HotModeOfferTest,
                          ::testing::Values(OfferCase{"Accepted", true},
                                            OfferCase{"Declined", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace Varnel::testing
