@@ -133,6 +133,18 @@ TEST_F(ChallengeModeMenuUITest, TheHintShowsTheLevelsStepsWithTheClockStoppedWhi
     EXPECT_EQ(Session().time, paused - 1.0f);
 }
 
+TEST_F(ChallengeModeMenuUITest, APieceDroppedOnThePanelIsDeleted) {
+    DismissIntro();
+    const engine::Rect panel = *controller->PanelScreenRect();
+    EXPECT_EQ(panel, engine::RectTransform::PlacementOf(
+                         *menu->GetElementPanelUI()->RectHolder()->gameObject())
+                         .CanvasBounds());
+    ElementObject* piece = Spawn(Session().elementList[0], {0.0f, 2.0f});
+    Drag(piece, Utilities::ScreenToWorld({panel.x + panel.w * 0.5f, panel.y + panel.h * 0.5f}));
+    EXPECT_EQ(PieceCount(), 0u);
+    EXPECT_EQ(log.back(), "end drag " + Session().elementList[0]);
+}
+
 TEST_F(ChallengeModeMenuUITest, HomeLeavesTheModeWithTheFieldCleared) {
     DismissIntro();
     Spawn(Session().elementList[0], {1.0f, 1.0f});
