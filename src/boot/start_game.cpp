@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/main_scene.h"
+#include "game/ui/challenge/challenge_views.h"
 #include "game/ui/common/common_views.h"
 #include "game/ui/endless/endless_views.h"
 #include "game/ui/home/home_views.h"
@@ -17,6 +18,7 @@ void RegisterAllViews() {
     Varnel::RegisterCommonViews();
     Varnel::RegisterHomeViews();
     Varnel::RegisterEndlessViews();
+    Varnel::RegisterChallengeViews();
     Varnel::RegisterLibraryViews();
     Varnel::RegisterPopupViews();
 }

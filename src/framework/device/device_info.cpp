@@ -16,6 +16,14 @@ PlatformBridge*& BridgeInUse() {
     return used;
 }
 
+PlatformBridge& Bridge() {
+    if (PlatformBridge* custom = BridgeInUse()) {
+        return *custom;
+    }
+    static DesktopPlatformBridge desktop;
+    return desktop;
+}
+
 }  // namespace
 
 bool DeviceInfo::HasInternet() {
@@ -27,11 +35,11 @@ bool DeviceInfo::HasInternet() {
 }
 
 bool DeviceInfo::OpenDeviceWifiSetting() {
-    if (PlatformBridge* custom = BridgeInUse()) {
-        return custom->OpenWifiSettings();
-    }
-    static DesktopPlatformBridge desktop;
-    return desktop.OpenWifiSettings();
+    return Bridge().OpenWifiSettings();
+}
+
+bool DeviceInfo::OpenStorePage() {
+    return Bridge().OpenStorePage();
 }
 
 void DeviceInfo::UseReachability(NetworkReachability* reachability) {

@@ -26,6 +26,8 @@ class DeviceInfo {
     static bool HasInternet();
     // Opens the Wi-Fi settings through the platform bridge; false when it could not.
     static bool OpenDeviceWifiSetting();
+    // Opens the game's store page through the platform bridge; false when it could not.
+    static bool OpenStorePage();
 
     // Tests and platforms put in their own; null goes back to the system's.
     static void UseReachability(NetworkReachability* reachability);

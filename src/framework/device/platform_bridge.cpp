@@ -1,10 +1,12 @@
 #include "framework/device/platform_bridge.h"
 
+#include <SDL_error.h>
 #include <SDL_misc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <string>
 #include <thread>
 
 #include "engine/log.h"
@@ -28,6 +30,24 @@ bool Spawn(char* const argv[]) {
 }
 
 }  // namespace
+
+bool PlatformBridge::OpenStorePage() {
+    engine::Log::Warning("This platform has no store page to open");
+    return false;
+}
+
+std::string DesktopPlatformBridge::StorePageAddress() {
+    return std::string("https://play.google.com/store/apps/details?id=") + APPLICATION_ID;
+}
+
+bool DesktopPlatformBridge::OpenStorePage() {
+    const std::string address = StorePageAddress();
+    if (SDL_OpenURL(address.c_str()) == 0) {
+        return true;
+    }
+    engine::Log::Warning("Could not open the store page ", address, ": ", SDL_GetError());
+    return false;
+}
 
 bool DesktopPlatformBridge::OpenWifiSettings() {
 #if defined(_WIN32)

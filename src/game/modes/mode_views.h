@@ -10,6 +10,9 @@ inline constexpr const char* ENDLESS_MENU = "Menu/EndlessMenu";
 inline constexpr const char* NEW_ELEMENT_POPUP = "Popup/NewElementPopup";
 inline constexpr const char* FIVE_PACK_ELEMENT_POPUP = "Popup/FivePackElementPopupUI";
 inline constexpr const char* UNLOCK_CHALLENGE_MODE_POPUP = "Popup/UnlockChallengeModePopupUI";
+inline constexpr const char* CHALLENGE_MODE_MENU = "Menu/ChallengeModeMenuUI";
+inline constexpr const char* CHALLENGE_MODE_WIN_POPUP = "Popup/ChallengeModeWinPopupUI";
+inline constexpr const char* CHALLENGE_MODE_LOSE_POPUP = "Popup/ChallengeModeLosePopupUI";
 }  // namespace ModeViews
 
 // What the new-element popup takes from the endless mode: the element just discovered

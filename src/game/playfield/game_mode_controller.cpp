@@ -95,13 +95,18 @@ void GameModeController::Update() {
 }
 
 void GameModeController::ChangeGameMode(EGameMode gameMode) {
+    BaseGameMode* next = FindMode(gameMode);
+    if (!next) {
+        // Leaving the current mode for nothing would strand the player on a bare field.
+        engine::Log::Error("GameModeController: no mode ", static_cast<int>(gameMode),
+                           " on this play field; staying in the current one");
+        return;
+    }
     if (BaseGameMode* current = CurGameMode()) {
         current->OnExit();
     }
-    _curGameMode = FindMode(gameMode);
-    if (BaseGameMode* next = CurGameMode()) {
-        next->OnEnter();
-    }
+    _curGameMode = next;
+    next->OnEnter();
 }
 
 ElementObject* GameModeController::SpawnElement(const std::string& id) {

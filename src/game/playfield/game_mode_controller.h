@@ -50,7 +50,8 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     BaseGameMode* ChallengeMode() const { return FindMode(EGameMode::Challenge); }
     BaseGameMode* HotMode() const { return FindMode(EGameMode::HotMode); }
     BaseGameMode* CurGameMode() const;
-    // Exits the current mode, then enters the first mode of that kind (none if absent).
+    // Exits the current mode, then enters the first mode of that kind. A kind this field
+    // has no mode for is logged and changes nothing.
     void ChangeGameMode(EGameMode gameMode);
 
     // --- pieces --------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_device.h"
 #include "framework/device/adaptive_resolution.h"
+#include "game/modes/challenge_mode.h"
 #include "game/modes/endless_mode.h"
 #include "game/playfield/dot_animation_controller.h"
 #include "game/playfield/game_mode_controller.h"
@@ -67,6 +68,8 @@ GameModeController* Build(engine::Runtime& rt) {
     controller->SetSpawnArea(AddSpawnArea(rt, root));
     engine::GameObject* modes = rt.CreateGameObject("Modes", root);
     controller->AddGameMode(rt.CreateGameObject("EndlessMode", modes)->AddComponent<EndlessMode>());
+    controller->AddGameMode(
+        rt.CreateGameObject("ChallengeMode", modes)->AddComponent<ChallengeMode>());
 
     engine::GameObject* dotsRoot = rt.CreateGameObject("DotAnimationController");
     auto* dots = dotsRoot->AddComponent<DotAnimationController>();

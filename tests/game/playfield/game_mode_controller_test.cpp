@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "engine/log.h"
 #include "game/modes/endless_mode.h"
 #include "game/playfield/element_object.h"
 #include "game/playfield/line_object.h"
@@ -262,18 +263,28 @@ TEST_F(GameModeControllerTest, ClearAllReturnsEveryPieceQuietly) {
 
 TEST_F(GameModeControllerTest, ModeChangesFollowTheList) {
     EXPECT_EQ(controller->CurGameMode()->GameMode(), EGameMode::Endless);
-    EXPECT_EQ(controller->ChallengeMode(), nullptr);
-    controller->SpawnElement(pairs.first);
-    // A mode the list lacks: the old one exits (clearing the field) and none is current.
+    ASSERT_NE(controller->ChallengeMode(), nullptr);
+    EXPECT_EQ(controller->HotMode(), nullptr);
     controller->ChangeGameMode(EGameMode::Challenge);
-    EXPECT_EQ(controller->CurGameMode(), nullptr);
-    EXPECT_EQ(PieceCount(), 0u);
-    // A drop with no mode current changes nothing.
-    ElementObject* dragged = Spawn(pairs.first, {-3.0f, 4.0f});
+    EXPECT_EQ(controller->CurGameMode(), controller->ChallengeMode());
+    controller->ChangeGameMode(EGameMode::Endless);
+    EXPECT_EQ(controller->CurGameMode()->GameMode(), EGameMode::Endless);
+}
+
+TEST_F(GameModeControllerTest, AModeTheFieldLacksIsLoggedAndTheCurrentOneStays) {
+    BaseGameMode* endless = controller->CurGameMode();
+    ElementObject* kept = Spawn(pairs.first, {-3.0f, 4.0f});
+    engine::Log::StartCapture();
+    controller->ChangeGameMode(EGameMode::HotMode);
+    const std::string logged = engine::Log::StopCapture();
+    EXPECT_NE(logged.find("no mode 3"), std::string::npos) << logged;
+    // Not left for nothing: same mode, same pieces, and drops still combine.
+    EXPECT_EQ(controller->CurGameMode(), endless);
+    EXPECT_EQ(controller->Pieces(), std::vector<ElementObject*>{kept});
     ElementObject* target = Spawn(pairs.second, {0.5f, -1.0f});
-    Drag(dragged, Grip(target));
-    EXPECT_EQ(PieceCount(), 2u);
-    EXPECT_TRUE(events.empty());
+    Drag(kept, Grip(target));
+    ASSERT_EQ(PieceCount(), 1u);
+    EXPECT_EQ(controller->Pieces()[0]->Id(), pairs.result);
 }
 
 TEST(GameScene, LoadsByNameAdditivelyAndGoesWithItsPieces) {

@@ -8,6 +8,7 @@
 #include "framework/views/system_dialog.h"
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_registry.h"
+#include "game/ui/challenge/challenge_mode_menu_ui.h"
 #include "game/ui/common/common_views.h"
 #include "game/ui/common/loading_ui.h"
 #include "game/ui/common/toast_message_ui.h"
@@ -76,6 +77,21 @@ void ShootViews(GalleryStage& stage) {
     views.CloseAll(GallerySamplePopup::IDENTIFIER, true);
 }
 
+// The challenge screen once its intro has gone, as the level is played.
+void ShootChallengeInPlay(GalleryStage& stage) {
+    if (!Korvane::ViewRegistry::I()->Contains(ChallengeModeMenuUI::IDENTIFIER)) {
+        return;
+    }
+    Korvane::UIManager& views = stage.Views();
+    if (auto* menu = views.Open<ChallengeModeMenuUI>(ChallengeModeMenuUI::IDENTIFIER)) {
+        menu->SetData(false);
+        stage.Step(0.5);
+        stage.Shot("challenge_in_play");
+    }
+    views.CloseAll(ChallengeModeMenuUI::IDENTIFIER, true);
+    stage.Step(GalleryStage::DT);
+}
+
 }  // namespace
 
 int RunGallery(const std::string& dir) {
@@ -98,6 +114,7 @@ int RunGallery(const std::string& dir) {
         StageSamplePlayer(stage.Runtime());
         ShootWidgets(stage);
         ShootViews(stage);
+        ShootChallengeInPlay(stage);
         failures += stage.Failures();
         written += stage.Written();
     }

@@ -2,18 +2,37 @@
 
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "framework/pool/pool_manager.h"
 #include "game/content/all_config.h"
 #include "game/content/recipe_helper.h"
+#include "game/modes/challenge_mode.h"
 #include "game/playfield/game_manager.h"
+#include "game/playfield/game_mode_controller.h"
+#include "game/progress/hot_mode_save_data.h"
+#include "game/progress/minigame_save_data.h"
 #include "game/progress/user_data.h"
 
 namespace Varnel {
 namespace {
 
 constexpr std::size_t SAMPLE_COLLECTION = 40;
+
+// Both mode records, and a play field (without a field scene) whose challenge mode has an
+// attempt at the first level, so the challenge screen and its popups show one.
+void StageChallenge(engine::Runtime& rt) {
+    auto* challenge = rt.CreateGameObject("MinigameSaveData")->AddComponent<MinigameSaveData>();
+    challenge->SetData("");
+    challenge->SetIsUnlockMode(true);
+    rt.CreateGameObject("HotModeSaveData")->AddComponent<HotModeSaveData>()->SetData("");
+    engine::GameObject* field = rt.CreateGameObject("GameModeController");
+    auto* controller = field->AddComponent<GameModeController>();
+    auto* mode = rt.CreateGameObject("ChallengeMode", field)->AddComponent<ChallengeMode>();
+    controller->AddGameMode(mode);
+    mode->Init();
+}
 
 }  // namespace
 
@@ -51,6 +70,7 @@ bool StageSamplePlayer(engine::Runtime& rt) {
     rt.CreateGameObject("GameManager")
         ->AddComponent<GameManager>()
         ->SetUnlockedElements([]() -> const IUnlockedElements* { return UserData::I(); });
+    StageChallenge(rt);
     return true;
 }
 

@@ -62,6 +62,16 @@ bool LoadGameScene(engine::Component& host, const engine::Object* lockHolder,
     return true;
 }
 
+void UnloadGameScene(engine::Component& host, std::function<void()> onUnloaded) {
+    if (!engine::Runtime::Current()->GetSceneByName(GAME_SCENE)) {
+        if (onUnloaded) {
+            onUnloaded();
+        }
+        return;
+    }
+    host.StartRoutine(Korvane::SceneUtils::CRUnloadScene(GAME_SCENE, std::move(onUnloaded)));
+}
+
 void ChangeGameMode(EGameMode mode) {
     if (GameModeController::IsSingletonAlive()) {
         GameModeController::I()->ChangeGameMode(mode);

@@ -27,6 +27,10 @@ bool IsModeAvailable(EGameMode mode);
 bool LoadGameScene(engine::Component& host, const engine::Object* lockHolder,
                    std::function<void()> onLoaded);
 
+// Unloads "Game" as a routine of `host`, then runs `onUnloaded`; at once when the field
+// was never loaded on its own.
+void UnloadGameScene(engine::Component& host, std::function<void()> onUnloaded);
+
 // Switches the play field to `mode`, which opens the mode's screen.
 void ChangeGameMode(EGameMode mode);
 

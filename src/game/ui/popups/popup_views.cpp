@@ -6,8 +6,10 @@
 #include "game/ui/popups/no_internet_popup.h"
 #include "game/ui/popups/profile_popup.h"
 #include "game/ui/popups/progression_popup.h"
+#include "game/ui/popups/rate_us_popup.h"
 #include "game/ui/popups/setting_popup.h"
 #include "game/ui/popups/unlock_challenge_mode_popup_ui.h"
+#include "game/ui/popups/unlock_hot_mode_popup_ui.h"
 #include "game/ui/tutorial/tutorial_combine_element_popup.h"
 #include "game/ui/tutorial/tutorial_library_popup.h"
 
@@ -30,6 +32,8 @@ void RegisterPopupViews() {
     RegisterPopup<NoInternetPopup>();
     RegisterPopup<FivePackElementPopupUI>();
     RegisterPopup<UnlockChallengeModePopupUI>();
+    RegisterPopup<UnlockHotModePopupUI>();
+    RegisterPopup<RateUsPopup>();
     RegisterPopup<TutorialCombineElementPopup>();
     RegisterPopup<TutorialLibraryPopup>();
 }

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The whole new player's path of new_player_path.cmake, in a real window on a virtual X
-# display: the same input script drives the window (the game clock steps by --dt per
-# frame, so the script lines up with the game), screenshots come from the window.
-# Xvfb comes with the test command's set-up, so its absence fails the test.
+# A whole player's path (PATH_SCRIPT, a cmake -P script of this folder such as
+# new_player_path.cmake) in a real window on a virtual X display: the same input script
+# drives the window (the game clock steps by --dt per frame, so the script lines up with
+# the game), screenshots come from the window. Xvfb comes with the test command's set-up,
+# so its absence fails the test.
 set -euo pipefail
 ELEMIX=$1
 OUT=$2
+PATH_SCRIPT=$3
 SCRIPT_DIR=$(cd "$(dirname "$0")" && pwd)
 command -v Xvfb >/dev/null || { echo "no Xvfb"; exit 1; }
 
@@ -27,4 +29,4 @@ for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 # No sound card on a virtual display: the dummy driver keeps the console quiet.
 SDL_AUDIODRIVER=dummy cmake -DELEMIX="$ELEMIX" -DOUT="$OUT" -DWINDOWED=1 \
-    -P "$SCRIPT_DIR/new_player_path.cmake"
+    -P "$SCRIPT_DIR/$PATH_SCRIPT"

@@ -1,0 +1,34 @@
+#include "game/ui/challenge/challenge_exit.h"
+
+#include "engine/core/game_object.h"
+#include "framework/views/base_ui_view.h"
+#include "framework/views/ui_manager.h"
+#include "game/modes/mode_views.h"
+#include "game/playfield/game_mode_controller.h"
+#include "game/ui/home/mode_entry.h"
+
+namespace Varnel::ChallengeExit {
+
+void LeaveTo(Korvane::BaseUIView& from, const std::string& screen,
+             std::function<void()> onUnloaded) {
+    if (GameModeController* field = GameModeController::I()) {
+        field->ClearAll();
+    }
+    const engine::Handle<Korvane::BaseUIView> self(&from);
+    ModeEntry::UnloadGameScene(from, [self, screen, onUnloaded = std::move(onUnloaded)] {
+        if (onUnloaded) {
+            onUnloaded();
+        }
+        Korvane::UIManager* views = Korvane::UIManager::I();
+        if (!views) {
+            return;
+        }
+        views->Open(screen);
+        views->Close(ModeViews::CHALLENGE_MODE_MENU);
+        if (Korvane::BaseUIView* view = self.Get(); view && view->gameObject()->activeSelf()) {
+            view->CloseSelf(false);
+        }
+    });
+}
+
+}  // namespace Varnel::ChallengeExit

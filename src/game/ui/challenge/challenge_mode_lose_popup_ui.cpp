@@ -1,0 +1,118 @@
+#include "game/ui/challenge/challenge_mode_lose_popup_ui.h"
+
+#include "engine/log.h"
+#include "framework/sound/game_sound.h"
+#include "framework/views/ui_manager.h"
+#include "framework/views/view_builder.h"
+#include "framework/views/view_style.h"
+#include "game/modes/challenge_mode.h"
+#include "game/playfield/game_mode_controller.h"
+#include "game/ui/challenge/challenge_exit.h"
+#include "game/ui/challenge/challenge_look.h"
+#include "game/ui/challenge/challenge_mode_menu_ui.h"
+#include "game/ui/element/icon_markup.h"
+#include "game/ui/element/view_calls.h"
+#include "game/ui/home/mode_entry.h"
+#include "game/ui/popups/click_binding.h"
+#include "services/ads/ads_manager.h"
+
+namespace Varnel {
+namespace {
+
+using namespace Korvane::ViewBuilder;
+namespace Style = Korvane::ViewStyle;
+
+constexpr float CARD_HEIGHT = 880.0f;
+constexpr float ICON_SIZE = 150.0f;
+constexpr engine::Vec2 ICON_BOX{220.0f, 200.0f};
+constexpr float CONTINUE_TOP = 340.0f;
+constexpr const char* HOME_MENU = "Menu/HomeMenu";
+
+}  // namespace
+
+ChallengeModeLosePopupUI* ChallengeModeLosePopupUI::Build(engine::GameObject& root) {
+    auto* popup = root.AddComponent<ChallengeModeLosePopupUI>();
+    PopupFrame frame = CreatePopupFrame(root, CARD_HEIGHT, "Time's up!");
+    popup->SetAnimator(frame.animator);
+    CreateLabel(*frame.body, "Icon", SpriteMarkup(ChallengeLook::Icon::HOURGLASS),
+                {.size = ICON_SIZE, .autoSize = false}, TOP, {0.0f, 0.0f}, ICON_BOX);
+    CreateLabel(*frame.body, "Message", "Keep your pieces and get another 60 seconds?",
+                {.size = Style::BODY_SIZE, .color = Style::INK_SOFT, .wrap = true}, TOP,
+                {0.0f, 210.0f}, {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, 120.0f});
+    const ButtonParts go = CreateButton(
+        *frame.body, "Continue", SpriteMarkup(ChallengeLook::Icon::STOPWATCH) + " Continue",
+        ButtonStyle::Primary, TOP, {0.0f, CONTINUE_TOP},
+        {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, Style::BUTTON_HEIGHT});
+    go.face->color = Style::REWARD;
+    popup->_btnContinue = go.button;
+    popup->_btnHome = CreateCardButton(frame, "Home", "Home", ButtonStyle::Secondary, 0, 2).button;
+    popup->_btnReplay =
+        CreateCardButton(frame, "Replay", "Replay", ButtonStyle::Secondary, 1, 2).button;
+    BindClick(*popup->_btnContinue, popup, &ChallengeModeLosePopupUI::OnButtonContinueClicked);
+    BindClick(*popup->_btnReplay, popup, &ChallengeModeLosePopupUI::OnButtonReplayClicked);
+    BindClick(*popup->_btnHome, popup, &ChallengeModeLosePopupUI::OnButtonHomeClicked);
+    return popup;
+}
+
+void ChallengeModeLosePopupUI::OnOpen() {
+    BasePopup::OnOpen();
+    if (Korvane::GameSound* sound = Korvane::GameSound::I()) {
+        sound->PlaySFX(Korvane::SoundPath::MINIGAME_LOSE);
+    }
+}
+
+void ChallengeModeLosePopupUI::OnButtonContinueClicked() {
+    ViewCalls::PlayClickSound();
+    AdsManager* ads = AdsManager::instance();
+    if (!ads) {
+        engine::Log::Warning("Lose popup: no ad manager, no rewarded video");
+        return;
+    }
+    const engine::Handle<ChallengeModeLosePopupUI> self(this);
+    ads->ShowRewardVideo(
+        [self] {
+            if (self) {
+                self->Continue();
+            }
+        },
+        "");
+}
+
+void ChallengeModeLosePopupUI::Continue() {
+    ChallengeMode* mode = ChallengeMode::OfPlayField();
+    // The reward may arrive after the player has left this popup another way.
+    if (!gameObject()->activeSelf() || !mode ||
+        mode->SessionData().state != ChallengeMode::EState::Lose) {
+        return;
+    }
+    CloseSelf(false);
+    mode->Revive();
+    ChallengeModeMenuUI::RefreshIfShown(false);
+}
+
+void ChallengeModeLosePopupUI::OnButtonReplayClicked() {
+    ViewCalls::PlayClickSound();
+    const engine::Handle<ChallengeModeLosePopupUI> self(this);
+    ViewCalls::ShowInterstitial(
+        [self] {
+            if (self) {
+                self->CloseSelf(false);
+            }
+            ModeEntry::ChangeGameMode(EGameMode::Challenge);
+        },
+        "replay_click");
+}
+
+void ChallengeModeLosePopupUI::OnButtonHomeClicked() {
+    ViewCalls::PlayClickSound();
+    const engine::Handle<ChallengeModeLosePopupUI> self(this);
+    ViewCalls::ShowInterstitial(
+        [self] {
+            if (self) {
+                ChallengeExit::LeaveTo(*self, HOME_MENU);
+            }
+        },
+        "next_click");
+}
+
+}  // namespace Varnel

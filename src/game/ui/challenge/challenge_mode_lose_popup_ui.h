@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "framework/views/base_popup.h"
+
+namespace Varnel {
+
+// The clock ran out. Continue (after a rewarded video) plays on from 60 s with the same
+// pieces; Replay starts the level afresh; Home leaves the mode.
+class ChallengeModeLosePopupUI : public Korvane::BasePopup {
+  public:
+    static constexpr const char* IDENTIFIER = "Popup/ChallengeModeLosePopupUI";
+
+    static ChallengeModeLosePopupUI* Build(engine::GameObject& root);
+
+    void OnOpen() override;
+
+    void OnButtonContinueClicked();
+    void OnButtonReplayClicked();
+    void OnButtonHomeClicked();
+
+    engine::Button* ContinueButton() const { return _btnContinue.Get(); }
+    engine::Button* ReplayButton() const { return _btnReplay.Get(); }
+    engine::Button* HomeButton() const { return _btnHome.Get(); }
+
+  private:
+    void Continue();
+
+    engine::Handle<engine::Button> _btnReplay;
+    engine::Handle<engine::Button> _btnContinue;
+    engine::Handle<engine::Button> _btnHome;
+};
+
+}  // namespace Varnel

@@ -1,0 +1,293 @@
+#include "game/ui/challenge/challenge_mode_menu_ui.h"
+
+#include "engine/core/game_object.h"
+#include "engine/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "framework/views/ui_manager.h"
+#include "game/modes/challenge_mode.h"
+#include "game/playfield/game_manager.h"
+#include "game/playfield/game_mode_controller.h"
+#include "game/progress/minigame_save_data.h"
+#include "game/ui/challenge/challenge_exit.h"
+#include "game/ui/challenge/challenge_look.h"
+#include "game/ui/challenge/challenge_mode_menu_animation_ui.h"
+#include "game/ui/element/hint_step_popup.h"
+#include "game/ui/element/icon_markup.h"
+#include "game/ui/element/view_calls.h"
+#include "game/ui/endless/element_panel_ui.h"
+#include "game/ui/endless/number_text.h"
+#include "game/ui/popups/click_binding.h"
+#include "game/ui/popups/popup_motion.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/google_mobile_ads_manager.h"
+
+namespace Varnel {
+namespace {
+
+Korvane::BaseUIView* OpenView(const std::string& identifier) {
+    Korvane::UIManager* views = Korvane::UIManager::I();
+    return views ? views->Open(identifier) : nullptr;
+}
+
+// Rewarded video: `rewarded` runs only when the reward was earned, whenever that is.
+void ShowRewardVideo(std::function<void()> rewarded) {
+    if (AdsManager* ads = AdsManager::instance()) {
+        ads->ShowRewardVideo(std::move(rewarded), "");
+    } else {
+        engine::Log::Warning("Challenge screen: no ad manager, no rewarded video");
+    }
+}
+
+}  // namespace
+
+void ChallengeModeMenuUI::SetParts(const Parts& parts) {
+    _animation = parts.animation;
+    _txtLevel = parts.level;
+    _txtTimeLeft = parts.timeLeft;
+    _txtTargetName = parts.targetName;
+    _txtTargetIcon = parts.targetIcon;
+    _btnHome = parts.home;
+    _btnDelete = parts.clear;
+    _btnSetting = parts.setting;
+    _btnTimeAds = parts.timeAds;
+    _btnHint = parts.hint;
+    _elementPanelUI = parts.panel;
+
+    for (auto [button, handler] :
+         {std::pair{parts.home, &ChallengeModeMenuUI::OnButtonHomeClicked},
+          {parts.clear, &ChallengeModeMenuUI::OnButtonClearClicked},
+          {parts.setting, &ChallengeModeMenuUI::OnButtonSettingClicked},
+          {parts.hint, &ChallengeModeMenuUI::OnButtonHintClicked},
+          {parts.timeAds, &ChallengeModeMenuUI::OnButtonTimeAdsClicked}}) {
+        if (button) {
+            BindClick(*button, this, handler);
+        }
+    }
+}
+
+void ChallengeModeMenuUI::RefreshIfShown(bool isPlayAnimation) {
+    Korvane::BaseUIView* screen = nullptr;
+    Korvane::UIManager* views = Korvane::UIManager::I();
+    if (views && views->IsSpecificViewShown(IDENTIFIER, screen)) {
+        if (auto* menu = dynamic_cast<ChallengeModeMenuUI*>(screen)) {
+            menu->SetData(isPlayAnimation);
+        }
+    }
+}
+
+// --- opening and closing -----------------------------------------------------------------
+
+void ChallengeModeMenuUI::OnOpen() {
+    BaseUIView::OnOpen();
+    if (GoogleMobileAdsManager* direct = GoogleMobileAdsManager::instance()) {
+        direct->DestroyBanner();
+    }
+    if (AdsManager* ads = AdsManager::instance()) {
+        ads->ShowBanner();
+    }
+    const engine::Handle<ChallengeModeMenuUI> self(this);
+    _whileOpen.Clear();
+    _whileOpen.Add(ChallengeMode::OnNewElementUnlocked, [self] {
+        if (self) {
+            self->OnSessionElementAdded();
+        }
+    });
+    _whileOpen.Add(ChallengeMode::OnTimeChanged, [self](float time) {
+        if (self) {
+            self->UpdateTimeText(time);
+        }
+    });
+    PublishPanelRect();
+    SetData(true);
+}
+
+void ChallengeModeMenuUI::OnClose() {
+    _whileOpen.Clear();
+    if (engine::Button* hint = _btnHint.Get()) {
+        PopupMotion::StopPulse(*hint->gameObject());
+    }
+    BaseUIView::OnClose();
+}
+
+void ChallengeModeMenuUI::SetData(bool isPlayAnimation) {
+    ChallengeMode* mode = ChallengeMode::OfPlayField();
+    if (!mode) {
+        engine::Log::Error("Challenge screen: no challenge is being played");
+        return;
+    }
+    if (GameManager* manager = GameManager::I()) {
+        manager->CurGameMode = EGameMode::Challenge;
+    }
+    const ChallengeMode::ChallengeSessionData& session = mode->SessionData();
+    const GameManager* manager = GameManager::I();
+    const ElementInfo* target = manager ? manager->GetElementInfo(session.targetElementId) : nullptr;
+    _elementInfo.reset();
+    if (target) {
+        _elementInfo = *target;
+    }
+    if (ElementPanelUI* panel = _elementPanelUI.Get()) {
+        panel->Init(session.elementList);
+    }
+    UpdateButtonTimeAds();
+    UpdateTimeText(session.time);
+    if (engine::Text* level = _txtLevel.Get()) {
+        const MinigameSaveData* progress = MinigameSaveData::I();
+        level->SetText("Level " + std::to_string(progress ? progress->CurLevel() : session.level));
+    }
+    if (engine::Text* name = _txtTargetName.Get()) {
+        name->SetText(_elementInfo ? _elementInfo->name : "");
+    }
+    if (engine::Text* icon = _txtTargetIcon.Get()) {
+        icon->SetText(_elementInfo ? SpriteMarkup(_elementInfo->symbolIndex) : "");
+    }
+
+    StopRoutine(_introWait);
+    ChallengeModeMenuAnimationUI* intro = _animation.Get();
+    if (isPlayAnimation && intro) {
+        intro->Show(target, _txtTimeLeft ? _txtTimeLeft->text() : "");
+        _introWait = StartRoutine(StartCountdownAfterIntro());
+    } else {
+        if (intro) {
+            intro->gameObject()->SetActive(false);
+        }
+        mode->StartCountdown();
+    }
+    RestartHintDelay();
+}
+
+engine::Routine ChallengeModeMenuUI::StartCountdownAfterIntro() {
+    const engine::Handle<ChallengeModeMenuAnimationUI> intro = _animation;
+    co_await engine::WaitUntil([intro] { return !intro || !intro->IsPlaying(); });
+    if (ChallengeMode* mode = ChallengeMode::OfPlayField()) {
+        mode->StartCountdown();
+    }
+}
+
+void ChallengeModeMenuUI::UpdateTimeText(float time) {
+    if (engine::Text* text = _txtTimeLeft.Get()) {
+        text->SetText(FormatNumber(time) + "s");
+    }
+}
+
+void ChallengeModeMenuUI::UpdateButtonTimeAds() {
+    const ChallengeMode* mode = ChallengeMode::OfPlayField();
+    if (engine::Button* button = _btnTimeAds.Get()) {
+        button->gameObject()->SetActive(mode && !mode->SessionData().usedAddTimeBooster);
+    }
+}
+
+void ChallengeModeMenuUI::OnSessionElementAdded() {
+    const ChallengeMode* mode = ChallengeMode::OfPlayField();
+    ElementPanelUI* panel = _elementPanelUI.Get();
+    if (mode && panel) {
+        panel->RefreshData(mode->SessionData().elementList);
+        panel->JumpToLastElement();
+    }
+    RestartHintDelay();
+}
+
+// --- the hint pulse ----------------------------------------------------------------------
+
+void ChallengeModeMenuUI::RestartHintDelay() {
+    StopRoutine(_coroutineShowHint);
+    _coroutineShowHint = StartRoutine(HintDelay());
+}
+
+engine::Routine ChallengeModeMenuUI::HintDelay() {
+    const engine::Handle<engine::Button> hint = _btnHint;
+    if (hint) {
+        PopupMotion::StopPulse(*hint->gameObject());
+    }
+    for (int left = ChallengeLook::HINT_DELAY_SECONDS; left > 0; --left) {
+        co_await engine::WaitForSeconds(1.0);
+    }
+    if (hint) {
+        PopupMotion::StartPulse(*hint->gameObject());
+    }
+}
+
+// --- the element panel's place -----------------------------------------------------------
+
+// Pieces dropped on the panel are deleted and the dots keep off it.
+void ChallengeModeMenuUI::PublishPanelRect() {
+    if (GameModeController* field = GameModeController::I()) {
+        _publishedPanelRect = PanelCanvasRect();
+        field->SetPanelScreenRect(_publishedPanelRect);
+    }
+}
+
+engine::Rect ChallengeModeMenuUI::PanelCanvasRect() const {
+    const ElementPanelUI* panel = _elementPanelUI.Get();
+    const engine::RectTransform* holder = panel ? panel->RectHolder() : nullptr;
+    return holder ? engine::RectTransform::PlacementOf(*holder->gameObject()).CanvasBounds()
+                  : engine::Rect{};
+}
+
+void ChallengeModeMenuUI::LateUpdate() {
+    if (PanelCanvasRect() != _publishedPanelRect) {
+        PublishPanelRect();
+    }
+}
+
+// --- buttons -----------------------------------------------------------------------------
+
+void ChallengeModeMenuUI::OnButtonHomeClicked() {
+    ViewCalls::PlayClickSound();
+    const engine::Handle<ChallengeModeMenuUI> self(this);
+    ViewCalls::ShowInterstitial(
+        [self] {
+            if (self) {
+                self->GoHome();
+            }
+        },
+        "home_mini_game");
+}
+
+void ChallengeModeMenuUI::GoHome() {
+    ChallengeExit::LeaveTo(*this, HOME_MENU);
+}
+
+void ChallengeModeMenuUI::OnButtonClearClicked() {
+    ViewCalls::PlayClickSound();
+    OpenView(CLEAR_NOTICE_POPUP);
+    ViewCalls::LoadBannerAds(false);
+}
+
+void ChallengeModeMenuUI::OnButtonSettingClicked() {
+    ViewCalls::PlayClickSound();
+    OpenView(SETTING_POPUP);
+}
+
+void ChallengeModeMenuUI::OnButtonHintClicked() {
+    ViewCalls::PlayClickSound();
+    const engine::Handle<ChallengeModeMenuUI> self(this);
+    ShowRewardVideo([self] {
+        // The reward may come after the player has left the level.
+        if (!self || !self->gameObject()->activeSelf() || !ChallengeMode::OfPlayField()) {
+            return;
+        }
+        Korvane::UIManager* views = Korvane::UIManager::I();
+        if (auto* popup = views ? views->Open<HintStepPopup>(HintStepPopup::IDENTIFIER) : nullptr) {
+            popup->SetData(EGameMode::Challenge);
+        }
+    });
+}
+
+void ChallengeModeMenuUI::OnButtonTimeAdsClicked() {
+    const engine::Handle<ChallengeModeMenuUI> self(this);
+    ShowRewardVideo([self] {
+        // The reward may come after the attempt ended or the screen closed.
+        ChallengeMode* mode = ChallengeMode::OfPlayField();
+        if (!mode || mode->SessionData().usedAddTimeBooster) {
+            return;
+        }
+        mode->UseAddTimeBooster();
+        if (self) {
+            self->UpdateButtonTimeAds();
+        }
+    });
+}
+
+}  // namespace Varnel

@@ -1,0 +1,178 @@
+#include "game/ui/challenge/challenge_mode_win_popup_ui.h"
+
+#include "engine/log.h"
+#include "framework/sound/game_sound.h"
+#include "framework/views/ui_manager.h"
+#include "framework/views/view_builder.h"
+#include "framework/views/view_registry.h"
+#include "framework/views/view_style.h"
+#include "game/content/element_info.h"
+#include "game/modes/challenge_mode.h"
+#include "game/playfield/game_mode_controller.h"
+#include "game/playfield/optional_views.h"
+#include "game/progress/hot_mode_save_data.h"
+#include "game/ui/challenge/challenge_exit.h"
+#include "game/ui/challenge/challenge_mode_menu_ui.h"
+#include "game/ui/element/element_look.h"
+#include "game/ui/element/view_calls.h"
+#include "game/ui/home/mode_entry.h"
+#include "game/ui/popups/click_binding.h"
+#include "game/ui/popups/rate_us_popup.h"
+#include "game/ui/popups/unlock_hot_mode_popup_ui.h"
+
+namespace Varnel {
+namespace {
+
+using namespace Korvane::ViewBuilder;
+namespace Style = Korvane::ViewStyle;
+
+constexpr float CARD_HEIGHT = 800.0f;
+constexpr engine::Vec2 TARGET_SIZE{340.0f, 320.0f};
+constexpr const char* HOME_MENU = "Menu/HomeMenu";
+
+bool IsHotModeOfferDue() {
+    const HotModeSaveData* hot = HotModeSaveData::I();
+    return hot && hot->CanUnlockHotMode() && !hot->IsUnlockMode();
+}
+
+void MarkHotModeUnlocked() {
+    if (HotModeSaveData* hot = HotModeSaveData::I()) {
+        hot->SetIsUnlockMode(true);
+    }
+}
+
+}  // namespace
+
+ChallengeModeWinPopupUI* ChallengeModeWinPopupUI::Build(engine::GameObject& root) {
+    auto* popup = root.AddComponent<ChallengeModeWinPopupUI>();
+    PopupFrame frame = CreatePopupFrame(root, CARD_HEIGHT, "Level complete!");
+    popup->SetAnimator(frame.animator);
+    CreateLabel(*frame.body, "Caption", "You made it in time:",
+                {.size = Style::BODY_SIZE, .color = Style::INK_SOFT}, TOP, {0.0f, 10.0f},
+                {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, 64.0f});
+    popup->_elementUIView = ElementUIView::Create(
+        *frame.body, "Target", TOP, {0.0f, 96.0f}, TARGET_SIZE,
+        {.emojiSize = ElementLook::CARD_EMOJI_SIZE, .nameSize = ElementLook::CARD_NAME_SIZE});
+    popup->_btnHome = CreateCardButton(frame, "Home", "Home", ButtonStyle::Secondary, 0, 2).button;
+    popup->_btnNext = CreateCardButton(frame, "Next", "Next", ButtonStyle::Primary, 1, 2).button;
+    BindClick(*popup->_btnHome, popup, &ChallengeModeWinPopupUI::OnButtonHomeClicked);
+    BindClick(*popup->_btnNext, popup, &ChallengeModeWinPopupUI::OnButtonNextClicked);
+    return popup;
+}
+
+void ChallengeModeWinPopupUI::OnOpen() {
+    BasePopup::OnOpen();
+    ViewCalls::LoadBannerAds(true);
+    const ChallengeMode* mode = ChallengeMode::OfPlayField();
+    if (ElementUIView* target = _elementUIView.Get(); target && mode) {
+        target->SetData(mode->SessionData().targetElementId);
+    }
+    if (Korvane::GameSound* sound = Korvane::GameSound::I()) {
+        sound->PlaySFX(Korvane::SoundPath::MINIGAME_WIN);
+    }
+}
+
+void ChallengeModeWinPopupUI::CloseSelf(bool destroy) {
+    BasePopup::CloseSelf(destroy);
+    ViewCalls::HideMRECs();
+}
+
+void ChallengeModeWinPopupUI::OnButtonNextClicked() {
+    ViewCalls::PlayClickSound();
+    const engine::Handle<ChallengeModeWinPopupUI> self(this);
+    ViewCalls::ShowInterstitial(
+        [self] {
+            // The flow closes this popup halfway: it runs on the play field instead.
+            GameModeController* field = GameModeController::I();
+            if (!self || !self->gameObject()->activeSelf() || !field) {
+                return;
+            }
+            field->StartRoutine(NextLevel(self));
+        },
+        "next_win");
+}
+
+void ChallengeModeWinPopupUI::OnButtonHomeClicked() {
+    ViewCalls::PlayClickSound();
+    const engine::Handle<ChallengeModeWinPopupUI> self(this);
+    ViewCalls::ShowInterstitial(
+        [self] {
+            if (self) {
+                self->StartRoutine(self->Home());
+            }
+        },
+        "home_win");
+}
+
+engine::Routine ChallengeModeWinPopupUI::OfferHotMode(engine::Handle<ChallengeModeWinPopupUI> self,
+                                                      std::shared_ptr<Offer> offer) {
+    if (!IsHotModeOfferDue()) {
+        co_return;
+    }
+    Korvane::UIManager* views = Korvane::UIManager::I();
+    auto* popup = views ? views->Open<UnlockHotModePopupUI>(UNLOCK_HOT_MODE_POPUP) : nullptr;
+    if (!popup) {
+        co_return;
+    }
+    const engine::Handle<Korvane::BaseUIView> shown(popup);
+    popup->SetData([self, offer, shown](bool accepted) {
+        offer->accepted = accepted;
+        if (accepted && self) {
+            self->AcceptHotMode(shown);
+        }
+    });
+    co_await OptionalViews::WaitUntilClosed(shown);
+}
+
+engine::Routine ChallengeModeWinPopupUI::NextLevel(engine::Handle<ChallengeModeWinPopupUI> self) {
+    auto offer = std::make_shared<Offer>();
+    co_await OfferHotMode(self, offer);
+    if (offer->accepted) {
+        co_return;
+    }
+    if (self) {
+        self->CloseSelf(false);
+    }
+    if (!RateUsPopup::IsDone()) {
+        if (Korvane::BaseUIView* rate = OptionalViews::Open(RATE_US_POPUP)) {
+            co_await OptionalViews::WaitUntilClosed(engine::Handle<Korvane::BaseUIView>(rate));
+        }
+    }
+    // A new attempt at the level just reached.
+    ModeEntry::ChangeGameMode(EGameMode::Challenge);
+    ChallengeModeMenuUI::RefreshIfShown(true);
+}
+
+engine::Routine ChallengeModeWinPopupUI::Home() {
+    auto offer = std::make_shared<Offer>();
+    co_await OfferHotMode(engine::Handle<ChallengeModeWinPopupUI>(this), offer);
+    if (!offer->accepted) {
+        ChallengeExit::LeaveTo(*this, HOME_MENU);
+    }
+}
+
+void ChallengeModeWinPopupUI::AcceptHotMode(engine::Handle<Korvane::BaseUIView> offerPopup) {
+    MarkHotModeUnlocked();
+    Korvane::UIManager* views = Korvane::UIManager::I();
+    if (views) {
+        views->DisableInteract(offerPopup.Get());
+    }
+    // The hot craft screen when this build has it; the home screen, where the mode's door
+    // is now open, until then.
+    const char* screen = Korvane::ViewRegistry::I()->Contains(HOT_CRAFT_SELECTION_MENU)
+                             ? HOT_CRAFT_SELECTION_MENU
+                             : HOME_MENU;
+    // The lock's key only: never read through.
+    const engine::Object* lockHolder = offerPopup.Get();
+    ChallengeExit::LeaveTo(*this, screen, [offerPopup, lockHolder] {
+        if (Korvane::UIManager* manager = Korvane::UIManager::I()) {
+            manager->EnableInteract(lockHolder, false);
+            if (offerPopup) {
+                manager->Close(offerPopup.Get());
+            }
+        }
+        MarkHotModeUnlocked();
+    });
+}
+
+}  // namespace Varnel
