@@ -17,6 +17,7 @@
 #include "game/ui/element/icon_markup.h"
 #include "game/ui/element/view_calls.h"
 #include "game/ui/endless/element_panel_ui.h"
+#include "game/ui/endless/element_search.h"
 #include "game/ui/endless/number_text.h"
 #include "game/ui/popups/click_binding.h"
 #include "game/ui/popups/popup_motion.h"
@@ -40,6 +41,23 @@ void ShowRewardVideo(std::function<void()> rewarded) {
     }
 }
 
+// The attempt's elements matching a search, by their names in the current table: a
+// search never offers an element the attempt does not hold.
+std::vector<std::string> SearchAttempt(std::string_view text) {
+    const ChallengeMode* mode = ChallengeMode::OfPlayField();
+    const GameManager* manager = GameManager::I();
+    if (!mode || !manager) {
+        return {};
+    }
+    return SearchIdsByName(
+        mode->SessionData().elementList,
+        [manager](const std::string& id) -> std::string_view {
+            const ElementInfo* info = manager->GetElementInfo(id);
+            return info ? std::string_view(info->name) : std::string_view();
+        },
+        text);
+}
+
 }  // namespace
 
 void ChallengeModeMenuUI::SetParts(const Parts& parts) {
@@ -54,13 +72,15 @@ void ChallengeModeMenuUI::SetParts(const Parts& parts) {
     _btnTimeAds = parts.timeAds;
     _btnHint = parts.hint;
     _elementPanelUI = parts.panel;
+    if (parts.panel) {
+        parts.panel->SetSearchSource(&SearchAttempt);
+    }
 
-    for (auto [button, handler] :
-         {std::pair{parts.home, &ChallengeModeMenuUI::OnButtonHomeClicked},
-          {parts.clear, &ChallengeModeMenuUI::OnButtonClearClicked},
-          {parts.setting, &ChallengeModeMenuUI::OnButtonSettingClicked},
-          {parts.hint, &ChallengeModeMenuUI::OnButtonHintClicked},
-          {parts.timeAds, &ChallengeModeMenuUI::OnButtonTimeAdsClicked}}) {
+    for (auto [button, handler] : {std::pair{parts.home, &ChallengeModeMenuUI::OnButtonHomeClicked},
+                                   {parts.clear, &ChallengeModeMenuUI::OnButtonClearClicked},
+                                   {parts.setting, &ChallengeModeMenuUI::OnButtonSettingClicked},
+                                   {parts.hint, &ChallengeModeMenuUI::OnButtonHintClicked},
+                                   {parts.timeAds, &ChallengeModeMenuUI::OnButtonTimeAdsClicked}}) {
         if (button) {
             BindClick(*button, this, handler);
         }
@@ -122,13 +142,14 @@ void ChallengeModeMenuUI::SetData(bool isPlayAnimation) {
     }
     const ChallengeMode::ChallengeSessionData& session = mode->SessionData();
     const GameManager* manager = GameManager::I();
-    const ElementInfo* target = manager ? manager->GetElementInfo(session.targetElementId) : nullptr;
+    const ElementInfo* target =
+        manager ? manager->GetElementInfo(session.targetElementId) : nullptr;
     _elementInfo.reset();
     if (target) {
         _elementInfo = *target;
     }
     if (ElementPanelUI* panel = _elementPanelUI.Get()) {
-        panel->Init(session.elementList);
+        panel->Init(panel->SearchResults());
     }
     UpdateButtonTimeAds();
     UpdateTimeText(session.time);
@@ -182,7 +203,8 @@ void ChallengeModeMenuUI::OnSessionElementAdded() {
     const ChallengeMode* mode = ChallengeMode::OfPlayField();
     ElementPanelUI* panel = _elementPanelUI.Get();
     if (mode && panel) {
-        panel->RefreshData(mode->SessionData().elementList);
+        // A search in progress stays in force, as on the endless screen.
+        panel->RefreshData(panel->SearchResults());
         panel->JumpToLastElement();
     }
     RestartHintDelay();

@@ -174,12 +174,20 @@ void ElementPanelUI::UpdatePageIndex(bool isLeft) {
     OnPageChanged.Invoke(_curPageIndex, last);
 }
 
-void ElementPanelUI::OnInputFieldValueChanged(const std::string& text) {
-    const UserData* user = UserData::I();
-    if (!user) {
-        return;
+std::vector<std::string> ElementPanelUI::SearchResults() const {
+    return SearchResultsFor(SearchText());
+}
+
+std::vector<std::string> ElementPanelUI::SearchResultsFor(std::string_view text) const {
+    if (_searchSource) {
+        return _searchSource(text);
     }
-    _datas = SearchUnlockedIds(user->ElementsUnlocked(), text);
+    const UserData* user = UserData::I();
+    return user ? SearchUnlockedIds(user->ElementsUnlocked(), text) : _datas;
+}
+
+void ElementPanelUI::OnInputFieldValueChanged(const std::string& text) {
+    _datas = SearchResultsFor(text);
     ShowFromStart();
 }
 

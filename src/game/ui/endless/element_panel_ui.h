@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -48,6 +50,14 @@ class ElementPanelUI : public engine::Component, public engine::IScrollListDeleg
     void RefreshData(std::vector<std::string> datas);
     // Reloads and shows the page of the last id.
     void JumpToLastElement();
+
+    // What a search shows: the ids of the screen's own list whose names match the text, in
+    // list order (the whole list for empty text). A mode screen whose list is not the
+    // player's unlocked elements sets its own, so a search never reaches past the list.
+    using SearchSource = std::function<std::vector<std::string>(std::string_view text)>;
+    void SetSearchSource(SearchSource source) { _searchSource = std::move(source); }
+    // The list as the search box filters it now.
+    std::vector<std::string> SearchResults() const;
     // The last page index for the dots: (count - 1) / per page, capped at 9.
     int GetPageIndex() const;
 
@@ -84,6 +94,7 @@ class ElementPanelUI : public engine::Component, public engine::IScrollListDeleg
     void OnDisable() override;
 
   private:
+    std::vector<std::string> SearchResultsFor(std::string_view text) const;
     void ShowFromStart();
     void UpdatePageIndex(bool isLeft);
     void SetScrollingEnabled(bool enabled);
@@ -98,6 +109,7 @@ class ElementPanelUI : public engine::Component, public engine::IScrollListDeleg
     engine::Handle<engine::RectTransform> _rectHolder;
     engine::Handle<engine::GameObject> _raycastBlocker;
     std::vector<std::string> _datas;
+    SearchSource _searchSource;  // none: the player's unlocked elements
     int _curPageIndex = 0;
     int _elementPerCell = 9;
     int _numberofItemsPerRow = 3;

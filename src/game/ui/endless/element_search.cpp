@@ -15,6 +15,11 @@ std::string Lowered(std::string_view text) {
     return lowered;
 }
 
+// Whether `name` contains the lowered needle, ignoring the case of ASCII letters.
+bool NameMatches(std::string_view name, const std::string& needle) {
+    return Lowered(name).find(needle) != std::string::npos;
+}
+
 }  // namespace
 
 std::vector<std::string> AllUnlockedIds(const ElementSaveDataDic& unlocked) {
@@ -34,11 +39,27 @@ std::vector<std::string> SearchUnlockedIds(const ElementSaveDataDic& unlocked,
     const std::string needle = Lowered(text);
     std::vector<std::string> ids;
     for (const auto& [id, entry] : unlocked) {
-        if (Lowered(entry.name).find(needle) != std::string::npos) {
+        if (NameMatches(entry.name, needle)) {
             ids.push_back(id);
         }
     }
     return ids;
+}
+
+std::vector<std::string> SearchIdsByName(
+    const std::vector<std::string>& ids,
+    const std::function<std::string_view(const std::string& id)>& nameOf, std::string_view text) {
+    if (text.empty()) {
+        return ids;
+    }
+    const std::string needle = Lowered(text);
+    std::vector<std::string> found;
+    for (const std::string& id : ids) {
+        if (NameMatches(nameOf(id), needle)) {
+            found.push_back(id);
+        }
+    }
+    return found;
 }
 
 }  // namespace Varnel

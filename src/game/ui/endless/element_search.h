@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,5 +17,11 @@ std::vector<std::string> AllUnlockedIds(const ElementSaveDataDic& unlocked);
 // every id. Collection order is kept.
 std::vector<std::string> SearchUnlockedIds(const ElementSaveDataDic& unlocked,
                                            std::string_view text);
+
+// The ids of `ids` whose name (as `nameOf` gives it) matches `text` by the same rule, in
+// their order.
+std::vector<std::string> SearchIdsByName(
+    const std::vector<std::string>& ids,
+    const std::function<std::string_view(const std::string& id)>& nameOf, std::string_view text);
 
 }  // namespace Varnel

@@ -1,6 +1,9 @@
 // The challenge screen over the real play field: what it shows, the intro that holds the
 // countdown, the hint pulse, the rewarded hint and extra time, and the way home.
+#include <algorithm>
+
 #include "challenge_fixture.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/ui/challenge/challenge_mode_menu_animation_ui.h"
 #include "game/ui/element/element_ui_view.h"
@@ -25,9 +28,7 @@ class ChallengeModeMenuUITest : public ChallengeFixture {
         }
         return "<no " + std::string(badge) + ">";
     }
-    float HintScale() const {
-        return menu->HintButton()->gameObject()->transform().LocalScale().x;
-    }
+    float HintScale() const { return menu->HintButton()->gameObject()->transform().LocalScale().x; }
 };
 
 TEST_F(ChallengeModeMenuUITest, ShowsTheLevelTheClockTheTargetAndTheAttemptsElements) {
@@ -58,7 +59,9 @@ TEST_F(ChallengeModeMenuUITest, TheBadgesFlyToTheirPlacesOnTheScreen) {
     ChallengeModeMenuAnimationUI* intro = menu->Intro();
     Tap(intro->ContinueButton());
     Seconds(1.38);
-    const auto centre = [](const engine::RectTransform* rect) { return CentreOf(rect->gameObject()); };
+    const auto centre = [](const engine::RectTransform* rect) {
+        return CentreOf(rect->gameObject());
+    };
     for (const char* name : {"ClockBadge", "TargetBadge"}) {
         engine::GameObject* rest = nullptr;
         for (const auto& child : menu->gameObject()->Children()) {
@@ -143,6 +146,40 @@ TEST_F(ChallengeModeMenuUITest, APieceDroppedOnThePanelIsDeleted) {
     Drag(piece, Utilities::ScreenToWorld({panel.x + panel.w * 0.5f, panel.y + panel.h * 0.5f}));
     EXPECT_EQ(PieceCount(), 0u);
     EXPECT_EQ(log.back(), "end drag " + Session().elementList[0]);
+}
+
+TEST_F(ChallengeModeMenuUITest, TheSearchFindsOnlyTheAttemptsElements) {
+    DismissIntro();
+    ElementPanelUI* panel = menu->GetElementPanelUI();
+    // An element the player has that this attempt does not hold.
+    std::string outside;
+    for (const std::string& id : user->UnlockedIds()) {
+        const auto& attempt = Session().elementList;
+        if (std::find(attempt.begin(), attempt.end(), id) == attempt.end()) {
+            outside = id;
+            break;
+        }
+    }
+    ASSERT_FALSE(outside.empty());
+    const std::string inside = Session().elementList.front();
+    auto search = [&](const std::string& id) {
+        TapAt(CentreOf(panel->InputField()->gameObject()));
+        const std::string name = manager->GetElementInfo(id)->name;
+        Frame([&](engine::Input& in) { in.FeedText(name); });
+        return panel->Datas();
+    };
+    const std::vector<std::string> outsideFound = search(outside);
+    EXPECT_TRUE(std::find(outsideFound.begin(), outsideFound.end(), outside) == outsideFound.end())
+        << "a search never offers what the attempt lacks";
+    panel->InputField()->SetText("");
+    const std::vector<std::string> insideFound = search(inside);
+    EXPECT_FALSE(insideFound.empty());
+    EXPECT_TRUE(std::find(insideFound.begin(), insideFound.end(), inside) != insideFound.end());
+    for (const std::string& id : insideFound) {
+        EXPECT_TRUE(std::find(Session().elementList.begin(), Session().elementList.end(), id) !=
+                    Session().elementList.end())
+            << id;
+    }
 }
 
 TEST_F(ChallengeModeMenuUITest, HomeLeavesTheModeWithTheFieldCleared) {
