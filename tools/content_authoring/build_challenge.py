@@ -48,13 +48,19 @@ BLIND_FROM_LEVEL = 7
 MIN_BLIND_MEDIAN = 40
 FEW_TRIES = 10
 MAX_FEW_SHARE = 0.10
-BLIND_RUNS = 300
+BLIND_RUNS = 1000
 # Kept out of every level: the game is played by children too.
 UNSUITABLE = {
     "Alcohol", "Beer", "Blood", "Bomb", "Coffin", "Death", "Devil", "Evil", "Explosion", "Fear",
     "Fight", "Grave", "Gunpowder", "Hell", "Knife", "Monster", "Mummy", "Nightmare", "Poison",
     "Prison", "Skeleton", "Sword", "Thief", "Tomb", "Vampire", "Vinegar", "Warrior", "Werewolf",
     "Wine", "Zombie",
+}
+# Real recipes, but too far-fetched to be shown as a hint a player should follow.
+FAR_FETCHED_STEPS = {
+    ("Duck", "Rain", "Joy"), ("Horse", "Farm", "Donkey"), ("Camel", "Mountain", "Llama"),
+    ("Llama", "Hill", "Farm"), ("Lizard", "Life", "Animal"), ("Fruit", "Worm", "Apple"),
+    ("Lizard", "Cold", "Fur"), ("Lizard", "Fur", "Mammal"),
 }
 CHAINS_PER_LEVEL = 60
 ATTEMPTS_PER_LEVEL = 6000
@@ -114,7 +120,8 @@ def ordered_steps(target, start, how):
 
 def suitable(start, steps):
     names = set(start) | {n for step in steps for n in step}
-    return not names & UNSUITABLE
+    far_fetched = {step_key(s) for s in FAR_FETCHED_STEPS}
+    return not names & UNSUITABLE and not any(step_key(s) in far_fetched for s in steps)
 
 
 def beats_blind_guessing(lookup, start, target, rng):
@@ -123,7 +130,7 @@ def beats_blind_guessing(lookup, start, target, rng):
     return statistics.median(runs) >= MIN_BLIND_MEDIAN and few <= MAX_FEW_SHARE
 
 
-def pick_level(level, target, steps_wanted, made_by, lookup, uses, rng):
+def pick_level(level, target, steps_wanted, made_by, lookup, uses, rng, blind_rng):
     """The chain to target whose steps are least used so far; None when none qualifies."""
     chains = {}
     for _ in range(ATTEMPTS_PER_LEVEL):
@@ -138,7 +145,7 @@ def pick_level(level, target, steps_wanted, made_by, lookup, uses, rng):
         if len(chains) >= CHAINS_PER_LEVEL:
             break
     for _, start, steps in sorted(chains.values(), key=lambda c: (c[0], c[1], c[2])):
-        if level < BLIND_FROM_LEVEL or beats_blind_guessing(lookup, start, target, rng):
+        if level < BLIND_FROM_LEVEL or beats_blind_guessing(lookup, start, target, blind_rng):
             return start, steps
     return None
 
@@ -146,6 +153,7 @@ def pick_level(level, target, steps_wanted, made_by, lookup, uses, rng):
 def main():
     tiers, recipes = load()
     rng = random.Random(SEED)
+    blind_rng = random.Random(SEED + 1)  # separate, so chain choices do not hang on the run count
     lookup = {frozenset((a, b)): r for a, b, r in recipes}
     made_by = downward_recipes(tiers, recipes)
     rows = []
@@ -157,7 +165,7 @@ def main():
         uses[step_key(step)] += 1
     for target, steps_wanted in LEVELS:
         level = len(rows) + 1
-        picked = pick_level(level, target, steps_wanted, made_by, lookup, uses, rng)
+        picked = pick_level(level, target, steps_wanted, made_by, lookup, uses, rng, blind_rng)
         if not picked:
             print(f"level {level}: no chain of {steps_wanted} steps to {target} keeps the rules")
             return 1
