@@ -108,11 +108,11 @@ void CheckRepeatedHintSteps(const ContentModel& model, ContentDiagnostics& diagn
         for (const ModelChallengeLevel* level : levels) {
             numbers += (numbers.empty() ? "" : ", ") + std::to_string(level->data.level);
         }
-        diagnostics.Warning(levels[ContentTargets::MAX_LEVELS_PER_HINT_STEP]->where,
-                            NameOf(model, a) + " + " + NameOf(model, b) + " = " +
-                                NameOf(model, result),
-                            "hint step of " + std::to_string(levels.size()) + " levels (" +
-                                numbers + "); a step may serve at most 5");
+        diagnostics.Warning(
+            levels[ContentTargets::MAX_LEVELS_PER_HINT_STEP]->where,
+            NameOf(model, a) + " + " + NameOf(model, b) + " = " + NameOf(model, result),
+            "hint step of " + std::to_string(levels.size()) + " levels (" + numbers +
+                "); a step may serve at most 5");
     }
 }
 

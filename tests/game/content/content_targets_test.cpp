@@ -22,9 +22,9 @@ std::string TargetWarnings(const std::vector<std::string>& hints) {
     fixture.levels.lines.resize(1);
     for (std::size_t i = 0; i < hints.size(); ++i) {
         const bool cloud = hints[i].find("Cloud") != std::string::npos;
-        fixture.levels.lines.push_back(std::to_string(i + 1) + "\t" +
-                                       (cloud ? "Cloud\tWater, Fire, Air\t" : "Steam\tWater, Fire\t") +
-                                       hints[i]);
+        fixture.levels.lines.push_back(
+            std::to_string(i + 1) + "\t" +
+            (cloud ? "Cloud\tWater, Fire, Air\t" : "Steam\tWater, Fire\t") + hints[i]);
     }
     ContentBuild build = fixture.Build();
     EXPECT_FALSE(build.diagnostics.HasErrors());
@@ -43,7 +43,9 @@ struct RepeatedStepCase {
     std::vector<std::string> notExpected;  // and ones that must not
 };
 
-void PrintTo(const RepeatedStepCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RepeatedStepCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RepeatedHintStepTest : public ::testing::TestWithParam<RepeatedStepCase> {};
 
@@ -77,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                          {}},
         // A level that repeats a step within itself uses it once.
         RepeatedStepCase{"ALevelCountsAStepOnce",
-                         {"Water + Fire = Steam; Water + Fire = Steam; Steam + Air = Cloud",
-                          CLOUD, CLOUD, CLOUD, CLOUD},
+                         {"Water + Fire = Steam; Water + Fire = Steam; Steam + Air = Cloud", CLOUD,
+                          CLOUD, CLOUD, CLOUD},
                          {},
                          {"a step may serve at most 5"}}),
     [](const auto& param) { return std::string(param.param.name); });
