@@ -1,21 +1,69 @@
 #!/usr/bin/env python3
 """Writes challenge_levels.tsv from the main catalogue.
 
-The first five levels are fixed one-step classics. Each later level picks a target deep
-enough for its step count, takes the target's shortest recipe chain from the four starters
-and cuts it so that a start set of 2-4 elements is left with exactly the level's number of
-steps, every start element being used. A fixed seed keeps the table stable.
+The first five levels are fixed one-step classics. Every later level has a chosen target
+and number of hint steps (LEVELS); its chain is searched in the main recipes: starting
+from a recipe of the target, an ingredient is replaced by the ingredients of one of its
+own recipes (always of lower tiers) until exactly the wanted number of steps is left,
+with 2-4 starting elements, each of them used. Among the chains found, the one whose
+steps the levels before use least wins, and no step may serve more than
+MAX_LEVELS_PER_STEP levels. From level 7 on, a chain must also defeat blind guessing
+(see level_odds.py). Nothing unsuitable for a young audience starts, ends or passes
+through a level. A fixed seed keeps the table stable.
 """
 import os
 import random
+import statistics
 import sys
+from collections import Counter
 
-from lib import CONTENT, STARTERS, read_tsv, write_tsv
+from level_odds import blind_tries, step_key
+from lib import CONTENT, read_tsv, write_tsv
 
 FIRST_LEVELS = [("Steam", ["Water", "Fire"]), ("Mud", ["Water", "Earth"]), ("Lava", ["Fire", "Earth"]),
                 ("Cloud", ["Steam", "Air"]), ("Stone", ["Lava", "Air"])]
-# (number of levels, hint steps) after the first five
-PLAN = [(7, 2), (8, 3), (8, 4), (8, 5), (8, 6), (8, 7), (6, 8), (4, 9), (3, 10)]
+# (target, hint steps) of levels 6 onwards, in play order; steps never fall from a level to the next
+LEVELS = [
+    ("Root", 2),
+    ("Kraken", 3), ("Birthday Cake", 3), ("Printer", 3), ("Christmas Tree", 3),
+    ("Magnifying Glass", 3), ("Bow", 3), ("Beetle", 3), ("Cherry Blossom", 3), ("Hair", 3),
+    ("Anchor", 3), ("Space", 3), ("Sunflower", 3), ("Needle", 3), ("Map", 3),
+    ("Alphabet", 4), ("Dumpling", 4), ("Mill", 4), ("Cyborg", 4), ("Basket", 4), ("Park", 4),
+    ("Custard", 4), ("Evening", 4),
+    ("Knot", 5), ("Morning", 5), ("Bun", 5), ("Ladder", 5), ("Wizard", 5), ("Shrine", 5),
+    ("Cheese", 5), ("Roller Coaster", 5),
+    ("Full Moon", 6), ("Rice", 6), ("Black Hole", 6), ("Gravity", 6), ("Pinecone", 6),
+    ("Garlic", 6), ("Lollipop", 6), ("Satellite Dish", 6),
+    ("Farm", 7), ("Hot Air Balloon", 7), ("City", 7), ("Sea Serpent", 7), ("Elf", 7),
+    ("Science", 7), ("Charcoal", 7), ("Canyon", 7),
+    ("Chest", 8), ("Donkey", 8), ("Shooting Star", 8), ("Chair", 8), ("Toolbox", 8),
+    ("Umbrella", 8),
+    ("Eclipse", 9), ("Flute", 9), ("Rice Ball", 9), ("Star", 9),
+    ("Coin", 10), ("Otter", 10), ("Steamship", 10),
+]
+MAX_LEVELS_PER_STEP = 5
+# From this level on, a blind guesser must need this many tries (median) and win within
+# FEW_TRIES tries in at most MAX_FEW_SHARE of the runs.
+BLIND_FROM_LEVEL = 7
+MIN_BLIND_MEDIAN = 40
+FEW_TRIES = 10
+MAX_FEW_SHARE = 0.10
+BLIND_RUNS = 1000
+# Kept out of every level: the game is played by children too.
+UNSUITABLE = {
+    "Alcohol", "Beer", "Blood", "Bomb", "Coffin", "Death", "Devil", "Evil", "Explosion", "Fear",
+    "Fight", "Grave", "Gunpowder", "Hell", "Knife", "Monster", "Mummy", "Nightmare", "Poison",
+    "Prison", "Skeleton", "Sword", "Thief", "Tomb", "Vampire", "Vinegar", "Warrior", "Werewolf",
+    "Wine", "Zombie",
+}
+# Real recipes, but too far-fetched to be shown as a hint a player should follow.
+FAR_FETCHED_STEPS = {
+    ("Duck", "Rain", "Joy"), ("Horse", "Farm", "Donkey"), ("Camel", "Mountain", "Llama"),
+    ("Llama", "Hill", "Farm"), ("Lizard", "Life", "Animal"), ("Fruit", "Worm", "Apple"),
+    ("Lizard", "Cold", "Fur"), ("Lizard", "Fur", "Mammal"),
+}
+CHAINS_PER_LEVEL = 60
+ATTEMPTS_PER_LEVEL = 6000
 SEED = 20240601
 
 
@@ -27,46 +75,30 @@ def load():
     return tiers, recipes
 
 
-def plan_from(start, recipes):
-    """Shortest known chain to every element reachable from start: name -> set of step results."""
-    need = {s: frozenset() for s in start}
-    how = {}
-    changed = True
-    while changed:
-        changed = False
-        for a, b, res in recipes:
-            if a in need and b in need and res not in start:
-                cand = need[a] | need[b] | {res}
-                if res not in need or len(cand) < len(need[res]):
-                    need[res] = cand
-                    how[res] = (a, b)
-                    changed = True
-    return need, how
+def downward_recipes(tiers, recipes):
+    """Recipes of each element whose ingredients both sit on lower tiers (no loops)."""
+    made_by = {}
+    for a, b, res in recipes:
+        if tiers[a] < tiers[res] and tiers[b] < tiers[res]:
+            made_by.setdefault(res, []).append((a, b))
+    return made_by
 
 
-def cut_chain(target, steps_wanted, how, rng):
-    """A start set of 2-4 elements from which target takes exactly steps_wanted steps.
-
-    Begins with the two ingredients of the target's recipe and keeps replacing a start
-    element by the ingredients it is made from, until the chain has the wanted length.
-    """
+def random_chain(target, steps_wanted, made_by, rng):
+    """(start set, steps) of a random chain to target with exactly steps_wanted steps, or None."""
+    how = {target: rng.choice(made_by[target])}
     start = set(how[target])
-    made = {target}
-    while True:
-        steps = len(made)
-        if steps == steps_wanted:
-            if 2 <= len(start) <= 4:
-                return start, ordered_steps(target, start, how)
-            return None
-        choices = [x for x in start if x in how]
+    while len(how) < steps_wanted:
+        choices = sorted(x for x in start if x in made_by)
         if not choices:
             return None
         x = rng.choice(choices)
+        how[x] = rng.choice(made_by[x])
         start.discard(x)
-        made.add(x)
-        for y in how[x]:
-            if y not in made:
-                start.add(y)
+        start.update(y for y in how[x] if y not in how)
+    if not 2 <= len(start) <= 4 or target in start:
+        return None
+    return start, ordered_steps(target, start, how)
 
 
 def ordered_steps(target, start, how):
@@ -86,40 +118,63 @@ def ordered_steps(target, start, how):
     return steps
 
 
+def suitable(start, steps):
+    names = set(start) | {n for step in steps for n in step}
+    far_fetched = {step_key(s) for s in FAR_FETCHED_STEPS}
+    return not names & UNSUITABLE and not any(step_key(s) in far_fetched for s in steps)
+
+
+def beats_blind_guessing(lookup, start, target, rng):
+    runs = [blind_tries(lookup, sorted(start), target, rng) for _ in range(BLIND_RUNS)]
+    few = sum(1 for t in runs if t <= FEW_TRIES) / len(runs)
+    return statistics.median(runs) >= MIN_BLIND_MEDIAN and few <= MAX_FEW_SHARE
+
+
+def pick_level(level, target, steps_wanted, made_by, lookup, uses, rng, blind_rng):
+    """The chain to target whose steps are least used so far; None when none qualifies."""
+    chains = {}
+    for _ in range(ATTEMPTS_PER_LEVEL):
+        found = random_chain(target, steps_wanted, made_by, rng)
+        if not found or not suitable(*found):
+            continue
+        start, steps = found
+        keys = [step_key(s) for s in steps]
+        if any(uses[k] >= MAX_LEVELS_PER_STEP for k in keys):
+            continue
+        chains[(frozenset(start), tuple(steps))] = (sum(uses[k] for k in keys), sorted(start), steps)
+        if len(chains) >= CHAINS_PER_LEVEL:
+            break
+    for _, start, steps in sorted(chains.values(), key=lambda c: (c[0], c[1], c[2])):
+        if level < BLIND_FROM_LEVEL or beats_blind_guessing(lookup, start, target, blind_rng):
+            return start, steps
+    return None
+
+
 def main():
     tiers, recipes = load()
     rng = random.Random(SEED)
+    blind_rng = random.Random(SEED + 1)  # separate, so chain choices do not hang on the run count
     lookup = {frozenset((a, b)): r for a, b, r in recipes}
+    made_by = downward_recipes(tiers, recipes)
     rows = []
-    used = set()
+    uses = Counter()
     for target, start in FIRST_LEVELS:
         assert lookup[frozenset(start)] == target
+        step = (start[0], start[1], target)
         rows.append((len(rows) + 1, target, ", ".join(start), f"{start[0]} + {start[1]} = {target}"))
-        used.add(target)
-    _, how = plan_from(STARTERS, recipes)
-    names = sorted((n for n in tiers if n not in STARTERS), key=lambda n: tiers[n])
-    for count, steps_wanted in PLAN:
-        for _ in range(count):
-            best = None
-            for attempt in range(20000):
-                # deeper targets for longer chains, so the hard levels end on advanced elements
-                lo = min(len(names) - 50, 20 + 60 * (steps_wanted - 1))
-                target = rng.choice(names[lo:])
-                if target in used:
-                    continue
-                found = cut_chain(target, steps_wanted, how, rng)
-                if found:
-                    best = (target,) + found
-                    break
-            if not best:
-                print(f"no level found for {steps_wanted} steps")
-                return 1
-            t, start, steps = best
-            used.add(t)
-            hint = "; ".join(f"{a} + {b} = {r}" for a, b, r in steps)
-            rows.append((len(rows) + 1, t, ", ".join(sorted(start, key=lambda n: (tiers[n], n))), hint))
+        uses[step_key(step)] += 1
+    for target, steps_wanted in LEVELS:
+        level = len(rows) + 1
+        picked = pick_level(level, target, steps_wanted, made_by, lookup, uses, rng, blind_rng)
+        if not picked:
+            print(f"level {level}: no chain of {steps_wanted} steps to {target} keeps the rules")
+            return 1
+        start, steps = picked
+        uses.update(step_key(s) for s in set(steps))
+        hint = "; ".join(f"{a} + {b} = {r}" for a, b, r in steps)
+        rows.append((level, target, ", ".join(sorted(start, key=lambda n: (tiers[n], n))), hint))
     write_tsv(os.path.join(CONTENT, "challenge_levels.tsv"), ["Level", "Target", "StartElements", "HintSteps"], rows)
-    print(f"{len(rows)} levels")
+    print(f"{len(rows)} levels; the most used step serves {uses.most_common(1)[0][1]} of them")
     return 0
 
 

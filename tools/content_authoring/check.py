@@ -14,6 +14,7 @@ MIN_ELEMENTS = 1000
 MIN_RECIPES = 5000
 MIN_LEVELS = 60
 MIN_THEMES = 8
+MAX_LEVELS_PER_STEP = 5
 BANDS = [(1, 20), (21, 40), (41, 60), (61, 80), (81, 100), (101, 10**9)]
 MIN_BAND_SHARE = 0.08
 EARLY_TIER_MAX_COUNT = 12  # tiers 2-4 are a handful of basics each
@@ -207,6 +208,7 @@ def check_challenge(rep, names, recipes):
     lookup = {frozenset((a, b)): res for a, b, res in recipes}
     targets = Counter()
     step_counts = []
+    step_levels = defaultdict(list)
     for i, r in enumerate(rows, 1):
         where = f"challenge_levels.tsv:{r['_line']}"
         if r.get("Level") != str(i):
@@ -244,6 +246,9 @@ def check_challenge(rep, names, recipes):
                 rep.error(f"{where}: {a} + {b} = {res} is not a recipe")
             have.add(res)
             last = res
+            key = (frozenset((a, b)), res)
+            if i not in step_levels[key]:
+                step_levels[key].append(i)
         if target is not None and last != target:
             rep.error(f"{where}: the last hint step makes {last}, not the target {target}")
         targets[target] += 1
@@ -262,6 +267,11 @@ def check_challenge(rep, names, recipes):
     for t, c in targets.items():
         if c > 1:
             rep.error(f"challenge_levels.tsv: target {t} used by {c} levels")
+    for (pair, res), levels in step_levels.items():
+        if len(levels) > MAX_LEVELS_PER_STEP:
+            a, b = sorted(pair) if len(pair) == 2 else (next(iter(pair)),) * 2
+            rep.error(f"challenge_levels.tsv: hint step {a} + {b} = {res} in {len(levels)} levels "
+                      f"{levels}, at most {MAX_LEVELS_PER_STEP}")
     if step_counts:
         rep.note(f"challenge: {n} levels, hint steps {step_counts[0]}..{step_counts[-1]}")
 

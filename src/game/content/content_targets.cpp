@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
 
 #include "game/content/content_balance.h"
 #include "game/content/content_sources.h"
@@ -67,6 +71,51 @@ void CheckLevels(const ContentModel& model, ContentDiagnostics& diagnostics) {
     }
 }
 
+// A hint step as a player meets it: the unordered pair and what it makes.
+using HintStepKey = std::tuple<std::string, std::string, std::string>;
+
+std::optional<HintStepKey> KeyOf(const RecipeElement& step) {
+    if (step.ElementList.size() != 3) {
+        return std::nullopt;
+    }
+    const auto& [a, b] = std::minmax(step.ElementList[0], step.ElementList[1]);
+    return HintStepKey{a, b, step.ElementList[2]};
+}
+
+std::string NameOf(const ContentModel& model, const std::string& id) {
+    const auto it = std::find_if(model.elements.begin(), model.elements.end(),
+                                 [&id](const ModelElement& e) { return e.id == id; });
+    return it == model.elements.end() ? id : it->name;
+}
+
+// Warns at the first level past the limit, naming every level that uses the step.
+void CheckRepeatedHintSteps(const ContentModel& model, ContentDiagnostics& diagnostics) {
+    std::map<HintStepKey, std::vector<const ModelChallengeLevel*>> levelsOf;
+    for (const ModelChallengeLevel& level : model.levels) {
+        std::set<HintStepKey> steps;
+        for (const RecipeElement& step : level.data.HintStepList) {
+            if (const auto key = KeyOf(step); key && steps.insert(*key).second) {
+                levelsOf[*key].push_back(&level);
+            }
+        }
+    }
+    for (const auto& [key, levels] : levelsOf) {
+        if (static_cast<int>(levels.size()) <= ContentTargets::MAX_LEVELS_PER_HINT_STEP) {
+            continue;
+        }
+        const auto& [a, b, result] = key;
+        std::string numbers;
+        for (const ModelChallengeLevel* level : levels) {
+            numbers += (numbers.empty() ? "" : ", ") + std::to_string(level->data.level);
+        }
+        diagnostics.Warning(
+            levels[ContentTargets::MAX_LEVELS_PER_HINT_STEP]->where,
+            NameOf(model, a) + " + " + NameOf(model, b) + " = " + NameOf(model, result),
+            "hint step of " + std::to_string(levels.size()) + " levels (" + numbers +
+                "); a step may serve at most 5");
+    }
+}
+
 void CheckThemes(const ContentModel& model, ContentDiagnostics& diagnostics) {
     CheckAtLeast(model.themes, ContentSources::HOTCRAFT_LEVELS, ContentTargets::MIN_THEMES,
                  "hot craft themes", diagnostics);
@@ -105,6 +154,7 @@ void CheckContentTargets(const ContentModel& model, ContentDiagnostics& diagnost
     CheckCatalogue(model, diagnostics);
     CheckCatalogueBalance(model, diagnostics);
     CheckLevels(model, diagnostics);
+    CheckRepeatedHintSteps(model, diagnostics);
     CheckThemes(model, diagnostics);
 }
 

@@ -14,6 +14,8 @@ struct ContentTargets {
     static constexpr double MIN_TIER_GROUP_SHARE = 0.08;
     static constexpr int MIN_CHALLENGE_LEVELS = 60;
     static constexpr int MIN_LAST_LEVEL_STEPS = 8;
+    // A hint step met in level after level stops being a discovery and becomes a reflex.
+    static constexpr int MAX_LEVELS_PER_HINT_STEP = 5;
     static constexpr int MIN_THEMES = 8;
     static constexpr int MIN_THEME_ELEMENTS = 12;
     static constexpr int MAX_THEME_ELEMENTS = 40;
