@@ -80,6 +80,14 @@ TEST_P(LibraryGallery, WritesEveryScreenAndPopup) {
     auto* library = views.Open<LibraryMenu>(LibraryMenu::IDENTIFIER);
     stage.Step(0.3);
     stage.Shot("library");
+    // The rest of the collection, a screenful of rows at a time, so every picture of it
+    // can be looked at.
+    for (int row = 4, page = 2; row * 3 < static_cast<int>(ids.size()); row += 4, ++page) {
+        library->Scroller()->JumpToDataIndex(row);
+        stage.Step(0.1);
+        stage.Shot("library_page" + std::to_string(page));
+    }
+    library->Scroller()->JumpToDataIndex(0);
     library->SearchField()->SetText("st");
     stage.Step(0.1);
     stage.Shot("library_search");
@@ -142,7 +150,7 @@ TEST_P(LibraryGallery, WritesEveryScreenAndPopup) {
     stage.Shot("highlight_overlay");
 
     EXPECT_EQ(stage.Failures(), 0);
-    EXPECT_EQ(stage.Written(), 12);
+    EXPECT_EQ(stage.Written(), 15) << "twelve pictures and three more library pages";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPhoneShapes, LibraryGallery,
