@@ -11,7 +11,8 @@ function(elemix_apply_warnings target)
 endfunction()
 
 if(ELEMIX_SANITIZE)
-    add_compile_options(${ELEMIX_SANITIZE_FLAGS})
+    # Line tables are all a sanitizer report needs; full debug info only slows the build.
+    add_compile_options(${ELEMIX_SANITIZE_FLAGS} -g1)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
@@ -55,6 +56,9 @@ function(elemix_add_test_tree layer lib)
         target_link_libraries(${tname} PRIVATE ${lib} GTest::gtest GTest::gmock GTest::gtest_main)
         target_compile_definitions(${tname} PRIVATE ELEMIX_TEST_TMP="${CMAKE_BINARY_DIR}/test-tmp")
         elemix_apply_warnings(${tname})
+        # Test code runs briefly: light optimisation and line tables build it much faster
+        # (on a small CI machine, minutes) while the code under test keeps its own flags.
+        target_compile_options(${tname} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1 -g1>)
         # tests/support/headless_environment.cpp picks SDL's dummy video and audio.
         gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${layer})
     endforeach()

@@ -46,8 +46,12 @@ wait_for() {  # a log line, up to 15 s
     echo "never logged: $1"; cat "$log" || true; exit 1
 }
 wait_for "OPEN Menu/HomeMenu"
-sleep 0.5
-xdotool mousemove --window "$window" 270 420 click 1   # the tutorial's endless button
+# The tutorial's endless button. On a loaded machine the first click can land while the
+# home screen still opens (touches locked): click again until the game takes it.
+for _ in $(seq 15); do
+    xdotool mousemove --window "$window" 270 420 click 1
+    for _ in $(seq 10); do grep -q "SELECT end_less" "$log" && break 2; sleep 0.1; done
+done
 wait_for "SELECT end_less"
 sleep 0.5
 
