@@ -1,16 +1,64 @@
 #include "services/ads/ads_manager.h"
 
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/log.h"
 #include "engine/prefs/preference_store.h"
+#include "framework/core/invoke_delay.h"
+#include "framework/device/device_info.h"
+#include "framework/views/system_toast.h"
+#include "services/ads/ad_event_names.h"
+#include "services/ads/ad_screen.h"
+#include "services/ads/ad_revenue_report.h"
+#include "services/ads/ads_settings.h"
+#include "services/ads/app_open_ad_manager.h"
+#include "services/ads/google_mobile_ads_manager.h"
+#include "services/ads/network/ad_network_host.h"
+#include "services/ads/retry_back_off.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/remote_config/remote_config_control.h"
 #include "services/service_instance.h"
 
 namespace {
 
-constexpr const char* kDoneAdsKey = "done_ads";
+namespace Names = AdEventNames;
+
+constexpr const char* DONE_ADS_KEY = "done_ads";
+constexpr const char* RATE_KEY = "Rate";
+constexpr float REWARDED_FIRST_LOAD_DELAY = 0.3f;
+constexpr float AD_VIEW_SETUP_DELAY = 0.5f;
+constexpr float RELOAD_AFTER_SHOW_DELAY = 0.5f;
+constexpr float MREC_BOTTOM_X_SHARE = 0.1f;
+constexpr float MREC_BOTTOM_Y_SHARE = 0.53f;
 
 void Run(const std::function<void()>& action) {
     if (action) {
         action();
     }
+}
+
+// Takes the action out of its slot before running it: an action that asks for the next
+// ad fills the slot anew.
+void RunAndClear(std::function<void()>& slot) {
+    std::function<void()> action = std::move(slot);
+    slot = nullptr;
+    Run(action);
+}
+
+void SendAttribution(const char* name) {
+    if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
+        try {
+            analytics->Attribution().SendEvent(name);
+        } catch (const std::exception& e) {
+            engine::Log::Error("Attribution event ", name, " failed: ", e.what());
+        }
+    }
+}
+
+int WholeGameSeconds() {
+    return static_cast<int>(std::floor(engine::Runtime::Current()->clock().Time()));
 }
 
 }  // namespace
@@ -20,42 +68,570 @@ AdsManager* AdsManager::instance() {
 }
 
 void AdsManager::Awake() {
-    ServiceInstance<AdsManager>::Register(this);
+    _registered = ServiceInstance<AdsManager>::Register(this);
+    isDebug = AdsSettings::Mode() != EAdsMode::Sim;
 }
 
 void AdsManager::OnDestroy() {
-    ServiceInstance<AdsManager>::Unregister(this);
+    if (_registered) {
+        ServiceInstance<AdsManager>::Unregister(this);
+        // The completion slots are the manager's: a new run starts with none.
+        actionFullAds = nullptr;
+        actionRewarded = nullptr;
+        forceAdsPosition.clear();
+        rewardAdsPosition.clear();
+    }
 }
+
+void AdsManager::Start() {
+    if (!_registered || isDebug) {
+        return;  // debug mode: no SDK call, no handler
+    }
+    AdNetworkHost* network = AdNetworkHost::instance();
+    if (!network) {
+        engine::Log::Warning("AdsManager: no ad network in the scene; ads run in debug mode");
+        isDebug = true;
+        return;
+    }
+    _network = network;
+    IMediationSdk& sdk = network->Mediation();
+    const engine::Handle<AdsManager> self(this);
+    _initHandlers.Add(*network, sdk.OnSdkInitializedEvent, [self] {
+        if (self) {
+            self->OnSdkInitialized();
+        }
+    });
+    sdk.SetSdkKey(SDK_KEY);
+    sdk.InitializeSdk();
+    if (Prefs().HasKey(RATE_KEY)) {
+        SetDone();
+    }
+}
+
+IMediationSdk* AdsManager::Sdk() const {
+    AdNetworkHost* network = _network.Get();
+    return network ? &network->Mediation() : nullptr;
+}
+
+engine::PreferenceStore& AdsManager::Prefs() const {
+    return _prefs ? *_prefs : engine::PreferenceStore::Shared();
+}
+
+void AdsManager::Schedule(float seconds, void (AdsManager::*step)()) {
+    const engine::Handle<AdsManager> self(this);
+    Korvane::InvokeDelay(this, seconds, [self, step] {
+        if (AdsManager* manager = self.Get()) {
+            (manager->*step)();
+        }
+    });
+}
+
+void AdsManager::RetryAfterFailure(int& failuresInARow, void (AdsManager::*load)()) {
+    ++failuresInARow;
+    Schedule(RetryDelaySeconds(failuresInARow), load);
+}
+
+// --- start-up ----------------------------------------------------------------------------
+
+void AdsManager::OnSdkInitialized() {
+    engine::Log::Info("MAX SDK Initialized");
+    InitializeInterstitialAds();
+    InitializeRewardedAds();
+    InitializeBannerAds();
+    InitializeMRecAds();
+}
+
+void AdsManager::InitializeInterstitialAds() {
+    IMediationSdk* sdk = Sdk();
+    if (!sdk) {
+        return;
+    }
+    const engine::Handle<AdsManager> self(this);
+    auto& events = sdk->Interstitial;
+    _interstitialHandlers.Clear();
+    _interstitialHandlers.Add(*_network.Get(), events.OnAdLoadedEvent, [self](const AdInfo& info) {
+        if (self) {
+            self->OnInterstitialLoaded(info);
+        }
+    });
+    _interstitialHandlers.Add(*_network.Get(), events.OnAdLoadFailedEvent, [self](const AdError&) {
+        if (self) {
+            self->RetryAfterFailure(self->interstitialRetryAttempt, &AdsManager::LoadInterstitial);
+            self->LogAdEvent(Names::INTER_AD, Names::INTER_LOAD_FAILED);
+        }
+    });
+    _interstitialHandlers.Add(*_network.Get(), events.OnAdDisplayedEvent, [](const AdInfo&) {
+        SendAttribution(Names::AF_INTERS_DISPLAYED);
+    });
+    _interstitialHandlers.Add(*_network.Get(), events.OnAdDisplayFailedEvent,
+                              [self](const AdError& error, const AdInfo&) {
+                                  if (self) {
+                                      self->OnInterstitialDisplayFailed(error);
+                                  }
+                              });
+    _interstitialHandlers.Add(*_network.Get(), events.OnAdClickedEvent, [self](const AdInfo&) {
+        if (self) {
+            self->OnInterstitialClicked();
+        }
+    });
+    _interstitialHandlers.Add(*_network.Get(), events.OnAdHiddenEvent, [self](const AdInfo&) {
+        if (self) {
+            self->OnInterstitialHidden();
+        }
+    });
+    _interstitialHandlers.Add(*_network.Get(), events.OnAdRevenuePaidEvent, [self](const AdInfo& info) {
+        if (self) {
+            self->OnAdRevenuePaid(info);
+        }
+    });
+    LoadInterstitial();
+}
+
+void AdsManager::InitializeRewardedAds() {
+    IMediationSdk* sdk = Sdk();
+    if (!sdk) {
+        return;
+    }
+    const engine::Handle<AdsManager> self(this);
+    auto& events = sdk->Rewarded;
+    auto reloadSoon = [self] {
+        if (self) {
+            self->Schedule(RELOAD_AFTER_SHOW_DELAY, &AdsManager::LoadRewardedAd);
+        }
+    };
+    _rewardedHandlers.Clear();
+    _rewardedHandlers.Add(*_network.Get(), events.OnAdLoadedEvent, [self](const AdInfo&) {
+        if (self) {
+            self->rewardedRetryAttempt = 0;
+            self->LogAdEvent(Names::REWARD_AD, Names::REWARD_LOADED);
+        }
+    });
+    _rewardedHandlers.Add(*_network.Get(), events.OnAdLoadFailedEvent, [self](const AdError&) {
+        if (self) {
+            self->RetryAfterFailure(self->rewardedRetryAttempt, &AdsManager::LoadRewardedAd);
+            self->LogAdEvent(Names::REWARD_AD, Names::REWARD_LOAD_FAILED);
+        }
+    });
+    _rewardedHandlers.Add(*_network.Get(), events.OnAdDisplayedEvent, [self, reloadSoon](const AdInfo&) {
+        SendAttribution(Names::AF_REWARDED_DISPLAYED);
+        reloadSoon();
+        if (self) {
+            self->LogAdEvent(Names::REWARD_AD, Names::REWARD_DISPLAYED);
+        }
+    });
+    // The pending action stays, and so does ResumeFromAds.
+    _rewardedHandlers.Add(*_network.Get(), events.OnAdDisplayFailedEvent,
+                          [self, reloadSoon](const AdError&, const AdInfo&) {
+                              reloadSoon();
+                              if (self) {
+                                  self->LogAdEvent(Names::REWARD_AD, Names::REWARD_SHOW_FAILED);
+                              }
+                          });
+    _rewardedHandlers.Add(*_network.Get(), events.OnAdClickedEvent,
+                          [](const AdInfo&) { engine::Log::Info("Rewarded ad clicked"); });
+    // Closing does not run the pending action: before the reward it grants nothing.
+    _rewardedHandlers.Add(*_network.Get(), events.OnAdHiddenEvent, [self, reloadSoon](const AdInfo&) {
+        reloadSoon();
+        AppOpenAdManager::ResumeFromAds = false;
+        if (self) {
+            self->LogAdEvent(Names::REWARD_AD, Names::REWARD_DISMISSED);
+        }
+    });
+    _rewardedHandlers.Add(*_network.Get(), events.OnAdRevenuePaidEvent, [self](const AdInfo& info) {
+        if (self) {
+            self->OnAdRevenuePaid(info);
+        }
+    });
+    _rewardedHandlers.Add(*_network.Get(), events.OnAdReceivedRewardEvent, [self](const AdInfo&) {
+        if (self) {
+            self->OnRewardReceived();
+        }
+    });
+    Schedule(REWARDED_FIRST_LOAD_DELAY, &AdsManager::LoadRewardedAd);
+}
+
+void AdsManager::InitializeBannerAds() {
+    IMediationSdk* sdk = Sdk();
+    if (isDebug || !sdk) {
+        return;
+    }
+    const engine::Handle<AdsManager> self(this);
+    _bannerHandlers.Clear();
+    _bannerHandlers.Add(*_network.Get(), sdk->Banner.OnAdLoadedEvent, [self](const AdInfo& info) {
+        if (self) {
+            self->bannerRetryAttempt = 0;
+            engine::Log::Info("Banner Loaded: ", info.AdUnitIdentifier);
+            self->LogAdEvent(Names::BANNER_AD, Names::BANNER_LOADED);
+        }
+    });
+    _bannerHandlers.Add(*_network.Get(), sdk->Banner.OnAdLoadFailedEvent, [self](const AdError& error) {
+        if (self) {
+            self->RetryAfterFailure(self->bannerRetryAttempt, &AdsManager::DelayInitBanner);
+            self->LogAdEvent(Names::BANNER_AD, Names::BANNER_LOAD_FAIL, error.Message);
+        }
+    });
+    _bannerHandlers.Add(*_network.Get(), sdk->Banner.OnAdRevenuePaidEvent, [self](const AdInfo& info) {
+        if (self) {
+            self->OnAdRevenuePaid(info);
+        }
+    });
+    Schedule(AD_VIEW_SETUP_DELAY, &AdsManager::DelayInitBanner);
+}
+
+void AdsManager::InitializeMRecAds() {
+    IMediationSdk* sdk = Sdk();
+    if (!sdk) {
+        return;
+    }
+    const engine::Vec2 screen = AdScreenPixels();
+    const float density = sdk->ScreenDensity();
+    mrecBottomX = MREC_BOTTOM_X_SHARE * (screen.x / density);
+    mrecBottomY = MREC_BOTTOM_Y_SHARE * (screen.y / density);
+    const engine::Handle<AdsManager> self(this);
+    _mrecHandlers.Clear();
+    _mrecHandlers.Add(*_network.Get(), sdk->MRec.OnAdLoadedEvent, [self](const AdInfo&) {
+        if (self) {
+            self->mrecsRetryAttempt = 0;
+        }
+    });
+    _mrecHandlers.Add(*_network.Get(), sdk->MRec.OnAdLoadFailedEvent, [self](const AdError&) {
+        if (self) {
+            self->RetryAfterFailure(self->mrecsRetryAttempt, &AdsManager::DelayInitMrecs);
+        }
+    });
+    _mrecHandlers.Add(*_network.Get(), sdk->MRec.OnAdClickedEvent, [](const AdInfo&) {});
+    _mrecHandlers.Add(*_network.Get(), sdk->MRec.OnAdRevenuePaidEvent, [self](const AdInfo& info) {
+        if (self) {
+            self->OnAdRevenuePaid(info);
+        }
+    });
+    Schedule(AD_VIEW_SETUP_DELAY, &AdsManager::DelayInitMrecs);
+}
+
+void AdsManager::DelayInitBanner() {
+    IMediationSdk* sdk = Sdk();
+    if (!sdk) {
+        return;
+    }
+    sdk->CreateBanner(BANNER_AD_UNIT_ID, AdViewPosition::BottomCenter);
+    sdk->SetBannerExtraParameter(BANNER_AD_UNIT_ID, "adaptive_banner", "false");
+    sdk->SetBannerBackgroundColor(BANNER_AD_UNIT_ID, engine::Color::Hex(0x000000));
+    sdk->SetBannerWidth(BANNER_AD_UNIT_ID, AdScreenPixels().x);
+    // A re-created banner starts hidden, whatever was asked before.
+    isBannerShowing = true;
+    HideBanner();
+}
+
+void AdsManager::DelayInitMrecs() {
+    if (IMediationSdk* sdk = Sdk()) {
+        sdk->CreateMRec(MREC_AD_UNIT_ID, AdViewPosition::BottomCenter);
+    }
+}
+
+void AdsManager::ReinitAdSdk() {
+    IMediationSdk* sdk = Sdk();
+    if (sdk && CheckInternet() && !sdk->IsInitialized()) {
+        sdk->SetSdkKey(SDK_KEY);
+        sdk->InitializeSdk();
+    }
+}
+
+void AdsManager::TryInitAndRequestAd() {
+    ReinitAdSdk();
+    LoadRewardedAd();
+    LoadInterstitial();
+    InitializeBannerAds();
+}
+
+void AdsManager::CheckBanner() {
+    _bannerHandlers.Clear();
+    InitializeBannerAds();
+}
+
+void AdsManager::CheckMRECS() {
+    _mrecHandlers.Clear();
+    InitializeMRecAds();
+}
+
+// --- loading -----------------------------------------------------------------------------
+
+void AdsManager::LoadInterstitial() {
+    engine::Log::Info("Load Full Ads");
+    IMediationSdk* sdk = Sdk();
+    if (!sdk || !sdk->IsInitialized()) {
+        RetryAfterFailure(interstitialRetryAttempt, &AdsManager::LoadInterstitial);
+        engine::Log::Info("ReLoad Full Ads - Max Not Ready");
+        return;
+    }
+    engine::Log::Info("Load Full Ads - Max Ready");
+    if (sdk->IsInterstitialReady(INTERSTITIAL_AD_UNIT_ID)) {
+        engine::Log::Info("Load Full Ads - AdsIsReady - Not Load");
+        return;
+    }
+    sdk->LoadInterstitial(INTERSTITIAL_AD_UNIT_ID);
+    tracking_timeLoadAds = WholeGameSeconds();
+}
+
+void AdsManager::LoadRewardedAd() {
+    IMediationSdk* sdk = Sdk();
+    if (sdk && sdk->IsInitialized() && !sdk->IsRewardedAdReady(REWARDED_AD_UNIT_ID)) {
+        sdk->LoadRewardedAd(REWARDED_AD_UNIT_ID);
+    }
+}
+
+// --- interstitial breaks -----------------------------------------------------------------
 
 void AdsManager::ShowAdUnit(std::function<void()> actionDone, const std::string& position,
                             std::function<void()> hasAd, bool ignore_ads_interval) {
-    (void)hasAd;
-    (void)ignore_ads_interval;
+    if (isDebug) {
+        Run(actionDone);
+        return;
+    }
     forceAdsPosition = position;
-    Run(actionDone);  // debug mode: the break ends at once
+    if (!IsDone()) {
+        Run(actionDone);
+        return;
+    }
+    if (!doneAdsInterval && !ignore_ads_interval) {
+        engine::Log::Info("miss time");
+        Run(actionDone);
+        return;
+    }
+    SendAttribution(Names::AF_INTERS_LOGICGAME);
+    IMediationSdk* sdk = Sdk();
+    if (sdk && sdk->IsInterstitialReady(INTERSTITIAL_AD_UNIT_ID)) {
+        AppOpenAdManager::ResumeFromAds = true;
+        engine::Log::Info("ad ready, show ad");
+        SendAttribution(Names::AF_INTERS_LOADED);
+        doneAdsInterval = false;
+        actionFullAds = std::move(actionDone);
+        isAdsShowing = true;
+        Run(hasAd);
+        sdk->ShowInterstitial(INTERSTITIAL_AD_UNIT_ID, "");
+        return;
+    }
+    // The direct network's interstitial, under its own interval; ours stays as it is.
+    if (GoogleMobileAdsManager* direct = GoogleMobileAdsManager::instance()) {
+        direct->ShowAdInter(std::move(actionDone));
+    } else {
+        Run(actionDone);
+    }
 }
 
+void AdsManager::OnInterstitialLoaded(const AdInfo&) {
+    interstitialRetryAttempt = 0;
+    LogAdEvent(Names::INTER_AD, Names::INTER_LOADED);
+    LogAdEvent(Names::INTER_AD, std::string(Names::INTER_LOADED_TIME) +
+                                    std::to_string(WholeGameSeconds() - tracking_timeLoadAds));
+}
+
+// An interstitial that closes or fails ends its break, and runs a rewarded action that
+// no reward consumed.
+void AdsManager::RunPendingAfterFullScreen() {
+    if (actionFullAds) {
+        RunAndClear(actionFullAds);
+        doneAdsInterval = false;
+        StartIntervalWait();
+    }
+    if (actionRewarded) {
+        RunAndClear(actionRewarded);
+    }
+}
+
+void AdsManager::OnInterstitialDisplayFailed(const AdError& error) {
+    engine::Log::Info("Interstitial failed to display with error code: ", error.Message);
+    RunPendingAfterFullScreen();
+    Schedule(RELOAD_AFTER_SHOW_DELAY, &AdsManager::LoadInterstitial);
+    LogAdEvent(Names::INTER_AD, Names::INTER_SHOW_FAILED);
+}
+
+void AdsManager::OnInterstitialClicked() {
+    LogAdEvent(Names::INTER_AD, Names::INTER_CLICK);
+    LogAdEvent(Names::INTER_AD, std::string(Names::INTER_CLICK) + "_" + forceAdsPosition);
+}
+
+void AdsManager::OnInterstitialHidden() {
+    RunPendingAfterFullScreen();
+    AppOpenAdManager::ResumeFromAds = false;
+    Schedule(RELOAD_AFTER_SHOW_DELAY, &AdsManager::LoadInterstitial);
+    LogAdEvent(Names::INTER_AD, Names::INTER_CLOSED);
+    LogAdEvent(Names::INTER_AD, std::string(Names::INTER_CLOSED) + "_" + forceAdsPosition);
+}
+
+// --- rewarded videos ---------------------------------------------------------------------
+
 void AdsManager::ShowRewardVideo(std::function<void()> actionDone, const std::string& position) {
+    if (isDebug) {
+        Run(actionDone);
+        return;
+    }
     rewardAdsPosition = position;
-    Run(actionDone);  // debug mode: the reward is earned at once
+    SendAttribution(Names::AF_REWARDED_LOGICGAME);
+    IMediationSdk* sdk = Sdk();
+    if (sdk && sdk->IsRewardedAdReady(REWARDED_AD_UNIT_ID)) {
+        AppOpenAdManager::ResumeFromAds = true;
+        SendAttribution(Names::AF_REWARDED_LOADED);
+        actionRewarded = std::move(actionDone);
+        isAdsShowing = true;
+        sdk->ShowRewardedAd(REWARDED_AD_UNIT_ID, position);
+        return;
+    }
+    // Nothing to show: the action is dropped and the player may press again.
+    ShowMessage(Names::ADS_NOT_READY);
+    if (CheckInternet()) {
+        LogAdEvent(Names::REWARD_AD, Names::REWARD_NOT_READY_ONLINE);
+    } else {
+        ShowMessage(Names::NO_INTERNET);
+        LogAdEvent(Names::REWARD_AD, Names::REWARD_NOT_READY_OFFLINE);
+    }
+}
+
+void AdsManager::OnRewardReceived() {
+    if (actionRewarded) {
+        // The action is read again when the wait ends: a newer request may have replaced it.
+        Korvane::InvokeDelayRealtime(this, static_cast<float>(REWARD_DELAY_SECONDS),
+                                     [] { RunAndClear(actionRewarded); });
+    }
+    doneAdsInterval = false;
+    StartIntervalWait();
+    LogAdEvent(Names::REWARD_AD, Names::REWARD_REWARDED);
+    LogAdEvent(Names::REWARD_AD, std::string(Names::REWARD_REWARDED) + "_" + rewardAdsPosition);
+}
+
+// --- interval ----------------------------------------------------------------------------
+
+bool AdsManager::IsDone() const {
+    return Prefs().GetInt(DONE_ADS_KEY, 0) > 2;
 }
 
 void AdsManager::SetDone() {
-    auto& prefs = engine::PreferenceStore::Shared();
-    prefs.SetInt(kDoneAdsKey, prefs.GetInt(kDoneAdsKey, 0) + 1);
-    prefs.Save();
+    Prefs().SetInt(DONE_ADS_KEY, Prefs().GetInt(DONE_ADS_KEY, 0) + 1);
+    Prefs().Save();
 }
 
-bool AdsManager::IsDone() const {
-    return engine::PreferenceStore::Shared().GetInt(kDoneAdsKey, 0) > 2;
+void AdsManager::SetAdsInterval() {
+    doneAdsInterval = false;
+    StartIntervalWait();
 }
+
+void AdsManager::CheckResetAdsInterval() {
+    if (!isAdsShowing) {
+        return;
+    }
+    engine::Log::Info("Reset AdsShowing");
+    isAdsShowing = false;
+    doneAdsInterval = false;
+    StartIntervalWait();
+}
+
+// Waits are never cancelled: the first to end re-opens the gate.
+void AdsManager::StartIntervalWait() {
+    const RemoteConfigControl* config = RemoteConfigControl::instance();
+    const int seconds = config ? config->ads_interval_android : DEFAULT_ADS_INTERVAL;
+    const engine::Handle<AdsManager> self(this);
+    Korvane::InvokeDelayRealtime(this, static_cast<float>(seconds), [self] {
+        if (self) {
+            self->doneAdsInterval = true;
+        }
+    });
+}
+
+// --- banner and medium rectangle ---------------------------------------------------------
 
 void AdsManager::ShowBanner() {
+    if (isBannerShowing) {
+        return;
+    }
     isBannerShowing = true;
+    if (IMediationSdk* sdk = Sdk()) {
+        sdk->ShowBanner(BANNER_AD_UNIT_ID);
+    }
 }
 
 void AdsManager::HideBanner() {
+    if (!isBannerShowing) {
+        return;
+    }
     isBannerShowing = false;
+    if (IMediationSdk* sdk = Sdk()) {
+        sdk->HideBanner(BANNER_AD_UNIT_ID);
+    }
 }
 
-void AdsManager::HideMRECs() {}
+void AdsManager::ToggleBannerVisibility() {
+    IMediationSdk* sdk = Sdk();
+    if (sdk) {
+        if (isBannerShowing) {
+            sdk->HideBanner(BANNER_AD_UNIT_ID);
+        } else {
+            sdk->ShowBanner(BANNER_AD_UNIT_ID);
+        }
+    }
+    isBannerShowing = !isBannerShowing;
+}
+
+void AdsManager::ShowMRECsBottom() {
+    IMediationSdk* sdk = Sdk();
+    if (isDebug || !sdk) {
+        return;
+    }
+    sdk->ShowMRec(MREC_AD_UNIT_ID);
+    engine::Log::Diagnostic("==============================SHOW MREC");
+    sdk->UpdateMRecPosition(MREC_AD_UNIT_ID, mrecBottomX, mrecBottomY);
+}
+
+void AdsManager::ShowMRECsCenter() {
+    IMediationSdk* sdk = Sdk();
+    if (isDebug || !sdk) {
+        return;
+    }
+    sdk->ShowMRec(MREC_AD_UNIT_ID);
+    sdk->UpdateMRecPosition(MREC_AD_UNIT_ID, AdViewPosition::Centered);
+}
+
+void AdsManager::ShowMRECsTop() {
+    IMediationSdk* sdk = Sdk();
+    if (isDebug || !sdk) {
+        return;
+    }
+    sdk->ShowMRec(MREC_AD_UNIT_ID);
+    sdk->UpdateMRecPosition(MREC_AD_UNIT_ID, AdViewPosition::TopCenter);
+}
+
+void AdsManager::HideMRECs() {
+    if (IMediationSdk* sdk = Sdk()) {
+        sdk->HideMRec(MREC_AD_UNIT_ID);
+    }
+}
+
+void AdsManager::SetOnHideMRECCanShowAOA() {
+    AppOpenAdManager::ResumeFromAds = false;
+}
+
+// --- reports and messages ----------------------------------------------------------------
+
+void AdsManager::OnAdRevenuePaid(const AdInfo& info) {
+    ReportAdRevenue(AdRevenueReport{.analyticsPlatform = "AppLovin",
+                                    .attributionPlatform = "appLovin",
+                                    .mediationPlatform = Names::MEDIATION_PLATFORM_APPLOVIN,
+                                    .source = info.NetworkName,
+                                    .unitName = info.AdUnitIdentifier,
+                                    .format = info.AdFormat,
+                                    .placement = info.Placement,
+                                    .value = info.Revenue});
+}
+
+bool AdsManager::CheckInternet() const {
+    return Korvane::DeviceInfo::HasInternet();
+}
+
+void AdsManager::ShowMessage(const std::string& msg) {
+    Korvane::SystemToast::Show(msg);
+}
+
+void AdsManager::LogAdEvent(const std::string& evName, const std::string& placement,
+                            const std::string& error) {
+    if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
+        analytics->LogAdsEvent(evName, placement, error);
+    }
+}
