@@ -93,11 +93,11 @@ void GoogleMobileAdsManager::StartWait(bool GoogleMobileAdsManager::*flag, int s
 // --- interstitial ------------------------------------------------------------------------
 
 void GoogleMobileAdsManager::LoadInterstitialAd() {
+    _interstitialHandlers.Clear();  // before the ad whose events they listen to goes
     if (interstitialAd) {
         interstitialAd->Destroy();
         interstitialAd.reset();
     }
-    _interstitialHandlers.Clear();
     IDirectAdSdk* sdk = Sdk();
     if (!sdk) {
         return;

@@ -245,14 +245,10 @@ TEST_F(BackOffTest, EveryFormatCountsItsOwnFailures) {
 
 TEST_F(AdsManagerTest, WithoutAMediatedInterstitialTheDirectNetworkServesTheBreak) {
     PlaceManagers();
-    Step(1.0);
-    // Spend the mediated interstitial on a break, then take its reload away.
     SimulatedAdConfig empty = Config();
     empty.fillRate = 0.0;
     network->Configure(empty);
-    ASSERT_FALSE(network->Mediation().IsInterstitialReady(AdsManager::INTERSTITIAL_AD_UNIT_ID) &&
-                 false);
-    // Take the ready mediated interstitial out of play by showing it as a rewarded-free break.
+    // Spend the ready mediated interstitial; its reload finds nothing.
     ads->ShowAdUnit([] {}, "claim", nullptr, true);
     Step(0.1);
     CloseEarly();
