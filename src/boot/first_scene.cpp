@@ -9,6 +9,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/ads/ads_settings.h"
 #include "services/ads/app_open_ad_manager.h"
+#include "services/ads/gdpr_manager.h"
 #include "services/ads/google_mobile_ads_manager.h"
 #include "services/ads/sim/simulated_ad_network.h"
 #include "services/analytics/analytics_manager.h"
@@ -41,13 +42,13 @@ void BuildFirstScene() {
     Place<AnalyticsManager>(rt, "AnalyticsManager");
     // The ad network before the managers that take their SDKs from it.
     if (AdsSettings::Mode() == EAdsMode::Sim) {
-        rt.CreateGameObject("AdNetwork")
-            ->AddComponent<SimulatedAdNetwork>()
-            ->Configure(SimulatedAdConfig::FromDevSettings());
+        Place<SimulatedAdNetwork>(rt, "AdNetwork")->Configure(SimulatedAdConfig::FromDevSettings());
     }
     Place<AdsManager>(rt, "AdsManager");
     Place<GoogleMobileAdsManager>(rt, "GoogleMobileAdsManager");
     Place<AppOpenAdManager>(rt, "AppOpenAdManager");
+    // The consent pass may outlast the first scene.
+    rt.DontDestroyOnLoad(Place<GDPRManager>(rt, "GDPRManager")->gameObject());
     PlaceNotifications(rt);
     Place<Varnel::InitScreen>(rt, "InitScreen");
     BuildSplash(rt);

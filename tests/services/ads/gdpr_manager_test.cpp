@@ -1,0 +1,67 @@
+#include "services/ads/gdpr_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/log.h"
+#include "services/ads/ads_fixture.h"
+#include "services/ads/sim/sim_consent_service.h"
+
+namespace {
+
+struct ConsentCase {
+    const char* name;
+    bool online;
+    bool region;
+    bool formShown;
+};
+
+class ConsentTest : public adstest::AdsFixture, public ::testing::WithParamInterface<ConsentCase> {
+  protected:
+    SimulatedAdConfig Config() const override {
+        SimulatedAdConfig c = AdsFixture::Config();
+        c.consentRequired = GetParam().region;
+        return c;
+    }
+    void StartConsent() {
+        reachability.reachable = GetParam().online;
+        rt.CreateGameObject("GDPRManager")->AddComponent<GDPRManager>();
+        Step(0.3);
+    }
+};
+
+TEST_P(ConsentTest, TheFormShowsOnlyWhereConsentIsRequired) {
+    engine::Log::StartCapture();
+    StartConsent();
+    const std::string log = engine::Log::StopCapture();
+    EXPECT_EQ(network->IsConsentFormShowing(), GetParam().formShown);
+    EXPECT_EQ(log.find("Consent information update failed") != std::string::npos,
+              !GetParam().online)
+        << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConsentTest,
+                         ::testing::Values(ConsentCase{"OutsideConsentRegions", true, false, false},
+                                           ConsentCase{"InAConsentRegion", true, true, true},
+                                           ConsentCase{"NoNetwork", false, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ConsentRegionTest : public ConsentTest {};
+
+TEST_P(ConsentRegionTest, AFormClosedWithoutAnAnswerComesBackUntilConsentIsGiven) {
+    StartConsent();
+    ASSERT_TRUE(network->IsConsentFormShowing());
+    network->AnswerConsentForm(false);
+    Step(0.2);
+    EXPECT_TRUE(network->IsConsentFormShowing());
+    EXPECT_EQ(network->ConsentSim().FormsShown(), 2);
+    network->AnswerConsentForm(true);
+    Step(0.2);
+    EXPECT_FALSE(network->IsConsentFormShowing());
+    EXPECT_EQ(network->ConsentSim().FormsShown(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Region, ConsentRegionTest,
+                         ::testing::Values(ConsentCase{"InAConsentRegion", true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
