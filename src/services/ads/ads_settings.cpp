@@ -73,6 +73,7 @@ SimulatedAdConfig SimulatedAdConfig::FromDevSettings() {
     Apply("ads_close_delay", config.interstitialCloseDelay);
     Apply("ads_reward_seconds", config.rewardedSeconds);
     Apply("ads_app_open_close_delay", config.appOpenCloseDelay);
+    Apply("ads_collapsible_cap", config.collapsibleCapSeconds);
     config.revenueMax = std::max(config.revenueMax, config.revenueMin);
     if (auto seed = engine::DevSettings::GetInt("ads_seed")) {
         config.seed = static_cast<uint32_t>(*seed);

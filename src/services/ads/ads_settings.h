@@ -35,6 +35,9 @@ struct SimulatedAdConfig {
     double interstitialCloseDelay = 3.0;  // before the close button shows ("ads_close_delay")
     double rewardedSeconds = 5.0;         // the rewarded countdown ("ads_reward_seconds")
     double appOpenCloseDelay = 2.0;       // ("ads_app_open_close_delay")
+    // The network's own cap: a collapsible banner opens over the screen only when none
+    // did within this long ("ads_collapsible_cap").
+    double collapsibleCapSeconds = 60.0;
 
     // The settings a player gets from `make play`: most loads fill, after a short wait.
     static SimulatedAdConfig ForPlay();

@@ -37,6 +37,10 @@ TEST_F(CollapsibleBannerTest, ItExpandsOnceAndStartsItsCapping) {
     EXPECT_FALSE(network->DirectSim().Banner().expanded) << "it expands only once";
     Step(1.0);
     EXPECT_TRUE(direct->doneCollapInterval);
+    direct->LoadBannerAds(false);
+    Step(0.2);
+    EXPECT_TRUE(network->DirectSim().Banner().visible);
+    EXPECT_FALSE(network->DirectSim().Banner().expanded) << "the network caps expansions";
 }
 
 TEST_F(CollapsibleBannerTest, SwitchedOffRemotelyNothingShows) {

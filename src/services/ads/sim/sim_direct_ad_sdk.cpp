@@ -206,12 +206,16 @@ class SimDirectAdSdk::BannerView : public IDirectBannerView,
             }
         });
     }
-    // A collapsible banner opens over the screen the first time it is seen.
+    // A collapsible banner opens over the screen the first time it is seen, unless the
+    // network's cap holds it back.
     void ExpandOnce() {
         if (!_collapsible || _expandedOnce || !_loaded || !_shown || _destroyed) {
             return;
         }
         _expandedOnce = true;
+        if (!_network.DirectSim().TakeExpansion()) {
+            return;
+        }
         _expanded = true;
         RaiseOnSelf([](BannerView& view) { view.OnAdFullScreenContentOpened.Invoke(); });
     }
@@ -227,6 +231,15 @@ class SimDirectAdSdk::BannerView : public IDirectBannerView,
     bool _expanded = false;
     bool _expandedOnce = false;
 };
+
+bool SimDirectAdSdk::TakeExpansion() {
+    const double now = engine::Runtime::Current()->clock().UnscaledTime();
+    if (now - _lastExpansion < _network.Config().collapsibleCapSeconds) {
+        return false;
+    }
+    _lastExpansion = now;
+    return true;
+}
 
 void SimDirectAdSdk::Initialize(std::function<void()> onInitialized) {
     _network.After(_network.Config().initDelay, [this, onInitialized = std::move(onInitialized)] {

@@ -45,9 +45,13 @@ class SimDirectAdSdk : public IDirectAdSdk {
     class BannerView;
 
   private:
+    // The network's cap on expansions: true (and counted) when a banner may open now.
+    bool TakeExpansion();
+
     SimulatedAdNetwork& _network;
     bool _mainThread = false;
     std::weak_ptr<BannerView> _banner;
     std::weak_ptr<INativeAdLoader> _lastNativeLoader;
     int _bannerLoads = 0;
+    double _lastExpansion = -1e9;
 };
