@@ -16,7 +16,7 @@
 #include "services/ads/app_open_ad_manager.h"
 #include "services/ads/google_mobile_ads_manager.h"
 #include "services/ads/network/ad_network_host.h"
-#include "services/ads/retry_back_off.h"
+#include "framework/core/retry_back_off.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/remote_config/remote_config_control.h"
 #include "services/service_instance.h"

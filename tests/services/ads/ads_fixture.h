@@ -57,7 +57,7 @@ struct RecordedEvents {
 };
 
 struct RecordingAnalytics : IAnalyticsService {
-    explicit RecordingAnalytics(RecordedEvents& events) : events(events) {}
+    explicit RecordingAnalytics(RecordedEvents& into) : events(into) {}
     void LogEvent(const std::string& name) override { events.analytics.push_back({name, {}}); }
     void LogEvent(const std::string& name, const AnalyticsParameters& p) override {
         events.analytics.push_back({name, p});
@@ -66,7 +66,7 @@ struct RecordingAnalytics : IAnalyticsService {
 };
 
 struct RecordingAttribution : IAttributionService {
-    explicit RecordingAttribution(RecordedEvents& events) : events(events) {}
+    explicit RecordingAttribution(RecordedEvents& into) : events(into) {}
     void SendEvent(const std::string& name) override { events.attribution.push_back(name); }
     void LogAdRevenue(const std::string&, const std::string&, double, const std::string&,
                       const std::vector<std::pair<std::string, std::string>>&) override {

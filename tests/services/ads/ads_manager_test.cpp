@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NotReadyCase{"Online", true, {Names::ADS_NOT_READY}, Names::REWARD_NOT_READY_ONLINE},
                       NotReadyCase{"Offline", false, {Names::ADS_NOT_READY, Names::NO_INTERNET},
                                    Names::REWARD_NOT_READY_OFFLINE}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(AdsManagerTest, ARewardRestartsTheInterstitialInterval) {
     PlaceManagers();

@@ -131,7 +131,7 @@ TEST_P(AppOpenOffer, WithoutAnAdOrSwitchedOffTheActionRunsAtOnce) {
 INSTANTIATE_TEST_SUITE_P(Cases, AppOpenOffer,
                          ::testing::Values(OfferCase{"NoAdLoaded", false, 1},
                                            OfferCase{"SwitchedOff", true, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 // Coming back from the background shows an app-open ad only when nothing else holds it.
 struct ResumeCase {
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppOpenResume,
                          ::testing::Values(ResumeCase{"AfterStartUp", true, false, true},
                                            ResumeCase{"DuringStartUp", false, false, false},
                                            ResumeCase{"FromARewardedVideo", true, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(AppOpenTest, AMediatedInterstitialThatFailedToDisplayKeepsTheResumeAdAway) {
     PlaceManagers();

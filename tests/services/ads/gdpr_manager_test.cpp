@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConsentTest,
                          ::testing::Values(ConsentCase{"OutsideConsentRegions", true, false, false},
                                            ConsentCase{"InAConsentRegion", true, true, true},
                                            ConsentCase{"NoNetwork", false, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 class ConsentRegionTest : public ConsentTest {};
 
@@ -62,6 +62,6 @@ TEST_P(ConsentRegionTest, AFormClosedWithoutAnAnswerComesBackUntilConsentIsGiven
 
 INSTANTIATE_TEST_SUITE_P(Region, ConsentRegionTest,
                          ::testing::Values(ConsentCase{"InAConsentRegion", true, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace

@@ -237,7 +237,11 @@ TEST_F(EndlessMenuTest, TappingTheBubbleHighlightsItsElementThenGrantsIt) {
     auto* highlight = dynamic_cast<HighlightElementPopup*>(shownView);
     ASSERT_NE(highlight, nullptr);
     const engine::Vec2 ring = highlight->RingCanvasPosition();
-    const engine::Vec2 at = Utilities::WorldToScreen(piece->transform().Position().XY());
+    // The ring centres on the piece's sparkle, which sits on its pill (further right for
+    // longer names).
+    const engine::GameObject* sparkle = piece->FXSparkle();
+    ASSERT_NE(sparkle, nullptr);
+    const engine::Vec2 at = Utilities::WorldToScreen(sparkle->transform().Position().XY());
     EXPECT_NEAR(ring.x, at.x, 60.0f) << "the ring sits on the piece, not in a corner";
     EXPECT_NEAR(ring.y, at.y, 60.0f);
     EXPECT_FALSE(user->IsUnlocked(offered)) << "granted when the highlight ends";

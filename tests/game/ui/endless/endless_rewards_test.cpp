@@ -119,8 +119,8 @@ TEST_P(EndlessRewardsTest, NewElementComesAfterTheVideoOrNotAtAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fill, EndlessRewardsTest, ::testing::Values(1.0, 0.0),
-                         [](const auto& info) {
-                             return std::string(info.param > 0.5 ? "AdFilled" : "NoAd");
+                         [](const auto& c) {
+                             return std::string(c.param > 0.5 ? "AdFilled" : "NoAd");
                          });
 
 }  // namespace
