@@ -300,6 +300,7 @@ void SimDirectAdSdk::LoadAppOpenAd(const std::string&, const AdRequest&,
 }
 
 std::shared_ptr<INativeAdLoader> SimDirectAdSdk::CreateNativeAdLoader(const std::string&) {
+    ++_nativeLoaders;
     auto loader = std::make_shared<SimNativeAdLoader>(_network);
     _lastNativeLoader = loader;
     return loader;

@@ -36,6 +36,7 @@ class SimDirectAdSdk : public IDirectAdSdk {
     // The player's collapse button on an expanded banner.
     void CollapseBanner();
     int BannerLoadRequests() const { return _bannerLoads; }
+    int NativeLoadersMade() const { return _nativeLoaders; }
     // Test hook: the last native ad loader made, for clicking its ad.
     std::shared_ptr<INativeAdLoader> LastNativeLoader() const { return _lastNativeLoader.lock(); }
     // The player taps a native ad: it reports the click, the advertiser's page opens and
@@ -53,5 +54,6 @@ class SimDirectAdSdk : public IDirectAdSdk {
     std::weak_ptr<BannerView> _banner;
     std::weak_ptr<INativeAdLoader> _lastNativeLoader;
     int _bannerLoads = 0;
+    int _nativeLoaders = 0;
     double _lastExpansion = -1e9;
 };
