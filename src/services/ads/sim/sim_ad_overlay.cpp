@@ -207,12 +207,16 @@ void SimAdOverlay::SyncFullScreen(SimulatedAdNetwork& network) {
         const double left = network.RewardSecondsLeft();
         kind = showing->rewardEarned ? "Reward earned!"
                                      : "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s";
-    } else if (showing->kind == Kind::AppOpen) {
-        kind = "Welcome back";
     }
     SetText(_kind, kind);
-    SetText(_fullScreen.line, showing->kind == Kind::AppOpen ? "Continue to the app" : "Tap Close to go back to the game");
     const double wait = network.SecondsUntilClosable();
+    std::string line = "Tap Close to go back to the game";
+    if (showing->kind == Kind::Rewarded && !showing->rewardEarned) {
+        line = "Watch to the end for your reward";
+    } else if (wait > 0.0) {
+        line = "You can close this ad in " + std::to_string(static_cast<int>(std::ceil(wait))) + " s";
+    }
+    SetText(_fullScreen.line, line);
     SetActive(_close, wait <= 0.0);
     const bool early = showing->kind == Kind::Rewarded && !showing->rewardEarned;
     SetText(_closeLabel, early ? "Skip" : "Close");
