@@ -38,10 +38,6 @@ IConsentService& SimulatedAdNetwork::Consent() {
     return *_consent;
 }
 
-void SimulatedAdNetwork::Awake() {
-    AdNetworkHost::Awake();
-}
-
 void SimulatedAdNetwork::OnDestroy() {
     AdNetworkHost::OnDestroy();
     _timers.clear();

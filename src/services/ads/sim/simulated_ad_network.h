@@ -86,7 +86,6 @@ class SimulatedAdNetwork : public AdNetworkHost {
     static constexpr float DENSITY = 3.0f;
 
   protected:
-    void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
