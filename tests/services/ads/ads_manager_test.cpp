@@ -145,6 +145,14 @@ class RewardNotReady : public AdsFixture, public ::testing::WithParamInterface<N
     }
 };
 
+class RewardNotReadyThenLoaded : public AdsFixture {
+    SimulatedAdConfig Config() const override {
+        SimulatedAdConfig c = AdsFixture::Config();
+        c.fillRate = 0.0;
+        return c;
+    }
+};
+
 TEST_P(RewardNotReady, ShowsTheToastsDropsTheActionAndRequestsNoLoad) {
     reachability.reachable = GetParam().online;
     PlaceManagers();
@@ -164,6 +172,21 @@ INSTANTIATE_TEST_SUITE_P(
                       NotReadyCase{"Offline", false, {Names::ADS_NOT_READY, Names::NO_INTERNET},
                                    Names::REWARD_NOT_READY_OFFLINE}),
     [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(RewardNotReadyThenLoaded, PressingAgainOnceAnAdHasLoadedGrantsTheReward) {
+    PlaceManagers();
+    int rewards = 0;
+    ads->ShowRewardVideo([&] { ++rewards; }, "");
+    EXPECT_EQ(toasts, std::vector<std::string>{Names::ADS_NOT_READY});
+    network->Configure(AdsFixture::Config());  // the network fills again
+    Step(70.0);                                // the next retry loads one
+    ASSERT_TRUE(network->Mediation().IsRewardedAdReady(AdsManager::REWARDED_AD_UNIT_ID));
+    ads->ShowRewardVideo([&] { ++rewards; }, "");
+    Step(0.1);
+    WatchAndClose();
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(toasts.size(), 1u);
+}
 
 TEST_F(AdsManagerTest, ARewardRestartsTheInterstitialInterval) {
     PlaceManagers();

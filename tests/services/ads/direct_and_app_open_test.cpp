@@ -166,6 +166,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppOpenResume,
                                            ResumeCase{"FromARewardedVideo", true, true, false}),
                          [](const auto& c) { return std::string(c.param.name); });
 
+TEST_F(AppOpenTest, ReturningWhileTheAppOpenAdIsStillOpenShowsNothingNew) {
+    PlaceManagers();
+    appOpen->isStart = false;
+    appOpen->ShowAdIfAvailable([] {});
+    Step(0.1);
+    ASSERT_TRUE(appOpen->isShowingAd);
+    rt.NotifyPause(true);  // a click on the ad leaves the app
+    rt.NotifyPause(false);
+    Step(0.2);
+    EXPECT_TRUE(appOpen->isShowingAd);
+    EXPECT_TRUE(appOpen->IsAdAvailable()) << "the ad on screen was not asked to show again";
+    WatchAndClose();
+    EXPECT_FALSE(appOpen->isShowingAd);
+}
+
 TEST_F(AppOpenTest, AMediatedInterstitialThatFailedToDisplayKeepsTheResumeAdAway) {
     PlaceManagers();
     appOpen->isStart = false;

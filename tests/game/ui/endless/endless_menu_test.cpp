@@ -18,6 +18,7 @@
 #include "game/ui/endless/new_element_bubble.h"
 #include "game/ui/endless/number_text.h"
 #include "game/ui/tutorial/tutorial_combine_element_popup.h"
+#include "services/ads/ad_layout.h"
 #include "support/log_lines.h"
 
 namespace Varnel::testing {
@@ -153,7 +154,8 @@ class EndlessPhoneTest : public EndlessMenuTest, public ::testing::WithParamInte
         views->SetCanvasSize(GetParam().canvas);
         Frames(2);
         const float panelBottom = BoundsOf(panel->RectHolder()->gameObject()).Bottom();
-        ASSERT_GT(panelBottom, GetParam().canvas.y - 100.0f) << "laid out for this phone";
+        ASSERT_GT(panelBottom, GetParam().canvas.y - 100.0f - AdLayout::BANNER_HEIGHT)
+            << "laid out for this phone, above the banner strip";
     }
     void TearDown() override {
         EndlessMenuTest::TearDown();
