@@ -104,6 +104,11 @@ class AdsManager : public engine::Component {
     void OnDestroy() override;
 
   private:
+    static constexpr float REWARDED_FIRST_LOAD_DELAY = 0.3f;
+    static constexpr float AD_VIEW_SETUP_DELAY = 0.5f;
+    static constexpr float RELOAD_AFTER_SHOW_DELAY = 0.5f;
+
+    static void SendAttribution(const char* name);
     IMediationSdk* Sdk() const;
     engine::PreferenceStore& Prefs() const;
     void OnSdkInitialized();

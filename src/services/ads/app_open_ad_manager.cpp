@@ -118,13 +118,15 @@ void AppOpenAdManager::ShowAdIfAvailable(std::function<void()> actionDone) {
         }
         return;
     }
-    RegisterHandlers(*ad);
+    RegisterHandlers(ad);
     actionFullAds = std::move(actionDone);
     ad->Show();
 }
 
-void AppOpenAdManager::RegisterHandlers(IAppOpenAd& shown) {
+void AppOpenAdManager::RegisterHandlers(const std::shared_ptr<IAppOpenAd>& shownAd) {
     _adHandlers.Clear();
+    _shownAd = shownAd;
+    IAppOpenAd& shown = *shownAd;
     const engine::Handle<AppOpenAdManager> self(this);
     auto post = [self](std::function<void(AppOpenAdManager&)> work) {
         if (AppOpenAdManager* manager = self.Get()) {

@@ -50,12 +50,14 @@ class AppOpenAdManager : public engine::Component {
   private:
     void RequestLoad();
     void OnAppReturned();
-    void RegisterHandlers(IAppOpenAd& shown);
+    void RegisterHandlers(const std::shared_ptr<IAppOpenAd>& shownAd);
     // Runs `work` on the main thread through the dispatcher, while this manager lives.
     void OnMainThread(std::function<void(AppOpenAdManager&)> work);
     static void RunAndClearAction();
 
     engine::Handle<AdNetworkHost> _network;
+    // The ad whose events the handlers listen to, kept as long as they do.
+    std::shared_ptr<IAppOpenAd> _shownAd;
     engine::EventSubscriptions _adHandlers;
     engine::Event<bool>::Token _pauseToken = 0;
     bool _registered = false;

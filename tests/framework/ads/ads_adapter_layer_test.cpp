@@ -88,6 +88,10 @@ struct RewardCase {
     int outcome;
 };
 
+void PrintTo(const RewardCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class AdapterReward : public AdapterLayerTest, public ::testing::WithParamInterface<RewardCase> {};
 
 TEST_P(AdapterReward, TheCallbackSaysWhetherTheRewardWasEarned) {

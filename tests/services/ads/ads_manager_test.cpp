@@ -137,6 +137,10 @@ struct NotReadyCase {
     const char* placement;
 };
 
+void PrintTo(const NotReadyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RewardNotReady : public AdsFixture, public ::testing::WithParamInterface<NotReadyCase> {
     SimulatedAdConfig Config() const override {
         SimulatedAdConfig c = AdsFixture::Config();

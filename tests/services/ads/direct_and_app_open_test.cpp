@@ -109,6 +109,10 @@ struct OfferCase {
     int appOpenAds;
 };
 
+void PrintTo(const OfferCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class AppOpenOffer : public AdsFixture, public ::testing::WithParamInterface<OfferCase> {
     SimulatedAdConfig Config() const override {
         SimulatedAdConfig c = AdsFixture::Config();
@@ -140,6 +144,10 @@ struct ResumeCase {
     bool fromOwnAd;
     bool shows;
 };
+
+void PrintTo(const ResumeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AppOpenResume : public AdsFixture, public ::testing::WithParamInterface<ResumeCase> {};
 

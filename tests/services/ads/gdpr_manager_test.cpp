@@ -15,6 +15,10 @@ struct ConsentCase {
     bool formShown;
 };
 
+void PrintTo(const ConsentCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ConsentTest : public adstest::AdsFixture, public ::testing::WithParamInterface<ConsentCase> {
   protected:
     SimulatedAdConfig Config() const override {
