@@ -279,7 +279,7 @@ void AdsManager::ShowMRECsBottom() {
         return;
     }
     sdk->ShowMRec(MREC_AD_UNIT_ID);
-    engine::Log::Diagnostic("==============================SHOW MREC");
+    engine::Log::Info("==============================SHOW MREC");
     sdk->UpdateMRecPosition(MREC_AD_UNIT_ID, mrecBottomX, mrecBottomY);
 }
 

@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/runtime.h"
+#include "engine/log.h"
 #include "framework/ads/ads_manager.h"
+#include "support/log_lines.h"
 
 namespace Korvane::Ads {
 namespace {
@@ -126,7 +129,10 @@ TEST_F(AdapterLayerTest, ConsentStatusIsKeptInTheSaveRecord) {
     const std::string saved = manager->GetData().dump();
     ASSERT_TRUE(manager->SetData(saved));
     EXPECT_EQ(manager->ConsentStatus(), EConsentStatus::Yes);
+    engine::Log::StartCapture();
     EXPECT_FALSE(manager->SetData("{not json"));
+    EXPECT_THAT(test_support::ErrorLines(engine::Log::StopCapture()),
+                ::testing::ElementsAre(::testing::HasSubstr("unreadable consent record")));
     EXPECT_EQ(manager->ConsentStatus(), EConsentStatus::Unknown);
     AdsManager::OnConsentStatusChanged.Unsubscribe(token);
 }

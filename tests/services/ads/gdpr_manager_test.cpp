@@ -1,10 +1,12 @@
 #include "services/ads/gdpr_manager.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
 #include "services/ads/ads_fixture.h"
 #include "services/ads/sim/sim_consent_service.h"
+#include "support/log_lines.h"
 
 namespace {
 
@@ -38,9 +40,13 @@ TEST_P(ConsentTest, TheFormShowsOnlyWhereConsentIsRequired) {
     StartConsent();
     const std::string log = engine::Log::StopCapture();
     EXPECT_EQ(network->IsConsentFormShowing(), GetParam().formShown);
-    EXPECT_EQ(log.find("Consent information update failed") != std::string::npos,
-              !GetParam().online)
-        << log;
+    const std::vector<std::string> errors = test_support::ErrorLines(log);
+    if (GetParam().online) {
+        EXPECT_TRUE(errors.empty()) << log;
+    } else {
+        EXPECT_THAT(errors, ::testing::ElementsAre(
+                                ::testing::HasSubstr("Consent information update failed")));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConsentTest,
