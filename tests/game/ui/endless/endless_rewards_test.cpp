@@ -2,22 +2,14 @@
 // filled the reward arrives after the video; with nothing to show the player gets the
 // toast, nothing is granted and the screen stays usable.
 #include "endless_fixture.h"
-#include "engine/app/dev_settings.h"
-#include "framework/device/device_info.h"
-#include "framework/device/network_reachability.h"
-#include "framework/views/system_toast.h"
 #include "game/playfield/optional_views.h"
 #include "game/ui/element/formula_popup.h"
 #include "game/ui/endless/new_element_bubble.h"
-#include "services/ads/ad_event_names.h"
 #include "services/ads/sim/simulated_ad_network.h"
+#include "support/simulated_ads.h"
 
 namespace Varnel::testing {
 namespace {
-
-struct Online : Korvane::NetworkReachability {
-    bool IsReachable() override { return true; }
-};
 
 // Ends the highlight as soon as it starts.
 class InstantHighlight : public Korvane::BaseUIView, public IHighlightElementPopup {
@@ -32,18 +24,8 @@ class InstantHighlight : public Korvane::BaseUIView, public IHighlightElementPop
 
 class EndlessRewardsTest : public EndlessFixture, public ::testing::WithParamInterface<double> {
   protected:
-    static constexpr double VIDEO_SECONDS = 2.0;
-
     void SetUp() override {
-        Korvane::DeviceInfo::UseReachability(&online);
-        engine::DevSettings::Set("ads", "sim");
-        SimulatedAdConfig sim;
-        sim.fillRate = GetParam();
-        sim.rewardedSeconds = VIDEO_SECONDS;
-        network = rt.CreateGameObject("AdNetwork")->AddComponent<SimulatedAdNetwork>();
-        network->Configure(sim);
-        toastToken = Korvane::SystemToast::OnShown.Subscribe(
-            [this](const std::string& text) { toasts.push_back(text); });
+        ads = std::make_unique<test_support::SimulatedAds>(rt, GetParam());
         EndlessFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
@@ -56,39 +38,22 @@ class EndlessRewardsTest : public EndlessFixture, public ::testing::WithParamInt
 
     void TearDown() override {
         EndlessFixture::TearDown();
-        Korvane::SystemToast::OnShown.Unsubscribe(toastToken);
-        engine::DevSettings::Set("ads", "debug");
-        Korvane::DeviceInfo::UseReachability(nullptr);
+        ads.reset();
     }
 
     bool Filled() const { return GetParam() > 0.5; }
-
-    // The player watches the video to its end and closes it (when there is one).
     void WatchVideo() {
-        if (!network->Showing()) {
-            return;
-        }
-        Seconds(VIDEO_SECONDS + 0.5);
-        ASSERT_TRUE(network->CloseFullScreenAd());
-        Seconds(0.5);
+        ads->WatchVideo([this](double seconds) { Seconds(seconds); });
     }
 
     // Nothing of the ad is left in the way: the screen takes touches again.
     void ExpectScreenUsable() {
-        EXPECT_FALSE(network->Showing().has_value());
+        ads->ExpectDoneWith(Filled());
         EXPECT_TRUE(views->CanInteract());
         EXPECT_TRUE(views->IsSpecificViewShown(EndlessMenu::IDENTIFIER));
-        if (!Filled()) {
-            EXPECT_EQ(toasts, std::vector<std::string>{AdEventNames::ADS_NOT_READY});
-        } else {
-            EXPECT_TRUE(toasts.empty());
-        }
     }
 
-    Online online;
-    SimulatedAdNetwork* network = nullptr;
-    std::vector<std::string> toasts;
-    engine::Event<const std::string&>::Token toastToken = 0;
+    std::unique_ptr<test_support::SimulatedAds> ads;
 };
 
 TEST_P(EndlessRewardsTest, HintComesAfterTheVideoOrNotAtAll) {
@@ -96,7 +61,7 @@ TEST_P(EndlessRewardsTest, HintComesAfterTheVideoOrNotAtAll) {
     Frames(3);
     EXPECT_FALSE(views->IsSpecificViewShown(FormulaPopup::IDENTIFIER))
         << "nothing is granted before the reward";
-    EXPECT_EQ(network->Showing().has_value(), Filled());
+    EXPECT_EQ(ads->network->Showing().has_value(), Filled());
     WatchVideo();
     EXPECT_EQ(views->IsSpecificViewShown(FormulaPopup::IDENTIFIER), Filled());
     ExpectScreenUsable();
