@@ -7,8 +7,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "services/ads/ads_manager.h"
+#include "services/ads/ads_settings.h"
 #include "services/ads/app_open_ad_manager.h"
+#include "services/ads/gdpr_manager.h"
 #include "services/ads/google_mobile_ads_manager.h"
+#include "services/ads/sim/simulated_ad_network.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/notifications/notification_content.h"
 #include "services/notifications/notification_manager.h"
@@ -37,9 +40,15 @@ void BuildFirstScene() {
     Place<RemoteConfigControl>(rt, "RemoteConfigControl");
     Place<FirebaseManager>(rt, "FirebaseManager");
     Place<AnalyticsManager>(rt, "AnalyticsManager");
+    // The ad network before the managers that take their SDKs from it.
+    if (AdsSettings::Mode() == EAdsMode::Sim) {
+        Place<SimulatedAdNetwork>(rt, "AdNetwork")->Configure(SimulatedAdConfig::FromDevSettings());
+    }
     Place<AdsManager>(rt, "AdsManager");
     Place<GoogleMobileAdsManager>(rt, "GoogleMobileAdsManager");
     Place<AppOpenAdManager>(rt, "AppOpenAdManager");
+    // The consent pass may outlast the first scene.
+    rt.DontDestroyOnLoad(Place<GDPRManager>(rt, "GDPRManager")->gameObject());
     PlaceNotifications(rt);
     Place<Varnel::InitScreen>(rt, "InitScreen");
     BuildSplash(rt);

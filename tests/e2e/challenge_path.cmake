@@ -23,9 +23,10 @@ elemix_edit_record(UserData TutorialIndex 999)
 elemix_edit_record(MinigameSaveData isUnlockMode true)
 
 # Coordinates on the 1080x1920 reference canvas. The home screen's challenge button sits
-# at (540, 1100); the panel's first tiles at (281, 1450) and (539, 1450).
-set(WATER "281 1450")
-set(SECOND "539 1450")
+# at (540, 1100); the panel's first tiles, above the banner strip, at (281, 1300) and
+# (539, 1300).
+set(WATER "281 1300")
+set(SECOND "539 1300")
 set(FIELD_A "400 800")
 set(FIELD_B "420 805")
 set(CONTINUE_INTRO "540 1318")
@@ -34,7 +35,7 @@ string(APPEND steps "screenshot ${OUT}/02_intro.png\ntap ${CONTINUE_INTRO}\nwait
 string(APPEND steps "screenshot ${OUT}/03_badges_flying.png\nwait 1.5\n")
 string(APPEND steps "screenshot ${OUT}/04_level1.png\n")
 # The rewarded hint: the level's steps, with the clock stopped.
-string(APPEND steps "tap 982 850\nwait 1.0\nscreenshot ${OUT}/05_hint_steps.png\n")
+string(APPEND steps "tap 982 700\nwait 1.0\nscreenshot ${OUT}/05_hint_steps.png\n")
 string(APPEND steps "tap 540 1600\nwait 0.5\n")
 # Water + Fire = Steam, level 1's target.
 string(APPEND steps "drag ${WATER} ${FIELD_A} 0.4\nwait 0.3\n")

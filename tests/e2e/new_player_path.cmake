@@ -29,23 +29,24 @@ endif()
 
 # Start-up with a one-second bar: the first scene waits 2 s, the bar fills 1 s, 0.5 s
 # pause, then the home screen with the tutorial panel; its endless button sits at
-# (540, 840). Coordinates below are on the 1080x1920 reference canvas.
+# (540, 840). Coordinates below are on the 1080x1920 reference canvas; the panel's
+# first row sits at 1300, above the banner strip.
 set(steps "wait 2.6\nscreenshot ${OUT}/01_loading.png\nwait 1.4\n")
 string(APPEND steps "screenshot ${OUT}/02_home_tutorial.png\ntap 540 840\nwait 1.5\n")
 string(APPEND steps "screenshot ${OUT}/03_endless_combine_tutorial.png\n")
 # Water out of the panel onto the field, then Fire onto it: Steam, the first
 # combination, and the library tutorial points at the library button.
-string(APPEND steps "press 281 1450\nwait 0.5\nmove 400 1200\nmove 540 900\nwait 0.2\n")
+string(APPEND steps "press 281 1300\nwait 0.5\nmove 400 1200\nmove 540 900\nwait 0.2\n")
 string(APPEND steps "release 540 900\nwait 1.0\nscreenshot ${OUT}/04_first_piece.png\n")
-string(APPEND steps "press 539 1450\nwait 0.5\nmove 540 1200\nmove 540 905\nwait 0.3\n")
+string(APPEND steps "press 539 1300\nwait 0.5\nmove 540 1200\nmove 540 905\nwait 0.3\n")
 string(APPEND steps "release 540 905\nwait 2.0\nscreenshot ${OUT}/05_library_tutorial.png\n")
 # The library, its tutorial's element, the recipe popup; close it and go back.
-string(APPEND steps "tap 981 849\nwait 1.5\nscreenshot ${OUT}/06_library.png\n")
+string(APPEND steps "tap 981 699\nwait 1.5\nscreenshot ${OUT}/06_library.png\n")
 string(APPEND steps "tap 539 874\nwait 1.2\nscreenshot ${OUT}/07_detail_popup.png\n")
 string(APPEND steps "tap 539 1419\nwait 0.6\ntap 108 116\nwait 1.5\n")
 string(APPEND steps "screenshot ${OUT}/08_tap_tutorial.png\n")
 # The tap tutorial: a tap on a tile drops a piece and ends the tutorials.
-string(APPEND steps "tap 281 1450\nwait 1.5\nscreenshot ${OUT}/09_tutorials_done.png\n")
+string(APPEND steps "tap 281 1300\nwait 1.5\nscreenshot ${OUT}/09_tutorials_done.png\n")
 elemix_run(first_session "${steps}" --frames 1)
 elemix_expect_log(first_session "OPEN LoadingUI")
 elemix_expect_log(first_session "OPEN Menu/HomeMenu")

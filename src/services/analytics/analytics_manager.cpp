@@ -47,6 +47,17 @@ IAnalyticsService& AnalyticsManager::Service() {
     return *service_;
 }
 
+void AnalyticsManager::SetAttribution(std::unique_ptr<IAttributionService> attribution) {
+    attribution_ = std::move(attribution);
+}
+
+IAttributionService& AnalyticsManager::Attribution() {
+    if (!attribution_) {
+        attribution_ = std::make_unique<LocalAttributionService>();
+    }
+    return *attribution_;
+}
+
 engine::PreferenceStore& AnalyticsManager::Prefs() {
     return prefs_ ? *prefs_ : engine::PreferenceStore::Shared();
 }

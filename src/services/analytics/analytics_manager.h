@@ -33,6 +33,10 @@ class AnalyticsManager : public engine::Component {
     // The service events go to (default: the local JSON-lines stand-in).
     void SetService(std::unique_ptr<IAnalyticsService> service);
     IAnalyticsService& Service();
+    // The attribution SDK the ad managers send their events and revenue records to
+    // (default: the local JSON-lines stand-in).
+    void SetAttribution(std::unique_ptr<IAttributionService> attribution);
+    IAttributionService& Attribution();
     // Where the once-only markers live (default: the shared preference store).
     void SetPreferences(engine::PreferenceStore* prefs) { prefs_ = prefs; }
 
@@ -47,5 +51,6 @@ class AnalyticsManager : public engine::Component {
     engine::PreferenceStore& Prefs();
 
     std::unique_ptr<IAnalyticsService> service_;
+    std::unique_ptr<IAttributionService> attribution_;
     engine::PreferenceStore* prefs_ = nullptr;
 };

@@ -6,6 +6,7 @@
 
 #include "game/playfield/playfield_fixture.h"
 #include "game/playfield/playfield_look.h"
+#include "services/ads/ad_layout.h"
 
 namespace Varnel::testing {
 namespace {
@@ -51,10 +52,11 @@ TEST_P(ScreenFitTest, NewPiecesUseTheWholeFieldBetweenTheTopBarAndThePanel) {
     for (int i = 0; i < 200; ++i) {
         const engine::Vec2 at = Screen(controller->RandomPosInsideBounds());
         EXPECT_GE(at.y, 380.0f) << "below the top bar";
-        EXPECT_LE(at.y, canvasHeight - 700.0f) << "above the panel";
+        EXPECT_LE(at.y, canvasHeight - 700.0f - AdLayout::BANNER_HEIGHT) << "above the panel";
         lowest = std::max(lowest, at.y);
     }
-    EXPECT_GT(lowest, canvasHeight - 800.0f) << "down to just above the panel";
+    EXPECT_GT(lowest, canvasHeight - 800.0f - AdLayout::BANNER_HEIGHT)
+        << "down to just above the panel, which sits above the banner strip";
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenFitTest,

@@ -97,7 +97,7 @@ struct SideButtons {
 SideButtons BuildSideButtons(engine::GameObject& root) {
     SideButtons side;
     const float bottom =
-        EndlessLook::SAFE_MARGIN + EndlessLook::PANEL_HEIGHT + Look::SIDE_BOTTOM_GAP;
+        EndlessLook::PANEL_BOTTOM + EndlessLook::PANEL_HEIGHT + Look::SIDE_BOTTOM_GAP;
     auto at = [&](int fromBottom) {
         return engine::Vec2{-Look::EDGE, -(bottom + static_cast<float>(fromBottom) *
                                                         EndlessLook::SIDE_BUTTON_SPACING)};

@@ -74,7 +74,7 @@ engine::GameObject* BuildGutter(engine::GameObject& holder, const std::string& n
 }  // namespace
 
 ElementPanelParts BuildElementPanel(engine::GameObject& parent) {
-    engine::GameObject* root = CreateRect(parent, "ElementPanel", BOTTOM, {0, -Look::SAFE_MARGIN},
+    engine::GameObject* root = CreateRect(parent, "ElementPanel", BOTTOM, {0, -Look::PANEL_BOTTOM},
                                           {PANEL_WIDTH, Look::PANEL_HEIGHT});
     engine::GameObject* holder = CreateStretched(*root, "Holder");
     engine::Image* card = AddBox(*holder, Style::CARD, Look::PANEL_RADIUS);

@@ -3,12 +3,15 @@
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "framework/views/view_style.h"
+#include "services/ads/ad_layout.h"
 
 // Sizes and colours of the endless screen and its element panel, on the reference canvas
 // (1080 wide; taller screens only add height above the panel).
 namespace Varnel::EndlessLook {
 
 inline constexpr float SAFE_MARGIN = 24.0f;
+// The panel sits above the banner strip, so the banner never covers it.
+inline constexpr float PANEL_BOTTOM = SAFE_MARGIN + AdLayout::BANNER_HEIGHT;
 
 // --- element panel: a rounded card docked at the bottom ----------------------------------
 inline constexpr float PANEL_HEIGHT = 660.0f;

@@ -101,7 +101,7 @@ struct SideButtons {
 // A column along the right edge just above the panel, the rewarded hint on top.
 SideButtons BuildSideButtons(engine::GameObject& root) {
     SideButtons side;
-    const float bottom = Look::SAFE_MARGIN + Look::PANEL_HEIGHT + 28.0f;
+    const float bottom = Look::PANEL_BOTTOM + Look::PANEL_HEIGHT + 28.0f;
     auto at = [&](int fromBottom) {
         return engine::Vec2{-EDGE,
                             -(bottom + static_cast<float>(fromBottom) * Look::SIDE_BUTTON_SPACING)};

@@ -258,7 +258,7 @@ TEST_F(PanelTest, EditingTheSearchLiftsThePanelAboveTheKeyboard) {
     const float scale = views->RootCanvas()->ScaleFactor();
     EXPECT_FLOAT_EQ(panel->RectHolder()->AnchoredPosition().y, -700.0f / scale);
 
-    TapAt({540.0f, 500.0f});  // elsewhere ends the edit
+    TapAt({540.0f, 250.0f});  // elsewhere (above the lifted panel) ends the edit
     Frame();
     EXPECT_FALSE(panel->IsEditing());
     EXPECT_FLOAT_EQ(panel->RectHolder()->AnchoredPosition().y, 0.0f);

@@ -18,6 +18,7 @@
 #include "game/ui/endless/new_element_bubble.h"
 #include "game/ui/endless/number_text.h"
 #include "game/ui/tutorial/tutorial_combine_element_popup.h"
+#include "services/ads/ad_layout.h"
 #include "support/log_lines.h"
 
 namespace Varnel::testing {
@@ -153,7 +154,8 @@ class EndlessPhoneTest : public EndlessMenuTest, public ::testing::WithParamInte
         views->SetCanvasSize(GetParam().canvas);
         Frames(2);
         const float panelBottom = BoundsOf(panel->RectHolder()->gameObject()).Bottom();
-        ASSERT_GT(panelBottom, GetParam().canvas.y - 100.0f) << "laid out for this phone";
+        ASSERT_GT(panelBottom, GetParam().canvas.y - 100.0f - AdLayout::BANNER_HEIGHT)
+            << "laid out for this phone, above the banner strip";
     }
     void TearDown() override {
         EndlessMenuTest::TearDown();
@@ -237,7 +239,11 @@ TEST_F(EndlessMenuTest, TappingTheBubbleHighlightsItsElementThenGrantsIt) {
     auto* highlight = dynamic_cast<HighlightElementPopup*>(shownView);
     ASSERT_NE(highlight, nullptr);
     const engine::Vec2 ring = highlight->RingCanvasPosition();
-    const engine::Vec2 at = Utilities::WorldToScreen(piece->transform().Position().XY());
+    // The ring centres on the piece's sparkle, which sits on its pill (further right for
+    // longer names).
+    const engine::GameObject* sparkle = piece->FXSparkle();
+    ASSERT_NE(sparkle, nullptr);
+    const engine::Vec2 at = Utilities::WorldToScreen(sparkle->transform().Position().XY());
     EXPECT_NEAR(ring.x, at.x, 60.0f) << "the ring sits on the piece, not in a corner";
     EXPECT_NEAR(ring.y, at.y, 60.0f);
     EXPECT_FALSE(user->IsUnlocked(offered)) << "granted when the highlight ends";

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/event.h"
+
+namespace engine {
+
+// The listeners a screen or manager keeps on events that outlive it (static events, an ad
+// network's events): added while it needs them, all removed at once when it hides
+// or goes away.
+class EventSubscriptions {
+  public:
+    EventSubscriptions() = default;
+    EventSubscriptions(const EventSubscriptions&) = delete;
+    EventSubscriptions& operator=(const EventSubscriptions&) = delete;
+    ~EventSubscriptions() { Clear(); }
+
+    template <class... Args, class Listener>
+    void Add(Event<Args...>& event, Listener&& listener) {
+        const auto token = event.Subscribe(std::forward<Listener>(listener));
+        _unsubscribes.emplace_back([&event, token] { event.Unsubscribe(token); });
+    }
+
+    void Clear() {
+        std::vector<std::function<void()>> unsubscribes;
+        unsubscribes.swap(_unsubscribes);
+        for (const auto& unsubscribe : unsubscribes) {
+            unsubscribe();
+        }
+    }
+
+    // Drops the listeners without touching their events: for when the events' owner is
+    // already gone.
+    void Forget() { _unsubscribes.clear(); }
+
+    bool Empty() const { return _unsubscribes.empty(); }
+
+  private:
+    std::vector<std::function<void()>> _unsubscribes;
+};
+
+}  // namespace engine

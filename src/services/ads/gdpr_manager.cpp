@@ -1,0 +1,73 @@
+#include "services/ads/gdpr_manager.h"
+
+#include "engine/log.h"
+#include "services/ads/network/ad_network_host.h"
+
+void GDPRManager::Start() {
+    AdNetworkHost* network = AdNetworkHost::instance();
+    if (!network) {
+        return;  // no consent service in this run
+    }
+    _network = network;
+    ConsentRequestParameters parameters;
+    parameters.TagForUnderAgeOfConsent = false;
+    const engine::Handle<GDPRManager> self(this);
+    network->Consent().Update(parameters, [self](std::optional<AdError> error) {
+        if (self) {
+            self->OnConsentInfoUpdated(std::move(error));
+        }
+    });
+}
+
+void GDPRManager::OnConsentInfoUpdated(std::optional<AdError> error) {
+    if (error) {
+        engine::Log::Error("Consent information update failed: ", error->Message);
+        return;
+    }
+    AdNetworkHost* network = _network.Get();
+    if (network && network->Consent().IsConsentFormAvailable()) {
+        LoadConsentForm();
+    }
+}
+
+void GDPRManager::LoadConsentForm() {
+    AdNetworkHost* network = _network.Get();
+    if (!network) {
+        return;
+    }
+    const engine::Handle<GDPRManager> self(this);
+    network->Consent().LoadConsentForm(
+        [self](std::shared_ptr<IConsentForm> form, std::optional<AdError> error) {
+            if (self) {
+                self->OnLoadConsentForm(std::move(form), std::move(error));
+            }
+        });
+}
+
+void GDPRManager::OnLoadConsentForm(std::shared_ptr<IConsentForm> consentForm,
+                                    std::optional<AdError> error) {
+    if (error || !consentForm) {
+        engine::Log::Error("Consent form failed to load: ", error ? error->Message : "no form");
+        return;
+    }
+    _consentForm = std::move(consentForm);
+    AdNetworkHost* network = _network.Get();
+    if (!network || network->Consent().GetConsentStatus() != ConsentStatus::Required) {
+        return;
+    }
+    const engine::Handle<GDPRManager> self(this);
+    _consentForm->Show([self](std::optional<AdError> showError) {
+        if (self) {
+            self->OnShowForm(std::move(showError));
+        }
+    });
+}
+
+void GDPRManager::OnShowForm(std::optional<AdError> error) {
+    if (error) {
+        engine::Log::Error("Consent form failed to show: ", error->Message);
+        return;
+    }
+    // Back again for as long as consent is still required.
+    LoadConsentForm();
+}

@@ -1,0 +1,89 @@
+// The challenge's rewarded features over the simulated ad network: the hint, the extra
+// time and the continue after a loss arrive after the video when an ad fills; with none
+// the player gets the toast, nothing is granted and the screen stays usable.
+#include "challenge_fixture.h"
+#include "game/ui/challenge/challenge_mode_lose_popup_ui.h"
+#include "services/ads/sim/sim_direct_ad_sdk.h"
+#include "support/simulated_ads.h"
+
+namespace Varnel::testing {
+namespace {
+
+using EState = ChallengeMode::EState;
+
+class ChallengeRewardsTest : public ChallengeFixture, public ::testing::WithParamInterface<double> {
+  protected:
+    void SetUp() override {
+        ads = std::make_unique<test_support::SimulatedAds>(rt, GetParam());
+        ChallengeFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        Seconds(1.0);  // the SDK comes up and loads
+    }
+    void TearDown() override {
+        ChallengeFixture::TearDown();
+        ads.reset();
+    }
+    bool Filled() const { return GetParam() > 0.5; }
+    void WatchVideo() {
+        ads->WatchVideo([this](double seconds) { Seconds(seconds); });
+    }
+    void ExpectScreenUsable() {
+        ads->ExpectDoneWith(Filled());
+        EXPECT_TRUE(views->CanInteract());
+        EXPECT_TRUE(IsShown(ChallengeModeMenuUI::IDENTIFIER));
+    }
+
+    std::unique_ptr<test_support::SimulatedAds> ads;
+};
+
+TEST_P(ChallengeRewardsTest, HintComesAfterTheVideoOrNotAtAll) {
+    DismissIntro();
+    Tap(menu->HintButton());
+    Frames(3);
+    EXPECT_FALSE(IsShown(HintStepPopup::IDENTIFIER)) << "nothing is granted before the reward";
+    WatchVideo();
+    EXPECT_EQ(IsShown(HintStepPopup::IDENTIFIER), Filled());
+    ExpectScreenUsable();
+}
+
+TEST_P(ChallengeRewardsTest, ExtraTimeComesAfterTheVideoOrNotAtAll) {
+    DismissIntro();
+    Seconds(10.0);
+    Tap(menu->TimeAdsButton());
+    Frames(3);
+    EXPECT_FALSE(Session().usedAddTimeBooster) << "nothing is granted before the reward";
+    WatchVideo();
+    EXPECT_EQ(Session().usedAddTimeBooster, Filled());
+    EXPECT_EQ(menu->TimeAdsButton()->gameObject()->activeSelf(), !Filled());
+    ExpectScreenUsable();
+}
+
+TEST_P(ChallengeRewardsTest, ContinueAfterALossComesAfterTheVideoOrNotAtAll) {
+    DismissIntro();
+    Seconds(62.0);
+    auto* popup = Shown<ChallengeModeLosePopupUI>(ChallengeModeLosePopupUI::IDENTIFIER);
+    ASSERT_NE(popup, nullptr);
+    Seconds(1.0);  // past its opening
+    // The loss reloads the collapsible banner, which opens over the lower screen: the
+    // player collapses it first.
+    ads->network->DirectSim().CollapseBanner();
+    Frame();
+    Tap(popup->ContinueButton());
+    Frames(3);
+    EXPECT_NE(Session().state, EState::Playing) << "nothing is granted before the reward";
+    EXPECT_EQ(ads->network->Showing().has_value(), Filled());
+    WatchVideo();
+    EXPECT_EQ(Session().state == EState::Playing, Filled());
+    EXPECT_EQ(IsShown(ChallengeModeLosePopupUI::IDENTIFIER), !Filled())
+        << "without an ad the player stays on the lose popup, free to try again or leave";
+    ads->ExpectDoneWith(Filled());
+    EXPECT_TRUE(views->CanInteract());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fill, ChallengeRewardsTest, ::testing::Values(1.0, 0.0),
+                         [](const auto& c) { return std::string(c.param > 0.5 ? "AdFilled" : "NoAd"); });
+
+}  // namespace
+}  // namespace Varnel::testing
