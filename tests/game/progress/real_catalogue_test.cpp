@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/runtime.h"
 #include "engine/paths.h"
@@ -45,6 +48,37 @@ TEST(RealCatalogue, ANewPlayerStartsWithTheFourStartingElements) {
     UserData reloaded;
     reloaded.SetData(Korvane::ToSaveText(user->GetData()));
     EXPECT_EQ(Korvane::ToSaveText(reloaded.GetData()), Korvane::ToSaveText(user->GetData()));
+}
+
+// A player who had found every element of the first shipped catalogue keeps them all: the
+// catalogue only ever adds ids.
+TEST(RealCatalogue, APlayerOfTheFirstCatalogueKeepsEveryElement) {
+    ASSERT_TRUE(elemix_testing::GeneratedContentExists());
+    std::ifstream file(std::filesystem::path(ELEMIX_SOURCE_DIR) / "tests" / "game" / "progress" /
+                       "fixtures" / "ids_of_the_first_catalogue.txt");
+    std::vector<std::string> oldIds;
+    for (std::string id; std::getline(file, id);) {
+        if (!id.empty()) {
+            oldIds.push_back(id);
+        }
+    }
+    ASSERT_EQ(oldIds.size(), 897u);
+    engine::Runtime runtime;
+    auto* config = runtime.CreateGameObject("AllConfig")->AddComponent<AllConfig>();
+    ASSERT_TRUE(config->Load(engine::Paths::ContentDir()));
+    ASSERT_TRUE(config->Init());
+    auto* user = runtime.CreateGameObject("UserData")->AddComponent<UserData>();
+    user->SetData("");
+    for (const std::string& id : oldIds) {
+        ASSERT_TRUE(config->ElementConfig().ElementData().elementDic.contains(id)) << id;
+        user->UnlockNewElement(id, false);
+    }
+    UserData reloaded;
+    ASSERT_TRUE(reloaded.SetData(Korvane::ToSaveText(user->GetData())));
+    EXPECT_EQ(reloaded.ElementsUnlocked().size(), oldIds.size());
+    for (const std::string& id : oldIds) {
+        EXPECT_TRUE(reloaded.IsUnlocked(id)) << id;
+    }
 }
 
 }  // namespace
