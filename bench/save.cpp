@@ -74,6 +74,7 @@ class NoFlushFileSystem final : public engine::FileSystem {
     std::optional<std::filesystem::file_time_type> ModifiedTime(const Path& p) override {
         return Real().ModifiedTime(p);
     }
+    std::vector<Path> List(const Path& folder) override { return Real().List(folder); }
 };
 
 std::filesystem::path BenchFolder(const char* name) {

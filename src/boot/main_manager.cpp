@@ -1,8 +1,11 @@
 #include "boot/main_manager.h"
 
+#include <algorithm>
+
 #include "boot/save_stress.h"
 #include "engine/core/runtime.h"
 #include "engine/log.h"
+#include "engine/paths.h"
 #include "framework/device/device_info.h"
 #include "framework/device/internet_checker.h"
 #include "framework/haptics/vibration_manager.h"
@@ -13,6 +16,7 @@
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_registry.h"
 #include "game/content/all_config.h"
+#include "game/content/define.h"
 #include "game/progress/hot_mode_save_data.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/user_data.h"
@@ -49,6 +53,12 @@ engine::Event<Korvane::BaseUIView*>::Token TraceViews() {
             engine::Log::Info("OPEN ", view->Identifier());
         }
     });
+}
+
+bool HasStartingElements(const ElementDataSO& catalogue) {
+    const ElementDic& elements = catalogue.ElementData().elementDic;
+    return std::all_of(Define::TIER_1_ELEMENTS.begin(), Define::TIER_1_ELEMENTS.end(),
+                       [&](const std::string& id) { return elements.contains(id); });
 }
 
 int LoadBarSeconds() {
@@ -92,11 +102,8 @@ engine::Routine MainManager::CRLoadGame(engine::Handle<MainManager> self) {
     }
 
     // 3. Tables, save, connectivity, the loading bar.
-    if (AllConfig* config = AllConfig::I()) {
-        config->Load();
-        config->Init();
-    } else {
-        engine::Log::Error("MainManager: no content tables in the scene");
+    if (!self->LoadContent()) {
+        co_return;  // the save stays untouched; the loading view says why
     }
     self->RegisterAndLoadSave();
     self->_internetToken =
@@ -127,6 +134,26 @@ engine::Routine MainManager::CRLoadGame(engine::Handle<MainManager> self) {
     } else {
         done();
     }
+}
+
+bool MainManager::LoadContent() {
+    AllConfig* config = AllConfig::I();
+    if (!config) {
+        engine::Log::Error("MainManager: no content tables in the scene");
+    } else {
+        config->Load();
+        config->Init();
+    }
+    if (config && HasStartingElements(config->ElementConfig())) {
+        return true;
+    }
+    engine::Log::Error("Start-up stopped: no usable game content in ",
+                       engine::Paths::ContentDir().string(), "; the save is left untouched");
+    if (LoadingUI* loading = _loadingUI.Get()) {
+        loading->ShowProblem(CONTENT_MISSING_TEXT);
+    }
+    engine::Runtime::Current()->SetExitCode(CONTENT_MISSING_EXIT_CODE);
+    return false;
 }
 
 void MainManager::RegisterAndLoadSave() {

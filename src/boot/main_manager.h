@@ -22,6 +22,11 @@ class MainManager : public Korvane::SingletonMono<MainManager> {
     static constexpr double PAUSE_BEFORE_MUSIC_SECONDS = 0.5;  // real time
     // The bar's fill time when no remote configuration is up (its built-in default).
     static constexpr int DEFAULT_LOAD_SECONDS = 6;
+    // Shown on the loading view when the content tables are missing or hold no starting
+    // elements; headless runs then end with CONTENT_MISSING_EXIT_CODE.
+    static constexpr const char* CONTENT_MISSING_TEXT =
+        "Some of the game's files are missing.\nPlease reinstall Elemix: your progress is safe.";
+    static constexpr int CONTENT_MISSING_EXIT_CODE = 1;
 
     // Raised once, right after the home screen has been asked to open.
     static inline engine::Event<> OnStartupFinished;
@@ -44,6 +49,10 @@ class MainManager : public Korvane::SingletonMono<MainManager> {
 
   private:
     static engine::Routine CRLoadGame(engine::Handle<MainManager> self);
+    // Loads the content tables. False (logged, shown, exit code set) when they hold no
+    // starting elements: no player may then be made or saved, since a record built from
+    // an empty catalogue would replace the player's progress.
+    bool LoadContent();
     // The app-open ad step is over (shown, failed or skipped): on to the home screen.
     void FinishStartup();
 

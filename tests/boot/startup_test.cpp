@@ -14,6 +14,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/core/runtime.h"
+#include "engine/log.h"
 #include "engine/paths.h"
 #include "framework/device/device_info.h"
 #include "framework/device/internet_checker.h"
@@ -57,6 +58,7 @@ class StartupTest : public ::testing::Test {
     void TearDown() override {
         rt.reset();
         Korvane::SaveManager::UseStore(nullptr);
+        engine::Paths::SetContentDir({});
         Korvane::ViewRegistry::I()->Unregister(MainManager::NO_INTERNET_POPUP);
         engine::DevSettings::Clear();
     }
@@ -180,6 +182,32 @@ TEST_F(StartupTest, AllFiveRecordsAreSavedInOrderAndRestoredOnTheNextLaunch) {
     EXPECT_FALSE(Korvane::VibrationManager::I()->Status());
     EXPECT_EQ(MinigameSaveData::I()->CurLevel(), 5);
     EXPECT_TRUE(HotModeSaveData::I()->IsUnlockMode());
+}
+
+TEST_F(StartupTest, WithoutContentNoPlayerIsMadeOrSavedAndTheLoadingViewSaysWhy) {
+    Launch(0);
+    RunUntilHome();
+    UserData::I()->SetTutorialIndex(7);
+    rt->NotifyQuit();
+    const std::string saved = SaveFileText();
+    rt.reset();
+    Korvane::SaveManager::UseStore(nullptr);
+
+    // A moved binary or a cleaned build tree: the tables are not where they were.
+    engine::Paths::SetContentDir(dataDir / "no-content");
+    engine::Log::StartCapture();
+    Launch(0);
+    RunUntilHome(5.0);
+    rt->NotifyQuit();
+    const std::string log = engine::Log::StopCapture();
+
+    EXPECT_FALSE(IsHomeOpen());
+    EXPECT_EQ(rt->ExitCode(), MainManager::CONTENT_MISSING_EXIT_CODE);
+    const LoadingUI* loading = rt->FindObjectOfType<LoadingUI>();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->Caption(), MainManager::CONTENT_MISSING_TEXT);
+    EXPECT_NE(log.find("Start-up stopped"), std::string::npos) << log;
+    EXPECT_EQ(SaveFileText(), saved);
 }
 
 TEST_F(StartupTest, LosingTheConnectionOpensTheNoConnectionPopupAndRegainingItClosesIt) {

@@ -180,6 +180,7 @@ int App::Run(const std::function<void(Runtime&)>& boot) {
         } else {
             code = RunWindowed(rt, std::move(steps));
         }
+        code = code != 0 ? code : rt.ExitCode();
         LeaveAtOnce();
         rt.NotifyQuit();
     }

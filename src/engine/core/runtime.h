@@ -109,6 +109,10 @@ class Runtime {
     void NotifyPause(bool paused) { OnApplicationPause.Invoke(paused); }
     void NotifyFocus(bool focused) { OnApplicationFocus.Invoke(focused); }
     void NotifyQuit() { OnApplicationQuit.Invoke(); }
+    // The game cannot go on (start-up found no content...): the app ends its run with
+    // this exit code instead of 0. A window stays up so the player can read why.
+    void SetExitCode(int code) { exitCode_ = code; }
+    int ExitCode() const { return exitCode_; }
 
     size_t LiveComponentCount() const { return live_.size() - liveHoles_; }
 
@@ -138,6 +142,7 @@ class Runtime {
     Scene* TargetScene();
 
     Clock clock_;
+    int exitCode_ = 0;
     RoutineScheduler routines_{clock_};
     TweenManager tweens_;
     MainThreadDispatcher dispatcher_;

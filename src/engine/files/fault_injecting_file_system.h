@@ -46,6 +46,7 @@ class FaultInjectingFileSystem final : public FileSystem {
     std::optional<std::filesystem::file_time_type> ModifiedTime(const Path& path) override {
         return inner_.ModifiedTime(path);
     }
+    std::vector<Path> List(const Path& folder) override { return inner_.List(folder); }
 
   private:
     // Logs the call; the error it must fail with, if any.

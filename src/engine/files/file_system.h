@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 
@@ -46,6 +47,9 @@ class FileSystem {
     // reading them, so a huge or hostile file never costs more memory than the cap.
     virtual ReadStatus Read(const Path& path, std::size_t maxBytes, std::string& bytes) = 0;
     virtual std::optional<std::filesystem::file_time_type> ModifiedTime(const Path& path) = 0;
+    // The files in `folder` (no sub-folders), in no particular order; empty when it
+    // cannot be read.
+    virtual std::vector<Path> List(const Path& folder) = 0;
 
     // The operating system's files.
     static FileSystem& Real();

@@ -98,6 +98,19 @@ class PosixFileSystem final : public FileSystem {
         return time;
     }
 
+    std::vector<Path> List(const Path& folder) override {
+        std::vector<Path> files;
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(folder, error), end;
+             !error && entry != end; entry.increment(error)) {
+            std::error_code typeError;
+            if (entry->is_regular_file(typeError)) {
+                files.push_back(entry->path());
+            }
+        }
+        return files;
+    }
+
   private:
     static ReadStatus ReadOpenFile(int fd, std::size_t maxBytes, std::string& bytes) {
         struct stat info {};

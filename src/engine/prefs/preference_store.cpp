@@ -42,7 +42,9 @@ void PreferenceStore::Load() {
     }
     std::error_code error;
     std::filesystem::path aside = KeepAside(files_, file_, clock_(), error);
-    if (aside.empty()) {
+    if (aside.empty() && !error) {
+        Log::Warning("Preferences file ", file_.string(), " is empty; removed it, starting empty");
+    } else if (aside.empty()) {
         Log::Error("Preferences file ", file_.string(), " is unreadable; starting empty (",
                    "could not keep it aside: ", error.message(), ")");
     } else {

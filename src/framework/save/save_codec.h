@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/save/serializable_dictionary.h"
 
@@ -20,6 +21,7 @@ inline constexpr std::size_t kMaxSaveFileBytes = 8 * 1024 * 1024;
 struct DecodedSave {
     std::string text;  // the envelope's JSON text, unscrambled
     LoadDictionary envelope;
+    std::string key;  // the key that unscrambled it
 };
 
 // The envelope's compact JSON text.
@@ -31,17 +33,29 @@ std::optional<LoadDictionary> ReadEnvelope(std::string_view text);
 // Turns envelope text into the bytes on disk and back: XOR with the device key, so a
 // file reads only on the device that wrote it. The development setting `plain` leaves
 // the bytes as they are, so a developer can open the file.
+//
+// Writing uses one key; reading tries it first, then every other key this installation
+// is known to have used (the identifier is kept in more than one place, and one of them
+// may have been lost or replaced).
 class SaveCodec {
   public:
-    SaveCodec(std::string key, bool plain) : _key(std::move(key)), _plain(plain) {}
+    SaveCodec(std::string key, bool plain, std::vector<std::string> otherKeys = {})
+        : _key(std::move(key)), _otherKeys(std::move(otherKeys)), _plain(plain) {}
 
-    // Scrambles or unscrambles in place (the operation is its own inverse).
+    // Scrambles or unscrambles in place with the writing key (its own inverse).
     void SimpleEncrypt(std::string& bytes) const;
-    // Bytes as read from disk -> the envelope, or nullopt when they are not one.
+    // Bytes as read from disk -> the envelope, or nullopt when no known key reads them.
     std::optional<DecodedSave> Decode(std::string bytes) const;
 
+    const std::string& Key() const { return _key; }
+    // Writes from now on with `key` (a save read under it); the old one is still tried.
+    void UseKey(const std::string& key);
+
   private:
+    static void Scramble(std::string& bytes, std::string_view key);
+
     std::string _key;
+    std::vector<std::string> _otherKeys;
     bool _plain;
 };
 

@@ -13,10 +13,23 @@
 namespace Korvane {
 
 using engine::Log;
+using Verdict = SaveChecksums::Verdict;
+
+namespace {
+
+std::size_t HashOf(std::string_view bytes) {
+    return std::hash<std::string_view>{}(bytes);
+}
+
+}  // namespace
 
 SaveFileSet::SaveFileSet(Names names, SaveCodec codec, engine::FileSystem& files,
                          engine::WallClock clock)
-    : _names(std::move(names)), _codec(std::move(codec)), _files(files), _clock(std::move(clock)) {}
+    : _names(std::move(names)),
+      _codec(std::move(codec)),
+      _files(files),
+      _clock(std::move(clock)),
+      _checksums(_names.folder / _names.checksums) {}
 
 bool SaveFileSet::Write(std::string text, bool hasBackup) {
     if (text.size() > kMaxSaveFileBytes) {
@@ -28,6 +41,13 @@ bool SaveFileSet::Write(std::string text, bool hasBackup) {
         return false;
     }
     _codec.SimpleEncrypt(text);
+    // The checksum goes first: a file on disk is never newer than the list vouching for it.
+    _checksums.Load(_files);
+    const std::vector<std::string> onDisk =
+        _checksums.HasList() ? std::vector<std::string>{} : ReadableFilesOnDisk();
+    if (!_checksums.Add(_files, text, onDisk)) {
+        return false;
+    }
     if (!engine::WriteTempFile(_files, MainPath(), text)) {
         return false;
     }
@@ -36,45 +56,109 @@ bool SaveFileSet::Write(std::string text, bool hasBackup) {
         engine::DiscardTempFile(_files, MainPath());
         return false;
     }
-    RememberReadable(text);
+    RememberHash(HashOf(text));
     return true;
 }
 
 std::optional<DecodedSave> SaveFileSet::Read() {
-    EnsureFolder();
-    std::optional<Candidate> chosen = ReadCandidate(MainPath(), true);
-    if (!chosen) {
-        chosen = ReadCandidate(BackupPath(), true);
-        if (chosen) {
-            Log::Warning("Loaded the save from the backup ", BackupPath().string());
-        }
-    }
-    if (_files.Exists(engine::TempPathFor(MainPath()))) {
-        return RecoverLeftoverTemp(std::move(chosen));
-    }
-    if (!chosen) {
+    std::vector<Found> found = ReadAll();
+    if (found.empty()) {
         return std::nullopt;
     }
-    return std::move(chosen->save);
+    return std::move(found.front().save);
 }
 
-std::optional<DecodedSave> SaveFileSet::RecoverLeftoverTemp(std::optional<Candidate> chosen) {
+std::vector<SaveFileSet::Found> SaveFileSet::ReadAll() {
+    EnsureFolder();
+    _checksums.Load(_files);
+    std::vector<Candidate> found;
+    if (std::optional<Candidate> main = ReadCandidate(MainPath(), "the main file", true)) {
+        found.push_back(std::move(*main));
+    }
+    if (std::optional<Candidate> backup = ReadCandidate(BackupPath(), "the backup", true)) {
+        found.push_back(std::move(*backup));
+    }
+    // An intact backup before a damaged main file.
+    std::stable_partition(found.begin(), found.end(),
+                          [](const Candidate& c) { return c.verdict != Verdict::Damaged; });
+    if (!found.empty() && found.front().found.origin == "the backup") {
+        Log::Warning("Loaded the save from the backup ", BackupPath().string());
+    }
+    if (_files.Exists(engine::TempPathFor(MainPath()))) {
+        RecoverLeftoverTemp(found);
+    }
+    if (found.empty()) {
+        if (std::optional<Candidate> aside = NewestReadableAsideCopy()) {
+            found.push_back(std::move(*aside));
+        }
+    }
+    std::vector<Found> saves;
+    saves.reserve(found.size());
+    for (Candidate& candidate : found) {
+        saves.push_back(std::move(candidate.found));
+    }
+    if (!saves.empty()) {
+        AdoptKeyOf(saves.front().save);
+    }
+    return saves;
+}
+
+void SaveFileSet::Distrust(const Found& save) {
+    std::erase(_readableHashes, save.bytesHash);
+    if (std::find(_distrustedHashes.begin(), _distrustedHashes.end(), save.bytesHash) ==
+        _distrustedHashes.end()) {
+        _distrustedHashes.push_back(save.bytesHash);
+    }
+}
+
+void SaveFileSet::RecoverLeftoverTemp(std::vector<Candidate>& found) {
     const std::filesystem::path temp = engine::TempPathFor(MainPath());
-    std::optional<Candidate> leftover = ReadCandidate(temp, false);
+    std::optional<Candidate> leftover = ReadCandidate(temp, "an interrupted write", false);
+    const Candidate* chosen = found.empty() ? nullptr : &found.front();
     // A temporary file that reads back in full was flushed completely: it is the save an
     // interruption kept from being moved into place, so it is the newest unless the
-    // clock says otherwise.
-    bool newer = leftover &&
-                 (!chosen || !leftover->time || !chosen->time || *leftover->time >= *chosen->time);
+    // clock says otherwise (or it is damaged and the other is not).
+    const bool newer =
+        leftover && leftover->verdict != Verdict::Damaged &&
+        (!chosen || chosen->verdict == Verdict::Damaged || !leftover->time || !chosen->time ||
+         *leftover->time >= *chosen->time);
     if (!newer) {
         KeepAsideIfPresent(temp);
-        return chosen ? std::optional<DecodedSave>(std::move(chosen->save)) : std::nullopt;
+        if (leftover) {
+            found.push_back(std::move(*leftover));  // still a stand-in for unusable parts
+        }
+        return;
     }
     Log::Warning("Recovered the save from an interrupted write: ", temp.string());
     if (!InstallTempFile(true)) {
         Log::Error("Could not move the recovered save into place; the next save retries");
     }
-    return std::move(leftover->save);
+    found.insert(found.begin(), std::move(*leftover));
+}
+
+std::optional<SaveFileSet::Candidate> SaveFileSet::NewestReadableAsideCopy() {
+    for (const std::filesystem::path& file : {MainPath(), BackupPath()}) {
+        std::vector<std::filesystem::path> copies = engine::KeptAsideCopies(_files, file);
+        for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy) {
+            if (std::optional<Candidate> found = ReadCandidate(*copy, copy->string(), false)) {
+                Log::Warning("Loaded the save from the kept-aside copy ", copy->string());
+                return found;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void SaveFileSet::AdoptKeyOf(const DecodedSave& save) {
+    if (save.key == _codec.Key()) {
+        return;
+    }
+    Log::Warning("The save was written under another identifier of this installation; ",
+                 "saving under that one from now on");
+    _codec.UseKey(save.key);
+    if (_onKeyAdopted) {
+        _onKeyAdopted(save.key);
+    }
 }
 
 bool SaveFileSet::EnsureFolder() {
@@ -86,6 +170,7 @@ bool SaveFileSet::EnsureFolder() {
 }
 
 std::optional<SaveFileSet::Candidate> SaveFileSet::ReadCandidate(const std::filesystem::path& path,
+                                                                 std::string origin,
                                                                  bool logProblem) {
     std::string bytes;
     engine::ReadStatus status = _files.Read(path, kMaxSaveFileBytes, bytes);
@@ -93,12 +178,12 @@ std::optional<SaveFileSet::Candidate> SaveFileSet::ReadCandidate(const std::file
         return std::nullopt;
     }
     std::optional<DecodedSave> save;
+    std::size_t hash = 0;
+    Verdict verdict = Verdict::Unchecked;
     if (status == engine::ReadStatus::Ok) {
-        const std::size_t hash = std::hash<std::string_view>{}(bytes);
+        hash = HashOf(bytes);
+        verdict = _checksums.Check(bytes);
         save = _codec.Decode(std::move(bytes));
-        if (save) {
-            RememberHash(hash);
-        }
     }
     if (!save) {
         if (logProblem) {
@@ -110,7 +195,13 @@ std::optional<SaveFileSet::Candidate> SaveFileSet::ReadCandidate(const std::file
         }
         return std::nullopt;
     }
-    return Candidate{std::move(*save), _files.ModifiedTime(path)};
+    if (verdict == Verdict::Damaged) {
+        Log::Warning("Save file ", path.string(), " is damaged: its checksum does not match");
+    } else {
+        RememberHash(hash);
+    }
+    return Candidate{{std::move(*save), std::move(origin), hash}, _files.ModifiedTime(path),
+                     verdict};
 }
 
 bool SaveFileSet::IsReadable(const std::filesystem::path& path) {
@@ -118,19 +209,31 @@ bool SaveFileSet::IsReadable(const std::filesystem::path& path) {
     if (_files.Read(path, kMaxSaveFileBytes, bytes) != engine::ReadStatus::Ok) {
         return false;
     }
-    const std::size_t hash = std::hash<std::string_view>{}(bytes);
+    const std::size_t hash = HashOf(bytes);
+    if (std::find(_distrustedHashes.begin(), _distrustedHashes.end(), hash) !=
+        _distrustedHashes.end()) {
+        return false;
+    }
     if (std::find(_readableHashes.begin(), _readableHashes.end(), hash) != _readableHashes.end()) {
         return true;
     }
-    if (!_codec.Decode(std::move(bytes))) {
+    if (_checksums.Check(bytes) == Verdict::Damaged || !_codec.Decode(std::move(bytes))) {
         return false;
     }
     RememberHash(hash);
     return true;
 }
 
-void SaveFileSet::RememberReadable(std::string_view bytes) {
-    RememberHash(std::hash<std::string_view>{}(bytes));
+std::vector<std::string> SaveFileSet::ReadableFilesOnDisk() {
+    std::vector<std::string> readable;
+    for (const std::filesystem::path& path : {MainPath(), BackupPath()}) {
+        std::string bytes;
+        if (_files.Read(path, kMaxSaveFileBytes, bytes) == engine::ReadStatus::Ok &&
+            _codec.Decode(bytes)) {
+            readable.push_back(std::move(bytes));
+        }
+    }
+    return readable;
 }
 
 void SaveFileSet::RememberHash(std::size_t hash) {
@@ -151,11 +254,15 @@ bool SaveFileSet::KeepAsideIfPresent(const std::filesystem::path& path) {
     }
     std::error_code error;
     std::filesystem::path aside = engine::KeepAside(_files, path, _clock(), error);
-    if (aside.empty()) {
+    if (error) {
         Log::Error("Cannot keep unreadable save file ", path.string(), " aside: ", error.message());
         return false;
     }
-    Log::Warning("Kept unreadable save file ", path.string(), " as ", aside.string());
+    if (aside.empty()) {
+        Log::Warning("Removed empty save file ", path.string());
+    } else {
+        Log::Warning("Kept unreadable save file ", path.string(), " as ", aside.string());
+    }
     return true;
 }
 

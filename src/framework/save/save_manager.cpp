@@ -15,11 +15,19 @@ std::unique_ptr<SaveStore>& StoreSlot() {
 }
 
 std::unique_ptr<SaveStore> MakeDefaultStore() {
-    SaveCodec codec(DeviceUniqueIdentifier(engine::PreferenceStore::Shared()),
-                    engine::DevSettings::GetBool("plain_save"));
-    return std::make_unique<SaveStore>(
-        SaveFileSet(SaveStore::FileNamesIn(PathUtils::GetSaveFolderPath(true)), std::move(codec),
-                    engine::FileSystem::Real(), engine::SystemWallClock()));
+    const std::filesystem::path folder = PathUtils::GetSaveFolderPath(true);
+    DeviceIdentifiers identifiers =
+        KnownDeviceIdentifiers(engine::PreferenceStore::Shared(), folder);
+    SaveCodec codec(std::move(identifiers.current), engine::DevSettings::GetBool("plain_save"),
+                    std::move(identifiers.others));
+    auto store = std::make_unique<SaveStore>(
+        SaveFileSet(SaveStore::FileNamesIn(folder), std::move(codec), engine::FileSystem::Real(),
+                    engine::SystemWallClock()));
+    store->Files().SetOnKeyAdopted([folder](const std::string& identifier) {
+        KeepDeviceIdentifier(engine::PreferenceStore::Shared(), folder, engine::FileSystem::Real(),
+                             identifier);
+    });
+    return store;
 }
 
 }  // namespace

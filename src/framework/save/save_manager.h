@@ -28,8 +28,10 @@ class SaveManager : public SingletonMono<SaveManager> {
     static constexpr const char* BACKUP_SAVE_NAME = SaveStore::BACKUP_SAVE_NAME;
 
     // The store of the process. Made on first use: files in PathUtils'
-    // GetSaveFolderPath(true), scrambled with DeviceUniqueIdentifier(), or plain when the
-    // development setting "plain_save" is on (--set plain_save=1).
+    // GetSaveFolderPath(true), scrambled with the device identifier (every identifier
+    // the installation is known to have had is tried when reading, see
+    // KnownDeviceIdentifiers), or plain when the development setting "plain_save" is on
+    // (--set plain_save=1).
     static SaveStore& Store();
     // Replaces the store of the process (tests, tools); registrations start empty.
     static void UseStore(std::unique_ptr<SaveStore> store);

@@ -24,8 +24,18 @@ void SaveStore::UnregisterSaveData(const ISaveable& data) {
     }
 }
 
+namespace {
+
+// The record text `save` holds for `key`, or the empty text.
+std::string RecordIn(const SaveFileSet::Found& save, const std::string& key) {
+    auto found = save.save.envelope.find(key);
+    return found == save.save.envelope.end() ? std::string() : found->second;
+}
+
+}  // namespace
+
 void SaveStore::Load(bool notification) {
-    std::optional<DecodedSave> save = _files.Read();
+    const std::vector<SaveFileSet::Found> saves = _files.ReadAll();
     // A participant may register, unregister or destroy others from its hooks: walk a
     // list taken beforehand, checking each one is still there.
     struct Entry {
@@ -39,23 +49,39 @@ void SaveStore::Load(bool notification) {
             participants.push_back({key, participant, place.lifetime});
         }
     }
+    bool firstSaveUnusable = false;
     for (const Entry& entry : participants) {
         if (entry.lifetime.expired()) {
             continue;
         }
-        std::string text;
-        if (save) {
-            auto found = save->envelope.find(entry.key);
-            if (found != save->envelope.end()) {
-                text = found->second;
+        const std::string text = saves.empty() ? std::string() : RecordIn(saves.front(), entry.key);
+        std::string used = text;
+        bool read = GiveData(*entry.participant, entry.key, text);
+        if (!read && saves.size() > 1) {
+            // The file around it must not become the backup: the record may be needed
+            // from there again.
+            firstSaveUnusable = true;
+            for (std::size_t i = 1; i < saves.size() && !read && !entry.lifetime.expired(); ++i) {
+                std::string other = RecordIn(saves[i], entry.key);
+                if (other.empty() || other == text) {
+                    continue;
+                }
+                read = GiveData(*entry.participant, entry.key, other);
+                if (read) {
+                    Log::Warning("Save participant ", entry.key, " took its record from ",
+                                 saves[i].origin, " instead");
+                    used = std::move(other);
+                }
             }
         }
-        const bool read = GiveData(*entry.participant, entry.key, text);
         auto place = _saveDict.find(entry.key);
         if (place != _saveDict.end() && place->second.participant == entry.participant) {
             place.value().unreadableText = read ? std::nullopt : std::optional<std::string>(text);
-            place.value().lastText = std::move(text);
+            place.value().lastText = std::move(used);
         }
+    }
+    if (firstSaveUnusable) {
+        _files.Distrust(saves.front());
     }
     if (!notification) {
         return;
@@ -101,14 +127,13 @@ bool SaveStore::Save(bool hasBackup) {
         text = WriteEnvelope(envelope);
     } catch (const std::exception& error) {
         Log::Error("Save failed while building the save: ", error.what());
+        OnSaveFailed.Invoke();
         return false;
     }
     // Before the write: after it only the backup holds those texts, and the next write
     // would drop them.
-    if (!KeepUnreadableRecordsAside()) {
-        return false;
-    }
-    if (!SaveToFile(std::move(text), hasBackup)) {
+    if (!KeepUnreadableRecordsAside() || !SaveToFile(std::move(text), hasBackup)) {
+        OnSaveFailed.Invoke();
         return false;
     }
     for (auto place = _saveDict.begin(); place != _saveDict.end(); ++place) {

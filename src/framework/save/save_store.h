@@ -21,16 +21,20 @@ namespace Korvane {
 // saved, which later saves write in its stead, until a participant registers under
 // its key again (a reloaded scene) and takes the place back.
 //
-// A record text its participant could not read (SetData said so; the participant
-// started fresh) is kept aside in the save folder before the next write, since two
-// saves later neither file would hold it any more.
+// A record text its participant could not read (SetData said so) is tried from the
+// other saves on disk (the backup, an interrupted write) before the participant starts
+// fresh; the file it came from is then never rotated over the one that stood in. A
+// record no save could give is kept aside in the save folder before the next write,
+// since two saves later neither file would hold it any more.
 class SaveStore {
   public:
     // The save file and its backup, in the "Save" folder of the data folder.
     static constexpr const char* SAVE_NAME = "soaivcusarhpfzfqpstsunjwpqc";
     static constexpr const char* BACKUP_SAVE_NAME = "_xvsnhkhcidzkijgyskotqcxloyy";
+    // The checksums of the files, beside them (see SaveChecksums).
+    static constexpr const char* CHECKSUM_NAME = "soaivcusarhpfzfqpstsunjwpqc.check";
     static SaveFileSet::Names FileNamesIn(std::filesystem::path folder) {
-        return {std::move(folder), SAVE_NAME, BACKUP_SAVE_NAME};
+        return {std::move(folder), SAVE_NAME, BACKUP_SAVE_NAME, CHECKSUM_NAME};
     }
 
     explicit SaveStore(SaveFileSet files) : _files(std::move(files)) {}
@@ -60,6 +64,9 @@ class SaveStore {
     // Raised after every save whose file write succeeded, once the participants are
     // marked unchanged.
     engine::Event<> OnSaved;
+    // Raised after every save that had something to write but could not (full disk...);
+    // the participants stay changed, so the next save retries.
+    engine::Event<> OnSaveFailed;
 
   private:
     struct Place {

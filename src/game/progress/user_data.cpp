@@ -183,13 +183,19 @@ bool UserData::SetData(const std::string& data) {
 void UserData::MakeNewPlayer() {
     _saveData = SaveData{};
     ResetTierProgress();
-    for (const std::string& id : Define::TIER_1_ELEMENTS) {
-        UnlockNewElement(id, false);
-    }
+    UnlockStartingElements();
     _saveData.PlayerName = DEFAULT_PLAYER_NAME;
     // The starting elements give no score; the reset is not announced.
     _saveData.Score = 0;
     _saveData.userRank = Varnel::UserRank::Draw();
+}
+
+void UserData::UnlockStartingElements() {
+    const int score = _saveData.Score;
+    for (const std::string& id : Define::TIER_1_ELEMENTS) {
+        UnlockNewElement(id, false);
+    }
+    _saveData.Score = score;
 }
 
 void UserData::CheckAndVerifyData() {
@@ -202,6 +208,12 @@ void UserData::CheckAndVerifyData() {
     }
     if (!hasEveryBand) {
         RecountTierProgress();
+    }
+    // A record without elements (saved by a start that had no catalogue) could never
+    // craft anything: the starting elements are what every player has.
+    if (_saveData.elementSaveDataDic.empty()) {
+        Log::Warning("UserData: the saved player has no elements; giving the starting ones");
+        UnlockStartingElements();
     }
     if (!_saveData.PlayerName) {
         _saveData.PlayerName = DEFAULT_PLAYER_NAME;

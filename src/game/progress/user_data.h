@@ -101,6 +101,8 @@ class UserData : public Korvane::SingletonMono<UserData>,
 
   private:
     void MakeNewPlayer();
+    // Unlocks the starting elements that are missing, without changing the score.
+    void UnlockStartingElements();
     void CheckAndVerifyData();
     void ResetTierProgress();
     void RecountTierProgress();

@@ -40,4 +40,39 @@ TEST(KeepAside, BytesInMemoryTakeTheNextFreeNameAndLeaveNoTemporaryFile) {
     EXPECT_EQ(test_files::ReadBytes(folder / "save.record.unreadable-20260314-000000-2"), "kept");
 }
 
+TEST(KeepAside, AnEmptyFileIsRemovedNotKept) {
+    const auto folder = test_files::ScratchFolder();
+    test_files::WriteBytes(folder / "save.tmp", "");
+    std::error_code error;
+    EXPECT_TRUE(engine::KeepAside(engine::FileSystem::Real(), folder / "save.tmp",
+                                  std::chrono::system_clock::now(), error)
+                    .empty());
+    EXPECT_FALSE(error);
+    EXPECT_TRUE(FileNames(folder).empty());
+}
+
+TEST(KeepAside, OnlyTheNewestCopiesOfAFileStay) {
+    const auto folder = test_files::ScratchFolder();
+    const auto day = std::chrono::sys_days{std::chrono::year{2026} / 3 / 14};
+    // Older copies, and one of another file that must not count.
+    test_files::WriteBytes(folder / "save.unreadable-20260313-000000", "day before");
+    test_files::WriteBytes(folder / "save.record.unreadable-20260101-000000", "other file");
+    engine::FileSystem& files = engine::FileSystem::Real();
+    for (const char* bytes : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}) {
+        test_files::WriteBytes(folder / "save", bytes);
+        std::error_code error;
+        ASSERT_FALSE(engine::KeepAside(files, folder / "save", day, error).empty());
+    }
+    ASSERT_FALSE(engine::KeepBytesAside(files, folder / "save", "11", day).empty());
+
+    // Copy numbers sort as numbers: "-11" is newer than "-9".
+    EXPECT_EQ(FileNames(folder), (std::vector<std::string>{
+                                     "save.record.unreadable-20260101-000000",
+                                     "save.unreadable-20260314-000000-10",
+                                     "save.unreadable-20260314-000000-11",
+                                     "save.unreadable-20260314-000000-9",
+                                 }));
+    EXPECT_EQ(test_files::ReadBytes(folder / "save.unreadable-20260314-000000-11"), "11");
+}
+
 }  // namespace

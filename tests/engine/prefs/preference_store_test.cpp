@@ -101,9 +101,21 @@ TEST_F(Preferences, AFailedSaveKeepsTheChangesPendingAndTheOldFile) {
     EXPECT_EQ(FileNames(folder_), std::vector<std::string>{"prefs.json"});
 }
 
+TEST_F(Preferences, AnEmptyFileLoadsEmptyAndIsRemovedNotKeptAside) {
+    WriteBytes(File(), "");
+    engine::Log::StartCapture();
+    PreferenceStore store = Open();
+    const std::string log = engine::Log::StopCapture();
+
+    EXPECT_NE(log.find("prefs.json is empty"), std::string::npos) << log;
+    EXPECT_TRUE(FileNames(folder_).empty());
+    store.SetInt("a", 5);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Open().GetInt("a"), 5);
+}
+
 TEST_F(Preferences, ADamagedFileLoadsEmptyWithOneLogLineAndIsKeptAside) {
     const std::string cases[] = {
-        "",
         "{\"int\":{\"a\":1}",             // truncated
         std::string(64, '\0'),            // zero-filled
         "\x8f\x13\xfe garbage",           // random bytes

@@ -72,7 +72,8 @@ TEST_F(CrashSafety, AnyFailingStepKeepsTheLastGoodSaveAndLeavesNoTemporaryFile) 
             EXPECT_FALSE(HasTempFile());
             for (const std::string& name : FileNames(folder)) {  // nothing stray
                 EXPECT_TRUE(name == Korvane::SaveStore::SAVE_NAME ||
-                            name == Korvane::SaveStore::BACKUP_SAVE_NAME)
+                            name == Korvane::SaveStore::BACKUP_SAVE_NAME ||
+                            name == Korvane::SaveStore::CHECKSUM_NAME)
                     << name;
             }
 
@@ -143,7 +144,7 @@ TEST_F(CrashSafety, AnUnreadableMainFileLoadsTheBackupAndIsKeptAsideNotRotated) 
         {"truncated", good.substr(0, good.size() / 2)},
         {"zero-filled", std::string(good.size(), '\0')},
         {"random bytes", RandomBytes(good.size())},
-        {"empty", ""},
+        {"empty", ""},  // nothing to keep: removed
         {"another device's", otherDevice},
         {"not an envelope", test_save::Xor("{\"score\":2}", test_save::kDeviceKey)},
         {"100,000 nested arrays",
@@ -170,6 +171,10 @@ TEST_F(CrashSafety, AnUnreadableMainFileLoadsTheBackupAndIsKeptAsideNotRotated) 
         EXPECT_EQ(Json::parse(BackupText())["_values"][0], kFirst.dump());
         const std::string aside =
             std::string(Korvane::SaveStore::SAVE_NAME) + test_save::kAsideStamp;
+        if (c.bytes.empty()) {
+            EXPECT_FALSE(std::filesystem::exists(folder / aside));
+            continue;
+        }
         ASSERT_TRUE(std::filesystem::exists(folder / aside));
         EXPECT_TRUE(ReadBytes(folder / aside) == c.bytes);
     }
@@ -190,8 +195,10 @@ TEST_F(CrashSafety, AnUnreadablePairStartsFreshAndBothFilesAreKeptAside) {
 
     const std::string main = Korvane::SaveStore::SAVE_NAME;
     const std::string backup = Korvane::SaveStore::BACKUP_SAVE_NAME;
-    EXPECT_EQ(FileNames(folder), (std::vector<std::string>{backup, backup + test_save::kAsideStamp,
-                                                           main, main + test_save::kAsideStamp}));
+    EXPECT_EQ(FileNames(folder),
+              (std::vector<std::string>{backup, backup + test_save::kAsideStamp, main,
+                                        Korvane::SaveStore::CHECKSUM_NAME,
+                                        main + test_save::kAsideStamp}));
     EXPECT_EQ(ReadBytes(folder / (main + test_save::kAsideStamp)), foreignMain);
     EXPECT_EQ(ReadBytes(folder / (backup + test_save::kAsideStamp)), foreignBackup);
     EXPECT_EQ(LoadRecordText(), kSecond.dump());
@@ -235,7 +242,7 @@ TEST_F(CrashSafety, ASaveTooLargeToLoadBackIsRefusedAndTheFilesStay) {
     EXPECT_FALSE(SaveRecord(Json{{"playerName", std::string(9 * 1024 * 1024, 'a')}}));
     EXPECT_NE(engine::Log::StopCapture(), "");
     EXPECT_EQ(ReadBytes(Main()), main);
-    EXPECT_EQ(FileNames(folder).size(), 2u);
+    EXPECT_EQ(FileNames(folder).size(), 3u);  // main, backup, checksums
 }
 
 }  // namespace

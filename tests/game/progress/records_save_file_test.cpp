@@ -56,8 +56,9 @@ TEST_F(RecordsSaveFileTest, WhatOneStartSavesTheNextLoads) {
     EXPECT_EQ(SavedText(nextHotMode), R"({"isUnlockMode":false,"LevelUnlocked":[1]})");
 }
 
-// A player record the game cannot read starts a new player; the old text is kept aside
-// before the first save, and stays there after both save files have moved on.
+// A player record the game cannot read, with no other save to take it from, starts a
+// new player; the old text is kept aside before the first save, and stays there after
+// both save files have moved on.
 TEST_F(RecordsSaveFileTest, AnUnreadablePlayerRecordIsKeptAsideBeforeTheFirstSave) {
     const std::string unreadable = R"({"Score":"a lot","PlayerName":"Zoë"})";
     {
@@ -74,6 +75,7 @@ TEST_F(RecordsSaveFileTest, AnUnreadablePlayerRecordIsKeptAsideBeforeTheFirstSav
         envelope["_values"][0] = unreadable;
         ASSERT_TRUE(store->SaveToFile(envelope.dump(), true));
     }
+    std::filesystem::remove(folder / Korvane::SaveStore::BACKUP_SAVE_NAME);
 
     UserData nextUser;
     MinigameSaveData nextMinigame;

@@ -7,6 +7,7 @@
 
 #include "engine/core/random.h"
 #include "engine/log.h"
+#include "game/content/define.h"
 #include "progress_fixture.h"
 
 namespace Varnel::testing {
@@ -109,10 +110,27 @@ TEST_F(UserDataTest, LoadingFillsWhatTheRecordLacks) {
     EXPECT_EQ(loaded.PlayerName(), "Player");
     EXPECT_EQ(loaded.Score(), 7);
     EXPECT_TRUE(loaded.GetData()["hasCompleteTutotial"].get<bool>());
-    EXPECT_TRUE(loaded.ElementsUnlocked().empty());
-    EXPECT_EQ(SavedText(loaded).find(R"("_keys":[0,1,2,3,4,5],"_values":[0,0,0,0,0,0])") !=
+    // No elements either: the starting ones, counted in their band.
+    EXPECT_EQ(SavedText(loaded).find(R"("_keys":[0,1,2,3,4,5],"_values":[4,0,0,0,0,0])") !=
                   std::string::npos,
               true);
+}
+
+TEST_F(UserDataTest, APlayerWithoutElementsGetsTheStartingOnesAndKeepsTheRest) {
+    // Saved by a start that had no catalogue: no elements, but a score and a name.
+    for (const char* record :
+         {R"({"Score":7,"PlayerName":"Ann","TutorialIndex":3})",
+          R"({"elementSaveDataDic":{"_keys":[],"_values":[]},"Score":7,"PlayerName":"Ann",)"
+          R"("TutorialIndex":3})"}) {
+        SCOPED_TRACE(record);
+        UserData loaded;
+        ASSERT_TRUE(loaded.SetData(record));
+        EXPECT_EQ(loaded.UnlockedIds(), Define::TIER_1_ELEMENTS);
+        EXPECT_EQ(loaded.Score(), 7);
+        EXPECT_EQ(loaded.PlayerName(), "Ann");
+        EXPECT_EQ(loaded.TutorialIndex(), 3);
+        EXPECT_EQ(loaded.TierUnlockProgressDic().at(0), 4);
+    }
 }
 
 TEST_F(UserDataTest, AnEmptyNameIsKept) {
@@ -153,7 +171,8 @@ TEST_F(UserDataTest, TierCountersAreRecountedWhenTheMapLacksBands) {
 TEST_F(UserDataTest, StoredTierCountersAreKept) {
     UserData loaded;
     loaded.SetData(R"({"tierUnlockProgressDic":)" + DictText("[0,1,2,3,4,5]", "[7,6,5,4,3,2]") +
-                   "}");
+                   R"(,"elementSaveDataDic":)" +
+                   DictText(R"(["B"])", R"([{"name":"Water","combinationRecipe":""}])") + "}");
     const TierProgressDic expected{{0, 7}, {1, 6}, {2, 5}, {3, 4}, {4, 3}, {5, 2}};
     EXPECT_EQ(loaded.TierUnlockProgressDic(), expected);
 }

@@ -111,6 +111,17 @@ engine::WaitUntil LoadingUI::Fill(float value, float duration) {
     return _fillTween->AwaitCompletion();
 }
 
+void LoadingUI::ShowProblem(const std::string& text) {
+    _isLoading = false;
+    if (_fillTween) {
+        _fillTween->Kill(false);
+        _fillTween.reset();
+    }
+    if (_txtLoading) {
+        _txtLoading->SetText(text);
+    }
+}
+
 float LoadingUI::FillAmount() const {
     return _fill ? _fill->FillAmount() : 0.0f;
 }

@@ -31,6 +31,9 @@ class LoadingUI : public Korvane::BaseUIView {
     // the wait ends when it is there. A fill to 1 stops the caption at three dots.
     engine::WaitUntil Fill(float value, float duration);
 
+    // Start-up cannot go on: the caption stops counting dots and says why instead.
+    void ShowProblem(const std::string& text);
+
     float FillAmount() const;
     const std::string& Caption() const;
     bool IsLoading() const { return _isLoading; }
