@@ -27,7 +27,7 @@ class TestParticipant final : public Korvane::ISaveable {
     bool SetData(const std::string& data) override {
         Received.push_back(data);
         Note(".SetData");
-        return Readable;
+        return Readable && data != Refused;
     }
     void OnAllDataLoaded() override { Note(".OnAllDataLoaded"); }
 
@@ -38,6 +38,7 @@ class TestParticipant final : public Korvane::ISaveable {
 
     std::vector<std::string> Received;
     bool Readable = true;    // what SetData answers
+    std::string Refused;     // a text SetData answers false for (a damaged record)
     mutable int Writes = 0;  // times the store took the record for writing
 
   private:

@@ -105,5 +105,45 @@ TEST_F(RecordsSaveFileTest, AnUnreadablePlayerRecordIsKeptAsideBeforeTheFirstSav
     EXPECT_EQ(kept, unreadable);
 }
 
+// A player record that no longer reads while the rest of its file does (a flipped bit
+// in its text): the player from the backup loads, and that backup stays.
+TEST_F(RecordsSaveFileTest, ADamagedPlayerRecordLoadsTheBackupsPlayerAndKeepsThatBackup) {
+    {
+        auto store = MakeStore();
+        store->RegisterSaveData(*user);
+        store->RegisterSaveData(*minigame);
+        store->Load(true);
+        user->AddScore(100);
+        user->SaveRecipe("S", "B", "C");
+        minigame->SetCurLevel(3);
+        ASSERT_TRUE(store->Save(true));
+        std::string text;
+        ASSERT_TRUE(store->LoadFromFile(text));
+        nlohmann::ordered_json envelope = nlohmann::ordered_json::parse(text);
+        std::string record = envelope["_values"][0];
+        record[record.find("\"Score\":") + 8] ^= 0x40;  // a digit turns into a letter
+        envelope["_values"][0] = record;
+        ASSERT_TRUE(store->SaveToFile(envelope.dump(), true));
+    }
+    const std::string backup =
+        test_files::ReadBytes(folder / Korvane::SaveStore::BACKUP_SAVE_NAME);
+
+    UserData nextUser;
+    MinigameSaveData nextMinigame;
+    auto store = MakeStore();
+    store->RegisterSaveData(nextUser);
+    store->RegisterSaveData(nextMinigame);
+    engine::Log::StartCapture();
+    store->Load(true);
+    nextUser.AddScore(1);
+    ASSERT_TRUE(store->Save(true));
+    engine::Log::StopCapture();
+
+    EXPECT_EQ(nextUser.Score(), 101);
+    EXPECT_TRUE(nextUser.IsUnlocked("S"));
+    EXPECT_EQ(nextMinigame.CurLevel(), 3);
+    EXPECT_EQ(test_files::ReadBytes(folder / Korvane::SaveStore::BACKUP_SAVE_NAME), backup);
+}
+
 }  // namespace
 }  // namespace Varnel::testing
