@@ -20,6 +20,7 @@
 #include "game/progress/hot_mode_save_data.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/user_data.h"
+#include "game/ui/common/save_problem_notice.h"
 #include "services/ads/app_open_ad_manager.h"
 #include "services/ads/google_mobile_ads_manager.h"
 #include "services/remote_config/remote_config_control.h"
@@ -166,6 +167,7 @@ void MainManager::RegisterAndLoadSave() {
         save->RegisterSaveData(*participant);
     }
     save->Load(true);
+    gameObject()->AddComponent<SaveProblemNotice>()->Follow(Korvane::SaveManager::Store());
     boot::SaveStress::StartIfAsked(*gameObject());
 }
 

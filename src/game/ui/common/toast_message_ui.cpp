@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "framework/views/ui_manager.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
 
@@ -50,10 +51,19 @@ void ToastMessageUI::OnOpen() {
         engine::DOKill(toast, false);
         toast->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     }
-    StartRoutine(Show(this));
+    StartRoutine(PopInAndOut(this));
 }
 
-engine::Routine ToastMessageUI::Show(engine::Handle<ToastMessageUI> self) {
+ToastMessageUI* ToastMessageUI::Show(const std::string& text) {
+    Korvane::UIManager* views = Korvane::UIManager::I();
+    ToastMessageUI* toast = views ? views->Open<ToastMessageUI>(IDENTIFIER) : nullptr;
+    if (toast) {
+        toast->SetData(text);
+    }
+    return toast;
+}
+
+engine::Routine ToastMessageUI::PopInAndOut(engine::Handle<ToastMessageUI> self) {
     engine::GameObject* toast = self ? self->_tfToast.Get() : nullptr;
     if (!toast) {
         co_return;

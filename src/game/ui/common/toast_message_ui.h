@@ -22,6 +22,9 @@ class ToastMessageUI : public Korvane::BaseUIView {
     static constexpr double POP_SECONDS = 0.2;
     static constexpr double HOLD_UNTIL_SHRINK_SECONDS = 0.8;  // from the start of the pop
 
+    // Opens the toast with `text` through the scene's view manager (none: nothing shows).
+    static ToastMessageUI* Show(const std::string& text);
+
     void OnOpen() override;
     void SetData(const std::string& text);
     const std::string& Message() const;
@@ -29,7 +32,7 @@ class ToastMessageUI : public Korvane::BaseUIView {
     static ToastMessageUI* Build(engine::GameObject& root);
 
   private:
-    static engine::Routine Show(engine::Handle<ToastMessageUI> self);
+    static engine::Routine PopInAndOut(engine::Handle<ToastMessageUI> self);
 
     engine::Handle<engine::Text> _txtMessage;
     engine::Handle<engine::GameObject> _tfToast;

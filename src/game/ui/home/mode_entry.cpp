@@ -94,11 +94,7 @@ void PlayButtonClick() {
 }
 
 void ShowToast(const std::string& text) {
-    if (Korvane::UIManager* views = Korvane::UIManager::I()) {
-        if (auto* toast = views->Open<ToastMessageUI>(ToastMessageUI::IDENTIFIER)) {
-            toast->SetData(text);
-        }
-    }
+    ToastMessageUI::Show(text);
 }
 
 bool OpenOrComingSoon(const std::string& identifier) {
