@@ -9,7 +9,7 @@ ifeq ($(CI),true)
 CMAKE_ARGS += -DELEMIX_WERROR=ON
 endif
 
-.PHONY: play test bench asan fuzz deps configure build format clean
+.PHONY: play test bench asan fuzz deps configure build package format clean
 
 deps:
 	@bash scripts/setup-deps.sh
@@ -25,6 +25,10 @@ play: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+
+# A Debian package of the game in $(BUILD)/package/ (install it, or unpack it anywhere).
+package: build
+	@cmake --build $(BUILD) --target package
 
 bench: build
 	@mkdir -p $(BUILD)/bench

@@ -10,6 +10,7 @@ packages=(
     fonts-dejavu-core fonts-noto-color-emoji
     clang libclang-rt-14-dev
     xvfb xdotool
+    dpkg-dev file
 )
 
 missing=()

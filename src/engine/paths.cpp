@@ -2,12 +2,19 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <system_error>
+#include <vector>
 
 #include "engine/log.h"
 
 namespace engine {
 namespace {
+
+constexpr const char* kInstalledShare = "../share/elemix";
+constexpr const char* kAssetsMarker = "emoji/sheet.tsv";
+constexpr const char* kContentMarker = "elements.json";
 
 std::filesystem::path& DataDirOverride() {
     static std::filesystem::path dir;
@@ -31,7 +38,66 @@ std::filesystem::path DefaultDataDir() {
     return std::filesystem::temp_directory_path() / "elemix-data";
 }
 
+std::filesystem::path ExecutableFolder() {
+    std::filesystem::path folder;
+    if (char* base = SDL_GetBasePath()) {
+        folder = base;
+        SDL_free(base);
+    }
+    return folder;
+}
+
+std::filesystem::path Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::filesystem::path(value) : std::filesystem::path();
+}
+
+InstallLayout ThisProgram(const char* environmentVariable) {
+    return {ExecutableFolder(), ELEMIX_SOURCE_DIR, ELEMIX_BINARY_DIR,
+            Environment(environmentVariable)};
+}
+
+// Whether `folder` is `tree` or inside it.
+bool IsInside(const std::filesystem::path& folder, const std::filesystem::path& tree) {
+    std::error_code error;
+    const std::filesystem::path a = std::filesystem::weakly_canonical(folder, error);
+    const std::filesystem::path b = std::filesystem::weakly_canonical(tree, error);
+    if (error || a.empty() || b.empty()) {
+        return false;
+    }
+    return std::mismatch(b.begin(), b.end(), a.begin(), a.end()).first == b.end();
+}
+
+// The first candidate holding `marker`. When none does: the build tree's folder for a
+// program in the build tree (the content builder writes it), else the installed one.
+std::filesystem::path Find(const InstallLayout& layout, const std::filesystem::path& installed,
+                           const std::filesystem::path& inTree, const char* marker) {
+    const bool fromBuildTree =
+        !layout.basePath.empty() && IsInside(layout.basePath, layout.binaryDir);
+    std::vector<std::filesystem::path> candidates;
+    candidates.push_back(layout.basePath / kInstalledShare / installed);
+    if (fromBuildTree) {
+        candidates.push_back(inTree);
+    }
+    candidates.push_back(layout.environment);
+    for (const std::filesystem::path& candidate : candidates) {
+        std::error_code error;
+        if (!candidate.empty() && std::filesystem::exists(candidate / marker, error)) {
+            return candidate.lexically_normal();
+        }
+    }
+    return (fromBuildTree ? inTree : candidates.front()).lexically_normal();
+}
+
 }  // namespace
+
+std::filesystem::path FindAssetsDir(const InstallLayout& layout) {
+    return Find(layout, "assets", layout.sourceDir / "assets", kAssetsMarker);
+}
+
+std::filesystem::path FindContentDir(const InstallLayout& layout) {
+    return Find(layout, "content", layout.binaryDir / "assets" / "content", kContentMarker);
+}
 
 std::filesystem::path Paths::DataDir() {
     if (DataDirOverride().empty()) {
@@ -44,7 +110,8 @@ void Paths::SetDataDir(const std::filesystem::path& dir) { DataDirOverride() = d
 
 std::filesystem::path Paths::AssetsDir() {
     if (AssetsDirOverride().empty()) {
-        return std::filesystem::path(ELEMIX_SOURCE_DIR) / "assets";
+        static const std::filesystem::path found = FindAssetsDir(ThisProgram("ELEMIX_ASSETS_DIR"));
+        return found;
     }
     return AssetsDirOverride();
 }
@@ -53,7 +120,9 @@ void Paths::SetAssetsDir(const std::filesystem::path& dir) { AssetsDirOverride()
 
 std::filesystem::path Paths::ContentDir() {
     if (ContentDirOverride().empty()) {
-        return std::filesystem::path(ELEMIX_BINARY_DIR) / "assets" / "content";
+        static const std::filesystem::path found =
+            FindContentDir(ThisProgram("ELEMIX_CONTENT_DIR"));
+        return found;
     }
     return ContentDirOverride();
 }

@@ -134,6 +134,8 @@ int App::Run(const std::function<void(Runtime&)>& boot) {
     if (Paths::EnsureDir(Paths::DataDir())) {
         Log::OpenFile((Paths::DataDir() / "elemix.log").string());
     }
+    Log::Info("Assets from ", Paths::AssetsDir().string(), ", content from ",
+              Paths::ContentDir().string());
 
     // The script is read before anything starts so that a bad one fails fast.
     std::vector<ScriptStep> steps;
