@@ -1,0 +1,119 @@
+# Runs of the real binary that used to lose the player's progress, each of which must now
+# end with it intact. The record changes every frame and autosaves (save_stress), and
+# each start logs the score it loaded:
+#  - the preference file (which holds the save's identifier) is lost;
+#  - the player record in the main file is damaged by one flipped bit, with the
+#    checksums beside the save and without them (files of an earlier build);
+#  - a copy of the binary outside the build tree finds no content: it must stop with
+#    exit code 1 and leave the save alone, and the next real start loads it.
+# Expects ELEMIX (the binary) and OUT (a folder of its own).
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+set(SAVE_FILE soaivcusarhpfzfqpstsunjwpqc)
+set(BACKUP_FILE _xvsnhkhcidzkijgyskotqcxloyy)
+
+# One run on `data`; sets <name>_LOADED (the score it loaded), <name>_LAST and
+# <name>_BEFORE_LAST (the last two scores it saved).
+function(stress_run name data)
+    set(log ${data}/elemix.log)
+    set(before 0)
+    if(EXISTS ${log})
+        file(SIZE ${log} before)
+    endif()
+    execute_process(COMMAND ${ELEMIX} --headless --frames 700 --data-dir ${data}
+                            --set time_load_startapp=0 --set save_stress=1 ${ARGN}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${name}: elemix exited with ${rc}: ${out} ${err}")
+    endif()
+    file(READ ${log} text OFFSET ${before})
+    string(REGEX MATCH "SAVE STRESS loaded score ([0-9]+)" found "${text}")
+    if(NOT found)
+        message(FATAL_ERROR "${name}: no loaded score in the log:\n${text}")
+    endif()
+    set(loaded ${CMAKE_MATCH_1})
+    set(${name}_LOADED ${loaded} PARENT_SCOPE)
+    string(REGEX MATCHALL "SAVE STRESS saved score [0-9]+" saved "${text}")
+    list(LENGTH saved count)
+    if(count LESS 2)
+        message(FATAL_ERROR "${name}: fewer than two saves:\n${text}")
+    endif()
+    list(GET saved -1 last)
+    list(GET saved -2 before_last)
+    string(REGEX REPLACE "[^0-9]" "" last "${last}")
+    string(REGEX REPLACE "[^0-9]" "" before_last "${before_last}")
+    set(${name}_LAST ${last} PARENT_SCOPE)
+    set(${name}_BEFORE_LAST ${before_last} PARENT_SCOPE)
+    message(STATUS "${name}: loaded ${loaded}, saved ${before_last} then ${last}")
+endfunction()
+
+function(expect_at_least name loaded least)
+    if(NOT loaded MATCHES "^[0-9]+$" OR NOT least MATCHES "^[0-9]+$" OR loaded LESS least)
+        message(FATAL_ERROR "${name}: loaded score ${loaded}, the save held at least ${least}")
+    endif()
+endfunction()
+
+# Flips one bit of the player record inside a plain save file: its first brace becomes
+# a 'z', so the envelope still reads and the record does not.
+function(damage_player_record file)
+    file(READ ${file} text)
+    string(FIND "${text}" "\"_values\":[\"{" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "no player record in ${file}")
+    endif()
+    math(EXPR brace "${at} + 12")
+    string(SUBSTRING "${text}" 0 ${brace} head)
+    math(EXPR rest "${brace} + 1")
+    string(SUBSTRING "${text}" ${rest} -1 tail)
+    file(WRITE ${file} "${head}z${tail}")
+endfunction()
+
+# The preference file lost.
+set(data ${OUT}/scrambled)
+stress_run(first ${data})
+file(REMOVE ${data}/prefs.json)
+stress_run(hidden_prefs ${data})
+expect_at_least(hidden_prefs ${hidden_prefs_LOADED} ${first_LAST})
+
+# A moved binary without content, then the real one again.
+string(RANDOM LENGTH 8 tag)
+set(moved_dir $ENV{TMPDIR})
+if(NOT moved_dir)
+    set(moved_dir /tmp)
+endif()
+set(moved_dir ${moved_dir}/elemix-moved-${tag})
+file(COPY ${ELEMIX} DESTINATION ${moved_dir})
+file(SHA256 ${data}/Save/${SAVE_FILE} main_before)
+file(SHA256 ${data}/Save/${BACKUP_FILE} backup_before)
+get_filename_component(binary_name ${ELEMIX} NAME)
+execute_process(COMMAND ${moved_dir}/${binary_name} --headless --frames 300 --data-dir ${data}
+                        --set time_load_startapp=0
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(REMOVE_RECURSE ${moved_dir})
+if(NOT rc EQUAL 1)
+    message(FATAL_ERROR "moved binary: exit code ${rc}, not 1: ${out} ${err}")
+endif()
+string(FIND "${err}" "Start-up stopped" said)
+if(said EQUAL -1)
+    message(FATAL_ERROR "moved binary: no message on the console: ${err}")
+endif()
+file(SHA256 ${data}/Save/${SAVE_FILE} main_after)
+file(SHA256 ${data}/Save/${BACKUP_FILE} backup_after)
+if(NOT main_after STREQUAL main_before OR NOT backup_after STREQUAL backup_before)
+    message(FATAL_ERROR "moved binary: the save files changed")
+endif()
+stress_run(after_moved ${data})
+expect_at_least(after_moved ${after_moved_LOADED} ${hidden_prefs_LAST})
+
+# A damaged player record, with the checksums beside the save and without them. The
+# backup holds the save before the last one.
+set(data ${OUT}/plain)
+stress_run(plain_first ${data} --set plain_save=1)
+damage_player_record(${data}/Save/${SAVE_FILE})
+stress_run(damaged_record ${data} --set plain_save=1)
+expect_at_least(damaged_record ${damaged_record_LOADED} ${plain_first_BEFORE_LAST})
+
+damage_player_record(${data}/Save/${SAVE_FILE})
+file(REMOVE ${data}/Save/${SAVE_FILE}.check)
+stress_run(damaged_unchecked ${data} --set plain_save=1)
+expect_at_least(damaged_unchecked ${damaged_unchecked_LOADED} ${damaged_record_BEFORE_LAST})
