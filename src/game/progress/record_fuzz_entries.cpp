@@ -2,11 +2,18 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
+
+#include <unistd.h>
 
 #include "engine/core/runtime.h"
 #include "engine/log.h"
+#include "engine/files/file_system.h"
+#include "engine/files/wall_clock.h"
 #include "framework/save/record_json.h"
+#include "framework/save/save_store.h"
 #include "game/content/all_config.h"
 #include "game/content/tier_group.h"
 #include "game/progress/hot_mode_save_data.h"
@@ -87,7 +94,67 @@ void CheckMinigame(const MinigameSaveData& record) {
 
 void CheckHotMode(const HotModeSaveData&) {}
 
+// The three records, registered with a plain store on `folder`.
+struct StoreWithRecords {
+    explicit StoreWithRecords(const std::filesystem::path& folder)
+        : store(Korvane::SaveFileSet(Korvane::SaveStore::FileNamesIn(folder),
+                                     Korvane::SaveCodec({}, true), engine::FileSystem::Real(),
+                                     engine::SystemWallClock())) {
+        store.RegisterSaveData(user);
+        store.RegisterSaveData(minigame);
+        store.RegisterSaveData(hotMode);
+    }
+    std::string Texts() const {
+        return Korvane::ToSaveText(user.GetData()) + Korvane::ToSaveText(minigame.GetData()) +
+               Korvane::ToSaveText(hotMode.GetData());
+    }
+
+    UserData user;
+    MinigameSaveData minigame;
+    HotModeSaveData hotMode;
+    Korvane::SaveStore store;
+};
+
 }  // namespace
+
+int FuzzSaveStoreLoad(const std::uint8_t* data, std::size_t size) {
+    EnsureCatalogue();
+    QuietLog();
+    static const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("elemix-fuzz-store-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    {
+        StoreWithRecords good(folder);
+        good.store.Load(true);
+        good.minigame.SetCurLevel(4);
+        Check(good.store.Save(true), "the good save is written");
+    }
+    std::filesystem::rename(folder / Korvane::SaveStore::SAVE_NAME,
+                            folder / Korvane::SaveStore::BACKUP_SAVE_NAME);
+    std::filesystem::remove(folder / Korvane::SaveStore::CHECKSUM_NAME);
+    {
+        std::FILE* main = std::fopen((folder / Korvane::SaveStore::SAVE_NAME).c_str(), "wb");
+        Check(main != nullptr, "the main file can be written");
+        std::fwrite(data, 1, size, main);
+        std::fclose(main);
+    }
+
+    std::string saved;
+    {
+        StoreWithRecords loaded(folder);
+        loaded.store.Load(true);
+        CheckUserData(loaded.user);
+        CheckMinigame(loaded.minigame);
+        Check(loaded.store.Save(true), "the loaded records are saved");
+        saved = loaded.Texts();
+    }
+    StoreWithRecords next(folder);
+    next.store.Load(true);
+    Check(next.Texts() == saved, "the next start loads what was saved");
+    std::filesystem::remove_all(folder);
+    return 0;
+}
 
 int FuzzUserDataSetData(const std::uint8_t* data, std::size_t size) {
     EnsureCatalogue();

@@ -17,4 +17,10 @@ int FuzzUserDataSetData(const std::uint8_t* data, std::size_t size);
 int FuzzMinigameSaveDataSetData(const std::uint8_t* data, std::size_t size);
 int FuzzHotModeSaveDataSetData(const std::uint8_t* data, std::size_t size);
 
+// The three records loaded through the save store from a main file holding the bytes
+// (plain, no checksums), with a good save as the backup: a record that does not read
+// comes from the backup or starts fresh, every record keeps its invariants, the save
+// that follows succeeds and the next start loads it back to the same records.
+int FuzzSaveStoreLoad(const std::uint8_t* data, std::size_t size);
+
 }  // namespace Varnel
