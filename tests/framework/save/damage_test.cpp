@@ -178,4 +178,17 @@ TEST_F(SaveDamage, WhenNoSaveReadsTheNewestKeptAsideCopyThatDoesIsTaken) {
     engine::Log::StopCapture();
 }
 
+// A write killed right after creating its temporary file leaves it empty: nothing to keep.
+TEST_F(SaveDamage, AnEmptyLeftoverOfAnInterruptedWriteIsRemovedNotKeptAside) {
+    SaveTwoGoodSaves();
+    WriteBytes(engine::TempPathFor(Main()), "");
+    engine::Log::StartCapture();
+    EXPECT_EQ(LoadRecordText(), kSecond.dump());
+    engine::Log::StopCapture();
+    EXPECT_EQ(FileNames(folder),
+              (std::vector<std::string>{Korvane::SaveStore::BACKUP_SAVE_NAME,
+                                        Korvane::SaveStore::SAVE_NAME,
+                                        Korvane::SaveStore::CHECKSUM_NAME}));
+}
+
 }  // namespace

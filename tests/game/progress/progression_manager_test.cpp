@@ -44,7 +44,11 @@ TEST_F(ProgressionManagerTest, UnlockPercentageIsAWholeNumberFrom1To100) {
 }
 
 TEST_F(ProgressionManagerTest, NothingUnlockedStillReadsOnePercent) {
-    user->SetData("{}");
+    // Only a record that has not loaded yet is empty: a loaded one has at least the
+    // starting elements.
+    runtime.Destroy(user->gameObject());
+    runtime.Advance(1, 0.02);
+    runtime.CreateGameObject("UserData")->AddComponent<UserData>();
     EXPECT_EQ(progression.GetTotalUnlockedElementCount(), 0);
     EXPECT_EQ(progression.GetUnlockPercentage(), 1.0f);
 }
