@@ -63,6 +63,7 @@ TEST(KeepAside, OnlyTheNewestCopiesOfAFileStay) {
         std::error_code error;
         ASSERT_FALSE(engine::KeepAside(files, folder / "save", day, error).empty());
     }
+    EXPECT_EQ(engine::KeptAsideCopies(files, folder / "save").size(), 3u);
     ASSERT_FALSE(engine::KeepBytesAside(files, folder / "save", "11", day).empty());
 
     // Copy numbers sort as numbers: "-11" is newer than "-9".

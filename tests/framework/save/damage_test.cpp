@@ -78,9 +78,12 @@ TEST_F(SaveDamage, FilesWithoutChecksumsLoadAsBeforeAndAreVouchedForByTheNextSav
     EXPECT_EQ(LoadRecordText(), kSecond.dump());
 
     ASSERT_TRUE(SaveRecord(Json{{"score", 3}}));  // main: 3, backup: the earlier build's 2
+    // One flipped bit turns the 3 into a 7: a file that reads, with a changed value.
+    const std::size_t digit = MainText().find(R"(score\":3)") + 8;
     std::string damaged = ReadBytes(Main());
-    damaged[damaged.size() / 2] = static_cast<char>(damaged[damaged.size() / 2] ^ 1);
+    damaged[digit] = static_cast<char>(damaged[digit] ^ 0x04);
     WriteBytes(Main(), damaged);
+    ASSERT_NE(MainText().find(R"(score\":7)"), std::string::npos);
     engine::Log::StartCapture();
     EXPECT_EQ(LoadRecordText(), kSecond.dump());
     engine::Log::StopCapture();
