@@ -54,30 +54,15 @@ void SaveStore::Load(bool notification) {
         if (entry.lifetime.expired()) {
             continue;
         }
-        const std::string text = saves.empty() ? std::string() : RecordIn(saves.front(), entry.key);
-        std::string used = text;
-        bool read = GiveData(*entry.participant, entry.key, text);
-        if (!read && saves.size() > 1) {
-            // The file around it must not become the backup: the record may be needed
-            // from there again.
-            firstSaveUnusable = true;
-            for (std::size_t i = 1; i < saves.size() && !read && !entry.lifetime.expired(); ++i) {
-                std::string other = RecordIn(saves[i], entry.key);
-                if (other.empty() || other == text) {
-                    continue;
-                }
-                read = GiveData(*entry.participant, entry.key, other);
-                if (read) {
-                    Log::Warning("Save participant ", entry.key, " took its record from ",
-                                 saves[i].origin, " instead");
-                    used = std::move(other);
-                }
-            }
-        }
+        const Given given = GiveRecord(*entry.participant, entry.key, entry.lifetime, saves);
+        // The file around a record that did not read must not become the backup: the
+        // record may be needed from there again.
+        firstSaveUnusable = firstSaveUnusable || (!given.firstRead && saves.size() > 1);
         auto place = _saveDict.find(entry.key);
         if (place != _saveDict.end() && place->second.participant == entry.participant) {
-            place.value().unreadableText = read ? std::nullopt : std::optional<std::string>(text);
-            place.value().lastText = std::move(used);
+            place.value().unreadableText =
+                given.read ? std::nullopt : std::optional<std::string>(given.text);
+            place.value().lastText = given.text;
         }
     }
     if (firstSaveUnusable) {
@@ -96,6 +81,26 @@ void SaveStore::Load(bool notification) {
             Log::Error("Save participant ", entry.key, " failed after loading: ", error.what());
         }
     }
+}
+
+SaveStore::Given SaveStore::GiveRecord(ISaveable& participant, const std::string& key,
+                                       const std::weak_ptr<const bool>& lifetime,
+                                       const std::vector<SaveFileSet::Found>& saves) {
+    Given given;
+    given.text = saves.empty() ? std::string() : RecordIn(saves.front(), key);
+    given.read = given.firstRead = GiveData(participant, key, given.text);
+    for (std::size_t i = 1; i < saves.size() && !given.read && !lifetime.expired(); ++i) {
+        std::string other = RecordIn(saves[i], key);
+        if (other.empty() || other == given.text) {
+            continue;
+        }
+        if (GiveData(participant, key, other)) {
+            Log::Warning("Save participant ", key, " took its record from ", saves[i].origin,
+                         " instead");
+            given = {std::move(other), true, false};
+        }
+    }
+    return given;
 }
 
 bool SaveStore::GiveData(ISaveable& participant, const std::string& key, const std::string& text) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <tsl/ordered_map.h>
 
@@ -82,6 +83,18 @@ class SaveStore {
     bool AnyChanged() const;
     LoadDictionary BuildEnvelope() const;
     bool KeepUnreadableRecordsAside();
+    // What a participant was given: the text it kept (the first save's when none of
+    // them read), whether it read, and whether that was the first save's text.
+    struct Given {
+        std::string text;
+        bool read = false;
+        bool firstRead = false;
+    };
+    // Gives the participant its record from the first save, else from the next save
+    // whose text for it reads.
+    static Given GiveRecord(ISaveable& participant, const std::string& key,
+                            const std::weak_ptr<const bool>& lifetime,
+                            const std::vector<SaveFileSet::Found>& saves);
     // False when the participant could not read a non-empty text.
     static bool GiveData(ISaveable& participant, const std::string& key, const std::string& text);
 
