@@ -6,6 +6,10 @@
 # plus the desktop entry, the icon and the AppStream metadata. The folder names are
 # fixed (not GNUInstallDirs' variables) because the game finds its data through them.
 
+# Installing (and packaging) takes what is built: `make package` builds first, and the
+# suite's package test must not start a build of its own.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
+
 set(ELEMIX_APP_ID org.elemix.Elemix)
 set(_packaging ${CMAKE_SOURCE_DIR}/packaging)
 

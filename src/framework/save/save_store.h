@@ -69,6 +69,10 @@ class SaveStore {
     // the participants stay changed, so the next save retries.
     engine::Event<> OnSaveFailed;
 
+    // Expires with the store: one following its events that may outlive it (the store
+    // of the process replaced) checks it before unsubscribing.
+    std::weak_ptr<const bool> Lifetime() const { return _lifetime; }
+
   private:
     struct Place {
         ISaveable* participant = nullptr;
@@ -100,6 +104,7 @@ class SaveStore {
 
     SaveFileSet _files;
     tsl::ordered_map<std::string, Place> _saveDict;
+    std::shared_ptr<const bool> _lifetime = std::make_shared<const bool>(true);
 };
 
 }  // namespace Korvane

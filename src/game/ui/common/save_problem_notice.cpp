@@ -8,6 +8,7 @@ namespace Varnel {
 void SaveProblemNotice::Follow(Korvane::SaveStore& store) {
     Unfollow();
     _store = &store;
+    _storeLifetime = store.Lifetime();
     _failedToken = store.OnSaveFailed.Subscribe([this] {
         if (!_told) {
             _told = ToastMessageUI::Show(TEXT) != nullptr;
@@ -21,11 +22,11 @@ void SaveProblemNotice::OnDestroy() {
 }
 
 void SaveProblemNotice::Unfollow() {
-    if (_store) {
+    if (_store && !_storeLifetime.expired()) {
         _store->OnSaveFailed.Unsubscribe(_failedToken);
         _store->OnSaved.Unsubscribe(_savedToken);
-        _store = nullptr;
     }
+    _store = nullptr;
 }
 
 }  // namespace Varnel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 
@@ -16,7 +18,7 @@ class SaveProblemNotice : public engine::Component {
   public:
     static constexpr const char* TEXT = "Can't save: free up some space";
 
-    // Follows `store`, which must outlive the component (the process's store does).
+    // Follows `store` for as long as both exist.
     void Follow(Korvane::SaveStore& store);
 
   protected:
@@ -26,6 +28,7 @@ class SaveProblemNotice : public engine::Component {
     void Unfollow();
 
     Korvane::SaveStore* _store = nullptr;
+    std::weak_ptr<const bool> _storeLifetime;
     engine::Event<>::Token _failedToken = 0;
     engine::Event<>::Token _savedToken = 0;
     bool _told = false;
