@@ -2,8 +2,8 @@
 # end with it intact. The record changes every frame and autosaves (save_stress), and
 # each start logs the score it loaded:
 #  - the preference file (which holds the save's identifier) is lost;
-#  - the player record in the main file is damaged by one flipped bit, with the
-#    checksums beside the save and without them (files of an earlier build);
+#  - the player record in the main file is damaged by one flipped bit (a plain save, so
+#    the file still reads and only the record does not);
 #  - a copy of the binary outside the build tree finds no content: it must stop with
 #    exit code 1 and leave the save alone, and the next real start loads it.
 # Expects ELEMIX (the binary) and OUT (a folder of its own).
@@ -105,15 +105,13 @@ endif()
 stress_run(after_moved ${data})
 expect_at_least(after_moved ${after_moved_LOADED} ${hidden_prefs_LAST})
 
-# A damaged player record, with the checksums beside the save and without them. The
-# backup holds the save before the last one.
+# A damaged player record, twice over: the player comes from the backup, which holds the
+# save before the last one, and that backup is not rotated away.
 set(data ${OUT}/plain)
 stress_run(plain_first ${data} --set plain_save=1)
 damage_player_record(${data}/Save/${SAVE_FILE})
 stress_run(damaged_record ${data} --set plain_save=1)
 expect_at_least(damaged_record ${damaged_record_LOADED} ${plain_first_BEFORE_LAST})
-
 damage_player_record(${data}/Save/${SAVE_FILE})
-file(REMOVE ${data}/Save/${SAVE_FILE}.check)
-stress_run(damaged_unchecked ${data} --set plain_save=1)
-expect_at_least(damaged_unchecked ${damaged_unchecked_LOADED} ${damaged_record_BEFORE_LAST})
+stress_run(damaged_again ${data} --set plain_save=1)
+expect_at_least(damaged_again ${damaged_again_LOADED} ${damaged_record_BEFORE_LAST})

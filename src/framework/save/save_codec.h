@@ -48,6 +48,7 @@ class SaveCodec {
     std::optional<DecodedSave> Decode(std::string bytes) const;
 
     const std::string& Key() const { return _key; }
+    bool IsPlain() const { return _plain; }
     // Writes from now on with `key` (a save read under it); the old one is still tried.
     void UseKey(const std::string& key);
 

@@ -182,7 +182,7 @@ std::optional<SaveFileSet::Candidate> SaveFileSet::ReadCandidate(const std::file
     Verdict verdict = Verdict::Unchecked;
     if (status == engine::ReadStatus::Ok) {
         hash = HashOf(bytes);
-        verdict = _checksums.Check(bytes);
+        verdict = CheckOf(bytes);
         save = _codec.Decode(std::move(bytes));
     }
     if (!save) {
@@ -204,6 +204,10 @@ std::optional<SaveFileSet::Candidate> SaveFileSet::ReadCandidate(const std::file
                      verdict};
 }
 
+SaveChecksums::Verdict SaveFileSet::CheckOf(std::string_view bytes) const {
+    return _codec.IsPlain() ? Verdict::Unchecked : _checksums.Check(bytes);
+}
+
 bool SaveFileSet::IsReadable(const std::filesystem::path& path) {
     std::string bytes;
     if (_files.Read(path, kMaxSaveFileBytes, bytes) != engine::ReadStatus::Ok) {
@@ -217,7 +221,7 @@ bool SaveFileSet::IsReadable(const std::filesystem::path& path) {
     if (std::find(_readableHashes.begin(), _readableHashes.end(), hash) != _readableHashes.end()) {
         return true;
     }
-    if (_checksums.Check(bytes) == Verdict::Damaged || !_codec.Decode(std::move(bytes))) {
+    if (CheckOf(bytes) == Verdict::Damaged || !_codec.Decode(std::move(bytes))) {
         return false;
     }
     RememberHash(hash);

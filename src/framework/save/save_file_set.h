@@ -88,6 +88,9 @@ class SaveFileSet {
     };
 
     bool EnsureFolder();
+    // A plain save (a development setting) is meant to be edited by hand: its checksums
+    // are written but not held against it.
+    SaveChecksums::Verdict CheckOf(std::string_view bytes) const;
     std::optional<Candidate> ReadCandidate(const std::filesystem::path& path, std::string origin,
                                            bool logProblem);
     // Whether the file reads back as an intact save. Files this store wrote or loaded

@@ -194,4 +194,25 @@ TEST_F(SaveDamage, AnEmptyLeftoverOfAnInterruptedWriteIsRemovedNotKeptAside) {
                                         Korvane::SaveStore::CHECKSUM_NAME}));
 }
 
+// The development setting writes plain saves for a developer to read and edit.
+TEST_F(SaveDamage, APlainSaveEditedByHandLoadsAsEdited) {
+    auto plain = [this] { return MakeStore(test_save::kDeviceKey, true); };
+    TestParticipant user("UserData");
+    auto store = plain();
+    store->RegisterSaveData(user);
+    for (const Json& record : {kFirst, kSecond}) {
+        user.Change(record);
+        ASSERT_TRUE(store->Save(true));
+    }
+    std::string text = ReadBytes(Main());
+    text.replace(text.find(R"(score\":2)"), 9, R"(score\":7)");
+    WriteBytes(Main(), text);
+
+    TestParticipant next("UserData");
+    auto nextStore = plain();
+    nextStore->RegisterSaveData(next);
+    nextStore->Load(true);
+    EXPECT_EQ(next.Received, std::vector<std::string>{Json({{"score", 7}}).dump()});
+}
+
 }  // namespace
