@@ -34,7 +34,7 @@ SDL_AUDIODRIVER=dummy "$ELEMIX" --data-dir "$OUT/data" --size 540x960 \
     --set plain_save=1 --set time_load_startapp=0 >"$OUT/stdout.txt" 2>"$OUT/stderr.txt" &
 game=$!
 window=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do  # up to 30 s: a loaded machine starts slowly
     window=$(xdotool search --name '^Elemix$' 2>/dev/null | head -1) && [ -n "$window" ] && break
     sleep 0.1
 done
