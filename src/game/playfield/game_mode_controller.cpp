@@ -17,6 +17,7 @@
 #include "game/playfield/physics_2d.h"
 #include "game/playfield/playfield_look.h"
 #include "game/playfield/utilities.h"
+#include "game/progress/tried_pair_memory.h"
 #include "game/progress/user_data.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -188,6 +189,11 @@ void GameModeController::ClearAll() {
     }
 }
 
+void GameModeController::ClearAllByPlayer() {
+    OnClearField.Invoke(Pieces());
+    ClearAll();
+}
+
 bool GameModeController::TryDestroyInvalidPosElement(ElementObject* elementObject) {
     const DotAnimationController* dots = DotAnimationController::I();
     if (!elementObject || !dots ||
@@ -263,6 +269,9 @@ void GameModeController::CombineElement(ElementObject* element1, ElementObject* 
     }
     ElementObject* result = nullptr;
     if (!mode->CanCombine(element1, element2, result) || !result) {
+        if (TriedPairMemory* tried = TriedPairMemory::I()) {
+            tried->Remember(mode->GameMode(), element1->Id(), element2->Id());
+        }
         mode->OnCombineFailed(element1, element2);
         return;
     }

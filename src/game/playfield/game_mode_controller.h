@@ -35,6 +35,8 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     static inline engine::Event<ElementObject*> OnEndDragElement;
     // A combination succeeded.
     static inline engine::Event<> OnCombineElement;
+    // The player is about to clear the field: these pieces are leaving it.
+    static inline engine::Event<const std::vector<ElementObject*>&> OnClearField;
 
     Korvane::ObservableValue<bool> IsDragging{false};
 
@@ -71,6 +73,8 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     void DeleteElement(ElementObject* elementObject);
     // Every piece back to its pool, without events.
     void ClearAll();
+    // The player's clear: OnClearField with the pieces, then ClearAll.
+    void ClearAllByPlayer();
     // Deletes the piece (with its event) when it lies on the element panel.
     bool TryDestroyInvalidPosElement(ElementObject* elementObject);
     engine::Vec2 RandomPosInsideBounds() const;

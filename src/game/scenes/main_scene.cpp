@@ -15,6 +15,7 @@
 #include "game/playfield/game_manager.h"
 #include "game/progress/hot_mode_save_data.h"
 #include "game/progress/minigame_save_data.h"
+#include "game/progress/tried_pair_memory.h"
 #include "game/progress/user_data.h"
 
 namespace Varnel {
@@ -39,6 +40,7 @@ MainSceneObjects BuildMainScene() {
     Place<Korvane::VibrationManager>(rt, "VibrationManager");
     Place<MinigameSaveData>(rt, "MinigameSaveData");
     Place<HotModeSaveData>(rt, "HotModeSaveData");
+    Place<TriedPairMemory>(rt, "TriedPairMemory");
     Place<Korvane::InternetChecker>(rt, "InternetChecker");
     Place<GameManager>(rt, "GameManager")->SetUnlockedElements([]() -> const IUnlockedElements* {
         return UserData::I();
