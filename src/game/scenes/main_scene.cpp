@@ -16,6 +16,7 @@
 #include "game/progress/hot_mode_save_data.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/tried_pair_memory.h"
+#include "game/progress/uses_left_tracker.h"
 #include "game/progress/user_data.h"
 
 namespace Varnel {
@@ -41,6 +42,7 @@ MainSceneObjects BuildMainScene() {
     Place<MinigameSaveData>(rt, "MinigameSaveData");
     Place<HotModeSaveData>(rt, "HotModeSaveData");
     Place<TriedPairMemory>(rt, "TriedPairMemory");
+    Place<UsesLeftTracker>(rt, "UsesLeftTracker");
     Place<Korvane::InternetChecker>(rt, "InternetChecker");
     Place<GameManager>(rt, "GameManager")->SetUnlockedElements([]() -> const IUnlockedElements* {
         return UserData::I();
