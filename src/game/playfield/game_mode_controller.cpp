@@ -187,11 +187,13 @@ void GameModeController::ClearAll() {
             piece->ReturnToPool();
         }
     }
+    OnFieldReset.Invoke();
 }
 
 void GameModeController::ClearAllByPlayer() {
-    OnClearField.Invoke(Pieces());
+    const std::vector<ElementObject*> pieces = Pieces();
     ClearAll();
+    OnClearField.Invoke(pieces);
 }
 
 bool GameModeController::TryDestroyInvalidPosElement(ElementObject* elementObject) {

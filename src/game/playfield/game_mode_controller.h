@@ -35,8 +35,11 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     static inline engine::Event<ElementObject*> OnEndDragElement;
     // A combination succeeded.
     static inline engine::Event<> OnCombineElement;
-    // The player is about to clear the field: these pieces are leaving it.
+    // The player cleared the field: these pieces left it (back in their pool, where they
+    // were on the field).
     static inline engine::Event<const std::vector<ElementObject*>&> OnClearField;
+    // ClearAll emptied the field, whoever asked (a new attempt, leaving a mode, the player).
+    static inline engine::Event<> OnFieldReset;
 
     Korvane::ObservableValue<bool> IsDragging{false};
 
@@ -71,9 +74,9 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     ElementObject* SpawnAndDragElementAtScreenPoint(const std::string& id,
                                                     engine::Vec2 screenPoint);
     void DeleteElement(ElementObject* elementObject);
-    // Every piece back to its pool, without events.
+    // Every piece back to its pool, without delete events; then OnFieldReset.
     void ClearAll();
-    // The player's clear: OnClearField with the pieces, then ClearAll.
+    // The player's clear: ClearAll, then OnClearField with the pieces it took.
     void ClearAllByPlayer();
     // Deletes the piece (with its event) when it lies on the element panel.
     bool TryDestroyInvalidPosElement(ElementObject* elementObject);

@@ -119,10 +119,13 @@ TEST_F(FieldUndoButtonTest, AHiddenScreenForgetsItsHistoryAndStopsListening) {
     controller->DeleteElement(Spawn(pairs.first, {-2.0f, 2.0f}));
     undo->gameObject()->SetActive(true);
     EXPECT_FALSE(undo->History().CanUndo());
-    // The clear on leaving a mode is no player's clear: nothing to undo.
+    // The game's own clear (a new attempt, leaving a mode) is no player's clear, and what
+    // came before it is gone for good.
+    controller->DeleteElement(Spawn(pairs.first, {-2.0f, 2.0f}));
     Spawn(pairs.first, {-2.0f, 2.0f});
     controller->ClearAll();
     EXPECT_FALSE(undo->History().CanUndo());
+    EXPECT_FALSE(undo->GetButton()->interactable);
 }
 
 TEST_F(FieldUndoButtonTest, AFailedDropIsRememberedAndTagsThePairOnTheNextDrag) {

@@ -63,12 +63,20 @@ void UndoButton::OnEnable() {
                 host->RememberClear(pieces);
             }
         });
+    // A field emptied by the game (a new attempt, another mode) leaves nothing to undo.
+    _resetToken = GameModeController::OnFieldReset.Subscribe([self] {
+        if (UndoButton* host = self.Get()) {
+            host->_history.Forget();
+            host->ShowState();
+        }
+    });
     ShowState();
 }
 
 void UndoButton::OnDisable() {
     GameModeController::OnDeleteElement.Unsubscribe(_deleteToken);
     GameModeController::OnClearField.Unsubscribe(_clearToken);
+    GameModeController::OnFieldReset.Unsubscribe(_resetToken);
     _history.Forget();
 }
 

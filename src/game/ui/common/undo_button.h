@@ -21,8 +21,8 @@ class ElementObject;
 //
 //     UndoButton::Create(root, anchor, offset);
 //
-// The history starts empty each time the screen shows; the button fades while there is
-// nothing to undo. Undo only places pieces: the player record never changes through it.
+// The history starts empty each time the screen shows and whenever the game empties the
+// field itself; the button fades while there is nothing to undo. Undo only places pieces: the player record never changes through it.
 class UndoButton : public engine::Component {
   public:
     static constexpr const char* OBJECT_NAME = "UndoButton";
@@ -47,6 +47,7 @@ class UndoButton : public engine::Component {
     FieldUndo _history;
     uint64_t _deleteToken = 0;
     uint64_t _clearToken = 0;
+    uint64_t _resetToken = 0;
 };
 
 }  // namespace Varnel
