@@ -175,6 +175,17 @@ void GameModeController::DeleteElement(ElementObject* elementObject) {
 }
 
 void GameModeController::ClearAll() {
+    ReturnEveryPiece();
+    OnFieldReset.Invoke();
+}
+
+void GameModeController::ClearAllByPlayer() {
+    const std::vector<ElementObject*> pieces = Pieces();
+    ReturnEveryPiece();
+    OnClearField.Invoke(pieces);
+}
+
+void GameModeController::ReturnEveryPiece() {
     engine::GameObject* holder = Holder();
     if (!holder) {
         return;
@@ -187,13 +198,6 @@ void GameModeController::ClearAll() {
             piece->ReturnToPool();
         }
     }
-    OnFieldReset.Invoke();
-}
-
-void GameModeController::ClearAllByPlayer() {
-    const std::vector<ElementObject*> pieces = Pieces();
-    ClearAll();
-    OnClearField.Invoke(pieces);
 }
 
 bool GameModeController::TryDestroyInvalidPosElement(ElementObject* elementObject) {

@@ -38,7 +38,7 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     // The player cleared the field: these pieces left it (back in their pool, where they
     // were on the field).
     static inline engine::Event<const std::vector<ElementObject*>&> OnClearField;
-    // ClearAll emptied the field, whoever asked (a new attempt, leaving a mode, the player).
+    // The game emptied the field (ClearAll: a new attempt, leaving a mode).
     static inline engine::Event<> OnFieldReset;
 
     Korvane::ObservableValue<bool> IsDragging{false};
@@ -76,7 +76,8 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     void DeleteElement(ElementObject* elementObject);
     // Every piece back to its pool, without delete events; then OnFieldReset.
     void ClearAll();
-    // The player's clear: ClearAll, then OnClearField with the pieces it took.
+    // The player's clear: every piece back to its pool, then OnClearField with them (not
+    // OnFieldReset).
     void ClearAllByPlayer();
     // Deletes the piece (with its event) when it lies on the element panel.
     bool TryDestroyInvalidPosElement(ElementObject* elementObject);
@@ -119,6 +120,7 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
 
   private:
     BaseGameMode* FindMode(EGameMode gameMode) const;
+    void ReturnEveryPiece();
     // The field as `piece` sees it: the screen, what covers it, and the other pieces.
     PiecePlacement::FieldRoom RoomFor(const ElementObject& piece) const;
     // Where `piece` would be clear, nearest first; none when it is clear already or no

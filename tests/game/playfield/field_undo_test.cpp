@@ -139,6 +139,7 @@ TEST_F(FieldUndoButtonTest, AFailedDropIsRememberedAndTagsThePairOnTheNextDrag) 
     EXPECT_EQ(TriedPairMark::TaggedPiece(), nullptr);
     Release(Grip(target));
     EXPECT_TRUE(tried->WasTried(EGameMode::Endless, pairs.failSecond, pairs.failFirst));
+    Seconds(1.0);  // both pieces done shaking, the dropped one eased clear
 
     // The next time the pair meets, the target shows the tag before the drop.
     ElementObject* again = controller->SpawnAndDragElement(pairs.failFirst, {-3.0f, 4.0f});

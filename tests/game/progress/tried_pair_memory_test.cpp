@@ -42,11 +42,12 @@ class TriedPairMemoryTest : public ProgressTest {
     std::filesystem::path folder = test_files::ScratchFolder();
 };
 
-TEST_F(TriedPairMemoryTest, APairIsTriedInEitherOrderAndOnlyInItsMode) {
+TEST_F(TriedPairMemoryTest, APairIsTriedInEitherOrderAndOnlyByItsRecipeTable) {
     tried->Remember(EGameMode::Endless, "B", "C");
     EXPECT_TRUE(tried->WasTried(EGameMode::Endless, "B", "C"));
     EXPECT_TRUE(tried->WasTried(EGameMode::Endless, "C", "B"));
-    EXPECT_FALSE(tried->WasTried(EGameMode::Challenge, "B", "C"));
+    // The challenge combines by the main table too; hot craft by its own.
+    EXPECT_TRUE(tried->WasTried(EGameMode::Challenge, "B", "C"));
     EXPECT_FALSE(tried->WasTried(EGameMode::HotMode, "B", "C"));
     EXPECT_FALSE(tried->WasTried(EGameMode::Endless, "B", "D"));
     // Ids that only differ in where they split are different pairs.

@@ -26,13 +26,14 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-// Room under the recipe for what the element still holds.
-constexpr float CARD_HEIGHT = 1320.0f;
+constexpr float CARD_HEIGHT = 1160.0f;
 constexpr float ARROW_X = 334.0f;
 constexpr float ARROW_Y = 100.0f;
-// Above the page number, from the body's bottom edge.
-constexpr float FINDINGS_BOTTOM = 172.0f;
-constexpr float TRIED_BOTTOM = 66.0f;
+// Two short lines between the ingredients and the page number, from the body's bottom.
+constexpr float FINDINGS_BOTTOM = 100.0f;
+constexpr float TRIED_BOTTOM = 58.0f;
+constexpr float FINDINGS_LINE_HEIGHT = 42.0f;
+constexpr float FINDINGS_TEXT_SIZE = 28.0f;
 const std::string EMPTY;
 
 void SetShown(const engine::Handle<engine::GameObject>& go, bool shown) {
@@ -69,12 +70,12 @@ CombinationPopup* CombinationPopup::Build(engine::GameObject& root) {
                                      {0.0f, DISCOVERY_HEIGHT * 0.5f + 120.0f}, {788.0f, 80.0f})
                              ->gameObject();
     // What the element still holds: its recipes left to find, and the pairs that failed.
-    popup->_txtMoreToFind = CreateLabel(*frame.body, "MoreToFind", "",
-                                        {.size = Style::SMALL_SIZE, .color = Style::INK, .bold = true},
-                                        BOTTOM, {0.0f, -FINDINGS_BOTTOM}, {788.0f, 48.0f});
+    popup->_txtMoreToFind = CreateLabel(
+        *frame.body, "MoreToFind", "", {.size = FINDINGS_TEXT_SIZE, .color = Style::INK, .bold = true},
+        BOTTOM, {0.0f, -FINDINGS_BOTTOM}, {788.0f, FINDINGS_LINE_HEIGHT});
     popup->_txtTriedWith = CreateLabel(
-        *frame.body, "TriedWith", "", {.size = Style::SMALL_SIZE, .color = Style::INK_SOFT, .wrap = true},
-        BOTTOM, {0.0f, -TRIED_BOTTOM}, {788.0f, 96.0f});
+        *frame.body, "TriedWith", "", {.size = FINDINGS_TEXT_SIZE, .color = Style::INK_SOFT},
+        BOTTOM, {0.0f, -TRIED_BOTTOM}, {788.0f, FINDINGS_LINE_HEIGHT});
     popup->_txtPage =
         CreateLabel(*frame.body, "Page", "", {.size = Style::SMALL_SIZE, .color = Style::INK_SOFT},
                     BOTTOM, {}, {400.0f, 56.0f});
