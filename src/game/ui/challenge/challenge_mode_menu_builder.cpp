@@ -179,7 +179,7 @@ ChallengeModeMenuUI* ChallengeModeMenuUI::Build(engine::GameObject& root) {
     const SideButtons side = BuildSideButtons(root);
     // Across the field from the clear button, level with it.
     UndoButton::Create(root, BOTTOM_LEFT,
-                       {Look::EDGE, -(EndlessLook::SAFE_MARGIN + EndlessLook::PANEL_HEIGHT +
+                       {Look::EDGE, -(EndlessLook::PANEL_BOTTOM + EndlessLook::PANEL_HEIGHT +
                                       Look::SIDE_BOTTOM_GAP)});
     const ElementPanelParts panel = BuildElementPanel(root);
     ChallengeModeMenuAnimationUI* intro = BuildIntro(root, top);
