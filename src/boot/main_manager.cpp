@@ -19,6 +19,7 @@
 #include "game/content/define.h"
 #include "game/progress/hot_mode_save_data.h"
 #include "game/progress/minigame_save_data.h"
+#include "game/progress/tried_pair_memory.h"
 #include "game/progress/user_data.h"
 #include "game/ui/common/save_problem_notice.h"
 #include "services/ads/app_open_ad_manager.h"
@@ -33,7 +34,7 @@ std::vector<Korvane::ISaveable*> SaveParticipants() {
     std::vector<Korvane::ISaveable*> participants;
     for (Korvane::ISaveable* p : std::initializer_list<Korvane::ISaveable*>{
              UserData::I(), Korvane::SoundManager::I(), Korvane::VibrationManager::I(),
-             MinigameSaveData::I(), HotModeSaveData::I()}) {
+             MinigameSaveData::I(), HotModeSaveData::I(), TriedPairMemory::I()}) {
         if (p) {
             participants.push_back(p);
         }

@@ -25,6 +25,7 @@
 #include "framework/views/view_registry.h"
 #include "game/progress/hot_mode_save_data.h"
 #include "game/progress/minigame_save_data.h"
+#include "game/progress/tried_pair_memory.h"
 #include "game/progress/user_data.h"
 #include "game/scenes/main_scene.h"
 #include "game/ui/common/loading_ui.h"
@@ -167,9 +168,11 @@ TEST_F(StartupTest, AllFiveRecordsAreSavedInOrderAndRestoredOnTheNextLaunch) {
     Korvane::VibrationManager::I()->SetStatus(false);
     MinigameSaveData::I()->SetCurLevel(5);
     HotModeSaveData::I()->SetIsUnlockMode(true);
+    TriedPairMemory::I()->Remember(EGameMode::Endless, "B", "D");
     rt->NotifyQuit();  // closing the game saves
+    // The five records first, as every earlier build wrote them; later additions after.
     EXPECT_NE(SaveFileText().find(R"("_keys":["UserData","SoundManager","VibrationManager",)"
-                                  R"("MinigameSaveData","HotSaveData"])"),
+                                  R"("MinigameSaveData","HotSaveData","TriedPairs"])"),
               std::string::npos)
         << SaveFileText();
     rt.reset();
@@ -182,6 +185,7 @@ TEST_F(StartupTest, AllFiveRecordsAreSavedInOrderAndRestoredOnTheNextLaunch) {
     EXPECT_FALSE(Korvane::VibrationManager::I()->Status());
     EXPECT_EQ(MinigameSaveData::I()->CurLevel(), 5);
     EXPECT_TRUE(HotModeSaveData::I()->IsUnlockMode());
+    EXPECT_TRUE(TriedPairMemory::I()->WasTried(EGameMode::Endless, "D", "B"));
 }
 
 TEST_F(StartupTest, WithoutContentNoPlayerIsMadeOrSavedAndTheLoadingViewSaysWhy) {

@@ -17,6 +17,7 @@
 #include "game/playfield/physics_2d.h"
 #include "game/playfield/playfield_look.h"
 #include "game/playfield/utilities.h"
+#include "game/progress/tried_pair_memory.h"
 #include "game/progress/user_data.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -174,6 +175,17 @@ void GameModeController::DeleteElement(ElementObject* elementObject) {
 }
 
 void GameModeController::ClearAll() {
+    ReturnEveryPiece();
+    OnFieldReset.Invoke();
+}
+
+void GameModeController::ClearAllByPlayer() {
+    const std::vector<ElementObject*> pieces = Pieces();
+    ReturnEveryPiece();
+    OnClearField.Invoke(pieces);
+}
+
+void GameModeController::ReturnEveryPiece() {
     engine::GameObject* holder = Holder();
     if (!holder) {
         return;
@@ -263,6 +275,9 @@ void GameModeController::CombineElement(ElementObject* element1, ElementObject* 
     }
     ElementObject* result = nullptr;
     if (!mode->CanCombine(element1, element2, result) || !result) {
+        if (TriedPairMemory* tried = TriedPairMemory::I()) {
+            tried->Remember(mode->GameMode(), element1->Id(), element2->Id());
+        }
         mode->OnCombineFailed(element1, element2);
         return;
     }

@@ -35,6 +35,11 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     static inline engine::Event<ElementObject*> OnEndDragElement;
     // A combination succeeded.
     static inline engine::Event<> OnCombineElement;
+    // The player cleared the field: these pieces left it (back in their pool, where they
+    // were on the field).
+    static inline engine::Event<const std::vector<ElementObject*>&> OnClearField;
+    // The game emptied the field (ClearAll: a new attempt, leaving a mode).
+    static inline engine::Event<> OnFieldReset;
 
     Korvane::ObservableValue<bool> IsDragging{false};
 
@@ -69,8 +74,11 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     ElementObject* SpawnAndDragElementAtScreenPoint(const std::string& id,
                                                     engine::Vec2 screenPoint);
     void DeleteElement(ElementObject* elementObject);
-    // Every piece back to its pool, without events.
+    // Every piece back to its pool, without delete events; then OnFieldReset.
     void ClearAll();
+    // The player's clear: every piece back to its pool, then OnClearField with them (not
+    // OnFieldReset).
+    void ClearAllByPlayer();
     // Deletes the piece (with its event) when it lies on the element panel.
     bool TryDestroyInvalidPosElement(ElementObject* elementObject);
     engine::Vec2 RandomPosInsideBounds() const;
@@ -112,6 +120,7 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
 
   private:
     BaseGameMode* FindMode(EGameMode gameMode) const;
+    void ReturnEveryPiece();
     // The field as `piece` sees it: the screen, what covers it, and the other pieces.
     PiecePlacement::FieldRoom RoomFor(const ElementObject& piece) const;
     // Where `piece` would be clear, nearest first; none when it is clear already or no

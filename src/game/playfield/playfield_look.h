@@ -43,6 +43,13 @@ inline constexpr int CLEAR_SPOT_DRAWS = 32;
 inline constexpr engine::SortingLayer HELD_PIECE_LAYER = engine::SortingLayer::UIMenu;
 inline constexpr int HELD_PIECE_ORDER = 1 << 20;
 
+// The "tried" tag over a piece the held one already failed with: a small dark pill
+// resting on the target's top edge.
+inline constexpr float TRIED_TAG_HEIGHT_PX = 46.0f;
+inline constexpr float TRIED_TAG_PAD_PX = 18.0f;
+inline constexpr float TRIED_TAG_TEXT_PX = 28.0f;
+inline constexpr engine::Color TRIED_TAG_FACE = engine::Color::Hex(0x2B2D42, 0.88f);
+
 // Links and dots.
 inline constexpr float LINE_FULL_THICKNESS_PX = 3.5f;  // at distance 0
 inline constexpr engine::Color LINE_COLOR = engine::Color::Hex(0x44475A, 0.9f);

@@ -9,6 +9,7 @@
 #include "game/modes/endless_mode.h"
 #include "game/playfield/dot_animation_controller.h"
 #include "game/playfield/game_mode_controller.h"
+#include "game/playfield/tried_pair_mark.h"
 #include "game/playfield/physics_2d.h"
 #include "game/playfield/physics_2d_raycaster.h"
 #include "game/playfield/playfield_templates.h"
@@ -66,6 +67,7 @@ GameModeController* Build(engine::Runtime& rt) {
     engine::GameObject* root = rt.CreateGameObject("GameModeController");
     AddScreenFit(rt, root);
     auto* controller = root->AddComponent<GameModeController>();
+    root->AddComponent<TriedPairMark>();
     controller->SetHolder(rt.CreateGameObject("Holder", root));
     controller->SetSpawnArea(AddSpawnArea(rt, root));
     engine::GameObject* modes = rt.CreateGameObject("Modes", root);

@@ -15,6 +15,8 @@
 #include "game/playfield/game_manager.h"
 #include "game/progress/hot_mode_save_data.h"
 #include "game/progress/minigame_save_data.h"
+#include "game/progress/tried_pair_memory.h"
+#include "game/progress/uses_left_tracker.h"
 #include "game/progress/user_data.h"
 
 namespace Varnel {
@@ -39,6 +41,8 @@ MainSceneObjects BuildMainScene() {
     Place<Korvane::VibrationManager>(rt, "VibrationManager");
     Place<MinigameSaveData>(rt, "MinigameSaveData");
     Place<HotModeSaveData>(rt, "HotModeSaveData");
+    Place<TriedPairMemory>(rt, "TriedPairMemory");
+    Place<UsesLeftTracker>(rt, "UsesLeftTracker");
     Place<Korvane::InternetChecker>(rt, "InternetChecker");
     Place<GameManager>(rt, "GameManager")->SetUnlockedElements([]() -> const IUnlockedElements* {
         return UserData::I();

@@ -10,6 +10,7 @@
 #include "game/ui/challenge/challenge_look.h"
 #include "game/ui/challenge/challenge_mode_menu_animation_ui.h"
 #include "game/ui/challenge/challenge_mode_menu_ui.h"
+#include "game/ui/common/undo_button.h"
 #include "game/ui/element/icon_markup.h"
 #include "game/ui/endless/element_panel_builder.h"
 #include "game/ui/endless/endless_look.h"
@@ -25,6 +26,7 @@ namespace Look = ChallengeLook;
 constexpr engine::Vec2 TOP_LEFT{0.0f, 0.0f};
 constexpr engine::Vec2 TOP_RIGHT{1.0f, 0.0f};
 constexpr engine::Vec2 BOTTOM_RIGHT{1.0f, 1.0f};
+constexpr engine::Vec2 BOTTOM_LEFT{0.0f, 1.0f};
 
 engine::Image* AddCardFace(engine::GameObject& go, float radius) {
     engine::Image* face = AddBox(go, Style::CARD, radius);
@@ -175,6 +177,10 @@ ChallengeModeMenuUI* ChallengeModeMenuUI::Build(engine::GameObject& root) {
     auto* menu = root.AddComponent<ChallengeModeMenuUI>();
     const TopBar top = BuildTopBar(root);
     const SideButtons side = BuildSideButtons(root);
+    // Across the field from the clear button, level with it.
+    UndoButton::Create(root, BOTTOM_LEFT,
+                       {Look::EDGE, -(EndlessLook::PANEL_BOTTOM + EndlessLook::PANEL_HEIGHT +
+                                      Look::SIDE_BOTTOM_GAP)});
     const ElementPanelParts panel = BuildElementPanel(root);
     ChallengeModeMenuAnimationUI* intro = BuildIntro(root, top);
     menu->SetParts({.animation = intro,

@@ -10,11 +10,14 @@
 #include "framework/core/extensions.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/playfield/game_manager.h"
 #include "game/progress/user_data.h"
+#include "game/progress/uses_left_tracker.h"
 #include "game/ui/element/discovery_layout.h"
 #include "game/ui/element/element_ui_view.h"
 #include "game/ui/element/icon_markup.h"
 #include "game/ui/element/round_button.h"
+#include "game/ui/element/uses_left_text.h"
 #include "game/ui/element/view_calls.h"
 
 namespace Varnel {
@@ -26,6 +29,11 @@ namespace Style = Korvane::ViewStyle;
 constexpr float CARD_HEIGHT = 1160.0f;
 constexpr float ARROW_X = 334.0f;
 constexpr float ARROW_Y = 100.0f;
+// Two short lines between the ingredients and the page number, from the body's bottom.
+constexpr float FINDINGS_BOTTOM = 100.0f;
+constexpr float TRIED_BOTTOM = 58.0f;
+constexpr float FINDINGS_LINE_HEIGHT = 42.0f;
+constexpr float FINDINGS_TEXT_SIZE = 28.0f;
 const std::string EMPTY;
 
 void SetShown(const engine::Handle<engine::GameObject>& go, bool shown) {
@@ -61,6 +69,13 @@ CombinationPopup* CombinationPopup::Build(engine::GameObject& root) {
                                      {.size = Style::BODY_SIZE, .color = Style::INK_SOFT}, TOP,
                                      {0.0f, DISCOVERY_HEIGHT * 0.5f + 120.0f}, {788.0f, 80.0f})
                              ->gameObject();
+    // What the element still holds: its recipes left to find, and the pairs that failed.
+    popup->_txtMoreToFind = CreateLabel(
+        *frame.body, "MoreToFind", "", {.size = FINDINGS_TEXT_SIZE, .color = Style::INK, .bold = true},
+        BOTTOM, {0.0f, -FINDINGS_BOTTOM}, {788.0f, FINDINGS_LINE_HEIGHT});
+    popup->_txtTriedWith = CreateLabel(
+        *frame.body, "TriedWith", "", {.size = FINDINGS_TEXT_SIZE, .color = Style::INK_SOFT},
+        BOTTOM, {0.0f, -TRIED_BOTTOM}, {788.0f, FINDINGS_LINE_HEIGHT});
     popup->_txtPage =
         CreateLabel(*frame.body, "Page", "", {.size = Style::SMALL_SIZE, .color = Style::INK_SOFT},
                     BOTTOM, {}, {400.0f, 56.0f});
@@ -143,6 +158,7 @@ void CombinationPopup::RefreshUI() {
         if (_txtPage) {
             _txtPage->SetText("");
         }
+        ShowFindings();
         return;
     }
     _id = (collection->begin() + _curIndex)->first;
@@ -158,6 +174,31 @@ void CombinationPopup::RefreshUI() {
     if (_txtPage) {
         _txtPage->SetText(std::to_string(_curIndex + 1) + " / " + std::to_string(count));
     }
+    ShowFindings();
+}
+
+void CombinationPopup::ShowFindings() {
+    UsesLeftTracker* tracker = UsesLeftTracker::I();
+    if (engine::Text* text = _txtMoreToFind.Get()) {
+        text->SetText(_id.empty() || !tracker ? ""
+                                              : UsesLeftText::MoreToFind(tracker->CountFor(_id)));
+    }
+    if (engine::Text* text = _txtTriedWith.Get()) {
+        const GameManager* manager = GameManager::I();
+        const EGameMode mode = manager && manager->CurGameMode != EGameMode::None
+                                   ? manager->CurGameMode
+                                   : EGameMode::Endless;
+        text->SetText(_id.empty() ? ""
+                                  : UsesLeftText::TriedWith(UsesLeftText::TriedPartnerNames(mode, _id)));
+    }
+}
+
+const std::string& CombinationPopup::MoreToFindText() const {
+    return _txtMoreToFind ? _txtMoreToFind->text() : EMPTY;
+}
+
+const std::string& CombinationPopup::TriedWithText() const {
+    return _txtTriedWith ? _txtTriedWith->text() : EMPTY;
 }
 
 void CombinationPopup::OnLeftPressed() {

@@ -39,10 +39,14 @@ class CombinationPopup : public Korvane::BasePopup {
     bool IsRightGreyed() const;
     bool IsLineShown() const;
     const std::string& PageText() const;
+    // "2 more to find" (or the check mark), and the partners tried with nothing made.
+    const std::string& MoreToFindText() const;
+    const std::string& TriedWithText() const;
 
   private:
     void RefreshUI();
     void UpdateArrows();
+    void ShowFindings();
     void OnLeftPressed();
     void OnRightPressed();
     void OnClosePressed();
@@ -58,6 +62,8 @@ class CombinationPopup : public Korvane::BasePopup {
     engine::Handle<engine::GameObject> _goLine;
     engine::Handle<engine::GameObject> _goNoRecipe;
     engine::Handle<engine::Text> _txtPage;
+    engine::Handle<engine::Text> _txtMoreToFind;
+    engine::Handle<engine::Text> _txtTriedWith;
     std::string _id;
     int _curIndex = 0;
     int _lastIndex = 0;

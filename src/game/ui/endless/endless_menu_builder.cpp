@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/ui/common/undo_button.h"
 #include "game/ui/endless/currency_panel_ui.h"
 #include "game/ui/endless/element_item_view.h"
 #include "game/ui/endless/element_panel_builder.h"
@@ -31,7 +32,10 @@ constexpr engine::Vec2 TOP_LEFT{0.0f, 0.0f};
 constexpr float TUTORIAL_TEXT_RISE = 270.0f;
 constexpr engine::Vec2 TOP_RIGHT{1.0f, 0.0f};
 constexpr engine::Vec2 BOTTOM_RIGHT{1.0f, 1.0f};
+constexpr engine::Vec2 BOTTOM_LEFT{0.0f, 1.0f};
 constexpr float EDGE = 36.0f;
+// Between the panel's top and the lowest side button.
+constexpr float SIDE_BUTTON_LIFT = 28.0f;
 constexpr engine::Color DISCOVERY_GREEN = engine::Color::Hex(0x0C9E1A, 0.35f);
 constexpr const char* TAP_TUTORIAL_TEXT = "Tap an element to drop it on the field";
 
@@ -101,7 +105,7 @@ struct SideButtons {
 // A column along the right edge just above the panel, the rewarded hint on top.
 SideButtons BuildSideButtons(engine::GameObject& root) {
     SideButtons side;
-    const float bottom = Look::PANEL_BOTTOM + Look::PANEL_HEIGHT + 28.0f;
+    const float bottom = Look::PANEL_BOTTOM + Look::PANEL_HEIGHT + SIDE_BUTTON_LIFT;
     auto at = [&](int fromBottom) {
         return engine::Vec2{-EDGE,
                             -(bottom + static_cast<float>(fromBottom) * Look::SIDE_BUTTON_SPACING)};
@@ -198,6 +202,9 @@ EndlessMenu* EndlessMenu::Build(engine::GameObject& root) {
                    {Look::BUBBLE_SIZE, Look::BUBBLE_SIZE});
     const TopBar top = BuildTopBar(root);
     const SideButtons side = BuildSideButtons(root);
+    // Level with the clear button, across the field from it.
+    const UndoButton* undo = UndoButton::Create(
+        root, BOTTOM_LEFT, {EDGE, -(Look::PANEL_BOTTOM + Look::PANEL_HEIGHT + SIDE_BUTTON_LIFT)});
     const ElementPanelParts panel = BuildElementPanel(root);
     engine::Button* prev = BuildPageButton(*panel.leftGutter, "PrevPage", "\u2039");
     engine::Button* next = BuildPageButton(*panel.rightGutter, "NextPage", "\u203A");
@@ -213,7 +220,8 @@ EndlessMenu* EndlessMenu::Build(engine::GameObject& root) {
                                             side.hint->gameObject(),
                                             side.library->gameObject(),
                                             side.progression->gameObject(),
-                                            side.clear->gameObject()};
+                                            side.clear->gameObject(),
+                                            undo->gameObject()};
     menu->SetParts({.home = top.home,
                     .clear = side.clear,
                     .setting = top.setting,

@@ -8,10 +8,12 @@
 #include "framework/views/system_dialog.h"
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_registry.h"
+#include "game/progress/user_data.h"
 #include "game/ui/challenge/challenge_mode_menu_ui.h"
 #include "game/ui/common/common_views.h"
 #include "game/ui/common/loading_ui.h"
 #include "game/ui/common/toast_message_ui.h"
+#include "game/ui/element/combination_popup.h"
 #include "game/ui/gallery/gallery_stage.h"
 #include "game/ui/gallery/sample_player.h"
 #include "game/ui/gallery/sample_popup.h"
@@ -55,6 +57,13 @@ double Present(Korvane::UIManager& views, const std::string& identifier) {
     if (identifier == Korvane::SystemDialog::IDENTIFIER) {
         views.OpenSystemPopupConfirm("No connection", "Check your Wi-Fi and try again.", "Settings",
                                      "Close", {});
+        return 1.0;
+    }
+    if (identifier == CombinationPopup::IDENTIFIER) {
+        const UserData* user = UserData::I();
+        if (auto* popup = views.Open<CombinationPopup>(identifier); popup && user) {
+            popup->Init(SampleElement(*user));
+        }
         return 1.0;
     }
     views.Open(identifier);

@@ -1,5 +1,6 @@
 #include "game/ui/gallery/sample_player.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -13,12 +14,30 @@
 #include "game/playfield/game_mode_controller.h"
 #include "game/progress/hot_mode_save_data.h"
 #include "game/progress/minigame_save_data.h"
+#include "game/progress/tried_pair_memory.h"
 #include "game/progress/user_data.h"
+#include "game/progress/uses_left_tracker.h"
 
 namespace Varnel {
 namespace {
 
 constexpr std::size_t SAMPLE_COLLECTION = 40;
+constexpr int SAMPLE_TRIES = 3;
+
+// The newest element of the sample collection tried, without a result, with the first
+// few elements it does not combine with.
+void RememberSampleTries(TriedPairMemory& tried, const AllConfig& config, const UserData& user) {
+    const std::string newest = SampleElement(user);
+    const RecipeDic& usedIn = config.RecipeUsedInConfig().RecipeData().recipeDic;
+    int remembered = 0;
+    for (const std::string& other : user.UnlockedIds()) {
+        if (remembered < SAMPLE_TRIES &&
+            !RecipeHelper::IsCombination(RecipeHelper::GetRecipeResult(newest, other, usedIn))) {
+            tried.Remember(EGameMode::Endless, newest, other);
+            ++remembered;
+        }
+    }
+}
 
 // Both mode records, and a play field (without a field scene) whose challenge mode has an
 // attempt at the first level, so the challenge screen and its popups show one.
@@ -35,6 +54,11 @@ void StageChallenge(engine::Runtime& rt) {
 }
 
 }  // namespace
+
+std::string SampleElement(const UserData& user) {
+    const ElementSaveDataDic& unlocked = user.ElementsUnlocked();
+    return unlocked.empty() ? std::string() : std::prev(unlocked.end())->first;
+}
 
 void CraftSampleCollection(const AllConfig& config, UserData& user, std::size_t size) {
     const RecipeDic& createdBy = config.RecipeCreatedByConfig().RecipeData().recipeDic;
@@ -67,6 +91,9 @@ bool StageSamplePlayer(engine::Runtime& rt) {
     auto* user = rt.CreateGameObject("UserData")->AddComponent<UserData>();
     user->SetData("");
     CraftSampleCollection(*config, *user, SAMPLE_COLLECTION);
+    rt.CreateGameObject("UsesLeftTracker")->AddComponent<UsesLeftTracker>();
+    RememberSampleTries(*rt.CreateGameObject("TriedPairMemory")->AddComponent<TriedPairMemory>(),
+                        *config, *user);
     rt.CreateGameObject("GameManager")
         ->AddComponent<GameManager>()
         ->SetUnlockedElements([]() -> const IUnlockedElements* { return UserData::I(); });

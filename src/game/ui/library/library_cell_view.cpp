@@ -5,12 +5,15 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/views/view_builder.h"
 #include "game/ui/element/element_look.h"
+#include "game/progress/uses_left_tracker.h"
 #include "game/ui/element/element_ui_view.h"
+#include "game/ui/library/uses_left_badge.h"
 
 namespace Varnel {
 namespace {
 
 constexpr float TILE_GAP = 24.0f;
+constexpr int HIDDEN = -1;  // a badge count that hides the badge
 
 }  // namespace
 
@@ -23,9 +26,11 @@ LibraryCellView* LibraryCellView::Create(engine::GameObject& container) {
     const float step = tile.x + TILE_GAP;
     for (int k = 0; k < TILES_PER_ROW; ++k) {
         const float x = (static_cast<float>(k) - (TILES_PER_ROW - 1) * 0.5f) * step;
-        cell->_rowCellViews.push_back(ElementUIView::Create(
+        ElementUIView* view = ElementUIView::Create(
             *go, "Tile" + std::to_string(k), Korvane::ViewBuilder::CENTER, {x, 0.0f}, tile,
-            {.emojiSize = ElementLook::CARD_EMOJI_SIZE, .nameSize = ElementLook::CARD_NAME_SIZE}));
+            {.emojiSize = ElementLook::CARD_EMOJI_SIZE, .nameSize = ElementLook::CARD_NAME_SIZE});
+        cell->_rowCellViews.push_back(view);
+        cell->_badges.push_back(UsesLeftBadge::Create(*view->gameObject()));
     }
     return cell;
 }
@@ -38,11 +43,19 @@ void LibraryCellView::SetData(const std::vector<std::string>& datas, int startin
             continue;
         }
         const int index = startingIndex + k;
+        UsesLeftBadge* badge = Badge(k);
         if (index < 0 || index >= static_cast<int>(datas.size())) {
             tile->SetData(std::string());
+            if (badge) {
+                badge->Show(HIDDEN);
+            }
             continue;
         }
         const std::string id = datas[static_cast<size_t>(index)];
+        if (badge) {
+            UsesLeftTracker* tracker = UsesLeftTracker::I();
+            badge->Show(tracker ? tracker->CountFor(id) : HIDDEN);
+        }
         tile->SetData(id, [onTap, id] {
             if (onTap) {
                 onTap(id);
@@ -60,6 +73,13 @@ ElementUIView* LibraryCellView::GetLastRowCell() const {
         }
     }
     return found;
+}
+
+UsesLeftBadge* LibraryCellView::Badge(int index) const {
+    if (index < 0 || index >= static_cast<int>(_badges.size())) {
+        return nullptr;
+    }
+    return _badges[static_cast<size_t>(index)].Get();
 }
 
 ElementUIView* LibraryCellView::Tile(int index) const {

@@ -15,6 +15,7 @@ class GameObject;
 namespace Varnel {
 
 class ElementUIView;
+class UsesLeftBadge;
 
 // One row of the library grid: up to three tiles, filled from the left.
 class LibraryCellView : public engine::ScrollCellView {
@@ -34,10 +35,13 @@ class LibraryCellView : public engine::ScrollCellView {
     // or more); null when tiles 1.. are all hidden.
     ElementUIView* GetLastRowCell() const;
     ElementUIView* Tile(int index) const;
+    // Tile k's "more to find" badge.
+    UsesLeftBadge* Badge(int index) const;
     int TileCount() const { return static_cast<int>(_rowCellViews.size()); }
 
   private:
     std::vector<engine::Handle<ElementUIView>> _rowCellViews;
+    std::vector<engine::Handle<UsesLeftBadge>> _badges;
 };
 
 }  // namespace Varnel

@@ -43,7 +43,7 @@ ClearNoticePopup* ClearNoticePopup::Build(engine::GameObject& root) {
 void ClearNoticePopup::OnButtonYesClicked() {
     ViewCalls::PlayClickSound();
     if (GameModeController* controller = GameModeController::I()) {
-        controller->ClearAll();
+        controller->ClearAllByPlayer();
     }
     CloseSelf(false);
 }

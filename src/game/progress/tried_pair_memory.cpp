@@ -1,0 +1,100 @@
+#include "game/progress/tried_pair_memory.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace Varnel {
+namespace {
+
+constexpr uint64_t KEY_BITS_MASK = (uint64_t{1} << 53) - 1;
+
+// FNV-1a: stable across builds and platforms, which std::hash is not.
+uint64_t Mix(uint64_t hash, std::string_view text) {
+    for (const unsigned char c : text) {
+        hash = (hash ^ c) * 0x100000001b3ULL;
+    }
+    return (hash ^ 0xFF) * 0x100000001b3ULL;  // ends the field: "ab"+"c" is not "a"+"bc"
+}
+
+}  // namespace
+
+void to_json(nlohmann::ordered_json& json, const TriedPairsRecord& data) {
+    json = nlohmann::ordered_json{{"pairs", data.pairs}};
+}
+
+void from_json(const nlohmann::ordered_json& json, TriedPairsRecord& data) {
+    const auto found = json.find("pairs");
+    if (found == json.end()) {
+        return;
+    }
+    std::vector<uint64_t> pairs;
+    for (const auto& pair : found->get_ref<const nlohmann::ordered_json::array_t&>()) {
+        // get<uint64_t> would wrap a negative number round instead of refusing it.
+        if (!pair.is_number_unsigned()) {
+            throw std::invalid_argument("a tried pair is not a whole number");
+        }
+        pairs.push_back(pair.get<uint64_t>());
+    }
+    data.pairs = std::move(pairs);
+}
+
+uint64_t TriedPairMemory::PairKey(EGameMode mode, std::string_view id1, std::string_view id2) {
+    if (id2 < id1) {
+        std::swap(id1, id2);
+    }
+    // Endless and challenge combine by the same main table: a pair that fails in one fails
+    // in the other. Hot craft has a table of its own.
+    const EGameMode table = mode == EGameMode::Challenge ? EGameMode::Endless : mode;
+    uint64_t hash = 0xcbf29ce484222325ULL;
+    hash = Mix(hash, std::to_string(static_cast<int>(table)));
+    hash = Mix(hash, id1);
+    hash = Mix(hash, id2);
+    return hash & KEY_BITS_MASK;
+}
+
+void TriedPairMemory::Remember(EGameMode mode, std::string_view id1, std::string_view id2) {
+    const uint64_t key = PairKey(mode, id1, id2);
+    if (!_known.insert(key).second) {
+        return;
+    }
+    std::vector<uint64_t>& pairs = _saveData.pairs;
+    pairs.push_back(key);
+    if (pairs.size() > CAPACITY) {
+        _known.erase(pairs.front());
+        pairs.erase(pairs.begin());
+    }
+    _dataChanged = true;
+}
+
+bool TriedPairMemory::WasTried(EGameMode mode, std::string_view id1, std::string_view id2) const {
+    return _known.contains(PairKey(mode, id1, id2));
+}
+
+std::vector<std::string> TriedPairMemory::TriedWith(
+    EGameMode mode, std::string_view id, const std::vector<std::string>& candidates) const {
+    std::vector<std::string> tried;
+    for (const std::string& other : candidates) {
+        if (WasTried(mode, id, other)) {
+            tried.push_back(other);
+        }
+    }
+    return tried;
+}
+
+bool TriedPairMemory::SetData(const std::string& data) {
+    const bool read = ModeRecordParticipant::SetData(data);
+    std::vector<uint64_t> saved = std::move(_saveData.pairs);
+    _saveData.pairs.clear();
+    _known.clear();
+    // Newest last: keep the newest CAPACITY distinct pairs, oldest first.
+    const size_t from = saved.size() > CAPACITY ? saved.size() - CAPACITY : 0;
+    for (size_t i = from; i < saved.size(); ++i) {
+        const uint64_t key = saved[i] & KEY_BITS_MASK;
+        if (_known.insert(key).second) {
+            _saveData.pairs.push_back(key);
+        }
+    }
+    return read;
+}
+
+}  // namespace Varnel

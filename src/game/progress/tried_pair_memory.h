@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/core/singleton.h"
+#include "game/modes/game_mode_type.h"
+#include "game/progress/mode_record_participant.h"
+
+namespace Varnel {
+
+// TriedPairMemory's saved record: one number per pair, oldest first.
+struct TriedPairsRecord {
+    std::vector<uint64_t> pairs;
+};
+
+void to_json(nlohmann::ordered_json& json, const TriedPairsRecord& data);
+void from_json(const nlohmann::ordered_json& json, TriedPairsRecord& data);
+
+// The pairs the player dropped on each other that made nothing, per recipe table (endless
+// and challenge share the main one, hot craft has its own, so a pair that fails there may
+// work here); save participant "TriedPairs". A pair is a 53-bit hash of the table and
+// both ids in either order, so the record stays small and exact in any JSON reader. Past CAPACITY the oldest
+// pairs are forgotten.
+class TriedPairMemory : public Korvane::SingletonMono<TriedPairMemory>,
+                        public ModeRecordParticipant<TriedPairsRecord> {
+  public:
+    static constexpr size_t CAPACITY = 4096;
+    static constexpr const char* SAVE_KEY = "TriedPairs";
+
+    static uint64_t PairKey(EGameMode mode, std::string_view id1, std::string_view id2);
+
+    // Remembers a pair that made nothing; a pair already known changes nothing.
+    void Remember(EGameMode mode, std::string_view id1, std::string_view id2);
+    bool WasTried(EGameMode mode, std::string_view id1, std::string_view id2) const;
+    // Which of `candidates` were tried with `id` in `mode`, in the candidates' order.
+    std::vector<std::string> TriedWith(EGameMode mode, std::string_view id,
+                                       const std::vector<std::string>& candidates) const;
+    size_t Count() const { return _saveData.pairs.size(); }
+
+    // Korvane::ISaveable
+    std::string SaveKey() const override { return SAVE_KEY; }
+    // As ModeRecordParticipant; repeats are dropped and a record past CAPACITY keeps its
+    // newest pairs.
+    bool SetData(const std::string& data) override;
+
+  private:
+    std::unordered_set<uint64_t> _known;
+};
+
+}  // namespace Varnel

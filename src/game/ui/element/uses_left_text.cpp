@@ -1,0 +1,54 @@
+#include "game/ui/element/uses_left_text.h"
+
+#include <algorithm>
+
+#include "engine/ui/text.h"
+#include "game/content/element_info.h"
+#include "game/progress/tried_pair_memory.h"
+#include "game/progress/user_data.h"
+#include "game/ui/element/element_ui_view.h"
+#include "game/ui/element/icon_markup.h"
+
+namespace Varnel::UsesLeftText {
+
+std::string MoreToFind(int count) {
+    if (count <= 0) {
+        return SpriteMarkup(CHECK_MARK_ICON) + " all found";
+    }
+    return std::to_string(count) + " more to find";
+}
+
+std::string Count(int count) {
+    return count <= 0 ? SpriteMarkup(CHECK_MARK_ICON) : std::to_string(count);
+}
+
+std::string TriedWith(const std::vector<std::string>& names) {
+    if (names.empty()) {
+        return {};
+    }
+    std::string text = "Tried with, nothing yet: ";
+    const size_t shown = std::min(names.size(), MOST_TRIED_NAMES);
+    for (size_t i = 0; i < shown; ++i) {
+        text += (i == 0 ? "" : ", ") + engine::Text::EscapeMarkup(names[i]);
+    }
+    if (names.size() > shown) {
+        text += " and " + std::to_string(names.size() - shown) + " more";
+    }
+    return text;
+}
+
+std::vector<std::string> TriedPartnerNames(EGameMode mode, std::string_view id) {
+    const TriedPairMemory* tried = TriedPairMemory::I();
+    const UserData* user = UserData::I();
+    if (!tried || !user || tried->Count() == 0) {
+        return {};
+    }
+    std::vector<std::string> names;
+    for (const std::string& partner : tried->TriedWith(mode, id, user->UnlockedIds())) {
+        const ElementInfo* info = FindElementInfo(partner);
+        names.push_back(info ? info->name : partner);
+    }
+    return names;
+}
+
+}  // namespace Varnel::UsesLeftText

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/modes/game_mode_type.h"
+
+namespace Varnel {
+
+// The words the library and the element popup use for what an element still holds.
+namespace UsesLeftText {
+
+inline constexpr int CHECK_MARK_ICON = 3288;  // ✔️ in the shared emoji sheet
+inline constexpr size_t MOST_TRIED_NAMES = 5;
+
+// "2 more to find", or the check mark once nothing is left.
+std::string MoreToFind(int count);
+// The count alone ("2"), or the check mark: for a badge.
+std::string Count(int count);
+// "Tried with, nothing yet: Fire, Earth and 3 more"; empty when nothing was tried.
+std::string TriedWith(const std::vector<std::string>& names);
+
+// The names of the unlocked elements tried with `id` in `mode` that made nothing, in the
+// order they were unlocked; empty without a memory or a record.
+std::vector<std::string> TriedPartnerNames(EGameMode mode, std::string_view id);
+
+}  // namespace UsesLeftText
+
+}  // namespace Varnel
