@@ -23,8 +23,9 @@ def parse(path, sheet, errors):
             continue
         where = f"hotcraft.txt:{lineno}"
         if line.startswith("="):
-            name, emoji, start, home = [p.strip() for p in line[1:].split("|")]
+            name, emoji, colors, start, home = [p.strip() for p in line[1:].split("|")]
             themes.append({"name": name, "emoji": fit_emoji(emoji, sheet) or emoji,
+                           "colors": ", ".join(c.strip() for c in colors.split(",")),
                            "start": [s.strip() for s in start.split(",")],
                            "home": [s.strip() for s in home.split(",")],
                            "elements": [], "recipes": []})
@@ -39,11 +40,13 @@ def parse(path, sheet, errors):
             emoji = parts[1]
         theme["elements"].append((parts[0], emoji))
         for r in parts[2:]:
-            pair = [x.strip() for x in r.split("+")]
+            # "A + B !" differs from the main catalogue's A + B on purpose.
+            on_purpose = r.endswith("!")
+            pair = [x.strip() for x in r.rstrip("!").split("+")]
             if len(pair) != 2:
                 errors.append(f"{where}: bad recipe {r!r}")
                 continue
-            theme["recipes"].append((pair[0], pair[1], parts[0], where))
+            theme["recipes"].append((pair[0], pair[1], parts[0], where, on_purpose))
     return themes
 
 
@@ -57,7 +60,7 @@ def main():
         names = {n.lower(): n for n, _ in theme["elements"]}
         seen = {}
         recipes = []
-        for a, b, res, where in theme["recipes"]:
+        for a, b, res, where, on_purpose in theme["recipes"]:
             if a.lower() not in names or b.lower() not in names:
                 errors.append(f"{where}: {theme['name']}: unknown ingredient in {a} + {b}")
                 continue
@@ -67,12 +70,12 @@ def main():
                 errors.append(f"{where}: {theme['name']}: {a} + {b} already makes {seen[key]}")
                 continue
             seen[key] = res
-            recipes.append((a, b, res))
+            recipes.append((a, b, res, on_purpose))
         gen = {s: 0 for s in theme["start"]}
         changed = True
         while changed:
             changed = False
-            for a, b, res in recipes:
+            for a, b, res, _ in recipes:
                 if a in gen and b in gen:
                     g = max(gen[a], gen[b]) + 1
                     if res not in gen or gen[res] > g:
@@ -88,15 +91,19 @@ def main():
         prefix = "H" + chr(ord("A") + t_index - 1)
         for i, n in enumerate(ingame, 1):
             element_rows.append((t_index, prefix + letters(i), n, emoji[n], gen[n] + 1))
-        for a, b, res in recipes:
-            recipe_rows.append((t_index, a, b, res))
+        for a, b, res, on_purpose in recipes:
+            recipe_rows.append((t_index, a, b, res, "yes" if on_purpose else ""))
         level_rows.append((t_index, theme["name"], theme["emoji"], (t_index - 1) * PRICE_STEP,
-                           ", ".join(theme["home"]), ", ".join(ingame), ", ".join(theme["start"])))
-        print(f"{theme['name']}: {len(ingame)} elements, {len(recipes)} recipes, depth {max(gen.values())}")
+                           ", ".join(theme["home"]), ", ".join(ingame), ", ".join(theme["start"]),
+                           theme["colors"]))
+        print(f"{theme['name']}: {len(ingame)} elements, {len(recipes)} recipes "
+              f"({len(recipes) / len(ingame):.2f} each), depth {max(gen.values())}")
     write_tsv(os.path.join(CONTENT, "hotcraft_levels.tsv"),
-              ["Id", "ThemeName", "ThemeEmoji", "UnlockPrice", "HomeElements", "IngameElements", "StartElements"], level_rows)
+              ["Id", "ThemeName", "ThemeEmoji", "UnlockPrice", "HomeElements", "IngameElements",
+               "StartElements", "ThemeColors"], level_rows)
     write_tsv(os.path.join(CONTENT, "hotcraft_elements.tsv"), ["Theme", "Id", "Name", "Emoji", "Tier"], element_rows)
-    write_tsv(os.path.join(CONTENT, "hotcraft_recipes.tsv"), ["Theme", "First", "Second", "Result"], recipe_rows)
+    write_tsv(os.path.join(CONTENT, "hotcraft_recipes.tsv"), ["Theme", "First", "Second", "Result", "DiffersFromMain"],
+              recipe_rows)
     for e in errors:
         print(e)
     return 1 if errors else 0

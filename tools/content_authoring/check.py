@@ -13,7 +13,7 @@ from lib import CONTENT, STARTERS, load_sheet, read_tsv, split_list
 MIN_ELEMENTS = 1000
 MIN_RECIPES = 5000
 MIN_LEVELS = 60
-MIN_THEMES = 8
+MIN_THEMES = 12
 MAX_LEVELS_PER_STEP = 5
 BANDS = [(1, 20), (21, 40), (41, 60), (61, 80), (81, 100), (101, 10**9)]
 MIN_BAND_SHARE = 0.08

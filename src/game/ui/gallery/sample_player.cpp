@@ -9,6 +9,7 @@
 #include "game/content/all_config.h"
 #include "game/content/recipe_helper.h"
 #include "game/modes/challenge_mode.h"
+#include "game/modes/hot_mode_manager.h"
 #include "game/playfield/game_manager.h"
 #include "game/playfield/game_mode_controller.h"
 #include "game/progress/hot_mode_save_data.h"
@@ -19,6 +20,7 @@ namespace Varnel {
 namespace {
 
 constexpr std::size_t SAMPLE_COLLECTION = 40;
+constexpr float SAMPLE_MONEY = 1250.0f;
 
 // Both mode records, and a play field (without a field scene) whose challenge mode has an
 // attempt at the first level, so the challenge screen and its popups show one.
@@ -67,6 +69,11 @@ bool StageSamplePlayer(engine::Runtime& rt) {
     auto* user = rt.CreateGameObject("UserData")->AddComponent<UserData>();
     user->SetData("");
     CraftSampleCollection(*config, *user, SAMPLE_COLLECTION);
+    user->ModifyCurrencyDic(ECurrencyType::Money, SAMPLE_MONEY);
+    // Hot craft views show the first theme, as if it were being played.
+    if (!config->HotModeLevelConfigDic().empty()) {
+        HotModeManager::I()->SetCurLevel(config->HotModeLevelConfigDic().begin()->first);
+    }
     rt.CreateGameObject("GameManager")
         ->AddComponent<GameManager>()
         ->SetUnlockedElements([]() -> const IUnlockedElements* { return UserData::I(); });
