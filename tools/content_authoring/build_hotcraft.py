@@ -4,7 +4,8 @@
 Each theme gets ids "H" + theme letter + base-26 letters (HAB, HAC, ...), which never meet
 the main catalogue's ids (those start at B and stay far below H...). The in-game list is the
 discovery order: start elements first, then by generation, then authored order. Tiers are
-the generation plus one. Unlock prices rise by 100 per theme, starting at 0.
+the generation plus one. Themes are ordered by depth (stable), so that dearer themes are never shallower; unlock
+prices rise by 100 per theme, starting at 0.
 """
 import os
 import sys
@@ -50,12 +51,28 @@ def parse(path, sheet, errors):
     return themes
 
 
+def depth_of(theme):
+    """Crafting rounds from the starting elements to the deepest element."""
+    gen = {s.lower(): 0 for s in theme["start"]}
+    changed = True
+    while changed:
+        changed = False
+        for a, b, res, _, _ in theme["recipes"]:
+            a, b, res = a.lower(), b.lower(), res.lower()
+            if a in gen and b in gen and (res not in gen or gen[res] > max(gen[a], gen[b]) + 1):
+                gen[res] = max(gen[a], gen[b]) + 1
+                changed = True
+    return max(gen.values())
+
+
 def main():
     sheet = load_sheet()
     errors = []
     src = os.path.join(os.path.dirname(os.path.abspath(__file__)), "source", "hotcraft.txt")
     themes = parse(src, sheet, errors)
     level_rows, element_rows, recipe_rows = [], [], []
+    # Dearer themes are never shallower: order by depth (then as authored), prices follow.
+    themes.sort(key=lambda theme: depth_of(theme))
     for t_index, theme in enumerate(themes, 1):
         names = {n.lower(): n for n, _ in theme["elements"]}
         seen = {}

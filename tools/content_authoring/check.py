@@ -279,7 +279,8 @@ def check_challenge(rep, names, recipes):
 def check_hotcraft(rep, sheet, main_ids):
     lpath = os.path.join(CONTENT, "hotcraft_levels.tsv")
     header, levels = load(rep, lpath)
-    check_header(rep, lpath, header, ["Id", "ThemeName", "ThemeEmoji", "UnlockPrice", "HomeElements", "IngameElements", "StartElements"])
+    check_header(rep, lpath, header, ["Id", "ThemeName", "ThemeEmoji", "UnlockPrice", "HomeElements",
+                                      "IngameElements", "StartElements", "ThemeColors"])
     check_row_width(rep, lpath, levels)
     epath = os.path.join(CONTENT, "hotcraft_elements.tsv")
     eheader, erows = load(rep, epath)
@@ -287,7 +288,7 @@ def check_hotcraft(rep, sheet, main_ids):
     check_row_width(rep, epath, erows)
     rpath = os.path.join(CONTENT, "hotcraft_recipes.tsv")
     rheader, rrows = load(rep, rpath)
-    check_header(rep, rpath, rheader, ["Theme", "First", "Second", "Result"])
+    check_header(rep, rpath, rheader, ["Theme", "First", "Second", "Result", "DiffersFromMain"])
     check_row_width(rep, rpath, rrows)
 
     theme_ids = [r.get("Id") for r in levels]
