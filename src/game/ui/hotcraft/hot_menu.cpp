@@ -12,6 +12,7 @@
 #include "game/playfield/game_mode_controller.h"
 #include "game/ui/element/view_calls.h"
 #include "game/ui/endless/element_panel_ui.h"
+#include "game/ui/endless/element_search.h"
 #include "game/ui/endless/field_rects_publisher.h"
 #include "game/ui/hotcraft/hot_craft_flow.h"
 #include "game/ui/hotcraft/theme_picture.h"
@@ -29,6 +30,22 @@ const HotSessionData* CurrentSession() {
     return mode ? &mode->SessionData() : nullptr;
 }
 
+// The session's elements matching a search, by their hot craft names: a search never
+// offers an element the session does not hold.
+std::vector<std::string> SearchSession(std::string_view text) {
+    const HotSessionData* session = CurrentSession();
+    if (!session) {
+        return {};
+    }
+    return SearchIdsByName(
+        session->elementList,
+        [](const std::string& id) -> std::string_view {
+            const ElementInfo* info = HotModeManager::I()->GetElementInfo(id);
+            return info ? std::string_view(info->name) : std::string_view();
+        },
+        text);
+}
+
 }  // namespace
 
 void HotMenu::SetParts(const Parts& parts) {
@@ -40,6 +57,9 @@ void HotMenu::SetParts(const Parts& parts) {
     _btnDelete = parts.clear;
     _btnSetting = parts.setting;
     _elementPanelUI = parts.panel;
+    if (parts.panel) {
+        parts.panel->SetSearchSource(&SearchSession);
+    }
     _fieldRects = gameObject()->AddComponent<FieldRectsPublisher>();
     _fieldRects->SetParts(parts.panel, parts.fieldCovers);
     const std::pair<engine::Button*, void (HotMenu::*)()> bindings[] = {

@@ -3,7 +3,6 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
@@ -23,7 +22,6 @@ using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 namespace Look = HotCraftLook;
 
-constexpr const char* PANEL_CAPTION = "Combine them to find every element of the theme";
 constexpr engine::Color FOUND_GREEN = engine::Color::Hex(0x0C9E1A, 0.45f);
 
 struct Header {
@@ -75,14 +73,6 @@ HotMenu* HotMenu::Build(engine::GameObject& root) {
                                                      {1.0f, 1.0f}, {-Look::EDGE, -aboveEmptyPanel});
     const ElementPanelParts panel = BuildElementPanel(root);
     BuildPanelPageButtons(panel);
-    // The search looks through the main collection; a themed level shows only its own
-    // elements, so a caption takes its place.
-    if (engine::InputField* search = panel.panel->InputField()) {
-        search->gameObject()->SetActive(false);
-    }
-    CreateLabel(*panel.holder, "Caption", PANEL_CAPTION,
-                {.size = Style::SMALL_SIZE, .color = Style::INK_SOFT, .bold = true}, TOP,
-                {0, EndlessLook::PANEL_PADDING}, {900, EndlessLook::SEARCH_HEIGHT});
     menu->SetParts({.themeName = header.name,
                     .target = header.target,
                     .fillBar = header.fill,

@@ -98,7 +98,6 @@ TEST_F(HotCraftScreensTest, WithoutAVideoNothingUnlocks) {
 }
 
 TEST_F(HotCraftScreensTest, PlayLocksTouchesUntilGameHasLoadedThenStartsTheTheme) {
-    controller->ChangeGameMode(EGameMode::None);
     HotCraftSelectionMenu* menu = OpenSelection();
     menu->PlayButton()->Click();
     EXPECT_FALSE(views->CanInteract());
@@ -130,6 +129,19 @@ TEST_F(HotCraftScreensTest, ThePlayScreensBarReadsFoundOverAllAsElementsAreFound
     EXPECT_EQ(screen->GetElementPanelUI()->Datas().back(), "HST");
     Combine("HFI", "HFI");  // nothing new
     EXPECT_EQ(screen->TargetText()->text(), "3/5");
+}
+
+TEST_F(HotCraftScreensTest, TheSearchFindsOnlyTheSessionsElementsByTheirThemeNames) {
+    HotMenu* screen = PlayFromSelection(0);
+    ASSERT_NE(screen, nullptr);
+    Combine("HWA", "HFI");
+    ElementPanelUI* panel = screen->GetElementPanelUI();
+    panel->OnInputFieldValueChanged("STE");
+    EXPECT_EQ(panel->Datas(), (std::vector<std::string>{"HST"}));
+    panel->OnInputFieldValueChanged("rain");  // in the theme, but not found yet
+    EXPECT_TRUE(panel->Datas().empty());
+    panel->OnInputFieldValueChanged("");
+    EXPECT_EQ(panel->Datas(), (std::vector<std::string>{"HWA", "HFI", "HST"}));
 }
 
 TEST_F(HotCraftScreensTest, HomeLeavesTheLevelAndUnloadsGame) {
