@@ -47,9 +47,9 @@ elemix_edit_record(MinigameSaveData level 3)
 elemix_edit_record(MinigameSaveData isUnlockMode true)
 elemix_edit_record(HotSaveData isUnlockMode true)
 
-# Drags: the panel's tiles sit at x 281, 539, 797 and y 1450, 1596, 1742 (page one: the
-# four starting elements, then the finds in order); F is the field spot a piece is
-# dropped on.
+# Drags: the panel's tiles sit above the banner strip at x 281, 539, 797 and y 1300, 1446,
+# 1592 (page one: the four starting elements, then the finds in order); the second
+# coordinate pair is the field spot a piece is dropped on.
 function(drag from_x from_y to_x to_y)
     string(APPEND steps "press ${from_x} ${from_y}\nwait 0.4\nmove ${to_x} 1200\n")
     string(APPEND steps "move ${to_x} ${to_y}\nwait 0.2\nrelease ${to_x} ${to_y}\nwait 0.6\n")
@@ -64,19 +64,19 @@ string(APPEND steps "tap 325 1594\nwait 0.6\nscreenshot ${OUT}/04_bought_theme.p
 string(APPEND steps "tap 74 860\nwait 0.6\ntap 540 1601\nwait 1.5\n")
 string(APPEND steps "screenshot ${OUT}/05_play_screen.png\n")
 # Kitchen: Water, Fire, Flour, Milk.
-drag(281 1450 540 700)    # Water
-drag(539 1450 540 700)    # + Fire = Steam
-drag(281 1596 540 700)    # Milk + Steam = Hot Milk
-drag(281 1596 540 700)    # Milk + Hot Milk = Cheese
-drag(797 1450 540 1000)   # Flour
-drag(281 1450 540 1000)   # Water + Flour = Dough
-drag(539 1450 540 1000)   # Fire + Dough = Bread
+drag(281 1300 540 700)    # Water
+drag(539 1300 540 700)    # + Fire = Steam
+drag(281 1446 540 700)    # Milk + Steam = Hot Milk
+drag(281 1446 540 700)    # Milk + Hot Milk = Cheese
+drag(797 1300 540 1000)   # Flour
+drag(281 1300 540 1000)   # Water + Flour = Dough
+drag(539 1300 540 1000)   # Fire + Dough = Bread
 string(APPEND steps "screenshot ${OUT}/06_playing.png\n")
-drag(281 1596 300 850)    # Milk
-drag(281 1596 300 850)    # + Milk = Cream; the panel shows its second page
-drag(281 1450 300 850)    # Cream + Cream = Butter
-string(APPEND steps "tap 99 1596\nwait 0.6\n")  # back to the first page
-drag(539 1742 300 850)    # Dough + Butter = Croissant
+drag(281 1446 300 850)    # Milk
+drag(281 1446 300 850)    # + Milk = Cream; the panel shows its second page
+drag(281 1300 300 850)    # Cream + Cream = Butter
+string(APPEND steps "tap 99 1446\nwait 0.6\n")  # back to the first page
+drag(539 1592 300 850)    # Dough + Butter = Croissant
 drag(540 1000 540 700)    # the Bread piece on the Cheese: Sandwich, the last element
 string(APPEND steps "wait 0.6\nscreenshot ${OUT}/07_theme_popup.png\n")
 string(APPEND steps "tap 540 1398\nwait 1.0\nscreenshot ${OUT}/08_mission_complete.png\n")

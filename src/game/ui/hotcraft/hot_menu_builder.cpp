@@ -68,9 +68,10 @@ HotMenu* HotMenu::Build(engine::GameObject& root) {
     const RoundButtonParts setting = CreateRoundButton(
         root, "Setting", IconMarkup("⚙️", "≡"), {1.0f, 0.0f}, {-Look::EDGE, Look::TOP_BAR_TOP});
     const Header header = BuildHeader(root);
-    const float aboveEmptyPanel = EndlessLook::SAFE_MARGIN + EndlessLook::PANEL_HEIGHT + 28.0f;
+    // Above the panel, which sits over the banner strip.
+    const float abovePanel = EndlessLook::PANEL_BOTTOM + EndlessLook::PANEL_HEIGHT + 28.0f;
     const RoundButtonParts clear = CreateRoundButton(root, "Clear", IconMarkup("🧹", "×"),
-                                                     {1.0f, 1.0f}, {-Look::EDGE, -aboveEmptyPanel});
+                                                     {1.0f, 1.0f}, {-Look::EDGE, -abovePanel});
     const ElementPanelParts panel = BuildElementPanel(root);
     BuildPanelPageButtons(panel);
     menu->SetParts({.themeName = header.name,
