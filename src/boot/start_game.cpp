@@ -9,6 +9,7 @@
 #include "game/ui/common/common_views.h"
 #include "game/ui/endless/endless_views.h"
 #include "game/ui/home/home_views.h"
+#include "game/ui/hotcraft/hot_craft_views.h"
 #include "game/ui/library/library_views.h"
 #include "game/ui/popups/popup_views.h"
 
@@ -21,6 +22,7 @@ void RegisterAllViews() {
     Varnel::RegisterChallengeViews();
     Varnel::RegisterLibraryViews();
     Varnel::RegisterPopupViews();
+    Varnel::RegisterHotCraftViews();
 }
 
 void StartGame(engine::Runtime& rt) {

@@ -4,7 +4,8 @@
 Each theme gets ids "H" + theme letter + base-26 letters (HAB, HAC, ...), which never meet
 the main catalogue's ids (those start at B and stay far below H...). The in-game list is the
 discovery order: start elements first, then by generation, then authored order. Tiers are
-the generation plus one. Unlock prices rise by 100 per theme, starting at 0.
+the generation plus one. Themes are ordered by depth (stable), so that dearer themes are never shallower; unlock
+prices rise by 100 per theme, starting at 0.
 """
 import os
 import sys
@@ -23,8 +24,9 @@ def parse(path, sheet, errors):
             continue
         where = f"hotcraft.txt:{lineno}"
         if line.startswith("="):
-            name, emoji, start, home = [p.strip() for p in line[1:].split("|")]
+            name, emoji, colors, start, home = [p.strip() for p in line[1:].split("|")]
             themes.append({"name": name, "emoji": fit_emoji(emoji, sheet) or emoji,
+                           "colors": ", ".join(c.strip() for c in colors.split(",")),
                            "start": [s.strip() for s in start.split(",")],
                            "home": [s.strip() for s in home.split(",")],
                            "elements": [], "recipes": []})
@@ -39,12 +41,28 @@ def parse(path, sheet, errors):
             emoji = parts[1]
         theme["elements"].append((parts[0], emoji))
         for r in parts[2:]:
-            pair = [x.strip() for x in r.split("+")]
+            # "A + B !" differs from the main catalogue's A + B on purpose.
+            on_purpose = r.endswith("!")
+            pair = [x.strip() for x in r.rstrip("!").split("+")]
             if len(pair) != 2:
                 errors.append(f"{where}: bad recipe {r!r}")
                 continue
-            theme["recipes"].append((pair[0], pair[1], parts[0], where))
+            theme["recipes"].append((pair[0], pair[1], parts[0], where, on_purpose))
     return themes
+
+
+def depth_of(theme):
+    """Crafting rounds from the starting elements to the deepest element."""
+    gen = {s.lower(): 0 for s in theme["start"]}
+    changed = True
+    while changed:
+        changed = False
+        for a, b, res, _, _ in theme["recipes"]:
+            a, b, res = a.lower(), b.lower(), res.lower()
+            if a in gen and b in gen and (res not in gen or gen[res] > max(gen[a], gen[b]) + 1):
+                gen[res] = max(gen[a], gen[b]) + 1
+                changed = True
+    return max(gen.values())
 
 
 def main():
@@ -53,11 +71,13 @@ def main():
     src = os.path.join(os.path.dirname(os.path.abspath(__file__)), "source", "hotcraft.txt")
     themes = parse(src, sheet, errors)
     level_rows, element_rows, recipe_rows = [], [], []
+    # Dearer themes are never shallower: order by depth (then as authored), prices follow.
+    themes.sort(key=lambda theme: depth_of(theme))
     for t_index, theme in enumerate(themes, 1):
         names = {n.lower(): n for n, _ in theme["elements"]}
         seen = {}
         recipes = []
-        for a, b, res, where in theme["recipes"]:
+        for a, b, res, where, on_purpose in theme["recipes"]:
             if a.lower() not in names or b.lower() not in names:
                 errors.append(f"{where}: {theme['name']}: unknown ingredient in {a} + {b}")
                 continue
@@ -67,12 +87,12 @@ def main():
                 errors.append(f"{where}: {theme['name']}: {a} + {b} already makes {seen[key]}")
                 continue
             seen[key] = res
-            recipes.append((a, b, res))
+            recipes.append((a, b, res, on_purpose))
         gen = {s: 0 for s in theme["start"]}
         changed = True
         while changed:
             changed = False
-            for a, b, res in recipes:
+            for a, b, res, _ in recipes:
                 if a in gen and b in gen:
                     g = max(gen[a], gen[b]) + 1
                     if res not in gen or gen[res] > g:
@@ -88,15 +108,19 @@ def main():
         prefix = "H" + chr(ord("A") + t_index - 1)
         for i, n in enumerate(ingame, 1):
             element_rows.append((t_index, prefix + letters(i), n, emoji[n], gen[n] + 1))
-        for a, b, res in recipes:
-            recipe_rows.append((t_index, a, b, res))
+        for a, b, res, on_purpose in recipes:
+            recipe_rows.append((t_index, a, b, res, "yes" if on_purpose else ""))
         level_rows.append((t_index, theme["name"], theme["emoji"], (t_index - 1) * PRICE_STEP,
-                           ", ".join(theme["home"]), ", ".join(ingame), ", ".join(theme["start"])))
-        print(f"{theme['name']}: {len(ingame)} elements, {len(recipes)} recipes, depth {max(gen.values())}")
+                           ", ".join(theme["home"]), ", ".join(ingame), ", ".join(theme["start"]),
+                           theme["colors"]))
+        print(f"{theme['name']}: {len(ingame)} elements, {len(recipes)} recipes "
+              f"({len(recipes) / len(ingame):.2f} each), depth {max(gen.values())}")
     write_tsv(os.path.join(CONTENT, "hotcraft_levels.tsv"),
-              ["Id", "ThemeName", "ThemeEmoji", "UnlockPrice", "HomeElements", "IngameElements", "StartElements"], level_rows)
+              ["Id", "ThemeName", "ThemeEmoji", "UnlockPrice", "HomeElements", "IngameElements",
+               "StartElements", "ThemeColors"], level_rows)
     write_tsv(os.path.join(CONTENT, "hotcraft_elements.tsv"), ["Theme", "Id", "Name", "Emoji", "Tier"], element_rows)
-    write_tsv(os.path.join(CONTENT, "hotcraft_recipes.tsv"), ["Theme", "First", "Second", "Result"], recipe_rows)
+    write_tsv(os.path.join(CONTENT, "hotcraft_recipes.tsv"), ["Theme", "First", "Second", "Result", "DiffersFromMain"],
+              recipe_rows)
     for e in errors:
         print(e)
     return 1 if errors else 0

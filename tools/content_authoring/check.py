@@ -13,7 +13,7 @@ from lib import CONTENT, STARTERS, load_sheet, read_tsv, split_list
 MIN_ELEMENTS = 1000
 MIN_RECIPES = 5000
 MIN_LEVELS = 60
-MIN_THEMES = 8
+MIN_THEMES = 12
 MAX_LEVELS_PER_STEP = 5
 BANDS = [(1, 20), (21, 40), (41, 60), (61, 80), (81, 100), (101, 10**9)]
 MIN_BAND_SHARE = 0.08
@@ -279,7 +279,8 @@ def check_challenge(rep, names, recipes):
 def check_hotcraft(rep, sheet, main_ids):
     lpath = os.path.join(CONTENT, "hotcraft_levels.tsv")
     header, levels = load(rep, lpath)
-    check_header(rep, lpath, header, ["Id", "ThemeName", "ThemeEmoji", "UnlockPrice", "HomeElements", "IngameElements", "StartElements"])
+    check_header(rep, lpath, header, ["Id", "ThemeName", "ThemeEmoji", "UnlockPrice", "HomeElements",
+                                      "IngameElements", "StartElements", "ThemeColors"])
     check_row_width(rep, lpath, levels)
     epath = os.path.join(CONTENT, "hotcraft_elements.tsv")
     eheader, erows = load(rep, epath)
@@ -287,7 +288,7 @@ def check_hotcraft(rep, sheet, main_ids):
     check_row_width(rep, epath, erows)
     rpath = os.path.join(CONTENT, "hotcraft_recipes.tsv")
     rheader, rrows = load(rep, rpath)
-    check_header(rep, rpath, rheader, ["Theme", "First", "Second", "Result"])
+    check_header(rep, rpath, rheader, ["Theme", "First", "Second", "Result", "DiffersFromMain"])
     check_row_width(rep, rpath, rrows)
 
     theme_ids = [r.get("Id") for r in levels]

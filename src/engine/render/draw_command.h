@@ -46,6 +46,8 @@ struct RoundedRectCommand {
     Vec2 size;
     float cornerRadius = PILL;
     Color fill = colors::White;
+    // A diagonal gradient: `fill` at the top-left corner shading to this at the bottom-right.
+    std::optional<Color> fillEnd;
     float outlineWidth = 0.0f;  // a band inside the edge, drawn over the fill
     Color outlineColor = colors::Black;
     std::optional<Shadow> shadow;

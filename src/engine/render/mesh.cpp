@@ -223,6 +223,20 @@ void AppendConvexFill(Mesh& mesh, std::span<const Vec2> outline, Color color, fl
     }
 }
 
+void ShadeDiagonally(std::span<SDL_Vertex> vertices, Vec2 center, Vec2 size, Color from, Color to) {
+    const Vec2 topLeft = center - size * 0.5f;
+    const float span = std::max(size.x + size.y, 1.0f);
+    for (SDL_Vertex& vertex : vertices) {
+        const float t = std::clamp(
+            ((vertex.position.x - topLeft.x) + (vertex.position.y - topLeft.y)) / span, 0.0f, 1.0f);
+        const Color shade = Color::Lerp(from, to, t);
+        const float share = from.a == 0 ? 1.0f : static_cast<float>(vertex.color.a) / from.a;
+        vertex.color = {
+            shade.r, shade.g, shade.b,
+            static_cast<std::uint8_t>(std::clamp(shade.a * share + 0.5f, 0.0f, 255.0f))};
+    }
+}
+
 void AppendConvexOutline(Mesh& mesh, std::span<const Vec2> outline, float width, Color color,
                          float feather) {
     ConvexRim rim = MakeRim(outline);

@@ -55,6 +55,11 @@ void AppendRing(Mesh& mesh, Vec2 center, float radius, float thickness, float st
 // fade instead of narrowing, which keeps hairlines from flickering.
 void AppendLine(Mesh& mesh, Vec2 from, Vec2 to, float thickness, Color color, float feather);
 
+// Recolours vertices of a shape drawn in `from` so that it shades from `from` at the
+// top-left corner of the box (`center`, `size`) to `to` at its bottom-right, keeping each
+// vertex's share of the colour's alpha (the feathered rim stays soft).
+void ShadeDiagonally(std::span<SDL_Vertex> vertices, Vec2 center, Vec2 size, Color from, Color to);
+
 struct FillSpec {
     FillMethod method = FillMethod::Horizontal;
     FillOrigin origin = FillOrigin::Left;

@@ -164,7 +164,12 @@ void Painter::DrawShape(const RoundedRectCommand& c, const SpaceTransform& t) {
         AppendConvexFill(_batch, outline, c.shadow->color, blur, hidden);
     }
     auto outline = RoundedRectOutline(center, size, radius);
+    const std::size_t firstFillVertex = _batch.vertices.size();
     AppendConvexFill(_batch, outline, c.fill, EDGE_FEATHER);
+    if (c.fillEnd) {
+        ShadeDiagonally(std::span(_batch.vertices).subspan(firstFillVertex), center, size, c.fill,
+                        *c.fillEnd);
+    }
     if (c.outlineWidth > 0.0f) {
         AppendConvexOutline(_batch, outline, t.Length(c.outlineWidth), c.outlineColor,
                             EDGE_FEATHER);

@@ -81,6 +81,9 @@ void Image::DrawBox(const UiDrawContext& context, Vec2 center, Vec2 size, Vec2 s
              .cornerRadius =
                  cornerRadius == RoundedRectCommand::PILL ? cornerRadius : cornerRadius * scale.y,
              .fill = fill,
+             .fillEnd = gradientEnd ? std::optional(gradientEnd->Modulated(StateTint())
+                                                        .WithAlphaScaled(context.alpha))
+                                    : std::nullopt,
              .outlineWidth = outlineWidth * scale.y,
              .outlineColor = outlineColor.Modulated(StateTint()).WithAlphaScaled(context.alpha),
              .shadow = scaledShadow}});

@@ -17,6 +17,8 @@ class Image : public Graphic {
     float outlineWidth = 0.0f;
     Color outlineColor = colors::Black;
     std::optional<Shadow> shadow;
+    // A box shading diagonally from `color` (top-left) to this (bottom-right).
+    std::optional<Color> gradientEnd;
 
     // A picture instead of a box: a texture, or picture N of the emoji sheet.
     const Texture* sprite = nullptr;

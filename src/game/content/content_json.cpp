@@ -109,7 +109,8 @@ Json ToJson(const HotModeLevelConfigData& row) {
                 {"ThemeSprite", row.ThemeSprite},
                 {"HomeElementListString", row.HomeElementListString},
                 {"IngameElementListString", row.IngameElementListString},
-                {"StartElementListString", row.StartElementListString}};
+                {"StartElementListString", row.StartElementListString},
+                {"ThemeColors", row.ThemeColors}};
 }
 
 HotModeLevelConfigData HotLevelRowFromJson(const Json& json) {
@@ -126,6 +127,9 @@ HotModeLevelConfigData HotLevelRowFromJson(const Json& json) {
     row.HomeElementListString = json.value("HomeElementListString", "");
     row.IngameElementListString = json.value("IngameElementListString", "");
     row.StartElementListString = json.value("StartElementListString", "");
+    if (json.contains("ThemeColors")) {
+        row.ThemeColors = StringsFromJson(json.at("ThemeColors"));
+    }
     return row;
 }
 

@@ -35,6 +35,8 @@ struct ModelRecipe {
     std::string first;
     std::string second;
     std::string result;
+    // A theme's recipe that means to differ from what the main catalogue makes of the pair.
+    bool differsOnPurpose = false;
 };
 
 struct ModelChallengeLevel {
@@ -54,6 +56,7 @@ struct ModelHotTheme {
     std::string homeText;
     std::string ingameText;
     std::string startText;
+    std::vector<std::string> themeColors;  // "#RRGGBB", two or three
     std::vector<ModelElement> elements;
     std::vector<ModelRecipe> recipes;
 };

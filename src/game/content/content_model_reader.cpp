@@ -1,6 +1,7 @@
 #include "game/content/content_model_reader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <map>
 #include <unordered_map>
@@ -151,6 +152,37 @@ std::optional<ModelElement> ReadElementCells(const TsvRow& row, std::size_t firs
     return element;
 }
 
+// "#FFB347, #FF6F61": the two or three colours of a theme's picture.
+std::vector<std::string> ReadThemeColors(const TsvRow& row, ContentDiagnostics& diagnostics) {
+    std::vector<std::string> colors = SplitCellList(row.cells[7], ',');
+    const bool wellFormed =
+        colors.size() >= 2 && colors.size() <= 3 &&
+        std::all_of(colors.begin(), colors.end(), [](const std::string& color) {
+            return color.size() == 7 && color[0] == '#' &&
+                   std::all_of(color.begin() + 1, color.end(),
+                               [](unsigned char c) { return std::isxdigit(c) != 0; });
+        });
+    if (!wellFormed) {
+        diagnostics.Error(
+            row.where, row.cells[0],
+            "ThemeColors '" + row.cells[7] + "' is not two or three colours written #RRGGBB");
+        return {};
+    }
+    return colors;
+}
+
+// Empty, or "yes" for a theme recipe that differs from the main catalogue on purpose.
+bool ReadDiffersFromMain(const TsvRow& row, ContentDiagnostics& diagnostics) {
+    const std::string& cell = row.cells[4];
+    if (cell.empty()) {
+        return false;
+    }
+    if (cell != "yes") {
+        diagnostics.Error(row.where, cell, "DiffersFromMain is empty or 'yes', not '" + cell + "'");
+    }
+    return cell == "yes";
+}
+
 // Recipes of one catalogue: names -> ids, then the pair rules.
 class RecipeReader {
   public:
@@ -158,7 +190,8 @@ class RecipeReader {
         : _catalogue(catalogue), _out(out) {}
 
     void Read(const SourceLine& where, const std::string& first, const std::string& second,
-              const std::string& result, ContentDiagnostics& diagnostics) {
+              const std::string& result, ContentDiagnostics& diagnostics,
+              bool differsOnPurpose = false) {
         const auto a = _catalogue.Resolve(where, first, diagnostics);
         const auto b = _catalogue.Resolve(where, second, diagnostics);
         const auto c = _catalogue.Resolve(where, result, diagnostics);
@@ -178,7 +211,7 @@ class RecipeReader {
                                   Catalogue::Place(earlier->second));
             return;
         }
-        _out.push_back(ModelRecipe{where, *a, *b, *c});
+        _out.push_back(ModelRecipe{where, *a, *b, *c, differsOnPurpose});
     }
 
   private:
@@ -326,8 +359,9 @@ class ModelReader {
     }
 
     void ReadHotLevels(const TsvSource& source) {
-        const auto rows = Rows(source, {"Id", "ThemeName", "ThemeEmoji", "UnlockPrice",
-                                        "HomeElements", "IngameElements", "StartElements"});
+        const auto rows =
+            Rows(source, {"Id", "ThemeName", "ThemeEmoji", "UnlockPrice", "HomeElements",
+                          "IngameElements", "StartElements", "ThemeColors"});
         for (const TsvRow& row : rows.value_or(std::vector<TsvRow>{})) {
             const std::optional<int> id = ReadInt(row, 0, "Id", _diagnostics);
             const std::optional<int> price = ReadInt(row, 3, "UnlockPrice", _diagnostics);
@@ -349,6 +383,7 @@ class ModelReader {
             theme.homeText = row.cells[4];
             theme.ingameText = row.cells[5];
             theme.startText = row.cells[6];
+            theme.themeColors = ReadThemeColors(row, _diagnostics);
             _themeIndex.emplace(*id, _model.themes.size());
             _themeCatalogues.emplace_back("theme " + std::to_string(*id));
             _model.themes.push_back(std::move(theme));
@@ -391,7 +426,7 @@ class ModelReader {
     }
 
     void ReadHotRecipes(const TsvSource& source) {
-        const auto rows = Rows(source, {"Theme", "First", "Second", "Result"});
+        const auto rows = Rows(source, {"Theme", "First", "Second", "Result", "DiffersFromMain"});
         std::vector<RecipeReader> readers;
         for (std::size_t i = 0; i < _model.themes.size(); ++i) {
             readers.emplace_back(_themeCatalogues[i], _model.themes[i].recipes);
@@ -399,7 +434,7 @@ class ModelReader {
         for (const TsvRow& row : rows.value_or(std::vector<TsvRow>{})) {
             if (const std::optional<std::size_t> theme = Theme(row)) {
                 readers[*theme].Read(row.where, row.cells[1], row.cells[2], row.cells[3],
-                                     _diagnostics);
+                                     _diagnostics, ReadDiffersFromMain(row, _diagnostics));
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "game/content/catalogue_stats.h"
 #include "game/content/crafting_closure.h"
 #include "game/content/define.h"
+#include "game/content/hot_craft_rules.h"
 #include "game/content/tier_group.h"
 
 namespace Varnel {
@@ -195,6 +196,7 @@ Json ContentReport(const ContentModel& model, const EmojiSheet& sheet) {
     report["tierGroups"] = histograms["tierGroups"];
     report["deepestChain"] = DeepestChain(model);
     report["balance"] = Balance(model, sheet);
+    report["hotCraft"] = HotCraftReport(model);
     return report;
 }
 

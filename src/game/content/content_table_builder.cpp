@@ -103,6 +103,7 @@ ContentTables BuildContentTables(const ContentModel& model) {
         level.HomeElementListString = theme.homeText;
         level.IngameElementListString = theme.ingameText;
         level.StartElementListString = theme.startText;
+        level.ThemeColors = theme.themeColors;
         themes.push_back(std::move(level));
     }
     tables.hotModeElementConfig.OnSynced(std::move(hotRows));

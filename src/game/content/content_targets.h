@@ -16,7 +16,7 @@ struct ContentTargets {
     static constexpr int MIN_LAST_LEVEL_STEPS = 8;
     // A hint step met in level after level stops being a discovery and becomes a reflex.
     static constexpr int MAX_LEVELS_PER_HINT_STEP = 5;
-    static constexpr int MIN_THEMES = 8;
+    static constexpr int MIN_THEMES = 12;
     static constexpr int MIN_THEME_ELEMENTS = 12;
     static constexpr int MAX_THEME_ELEMENTS = 40;
 };

@@ -7,6 +7,7 @@
 
 #include "game/content/crafting_closure.h"
 #include "game/content/define.h"
+#include "game/content/hot_craft_rules.h"
 #include "game/content/recipe_helper.h"
 
 namespace Varnel {
@@ -39,6 +40,7 @@ class Validator {
         for (const ModelHotTheme& theme : _model.themes) {
             CheckTheme(theme);
         }
+        CheckHotCraftThemes(_model, _diagnostics);
     }
 
   private:

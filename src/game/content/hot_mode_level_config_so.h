@@ -21,7 +21,9 @@ struct HotModeLevelConfigData {
     RecipeDic RecipeUsedInData;                  // what combining in this level reads
     RecipeDic RecipeCreatedByData;               // authoring only
     int UnlockPrice = 0;
-    int ThemeSprite = 0;  // symbol index of the theme's picture
+    int ThemeSprite = 0;  // symbol index of the theme's emoji, the middle of its picture
+    // "#RRGGBB" colours of the theme's picture, its gradient from the first to the last.
+    std::vector<std::string> ThemeColors;
     std::string HomeElementListString;
     std::string IngameElementListString;
     std::string StartElementListString;

@@ -13,6 +13,10 @@ inline constexpr const char* UNLOCK_CHALLENGE_MODE_POPUP = "Popup/UnlockChalleng
 inline constexpr const char* CHALLENGE_MODE_MENU = "Menu/ChallengeModeMenuUI";
 inline constexpr const char* CHALLENGE_MODE_WIN_POPUP = "Popup/ChallengeModeWinPopupUI";
 inline constexpr const char* CHALLENGE_MODE_LOSE_POPUP = "Popup/ChallengeModeLosePopupUI";
+inline constexpr const char* HOT_MENU = "Menu/HotMenu";
+inline constexpr const char* HOT_CRAFT_SELECTION_MENU = "Menu/HotCraftSelectionMenu";
+inline constexpr const char* HOT_CRAFT_THEME_SHOW_POPUP = "Popup/HotCraftThemeShowPopupUI";
+inline constexpr const char* MISSION_COMPLETE_POPUP = "Popup/MissionCompletePopupUI";
 }  // namespace ModeViews
 
 // What the new-element popup takes from the endless mode: the element just discovered

@@ -7,6 +7,7 @@
 #include "framework/device/adaptive_resolution.h"
 #include "game/modes/challenge_mode.h"
 #include "game/modes/endless_mode.h"
+#include "game/modes/hot_mode.h"
 #include "game/playfield/dot_animation_controller.h"
 #include "game/playfield/game_mode_controller.h"
 #include "game/playfield/tried_pair_mark.h"
@@ -74,6 +75,7 @@ GameModeController* Build(engine::Runtime& rt) {
     controller->AddGameMode(rt.CreateGameObject("EndlessMode", modes)->AddComponent<EndlessMode>());
     controller->AddGameMode(
         rt.CreateGameObject("ChallengeMode", modes)->AddComponent<ChallengeMode>());
+    controller->AddGameMode(rt.CreateGameObject("HotMode", modes)->AddComponent<HotMode>());
 
     engine::GameObject* dotsRoot = rt.CreateGameObject("DotAnimationController");
     auto* dots = dotsRoot->AddComponent<DotAnimationController>();

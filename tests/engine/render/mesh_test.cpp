@@ -95,6 +95,35 @@ TEST(Shapes, FeatheredEdgesStayCentredOnTheOutline) {
     EXPECT_NEAR(left, 50.0f, 1e-3f);
 }
 
+TEST(Shapes, ADiagonalShadeRunsFromTheTopLeftColourToTheBottomRightAndKeepsTheSoftRim) {
+    const Vec2 center{200, 100};
+    const Vec2 size{300, 100};
+    const Color from = Color::Hex(0xFF0000);
+    const Color to = Color::Hex(0x0000FF);
+    Mesh mesh;
+    AppendConvexFill(mesh, RoundedRectOutline(center, size, 20.0f), from, 2.0f);
+    const Mesh flat = mesh;
+    ShadeDiagonally(mesh.vertices, center, size, from, to);
+    ASSERT_EQ(mesh.vertices.size(), flat.vertices.size());
+    const Vec2 topLeft = center - size * 0.5f;
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const SDL_Vertex& v = mesh.vertices[i];
+        const float t = std::clamp(
+            ((v.position.x - topLeft.x) + (v.position.y - topLeft.y)) / (size.x + size.y), 0.0f,
+            1.0f);
+        EXPECT_NEAR(v.color.r, 255.0f * (1.0f - t), 1.5f);
+        EXPECT_NEAR(v.color.b, 255.0f * t, 1.5f);
+        EXPECT_EQ(v.color.a, flat.vertices[i].color.a) << "the feathered rim stays as soft";
+    }
+    // The middle is half way.
+    const SDL_Vertex& centroid = *std::min_element(
+        mesh.vertices.begin(), mesh.vertices.end(), [&](const SDL_Vertex& a, const SDL_Vertex& b) {
+            return std::hypot(a.position.x - center.x, a.position.y - center.y) <
+                   std::hypot(b.position.x - center.x, b.position.y - center.y);
+        });
+    EXPECT_NEAR(centroid.color.r, 127.5f, 2.0f);
+}
+
 TEST(Shapes, DegenerateInputAddsNothing) {
     Mesh mesh;
     AppendLine(mesh, {5, 5}, {5, 5}, 3.0f, colors::Black, 1.0f);

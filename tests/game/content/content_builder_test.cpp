@@ -68,7 +68,9 @@ struct BrokenRow {
 };
 
 // CTest lists the case by name instead of its bytes.
-void PrintTo(const BrokenRow& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BrokenRow& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BrokenContentTest : public ::testing::TestWithParam<BrokenRow> {};
 
@@ -144,12 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRow{"DuplicateLevel", &ContentFixture::levels, 0,
                   "2\tSteam\tWater, Fire\tWater + Fire = Steam",
                   "challenge_levels.tsv:4: error: [2] level number already used on line 3"},
-        BrokenRow{"ThemeNotWinnable", &ContentFixture::hotRecipes, 3, "1\tSeed\tSprout\tSoil",
+        BrokenRow{"ThemeNotWinnable", &ContentFixture::hotRecipes, 3, "1\tSeed\tSprout\tSoil\t",
                   "hotcraft_levels.tsv:2: error: [1] not winnable: in-game element HAE"},
         BrokenRow{
             "HotIdClashesWithMain", &ContentFixture::hotElements, 0, "1\tF\tMist\t🌫️\t1",
             "hotcraft_elements.tsv:6: error: [F] hot craft id clashes with the main catalogue"},
-        BrokenRow{"HotRecipeOfUnknownTheme", &ContentFixture::hotRecipes, 0, "7\tSeed\tSoil\tPot",
+        BrokenRow{"HotRecipeOfUnknownTheme", &ContentFixture::hotRecipes, 0, "7\tSeed\tSoil\tPot\t",
                   "hotcraft_recipes.tsv:4: error: [7] no theme 7"},
         BrokenRow{"WrongHeader", &ContentFixture::recipes, 1, "First\tSecond",
                   "recipes.tsv:1: error: header must be the columns First, Second, Result"}),

@@ -37,15 +37,17 @@ struct ContentFixture {
          "2\tCloud\tWater, Fire, Air\tWater + Fire = Steam; Steam + Air = Cloud"}};
     FixtureFile hotLevels{
         "hotcraft_levels.tsv",
-        {"Id\tThemeName\tThemeEmoji\tUnlockPrice\tHomeElements\tIngameElements\tStartElements",
-         "1\tGarden\t🌱\t0\tSeed, Sprout, Pot\tSeed, Soil, Sprout, Pot\tSeed, Soil"}};
+        {"Id\tThemeName\tThemeEmoji\tUnlockPrice\tHomeElements\tIngameElements\tStartElements\t"
+         "ThemeColors",
+         "1\tGarden\t🌱\t0\tSeed, Sprout, Pot\tSeed, Soil, Sprout, Pot\tSeed, Soil\t#C0EB75, "
+         "#38D9A9"}};
     FixtureFile hotElements{
         "hotcraft_elements.tsv",
         {"Theme\tId\tName\tEmoji\tTier", "1\tHAB\tSeed\t🌱\t1", "1\tHAC\tSoil\t🧱\t1",
          "1\tHAD\tSprout\t🌱\t2", "1\tHAE\tPot\t🪴\t3"}};
-    FixtureFile hotRecipes{
-        "hotcraft_recipes.tsv",
-        {"Theme\tFirst\tSecond\tResult", "1\tSeed\tSoil\tSprout", "1\tSprout\tSoil\tPot"}};
+    FixtureFile hotRecipes{"hotcraft_recipes.tsv",
+                           {"Theme\tFirst\tSecond\tResult\tDiffersFromMain",
+                            "1\tSeed\tSoil\tSprout\t", "1\tSprout\tSoil\tPot\t"}};
 
     ContentSources Sources() const {
         ContentSources sources;

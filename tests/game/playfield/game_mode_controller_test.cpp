@@ -9,6 +9,7 @@
 
 #include "engine/log.h"
 #include "game/modes/endless_mode.h"
+#include "game/modes/hot_mode_manager.h"
 #include "game/playfield/element_object.h"
 #include "game/playfield/line_object.h"
 #include "game/playfield/piece_placement.h"
@@ -264,9 +265,13 @@ TEST_F(GameModeControllerTest, ClearAllReturnsEveryPieceQuietly) {
 TEST_F(GameModeControllerTest, ModeChangesFollowTheList) {
     EXPECT_EQ(controller->CurGameMode()->GameMode(), EGameMode::Endless);
     ASSERT_NE(controller->ChallengeMode(), nullptr);
-    EXPECT_EQ(controller->HotMode(), nullptr);
+    ASSERT_NE(controller->HotMode(), nullptr);
     controller->ChangeGameMode(EGameMode::Challenge);
     EXPECT_EQ(controller->CurGameMode(), controller->ChallengeMode());
+    ASSERT_FALSE(config->HotModeLevelConfigDic().empty());
+    HotModeManager::I()->PlayLevel(config->HotModeLevelConfigDic().begin()->first);
+    EXPECT_EQ(controller->CurGameMode(), controller->HotMode());
+    HotModeManager::I()->SetCurLevel(0);
     controller->ChangeGameMode(EGameMode::Endless);
     EXPECT_EQ(controller->CurGameMode()->GameMode(), EGameMode::Endless);
 }
@@ -275,9 +280,9 @@ TEST_F(GameModeControllerTest, AModeTheFieldLacksIsLoggedAndTheCurrentOneStays) 
     BaseGameMode* endless = controller->CurGameMode();
     ElementObject* kept = Spawn(pairs.first, {-3.0f, 4.0f});
     engine::Log::StartCapture();
-    controller->ChangeGameMode(EGameMode::HotMode);
+    controller->ChangeGameMode(EGameMode::None);
     const std::string logged = engine::Log::StopCapture();
-    EXPECT_NE(logged.find("no mode 3"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("no mode 0"), std::string::npos) << logged;
     // Not left for nothing: same mode, same pieces, and drops still combine.
     EXPECT_EQ(controller->CurGameMode(), endless);
     EXPECT_EQ(controller->Pieces(), std::vector<ElementObject*>{kept});

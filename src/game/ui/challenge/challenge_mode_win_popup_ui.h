@@ -7,6 +7,7 @@
 #include "engine/core/routine.h"
 #include "engine/ui/button.h"
 #include "framework/views/base_popup.h"
+#include "game/modes/mode_views.h"
 #include "game/ui/element/element_ui_view.h"
 
 namespace Varnel {
@@ -19,7 +20,7 @@ class ChallengeModeWinPopupUI : public Korvane::BasePopup {
   public:
     static constexpr const char* IDENTIFIER = "Popup/ChallengeModeWinPopupUI";
     static constexpr const char* UNLOCK_HOT_MODE_POPUP = "Popup/UnlockHotModePopupUI";
-    static constexpr const char* HOT_CRAFT_SELECTION_MENU = "Menu/HotCraftSelectionMenu";
+    static constexpr const char* HOT_CRAFT_SELECTION_MENU = ModeViews::HOT_CRAFT_SELECTION_MENU;
     static constexpr const char* RATE_US_POPUP = "Popup/RateUsPopup";
 
     static ChallengeModeWinPopupUI* Build(engine::GameObject& root);

@@ -1,5 +1,6 @@
 #include "game/ui/element/view_calls.h"
 
+#include "engine/log.h"
 #include "framework/sound/game_sound.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/google_mobile_ads_manager.h"
@@ -17,6 +18,23 @@ void ShowInterstitial(std::function<void()> done, const std::string& position) {
         ads->ShowAdUnit(std::move(done), position, nullptr, false);
     } else if (done) {
         done();
+    }
+}
+
+void ShowRewardVideo(std::function<void()> rewarded, const std::string& position) {
+    if (AdsManager* ads = AdsManager::instance()) {
+        ads->ShowRewardVideo(std::move(rewarded), position);
+    } else {
+        engine::Log::Warning("ViewCalls: no ad manager, no rewarded video at \"", position, "\"");
+    }
+}
+
+void ShowScreenBanner() {
+    if (GoogleMobileAdsManager* direct = GoogleMobileAdsManager::instance()) {
+        direct->DestroyBanner();
+    }
+    if (AdsManager* ads = AdsManager::instance()) {
+        ads->ShowBanner();
     }
 }
 

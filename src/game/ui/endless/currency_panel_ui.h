@@ -5,9 +5,12 @@
 #include "engine/core/object.h"
 #include "game/progress/currency.h"
 
+#include "engine/core/math.h"
+
 namespace engine {
+class GameObject;
 class Text;
-}
+}  // namespace engine
 
 namespace Varnel {
 
@@ -26,5 +29,9 @@ class CurrencyPanelUI : public engine::Component {
     ECurrencyType _currencyType = ECurrencyType::Money;
     engine::Event<>::Token _changedToken = 0;
 };
+
+// The player's money in a white pill with the coin, placed like ViewBuilder::CreateRect.
+CurrencyPanelUI* CreateMoneyPill(engine::GameObject& parent, engine::Vec2 anchor,
+                                 engine::Vec2 offset, engine::Vec2 size);
 
 }  // namespace Varnel

@@ -1,6 +1,8 @@
 #include "game/ui/endless/element_panel_builder.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -108,6 +110,57 @@ ElementPanelParts BuildElementPanel(engine::GameObject& parent) {
                            .rectHolder = holder->GetComponent<engine::RectTransform>(),
                            .raycastBlocker = blocker});
     return parts;
+}
+
+namespace {
+
+engine::Button* BuildPageButton(engine::GameObject& gutter, const std::string& name,
+                                const std::string& glyph) {
+    engine::GameObject* go = CreateStretched(gutter, name);
+    AddBox(*go, engine::Color{0, 0, 0, 0});
+    go->AddComponent<engine::CanvasGroup>();  // greys the arrow out at the ends
+    auto* button = go->AddComponent<engine::Button>();
+    button->pressScale = 0.85f;
+    engine::GameObject* face = CreateRect(*go, "Face", CENTER, {0, 0}, {96, 96});
+    AddBox(*face, Look::TILE_FACE, engine::RoundedRectCommand::PILL)->raycastTarget = false;
+    CreateLabel(*face, "Glyph", glyph, {.size = 72.0f, .color = Style::INK_SOFT, .bold = true},
+                CENTER, {0, -6}, {96, 96});
+    return button;
+}
+
+void SetPageButtonEnabled(engine::Button* button, bool enabled) {
+    if (!button) {
+        return;
+    }
+    button->interactable = enabled;
+    if (auto* group = button->gameObject()->GetComponent<engine::CanvasGroup>()) {
+        group->alpha = enabled ? 1.0f : EndlessLook::ARROW_DISABLED_ALPHA;
+    }
+}
+
+}  // namespace
+
+void PanelPageButtons::LateUpdate() {
+    const ElementPanelUI* owner = panel.Get();
+    SetPageButtonEnabled(prev.Get(), owner && owner->HasPreviousPage());
+    SetPageButtonEnabled(next.Get(), owner && owner->HasNextPage());
+}
+
+PanelPageButtons* BuildPanelPageButtons(const ElementPanelParts& parts) {
+    auto* pages = parts.holder->AddComponent<PanelPageButtons>();
+    pages->panel = parts.panel;
+    pages->prev = BuildPageButton(*parts.leftGutter, "PrevPage", "\u2039");
+    pages->next = BuildPageButton(*parts.rightGutter, "NextPage", "\u203A");
+    const engine::Handle<ElementPanelUI> owner(parts.panel);
+    for (const auto& [button, isLeft] :
+         {std::pair{pages->prev.Get(), true}, {pages->next.Get(), false}}) {
+        button->onClick.Subscribe([owner, isLeft = isLeft] {
+            if (FlickSnap* flick = owner ? owner->GetFlickSnap() : nullptr) {
+                flick->Flick(isLeft);
+            }
+        });
+    }
+    return pages;
 }
 
 }  // namespace Varnel

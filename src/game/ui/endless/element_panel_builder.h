@@ -1,8 +1,13 @@
 #pragma once
 
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+
 namespace engine {
+class Button;
 class GameObject;
-}
+}  // namespace engine
 
 namespace Varnel {
 
@@ -20,5 +25,19 @@ struct ElementPanelParts {
     engine::GameObject* rightGutter = nullptr;
 };
 ElementPanelParts BuildElementPanel(engine::GameObject& parent);
+
+// The previous and next page buttons in the panel's gutters: they turn its pages (without
+// a click sound) and, every frame, grey out while there is no page that way, so every way
+// the pages move (flicks, jumps, searches) keeps them true. Lives on the panel's card.
+class PanelPageButtons : public engine::Component {
+  public:
+    engine::Handle<engine::Button> prev;
+    engine::Handle<engine::Button> next;
+    engine::Handle<ElementPanelUI> panel;
+
+  protected:
+    void LateUpdate() override;
+};
+PanelPageButtons* BuildPanelPageButtons(const ElementPanelParts& panel);
 
 }  // namespace Varnel

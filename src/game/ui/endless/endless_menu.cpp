@@ -4,7 +4,6 @@
 #include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -23,7 +22,7 @@
 #include "game/ui/endless/element_panel_ui.h"
 #include "game/ui/endless/element_search.h"
 #include "game/ui/endless/endless_look.h"
-#include "game/ui/endless/flick_snap.h"
+#include "game/ui/endless/field_rects_publisher.h"
 #include "game/ui/endless/new_element_bubble.h"
 #include "game/ui/endless/number_text.h"
 #include "game/ui/tutorial/tutorial_combine_element_popup.h"
@@ -101,16 +100,6 @@ void ShowRewardVideo(std::function<void()> rewarded) {
 }
 
 // An arrow with no page to turn to is greyed out and ignores taps.
-void SetPageButtonEnabled(engine::Button* button, bool enabled) {
-    if (!button) {
-        return;
-    }
-    button->interactable = enabled;
-    if (auto* group = button->gameObject()->GetComponent<engine::CanvasGroup>()) {
-        group->alpha = enabled ? 1.0f : EndlessLook::ARROW_DISABLED_ALPHA;
-    }
-}
-
 template <class Handler>
 void OnClick(engine::Button* button, engine::Handle<EndlessMenu> self, Handler handler) {
     if (!button) {
@@ -143,7 +132,10 @@ void EndlessMenu::SetParts(const Parts& parts) {
     _bubble = parts.bubble;
     _goTutorial = parts.tutorial;
     _elementPanelUI = parts.panel;
-    _fieldCovers.assign(parts.fieldCovers.begin(), parts.fieldCovers.end());
+    // Pieces dropped on the panel are deleted and the dots keep off it; pieces keep clear
+    // of the panel and the other controls.
+    _fieldRects = gameObject()->AddComponent<FieldRectsPublisher>();
+    _fieldRects->SetParts(parts.panel, parts.fieldCovers);
 
     const engine::Handle<EndlessMenu> self(this);
     OnClick(parts.home, self, &EndlessMenu::OnButtonHomeClicked);
@@ -153,18 +145,7 @@ void EndlessMenu::SetParts(const Parts& parts) {
     OnClick(parts.progression, self, &EndlessMenu::OnButtonProgressionClicked);
     OnClick(parts.hint, self, &EndlessMenu::OnButtonHintClicked);
     OnClick(parts.newElement, self, &EndlessMenu::OnButtonNewElementClicked);
-    // The page buttons turn pages without a click sound.
-    const engine::Handle<ElementPanelUI> panel(parts.panel);
-    for (const auto& [button, isLeft] :
-         {std::pair{parts.prevPage, true}, {parts.nextPage, false}}) {
-        if (button) {
-            button->onClick.Subscribe([panel, isLeft = isLeft] {
-                if (FlickSnap* flick = panel ? panel->GetFlickSnap() : nullptr) {
-                    flick->Flick(isLeft);
-                }
-            });
-        }
-    }
+    // The page buttons turn the pages themselves (BuildPanelPageButtons).
 }
 
 ElementPanelUI* EndlessMenu::GetElementPanelUI() const {
@@ -220,7 +201,9 @@ void EndlessMenu::OnOpen() {
     }
     ShowProgress();
     SetScore(user ? user->Score() : 0);
-    PublishFieldRects();
+    if (FieldRectsPublisher* fieldRects = _fieldRects.Get()) {
+        fieldRects->Publish();
+    }
     CheckTutorial();
     // A bubble left mid-flight when the screen last closed starts over with the cycle.
     OnEndShowNewElement();
@@ -266,66 +249,6 @@ void EndlessMenu::ShowProgress() {
     if (engine::Image* fill = _imgProgressFill.Get()) {
         fill->SetFillAmount(percentage / 100.0f);
     }
-}
-
-// Pieces dropped on the panel are deleted and the dots keep off it; pieces keep clear of
-// the panel and the other controls.
-void EndlessMenu::PublishFieldRects() {
-    GameModeController* field = GameModeController::I();
-    if (!field) {
-        return;
-    }
-    _publishedPanelRect = PanelCanvasRect();
-    _publishedCoverRects = CoverCanvasRects();
-    field->SetPanelScreenRect(_publishedPanelRect);
-    field->SetCoveredScreenRects(_publishedCoverRects);
-}
-
-// Only what moved: the panel's rectangle also reshapes the dots' field.
-void EndlessMenu::RepublishMovedFieldRects() {
-    GameModeController* field = GameModeController::I();
-    if (!field) {
-        return;
-    }
-    if (const engine::Rect panel = PanelCanvasRect(); panel != _publishedPanelRect) {
-        _publishedPanelRect = panel;
-        field->SetPanelScreenRect(panel);
-    }
-    if (std::vector<engine::Rect> covers = CoverCanvasRects(); covers != _publishedCoverRects) {
-        _publishedCoverRects = covers;
-        field->SetCoveredScreenRects(std::move(covers));
-    }
-}
-
-std::vector<engine::Rect> EndlessMenu::CoverCanvasRects() const {
-    std::vector<engine::Rect> rects;
-    for (const auto& cover : _fieldCovers) {
-        if (const engine::GameObject* go = cover.Get(); go && go->activeInHierarchy()) {
-            rects.push_back(engine::RectTransform::PlacementOf(*go).CanvasBounds());
-        }
-    }
-    return rects;
-}
-
-// The card, wherever it is: it moves when the canvas changes shape or the search lifts it
-// over the keyboard.
-engine::Rect EndlessMenu::PanelCanvasRect() const {
-    const ElementPanelUI* panel = _elementPanelUI.Get();
-    const engine::RectTransform* holder = panel ? panel->RectHolder() : nullptr;
-    return holder ? engine::RectTransform::PlacementOf(*holder->gameObject()).CanvasBounds()
-                  : engine::Rect{};
-}
-
-void EndlessMenu::LateUpdate() {
-    RepublishMovedFieldRects();
-    ShowPageButtons();
-}
-
-// Each frame, so every way the pages move (flicks, jumps, searches) keeps the arrows true.
-void EndlessMenu::ShowPageButtons() {
-    const ElementPanelUI* panel = _elementPanelUI.Get();
-    SetPageButtonEnabled(_btnPrevElementList.Get(), panel && panel->HasPreviousPage());
-    SetPageButtonEnabled(_btnNextElementList.Get(), panel && panel->HasNextPage());
 }
 
 // --- tutorials ---------------------------------------------------------------------------
@@ -377,8 +300,12 @@ void EndlessMenu::OnStartShowNewElement() {
     const engine::Vec2 origin = screen.CanvasPointAt({0.0f, 0.0f});
     // It crosses the whole width: only between the top bar and the side buttons does it
     // pass over nothing the player may tap.
-    std::vector<engine::Rect> covers = CoverCanvasRects();
-    covers.push_back(PanelCanvasRect());
+    const FieldRectsPublisher* fieldRects = _fieldRects.Get();
+    std::vector<engine::Rect> covers =
+        fieldRects ? fieldRects->CoverCanvasRects() : std::vector<engine::Rect>{};
+    if (fieldRects) {
+        covers.push_back(fieldRects->PanelCanvasRect());
+    }
     const NewElementBubble::Lane lane =
         NewElementBubble::FreeLane(covers, origin.y, screen.CanvasPointAt({0.0f, 1.0f}).y);
     bubble->Launch(info->symbolIndex, start.x - origin.x,

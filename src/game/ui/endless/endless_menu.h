@@ -21,6 +21,7 @@ namespace Varnel {
 
 class ElementPanelUI;
 class EndlessMenuTutorial;
+class FieldRectsPublisher;
 class NewElementBubble;
 
 // The endless free-crafting screen, over the play field: the element panel with its page
@@ -79,17 +80,9 @@ class EndlessMenu : public Korvane::BaseUIView {
     };
     void SetParts(const Parts& parts);
 
-  protected:
-    void LateUpdate() override;
-
   private:
     void SetScore(int score);
     void ShowProgress();
-    void PublishFieldRects();
-    void RepublishMovedFieldRects();
-    void ShowPageButtons();
-    engine::Rect PanelCanvasRect() const;
-    std::vector<engine::Rect> CoverCanvasRects() const;
     void OnStartShowNewElement();
     void OnEndShowNewElement();
 
@@ -121,10 +114,8 @@ class EndlessMenu : public Korvane::BaseUIView {
     engine::Handle<engine::Button> _btnNextElementList;
     engine::Handle<engine::Button> _btnPrevElementList;
     std::string _idNewElement;
-    std::vector<engine::Handle<engine::GameObject>> _fieldCovers;
+    engine::Handle<FieldRectsPublisher> _fieldRects;
     EventSubscriptions _whileOpen;
-    engine::Rect _publishedPanelRect;
-    std::vector<engine::Rect> _publishedCoverRects;
 };
 
 }  // namespace Varnel

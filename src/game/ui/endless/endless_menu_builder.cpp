@@ -4,7 +4,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -80,18 +79,8 @@ TopBar BuildTopBar(engine::GameObject& root) {
                                {.size = Style::SMALL_SIZE, .color = Style::INK, .bold = true},
                                CENTER, {0, 0}, {440, 52});
 
-    engine::GameObject* money =
-        CreateRect(root, "Money", TOP, {0, Look::TOP_BAR_TOP + 204}, {240, 76});
-    AddBox(*money, Style::CARD.WithAlpha(0.92f), engine::RoundedRectCommand::PILL)->raycastTarget =
-        false;
-    CreateLabel(*money, "Coin", Sprite(Look::Icon::COIN), {.size = 44.0f, .autoSize = false},
-                {0.0f, 0.5f}, {18, 0}, {56, 56});
-    engine::Text* amount = CreateLabel(*money, "Amount", "0", {.size = 38.0f, .bold = true},
-                                       {0.0f, 0.5f}, {86, 0}, {136, 60});
-    amount->alignment = engine::TextAlign::Left;
-    money->AddComponent<CurrencyPanelUI>()->SetParts(amount, ECurrencyType::Money);
     bar.scoreCard = card;
-    bar.money = money;
+    bar.money = CreateMoneyPill(root, TOP, {0, Look::TOP_BAR_TOP + 204}, {240, 76})->gameObject();
     return bar;
 }
 
@@ -119,20 +108,6 @@ SideButtons BuildSideButtons(engine::GameObject& root) {
     side.hint = CreateRoundButton(root, "HintButton", Look::Icon::LIGHT_BULB, BOTTOM_RIGHT, at(3),
                                   Style::REWARD);
     return side;
-}
-
-engine::Button* BuildPageButton(engine::GameObject& gutter, const std::string& name,
-                                const std::string& glyph) {
-    engine::GameObject* go = CreateStretched(gutter, name);
-    AddBox(*go, engine::Color{0, 0, 0, 0});
-    go->AddComponent<engine::CanvasGroup>();  // greys the arrow out at the ends
-    auto* button = go->AddComponent<engine::Button>();
-    button->pressScale = 0.85f;
-    engine::GameObject* face = CreateRect(*go, "Face", CENTER, {0, 0}, {96, 96});
-    AddBox(*face, Look::TILE_FACE, engine::RoundedRectCommand::PILL)->raycastTarget = false;
-    CreateLabel(*face, "Glyph", glyph, {.size = 72.0f, .color = Style::INK_SOFT, .bold = true},
-                CENTER, {0, -6}, {96, 96});
-    return button;
 }
 
 struct BubbleParts {
@@ -206,8 +181,9 @@ EndlessMenu* EndlessMenu::Build(engine::GameObject& root) {
     const UndoButton* undo = UndoButton::Create(
         root, BOTTOM_LEFT, {EDGE, -(Look::PANEL_BOTTOM + Look::PANEL_HEIGHT + SIDE_BUTTON_LIFT)});
     const ElementPanelParts panel = BuildElementPanel(root);
-    engine::Button* prev = BuildPageButton(*panel.leftGutter, "PrevPage", "\u2039");
-    engine::Button* next = BuildPageButton(*panel.rightGutter, "NextPage", "\u203A");
+    const PanelPageButtons* pages = BuildPanelPageButtons(panel);
+    engine::Button* prev = pages->prev.Get();
+    engine::Button* next = pages->next.Get();
     const BubbleParts bubble = BuildBubble(root);
     engine::GameObject* tutorial = BuildTutorial(root, panel.panel);
     TutorialTargets::Publish(TutorialTargets::ENDLESS_LIBRARY_BUTTON, *side.library->gameObject());

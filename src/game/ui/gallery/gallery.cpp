@@ -8,6 +8,7 @@
 #include "framework/views/system_dialog.h"
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_registry.h"
+#include "game/playfield/game_manager.h"
 #include "game/progress/user_data.h"
 #include "game/ui/challenge/challenge_mode_menu_ui.h"
 #include "game/ui/common/common_views.h"
@@ -18,6 +19,7 @@
 #include "game/ui/gallery/sample_player.h"
 #include "game/ui/gallery/sample_popup.h"
 #include "game/ui/gallery/widget_pages.h"
+#include "game/ui/hotcraft/hot_menu.h"
 
 namespace Varnel {
 namespace {
@@ -66,17 +68,27 @@ double Present(Korvane::UIManager& views, const std::string& identifier) {
         }
         return 1.0;
     }
+    // The play screen's tiles read the hot craft table, as while its mode is current
+    // (ShootViews puts the mode back).
+    if (GameManager* game = GameManager::I(); game && identifier == HotMenu::IDENTIFIER) {
+        game->CurGameMode = EGameMode::HotMode;
+    }
     views.Open(identifier);
     return 1.0;
 }
 
 void ShootViews(GalleryStage& stage) {
     Korvane::UIManager& views = stage.Views();
+    GameManager* game = GameManager::I();
+    const EGameMode staged = game ? game->CurGameMode : EGameMode::None;
     for (const std::string& identifier : Korvane::ViewRegistry::I()->Identifiers()) {
         const double settle = Present(views, identifier);
         stage.Step(settle);
         stage.Shot(PictureName(identifier));
         views.CloseAll(identifier, true);
+        if (game) {
+            game->CurGameMode = staged;
+        }
         stage.Step(GalleryStage::DT);
     }
     // A popup caught in its opening pop.

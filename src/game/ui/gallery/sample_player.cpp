@@ -10,6 +10,7 @@
 #include "game/content/all_config.h"
 #include "game/content/recipe_helper.h"
 #include "game/modes/challenge_mode.h"
+#include "game/modes/hot_mode_manager.h"
 #include "game/playfield/game_manager.h"
 #include "game/playfield/game_mode_controller.h"
 #include "game/progress/hot_mode_save_data.h"
@@ -22,6 +23,7 @@ namespace Varnel {
 namespace {
 
 constexpr std::size_t SAMPLE_COLLECTION = 40;
+constexpr float SAMPLE_MONEY = 1250.0f;
 constexpr int SAMPLE_TRIES = 3;
 
 // The newest element of the sample collection tried, without a result, with the first
@@ -94,6 +96,11 @@ bool StageSamplePlayer(engine::Runtime& rt) {
     rt.CreateGameObject("UsesLeftTracker")->AddComponent<UsesLeftTracker>();
     RememberSampleTries(*rt.CreateGameObject("TriedPairMemory")->AddComponent<TriedPairMemory>(),
                         *config, *user);
+    user->ModifyCurrencyDic(ECurrencyType::Money, SAMPLE_MONEY);
+    // Hot craft views show the first theme, as if it were being played.
+    if (!config->HotModeLevelConfigDic().empty()) {
+        HotModeManager::I()->SetCurLevel(config->HotModeLevelConfigDic().begin()->first);
+    }
     rt.CreateGameObject("GameManager")
         ->AddComponent<GameManager>()
         ->SetUnlockedElements([]() -> const IUnlockedElements* { return UserData::I(); });

@@ -6,6 +6,7 @@
 #include "framework/sound/game_sound.h"
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_registry.h"
+#include "game/modes/mode_views.h"
 #include "game/playfield/game_mode_controller.h"
 #include "game/ui/common/toast_message_ui.h"
 #include "services/analytics/analytics_manager.h"
@@ -19,7 +20,7 @@ const char* ScreenOf(EGameMode mode) {
         case EGameMode::Challenge:
             return "Menu/ChallengeModeMenuUI";
         case EGameMode::HotMode:
-            return "Menu/HotCraftSelectionMenu";
+            return ModeViews::HOT_CRAFT_SELECTION_MENU;
         case EGameMode::None:
             break;
     }

@@ -1,0 +1,116 @@
+#include "game/modes/hot_mode.h"
+
+#include "engine/core/game_object.h"
+#include "engine/log.h"
+#include "framework/haptics/vibration_manager.h"
+#include "game/modes/hot_mode_manager.h"
+#include "game/modes/mode_views.h"
+#include "game/playfield/dot_animation_controller.h"
+#include "game/playfield/element_object.h"
+#include "game/playfield/game_manager.h"
+#include "game/playfield/game_mode_controller.h"
+#include "game/playfield/optional_views.h"
+#include "services/ads/google_mobile_ads_manager.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace Varnel {
+
+void HotMode::Init() {
+    const HotModeManager* manager = HotModeManager::I();
+    _curLevelData = manager->GetLevelConfigData(manager->CurLevel());
+    _sessionData = HotSessionData{};
+    if (_curLevelData) {
+        _sessionData.level = _curLevelData->Id;
+        _sessionData.elementList = _curLevelData->StartElementList;
+    } else {
+        engine::Log::Error("HotMode: there is no hot craft level ", manager->CurLevel());
+    }
+    if (GameManager* game = GameManager::I()) {
+        game->CurGameMode = EGameMode::HotMode;
+    }
+}
+
+void HotMode::OnEnter() {
+    Init();
+    if (GameModeController* controller = Controller()) {
+        controller->ClearAll();
+    }
+    OptionalViews::Open(ModeViews::HOT_MENU);
+    if (DotAnimationController* dots = DotAnimationController::I()) {
+        dots->CalcExcludePos();
+        dots->InitDot();
+    }
+}
+
+void HotMode::OnExit() {
+    if (GameModeController* controller = Controller()) {
+        controller->ClearAll();
+    }
+    OptionalViews::Close(ModeViews::HOT_MENU);
+}
+
+bool HotMode::CanCombine(ElementObject* element1, ElementObject* element2,
+                         ElementObject*& resultElement) {
+    resultElement = nullptr;
+    const HotModeLevelConfigData* level =
+        HotModeManager::I()->GetLevelConfigData(_sessionData.level);
+    GameManager* game = GameManager::I();
+    if (!level || !game) {
+        engine::Log::Error("HotMode: no level ", _sessionData.level, " or combination service");
+        return false;
+    }
+    return game->TryCombine(element1, element2, resultElement, level->RecipeUsedInData);
+}
+
+void HotMode::OnCombineSuccess(ElementObject*, ElementObject*, ElementObject* resultElement) {
+    if (!resultElement) {
+        return;
+    }
+    if (_sessionData.TryAddNewElement(resultElement->Id())) {
+        OnNewElementUnlocked.Invoke();
+    }
+    // Counts only, starting elements included. At least, not exactly: a level whose
+    // in-game list is no longer than its start would otherwise be lost for good by a first
+    // combination that finds something new.
+    if (_curLevelData &&
+        _sessionData.elementList.size() >= _curLevelData->IngameElementList.size()) {
+        WinGame();
+    }
+}
+
+void HotMode::OnCombineFailed(ElementObject* element1, ElementObject* element2) {
+    if (Korvane::VibrationManager* vibration = Korvane::VibrationManager::I()) {
+        vibration->Haptic(Korvane::VibrationManager::EHapticType::MediumImpact);
+    }
+    if (!element1 || !element2) {
+        return;
+    }
+    element2->transform().SetPosition(element1->transform().Position());
+    element2->ReturnToPoolAnim();
+}
+
+bool HotMode::CanChangeState() const {
+    const GameManager* game = GameManager::I();
+    return game && game->CurGameMode == EGameMode::HotMode &&
+           _sessionData.state == HotSessionData::EState::Playing;
+}
+
+void HotMode::WinGame() {
+    if (!CanChangeState()) {
+        return;
+    }
+    _sessionData.state = HotSessionData::EState::Win;
+    if (GameModeController* controller = Controller()) {
+        controller->ClearAll();
+    }
+    OptionalViews::Open(ModeViews::HOT_CRAFT_THEME_SHOW_POPUP);
+    if (AnalyticsManager* analytics = AnalyticsManager::instance(); analytics && _curLevelData) {
+        analytics->LogLevelCompletedEvent(_curLevelData->ThemeName);
+    }
+    OptionalViews::Close(ModeViews::HOT_MENU);
+    if (GoogleMobileAdsManager* banner = GoogleMobileAdsManager::instance()) {
+        banner->LoadBannerAds(false);
+    }
+}
+
+}  // namespace Varnel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "game/content/hot_mode_level_config_so.h"
+#include "game/modes/base_game_mode.h"
+#include "game/modes/hot_session_data.h"
+
+namespace Varnel {
+
+// The themed level mode: combinations use only the level's own recipes, a drop that makes
+// nothing removes the piece that was hit, and the level is won once the session holds as
+// many elements as the level's in-game list. No clock, no losing, no score: nothing of a
+// session reaches the player record.
+class HotMode : public BaseGameMode {
+  public:
+    // The session found an element it did not hold.
+    static inline engine::Event<> OnNewElementUnlocked;
+
+    EGameMode GameMode() const override { return EGameMode::HotMode; }
+    // A new session of the manager's level; element lookups switch to the hot craft table;
+    // the field is cleared and the play screen opened.
+    void OnEnter() override;
+    void OnExit() override;
+    bool CanCombine(ElementObject* element1, ElementObject* element2,
+                    ElementObject*& resultElement) override;
+    void OnCombineSuccess(ElementObject* element1, ElementObject* element2,
+                          ElementObject* resultElement) override;
+    // A medium haptic; the piece that was dropped on moves to the dragged one and shrinks
+    // away into its pool. The dragged piece stays.
+    void OnCombineFailed(ElementObject* element1, ElementObject* element2) override;
+
+    // Starts the session of the manager's current level.
+    void Init();
+    // Once per session, while this mode is current: the field clears, the theme popup
+    // opens and the play screen closes.
+    void WinGame();
+    bool CanChangeState() const;
+
+    const HotSessionData& SessionData() const { return _sessionData; }
+    // The level being played; null before the first session or for a level the table
+    // lacks.
+    const HotModeLevelConfigData* CurLevelData() const { return _curLevelData; }
+
+  private:
+    const HotModeLevelConfigData* _curLevelData = nullptr;
+    HotSessionData _sessionData;
+};
+
+}  // namespace Varnel

@@ -1,0 +1,26 @@
+#include "game/ui/hotcraft/hot_craft_flow.h"
+
+#include "engine/core/component.h"
+#include "engine/core/runtime.h"
+#include "framework/core/scene_utils.h"
+#include "framework/views/ui_manager.h"
+#include "game/modes/mode_views.h"
+#include "game/scenes/game_scene.h"
+
+namespace Varnel::HotCraftFlow {
+
+void UnloadGameScene(engine::Component& host, std::function<void()> then) {
+    if (!engine::Runtime::Current()->GetSceneByName(GameScene::NAME)) {
+        then();
+        return;
+    }
+    host.StartRoutine(Korvane::SceneUtils::CRUnloadScene(GameScene::NAME, std::move(then)));
+}
+
+void OpenSelection() {
+    if (Korvane::UIManager* views = Korvane::UIManager::I()) {
+        views->Open(ModeViews::HOT_CRAFT_SELECTION_MENU);
+    }
+}
+
+}  // namespace Varnel::HotCraftFlow

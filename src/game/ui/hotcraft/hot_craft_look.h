@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+
+// Sizes of the hot craft screens and popups, on the reference canvas (1080 wide; taller
+// screens add height around the theme card and above the panel).
+namespace Varnel::HotCraftLook {
+
+// --- theme pictures: a gradient card of the theme's colours with its emoji ---------------
+inline constexpr float PICTURE_RADIUS_SHARE = 0.09f;  // of the shorter side
+inline constexpr float PICTURE_EMOJI_SHARE = 0.44f;   // the theme's emoji, of the height
+inline constexpr float PICTURE_HALO_SHARE = 0.62f;    // the soft disc behind it
+inline constexpr float PICTURE_SATELLITE_SHARE = 0.17f;
+// The ellipse the theme's elements sit on, as shares of the width and height.
+inline constexpr engine::Vec2 PICTURE_ORBIT{0.36f, 0.34f};
+inline constexpr int PICTURE_SATELLITES = 6;
+// Each element may turn off its place on the ellipse by up to this many degrees.
+inline constexpr float PICTURE_JITTER_DEGREES = 14.0f;
+inline constexpr engine::Color PICTURE_FALLBACK_FROM = engine::Color::Hex(0x91A7FF);
+inline constexpr engine::Color PICTURE_FALLBACK_TO = engine::Color::Hex(0x4C6EF5);
+
+// --- selection screen ----------------------------------------------------------------------
+inline constexpr float MONEY_TOP = 212.0f;
+inline constexpr engine::Vec2 MONEY_SIZE{260.0f, 80.0f};
+inline constexpr engine::Vec2 THEME_CARD_SIZE{940.0f, 1320.0f};
+// Below the money pill on the reference canvas; taller screens keep the card centred.
+inline constexpr float THEME_CARD_CENTER_Y = 90.0f;
+inline constexpr float THEME_NAME_TOP = 40.0f;
+inline constexpr float THEME_PAGE_TOP = 128.0f;
+inline constexpr engine::Vec2 SELECTION_PICTURE_SIZE{820.0f, 560.0f};
+inline constexpr float SELECTION_PICTURE_TOP = 190.0f;
+inline constexpr float PREVIEW_TITLE_TOP = 780.0f;
+inline constexpr float PREVIEW_TOP = 830.0f;
+inline constexpr engine::Vec2 PREVIEW_TILE_SIZE{160.0f, 190.0f};
+inline constexpr float PREVIEW_GAP = 14.0f;
+inline constexpr int PREVIEW_TILES = 5;
+inline constexpr float ACTIONS_TOP = 1136.0f;
+inline constexpr engine::Vec2 PLAY_BUTTON_SIZE{560.0f, 150.0f};
+inline constexpr engine::Vec2 UNLOCK_BUTTON_SIZE{390.0f, 136.0f};
+inline constexpr float UNLOCK_BUTTON_GAP = 40.0f;
+inline constexpr float PRICE_TOP = 1042.0f;
+// The arrows sit in the picture's gutters, over the card's edge.
+inline constexpr float ARROW_INSET = 4.0f;
+
+// --- play screen ---------------------------------------------------------------------------
+inline constexpr float TOP_BAR_TOP = 40.0f;
+inline constexpr float EDGE = 36.0f;
+inline constexpr engine::Vec2 HEADER_SIZE{640.0f, 220.0f};
+inline constexpr engine::Vec2 HEADER_PICTURE_SIZE{180.0f, 180.0f};
+inline constexpr float HEADER_PADDING = 20.0f;
+inline constexpr engine::Vec2 TARGET_BAR_SIZE{380.0f, 52.0f};
+
+// --- popups --------------------------------------------------------------------------------
+inline constexpr float THEME_POPUP_HEIGHT = 1120.0f;
+inline constexpr engine::Vec2 THEME_POPUP_PICTURE_SIZE{760.0f, 520.0f};
+inline constexpr float MISSION_POPUP_HEIGHT = 920.0f;
+inline constexpr engine::Vec2 MULTIPLIER_BAR_SIZE{700.0f, 110.0f};
+inline constexpr float MULTIPLIER_BAR_TOP = 330.0f;
+inline constexpr engine::Vec2 ARROW_SIZE{84.0f, 84.0f};
+inline constexpr float REWARD_ICON_SIZE = 96.0f;
+
+}  // namespace Varnel::HotCraftLook

@@ -1,0 +1,133 @@
+// The selection screen's template: top bar and money, then one theme card with its name,
+// picture, preview tiles and either the unlock group or Play, the arrows at its sides.
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "framework/views/view_builder.h"
+#include "framework/views/view_style.h"
+#include "game/ui/element/element_ui_view.h"
+#include "game/ui/element/icon_markup.h"
+#include "game/ui/element/round_button.h"
+#include "game/ui/endless/currency_panel_ui.h"
+#include "game/ui/endless/endless_look.h"
+#include "game/ui/hotcraft/hot_craft_look.h"
+#include "game/ui/hotcraft/hot_craft_selection_menu.h"
+#include "game/ui/hotcraft/theme_picture.h"
+#include "game/ui/library/screen_top_bar.h"
+
+namespace Varnel {
+namespace {
+
+using namespace Korvane::ViewBuilder;
+namespace Style = Korvane::ViewStyle;
+namespace Look = HotCraftLook;
+
+constexpr const char* TITLE = "Hot craft";
+constexpr const char* PREVIEW_TITLE = "Craft them all";
+constexpr const char* VIDEO_ICON = "🎬";
+
+struct Actions {
+    engine::GameObject* lockGroup = nullptr;
+    engine::GameObject* unlockGroup = nullptr;
+    engine::Button* unlock = nullptr;
+    engine::Button* adsUnlock = nullptr;
+    engine::Button* play = nullptr;
+    engine::Text* price = nullptr;
+};
+
+// Locked: the price with a coin over "Unlock" (money) and a video "Unlock". Unlocked: Play.
+Actions BuildActions(engine::GameObject& card) {
+    Actions actions;
+    const float width = Look::THEME_CARD_SIZE.x;
+    actions.lockGroup = CreateRect(card, "LockGroup", TOP, {0, Look::PRICE_TOP},
+                                   {width, Look::THEME_CARD_SIZE.y - Look::PRICE_TOP});
+    engine::GameObject* price = CreateRect(*actions.lockGroup, "Price", TOP, {0, 0}, {360, 72});
+    CreateLabel(*price, "Lock", IconMarkup("🔒", "") + " " + SpriteMarkup(EndlessLook::Icon::COIN),
+                {.size = 52.0f, .autoSize = false}, {0.0f, 0.5f}, {0, 0}, {150, 72});
+    actions.price = CreateLabel(*price, "Amount", "0", {.size = 56.0f, .bold = true}, {0.0f, 0.5f},
+                                {160, 0}, {200, 72});
+    actions.price->alignment = engine::TextAlign::Left;
+    const float half = (Look::UNLOCK_BUTTON_SIZE.x + Look::UNLOCK_BUTTON_GAP) * 0.5f;
+    const float buttonsTop = Look::ACTIONS_TOP - Look::PRICE_TOP;
+    actions.unlock = CreateButton(*actions.lockGroup, "Unlock", "Unlock", ButtonStyle::Primary, TOP,
+                                  {-half, buttonsTop}, Look::UNLOCK_BUTTON_SIZE)
+                         .button;
+    ButtonParts video =
+        CreateButton(*actions.lockGroup, "AdsUnlock", IconMarkup(VIDEO_ICON, "") + " Unlock",
+                     ButtonStyle::Secondary, TOP, {half, buttonsTop}, Look::UNLOCK_BUTTON_SIZE);
+    video.face->outlineColor = Style::REWARD;
+    video.label->color = Style::REWARD;
+    actions.adsUnlock = video.button;
+
+    actions.unlockGroup = CreateRect(card, "UnlockGroup", TOP, {0, Look::ACTIONS_TOP},
+                                     {width, Look::PLAY_BUTTON_SIZE.y});
+    ButtonParts play = CreateButton(*actions.unlockGroup, "Play", "Play", ButtonStyle::Primary, TOP,
+                                    {0, 0}, Look::PLAY_BUTTON_SIZE);
+    play.label->fontSize = 60.0f;
+    actions.play = play.button;
+    return actions;
+}
+
+std::vector<ElementUIView*> BuildPreview(engine::GameObject& card) {
+    CreateLabel(card, "PreviewTitle", PREVIEW_TITLE,
+                {.size = Style::SMALL_SIZE, .color = Style::INK_SOFT, .bold = true}, TOP,
+                {0, Look::PREVIEW_TITLE_TOP}, {600, 48});
+    std::vector<ElementUIView*> tiles;
+    for (int k = 0; k < Look::PREVIEW_TILES; ++k) {
+        tiles.push_back(ElementUIView::Create(card, "Preview" + std::to_string(k), TOP,
+                                              {0, Look::PREVIEW_TOP}, Look::PREVIEW_TILE_SIZE,
+                                              {.emojiSize = 84.0f, .nameSize = 30.0f}));
+    }
+    return tiles;
+}
+
+}  // namespace
+
+HotCraftSelectionMenu* HotCraftSelectionMenu::Build(engine::GameObject& root) {
+    auto* menu = root.AddComponent<HotCraftSelectionMenu>();
+    AddScreenBackground(root);
+    const ScreenTopBar top = CreateScreenTopBar(root, TITLE);
+    CreateMoneyPill(root, TOP, {0, Look::MONEY_TOP}, Look::MONEY_SIZE);
+
+    engine::GameObject* card = CreateRect(root, "ThemeCard", CENTER, {0, Look::THEME_CARD_CENTER_Y},
+                                          Look::THEME_CARD_SIZE);
+    engine::Image* face = AddBox(*card, Style::CARD, Style::CARD_RADIUS);
+    face->shadow = engine::Shadow{.color = {0, 0, 0, 30}, .offset = {0, 8}, .blur = 32};
+    engine::Text* name =
+        CreateLabel(*card, "ThemeName", "", {.size = Style::TITLE_SIZE, .bold = true}, TOP,
+                    {0, Look::THEME_NAME_TOP}, {760, 84});
+    engine::Text* page =
+        CreateLabel(*card, "Page", "", {.size = Style::SMALL_SIZE, .color = Style::INK_SOFT}, TOP,
+                    {0, Look::THEME_PAGE_TOP}, {300, 44});
+    ThemePicture* picture = ThemePicture::Create(
+        *card, "ThemePicture", TOP, {0, Look::SELECTION_PICTURE_TOP}, Look::SELECTION_PICTURE_SIZE);
+    const float arrowTop =
+        Look::SELECTION_PICTURE_TOP + (Look::SELECTION_PICTURE_SIZE.y - ROUND_BUTTON_SIZE) * 0.5f;
+    const float arrowOut = ROUND_BUTTON_SIZE * 0.5f - Look::ARROW_INSET;
+    const RoundButtonParts prev =
+        CreateRoundButton(*card, "Prev", "‹", {0.0f, 0.0f}, {-arrowOut, arrowTop});
+    const RoundButtonParts next =
+        CreateRoundButton(*card, "Next", "›", {1.0f, 0.0f}, {arrowOut, arrowTop});
+    const std::vector<ElementUIView*> preview = BuildPreview(*card);
+    const Actions actions = BuildActions(*card);
+
+    menu->SetParts({.back = top.back,
+                    .setting = top.settings,
+                    .next = next.parts.button,
+                    .prev = prev.parts.button,
+                    .play = actions.play,
+                    .unlock = actions.unlock,
+                    .adsUnlock = actions.adsUnlock,
+                    .disableNext = next.greyedFace,
+                    .disablePrev = prev.greyedFace,
+                    .lockGroup = actions.lockGroup,
+                    .unlockGroup = actions.unlockGroup,
+                    .theme = picture,
+                    .elementViews = preview,
+                    .themeName = name,
+                    .unlockPrice = actions.price,
+                    .page = page});
+    return menu;
+}
+
+}  // namespace Varnel

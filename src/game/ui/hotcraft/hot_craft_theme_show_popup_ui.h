@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "framework/views/base_popup.h"
+#include "game/modes/mode_views.h"
+#include "game/ui/hotcraft/theme_picture.h"
+
+namespace Varnel {
+
+// Shown when a themed level is won: the theme's picture and name; Good job leads on to the
+// mission reward.
+class HotCraftThemeShowPopupUI : public Korvane::BasePopup {
+  public:
+    static constexpr const char* IDENTIFIER = ModeViews::HOT_CRAFT_THEME_SHOW_POPUP;
+    static HotCraftThemeShowPopupUI* Build(engine::GameObject& root);
+
+    void OnOpen() override;
+    void OnButtonGoodJobClicked();
+
+    engine::Button* GoodJobButton() const { return _btnGoodJob.Get(); }
+    ThemePicture* Theme() const { return _imgTheme.Get(); }
+    const engine::Text* ThemeName() const { return _tmpThemeName.Get(); }
+
+  private:
+    engine::Handle<engine::Button> _btnGoodJob;
+    engine::Handle<ThemePicture> _imgTheme;
+    engine::Handle<engine::Text> _tmpThemeName;
+};
+
+}  // namespace Varnel

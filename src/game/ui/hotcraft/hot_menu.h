@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/views/base_ui_view.h"
+#include "game/modes/mode_views.h"
+#include "game/ui/endless/element_panel_ui.h"
+#include "game/ui/endless/event_subscriptions.h"
+#include "game/ui/hotcraft/theme_picture.h"
+
+namespace Varnel {
+
+struct HotModeLevelConfigData;
+class FieldRectsPublisher;
+
+// The screen of a running themed level, over the play field: the theme's name and picture,
+// the "n/m" bar of the level's elements found so far, the element panel with the session's
+// elements, and home, clear and settings. The hot craft mode opens and closes it.
+class HotMenu : public Korvane::BaseUIView {
+  public:
+    static constexpr const char* IDENTIFIER = ModeViews::HOT_MENU;
+    static constexpr const char* HOME_MENU = "Menu/HomeMenu";
+    static constexpr const char* SETTING_POPUP = "Popup/SettingPopup";
+    static constexpr const char* CLEAR_NOTICE_POPUP = "Popup/ClearNoticePopup";
+
+    static HotMenu* Build(engine::GameObject& root);
+
+    void OnOpen() override;
+    void OnClose() override;
+
+    // The manager's current level: name, picture, bar, and the panel from its start.
+    void SetData();
+    void UpdateTargetGroup();
+
+    void OnButtonHomeClicked();
+    void OnButtonClearClicked();
+    void OnButtonSettingClicked();
+
+    ElementPanelUI* GetElementPanelUI() const { return _elementPanelUI.Get(); }
+    const engine::Text* TargetText() const { return _txtTarget.Get(); }
+    const engine::Image* FillBar() const { return _imgFillBar.Get(); }
+    const engine::Text* ThemeName() const { return _txtThemeName.Get(); }
+    ThemePicture* Theme() const { return _imgTheme.Get(); }
+    engine::Button* HomeButton() const { return _btnHome.Get(); }
+
+    struct Parts {
+        engine::Text* themeName = nullptr;
+        engine::Text* target = nullptr;
+        engine::Image* fillBar = nullptr;
+        ThemePicture* theme = nullptr;
+        engine::Button* home = nullptr;
+        engine::Button* clear = nullptr;
+        engine::Button* setting = nullptr;
+        ElementPanelUI* panel = nullptr;
+        // The controls over the field, which new pieces keep clear of.
+        std::vector<engine::GameObject*> fieldCovers;
+    };
+    void SetParts(const Parts& parts);
+
+  private:
+    void OnNewElementUnlocked();
+    void GoHome();
+
+    engine::Handle<engine::Text> _txtThemeName;
+    engine::Handle<engine::Text> _txtTarget;
+    engine::Handle<engine::Image> _imgFillBar;
+    engine::Handle<ThemePicture> _imgTheme;
+    engine::Handle<engine::Button> _btnHome;
+    engine::Handle<engine::Button> _btnDelete;
+    engine::Handle<engine::Button> _btnSetting;
+    engine::Handle<ElementPanelUI> _elementPanelUI;
+    engine::Handle<FieldRectsPublisher> _fieldRects;
+    const HotModeLevelConfigData* _curLevelData = nullptr;
+    EventSubscriptions _whileOpen;
+};
+
+}  // namespace Varnel
