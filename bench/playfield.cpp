@@ -1,6 +1,8 @@
 // One frame of the endless play field: 80 dots and 50 to 600 pieces with all their links
 // live, first logic only (no drawing), then 150 pieces drawn headless with the software
-// renderer. The logic frame should grow at most linearly with the pieces.
+// renderer, with the draw calls of that frame (also with flat shapes batched with the
+// text, as on an accelerated renderer). The logic frame should grow at most
+// linearly with the pieces.
 
 #include <benchmark/benchmark.h>
 
@@ -82,6 +84,9 @@ void BM_PlayfieldFrameDrawnHeadless(benchmark::State& state) {
     }
     engine::TextRenderer text(device->Renderer());
     engine::Painter painter(*device, text);
+    // The software renderer draws flat shapes untextured; sharing the atlas shows the
+    // draw calls an accelerated renderer gets.
+    painter.ShareAtlasWithShapes(state.range(0) != 0);
     engine::TextMetrics::Use(&text);
     engine::RenderList list;
     Field field;
@@ -100,10 +105,16 @@ void BM_PlayfieldFrameDrawnHeadless(benchmark::State& state) {
             device->Present();
         });
     }
+    state.counters["draw_calls"] = static_cast<double>(device->LastFrameDrawCalls());
+    state.counters["commands"] = static_cast<double>(list.Commands().size());
     field.rt.SetRenderList(nullptr);
     engine::TextMetrics::Use(nullptr);
 }
-BENCHMARK(BM_PlayfieldFrameDrawnHeadless)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayfieldFrameDrawnHeadless)
+    ->ArgName("shapes_share_atlas")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // A busy play-field frame drawn headless with the software renderer at 1080x1920: 60
 // labelled emoji pieces (pill, shadow, emoji and name) and 200 link lines. Reports frames
-// per second and how many pictures were rasterised after the first frame (should be 0).
+// per second, draw calls per frame and how many pictures were rasterised after the first
+// frame (should be 0).
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -101,6 +102,7 @@ void BM_SoftwareRendererPlayFieldFrame(benchmark::State& state) {
     state.counters["new_rasterisations"] =
         static_cast<double>(text.Rasterisations() - afterFirstFrame);
     state.counters["commands"] = static_cast<double>(list.Commands().size());
+    state.counters["draw_calls"] = static_cast<double>(device->LastFrameDrawCalls());
 }
 BENCHMARK(BM_SoftwareRendererPlayFieldFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,5 +1,6 @@
-// The save store with 1,000 unlocked elements: Save (envelope build, scramble, crash-safe
-// write with backup rotation) and Load (read, unscramble, parse, hand out the record).
+// The save store with 100, 1,000 and 10,000 unlocked elements: Save (envelope build,
+// scramble, crash-safe write with backup rotation) and Load (read, unscramble, parse,
+// hand out the record). The cost should grow linearly with the elements.
 // Save runs twice: as shipped, with every fsync, and with the flushes skipped, which
 // shows the store's own CPU cost apart from the storage device.
 
@@ -26,11 +27,11 @@ void to_json(Json& json, const ElementSaveData& element) {
     json = Json{{"name", element.name}, {"combinationRecipe", element.combinationRecipe}};
 }
 
-// Stands in for the player record: 1,000 unlocked elements with their recipes.
+// Stands in for the player record: unlocked elements with their recipes.
 class PlayerStandIn final : public Korvane::ISaveable {
   public:
-    PlayerStandIn() {
-        for (int i = 1; i <= 1000; ++i) {
+    explicit PlayerStandIn(int elements) {
+        for (int i = 1; i <= elements; ++i) {
             std::string id = "E" + std::to_string(i);
             _elements.emplace(id, ElementSaveData{"Element " + std::to_string(i), "B,C," + id});
         }
@@ -91,7 +92,7 @@ Korvane::SaveStore MakeStore(const std::filesystem::path& folder, engine::FileSy
 }
 
 void RunSave(benchmark::State& state, engine::FileSystem& files, const char* folderName) {
-    PlayerStandIn player;
+    PlayerStandIn player(static_cast<int>(state.range(0)));
     Korvane::SaveStore store = MakeStore(BenchFolder(folderName), files);
     store.RegisterSaveData(player);
     store.Save(true);  // so every measured save also rotates the backup
@@ -106,19 +107,23 @@ void RunSave(benchmark::State& state, engine::FileSystem& files, const char* fol
         static_cast<double>(std::filesystem::file_size(store.Files().MainPath()));
 }
 
-void BM_Save1000Elements(benchmark::State& state) {
+void ElementCounts(benchmark::internal::Benchmark* bench) {
+    bench->ArgName("elements")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+}
+
+void BM_Save(benchmark::State& state) {
     RunSave(state, engine::FileSystem::Real(), "save");
 }
-BENCHMARK(BM_Save1000Elements)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Save)->Apply(ElementCounts);
 
-void BM_Save1000ElementsWithoutFlush(benchmark::State& state) {
+void BM_SaveWithoutFlush(benchmark::State& state) {
     NoFlushFileSystem files;
     RunSave(state, files, "save-no-flush");
 }
-BENCHMARK(BM_Save1000ElementsWithoutFlush)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveWithoutFlush)->Apply(ElementCounts);
 
-void BM_Load1000Elements(benchmark::State& state) {
-    PlayerStandIn player;
+void BM_Load(benchmark::State& state) {
+    PlayerStandIn player(static_cast<int>(state.range(0)));
     Korvane::SaveStore store = MakeStore(BenchFolder("load"), engine::FileSystem::Real());
     store.RegisterSaveData(player);
     store.Save(true);
@@ -130,7 +135,7 @@ void BM_Load1000Elements(benchmark::State& state) {
         state.SkipWithError("load found no record");
     }
 }
-BENCHMARK(BM_Load1000Elements)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Load)->Apply(ElementCounts);
 
 }  // namespace
 

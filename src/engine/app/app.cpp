@@ -209,6 +209,7 @@ void App::DrawFrame(const std::string& screenshotPath, bool* saved) {
             Paths::EnsureDir(file.parent_path());
         }
         *saved = device_->SavePng(file);
+        Log::Info("Screenshot ", file.string(), ": ", device_->DrawCalls(), " draw calls");
     }
     device_->Present();
 }
@@ -278,6 +279,10 @@ int App::RunWindowed(Runtime& rt, std::vector<ScriptStep> steps) {
                 const auto shot = player.TakeScreenshotRequest();
                 DrawFrame(shot ? *shot : std::string(), &saved);
                 code = saved ? code : 1;
+                if (options_.verbose) {
+                    frameReport_.FrameDrawn(SDL_GetPerformanceCounter() / frequency,
+                                            device_->LastFrameDrawCalls());
+                }
                 list_->Clear();
             });
         if ((scripted || options_.framesGiven) && player.Finished() &&

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/command_line.h"
+#include "engine/app/frame_report.h"
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 
@@ -77,6 +78,7 @@ class App {
     Vec2 canvasSize_{1080.0f, 1920.0f};
     bool sdlStarted_ = false;
     App* previous_ = nullptr;
+    FrameReport frameReport_;
 };
 
 }  // namespace engine

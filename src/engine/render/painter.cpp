@@ -1,15 +1,22 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 
 namespace engine {
 
 namespace {
 
-void SetTint(const Texture& texture, Color tint) {
-    SDL_SetTextureColorMod(texture.Get(), tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture.Get(), tint.a);
+constexpr float PI = std::numbers::pi_v<float>;
+
+AtlasImage WholeTexture(const Texture& texture) {
+    return {texture.Get(),
+            {0, 0, texture.Width(), texture.Height()},
+            texture.Width(),
+            texture.Height(),
+            -1};
 }
 
 SDL_Rect ToPixels(Rect r) {
@@ -31,9 +38,25 @@ Painter::Painter(RenderDevice& device, TextRenderer& text) : _device(device), _t
     if (SDL_GetRendererInfo(_device.Renderer(), &info) == 0 &&
         (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
         _vertexBias = 0.5f;
+        // SDL's software rasteriser blends flat triangles through a fast blitter but
+        // textured ones pixel by pixel: there, fewer calls would cost more time.
+        _shapesFromAtlas = false;
     }
-    _white = Texture::WhitePixel(_device.Renderer());
+    _imageSink = [this](const AtlasImage& image, const SDL_FRect& dest, Color tint) {
+        AddImage(image, dest, tint);
+    };
+    // Reusing an atlas page overwrites pictures the batch may still point at.
+    _text.SetBeforePageReuse([this] { FlushBatch(); });
     SetCamera(Camera2D());
+}
+
+Painter::~Painter() {
+    _text.SetBeforePageReuse(nullptr);
+}
+
+void Painter::ShareAtlasWithShapes(bool share) {
+    FlushBatch();
+    _shapesFromAtlas = share;
 }
 
 void Painter::SetCamera(const Camera2D& camera) {
@@ -86,24 +109,82 @@ void Painter::UseClip(const std::optional<Rect>& clip) {
     SDL_RenderSetClipRect(_device.Renderer(), &pixels);
 }
 
-void Painter::SubmitGeometry(SDL_Texture* texture, Mesh& mesh) {
-    if (mesh.Empty()) {
+void Painter::FlushBatch() {
+    if (_batch.Empty()) {
         return;
     }
-    if (_vertexBias != 0.0f) {
-        for (SDL_Vertex& v : mesh.vertices) {
-            v.position.x += _vertexBias;
-            v.position.y += _vertexBias;
-        }
-    }
-    SDL_RenderGeometry(_device.Renderer(), texture, mesh.vertices.data(),
-                       static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
-                       static_cast<int>(mesh.indices.size()));
-    mesh.Clear();
+    _device.DrawGeometry(_batchTexture, _batch.vertices, _batch.indices);
+    _batch.Clear();
 }
 
-void Painter::FlushBatch() {
-    SubmitGeometry(nullptr, _batch);
+void Painter::UseTexture(SDL_Texture* texture) {
+    if (texture == _batchTexture) {
+        return;
+    }
+    FlushBatch();
+    _batchTexture = texture;
+    _batchWhite.reset();
+    if (std::optional<AtlasImage> white = _text.Atlas().WhiteBlockOf(texture)) {
+        _batchWhite = white->Uv(0.5f, 0.5f);
+    }
+}
+
+std::size_t Painter::BeginShape() {
+    if (!_shapesFromAtlas) {
+        UseTexture(nullptr);
+    } else if (!_batchWhite) {
+        const AtlasImage* white = _text.Atlas().WhiteBlock();
+        UseTexture(white != nullptr ? white->texture : nullptr);
+    }
+    return _batch.vertices.size();
+}
+
+void Painter::EndShape(std::size_t firstVertex) {
+    const SDL_FPoint uv = _batchWhite.value_or(SDL_FPoint{0.0f, 0.0f});
+    for (std::size_t i = firstVertex; i < _batch.vertices.size(); ++i) {
+        _batch.vertices[i].tex_coord = uv;
+    }
+    ApplyVertexBias(firstVertex);
+}
+
+void Painter::ApplyVertexBias(std::size_t firstVertex) {
+    if (_vertexBias == 0.0f) {
+        return;
+    }
+    for (std::size_t i = firstVertex; i < _batch.vertices.size(); ++i) {
+        _batch.vertices[i].position.x += _vertexBias;
+        _batch.vertices[i].position.y += _vertexBias;
+    }
+}
+
+void Painter::AddImage(const AtlasImage& image, const SDL_FRect& dest, Color tint, float rotation,
+                       Vec2 pivot) {
+    if (image.texture == nullptr || tint.a == 0 || dest.w <= 0.0f || dest.h <= 0.0f) {
+        return;
+    }
+    UseTexture(image.texture);
+    std::array<Vec2, 4> corners = {Vec2{dest.x, dest.y}, Vec2{dest.x + dest.w, dest.y},
+                                   Vec2{dest.x + dest.w, dest.y + dest.h},
+                                   Vec2{dest.x, dest.y + dest.h}};
+    if (rotation != 0.0f) {
+        // Counter-clockwise on screen, where y grows downwards.
+        const float radians = rotation * PI / 180.0f;
+        const float cosA = std::cos(radians);
+        const float sinA = std::sin(radians);
+        for (Vec2& corner : corners) {
+            const Vec2 d = corner - pivot;
+            corner = pivot + Vec2{d.x * cosA + d.y * sinA, -d.x * sinA + d.y * cosA};
+        }
+    }
+    const std::array<SDL_FPoint, 4> uvs = {image.Uv(0.0f, 0.0f), image.Uv(1.0f, 0.0f),
+                                           image.Uv(1.0f, 1.0f), image.Uv(0.0f, 1.0f)};
+    const int base = static_cast<int>(_batch.vertices.size());
+    const SDL_Color color{tint.r, tint.g, tint.b, tint.a};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        _batch.vertices.push_back({{corners[i].x, corners[i].y}, color, uvs[i]});
+    }
+    _batch.indices.insert(_batch.indices.end(),
+                          {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
 void Painter::Finish() {
@@ -119,8 +200,15 @@ void Painter::Draw(const DrawCommand& command) {
 }
 
 void Painter::DrawShape(const SpriteCommand& c, const SpaceTransform& t) {
-    const Texture* texture = c.emojiIndex >= 0 ? _text.EmojiTexture(c.emojiIndex) : c.texture;
-    if (texture == nullptr || !texture->IsValid()) {
+    std::optional<AtlasImage> image;
+    if (c.emojiIndex >= 0) {
+        if (const AtlasImage* emoji = _text.EmojiImage(c.emojiIndex)) {
+            image = *emoji;
+        }
+    } else if (c.texture != nullptr && c.texture->IsValid()) {
+        image = WholeTexture(*c.texture);
+    }
+    if (!image) {
         return;
     }
     Vec2 size = Abs(t.Vector(c.size));
@@ -129,22 +217,13 @@ void Painter::DrawShape(const SpriteCommand& c, const SpaceTransform& t) {
     SDL_FRect dest{topLeft.x, topLeft.y, size.x, size.y};
     if (c.emojiIndex >= 0) {
         // Emoji keep their aspect inside the box.
-        float fit = std::min(size.x / texture->Width(), size.y / texture->Height());
-        dest.w = texture->Width() * fit;
-        dest.h = texture->Height() * fit;
+        float fit = std::min(size.x / image->Width(), size.y / image->Height());
+        dest.w = image->Width() * fit;
+        dest.h = image->Height() * fit;
         dest.x += (size.x - dest.w) * 0.5f;
         dest.y += (size.y - dest.h) * 0.5f;
     }
-    FlushBatch();
-    SetTint(*texture, c.tint);
-    if (c.rotation == 0.0f) {
-        SDL_RenderCopyF(_device.Renderer(), texture->Get(), nullptr, &dest);
-        return;
-    }
-    SDL_FPoint centre{pivotPoint.x - dest.x, pivotPoint.y - dest.y};
-    // SDL turns clockwise on screen.
-    SDL_RenderCopyExF(_device.Renderer(), texture->Get(), nullptr, &dest, -c.rotation, &centre,
-                      SDL_FLIP_NONE);
+    AddImage(*image, dest, c.tint, c.rotation, pivotPoint);
 }
 
 void Painter::DrawShape(const RoundedRectCommand& c, const SpaceTransform& t) {
@@ -152,6 +231,7 @@ void Painter::DrawShape(const RoundedRectCommand& c, const SpaceTransform& t) {
     Vec2 size = Abs(t.Vector(c.size));
     float radius =
         c.cornerRadius < 0.0f ? std::min(size.x, size.y) * 0.5f : t.Length(c.cornerRadius);
+    const std::size_t first = BeginShape();
     if (c.shadow) {
         float spread = t.Length(c.shadow->spread);
         float blur = std::max(t.Length(c.shadow->blur), EDGE_FEATHER);
@@ -174,6 +254,7 @@ void Painter::DrawShape(const RoundedRectCommand& c, const SpaceTransform& t) {
         AppendConvexOutline(_batch, outline, t.Length(c.outlineWidth), c.outlineColor,
                             EDGE_FEATHER);
     }
+    EndShape(first);
 }
 
 void Painter::DrawShape(const FilledImageCommand& c, const SpaceTransform& t) {
@@ -181,30 +262,39 @@ void Painter::DrawShape(const FilledImageCommand& c, const SpaceTransform& t) {
     Vec2 size = Abs(t.Vector(c.size));
     Rect rect{center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
     if (c.texture == nullptr || !c.texture->IsValid()) {
+        const std::size_t first = BeginShape();
         AppendFilledRect(_batch, rect, c.fill, c.tint);
+        EndShape(first);
         return;
     }
-    FlushBatch();
-    SetTint(*c.texture, colors::White);
-    AppendFilledRect(_scratch, rect, c.fill, c.tint);
-    SubmitGeometry(c.texture->Get(), _scratch);
+    // The rectangle's texture coordinates span the whole texture.
+    UseTexture(c.texture->Get());
+    const std::size_t first = _batch.vertices.size();
+    AppendFilledRect(_batch, rect, c.fill, c.tint);
+    ApplyVertexBias(first);
 }
 
 void Painter::DrawShape(const DiscCommand& c, const SpaceTransform& t) {
+    const std::size_t first = BeginShape();
     AppendConvexFill(_batch, CircleOutline(t.Point(c.center), t.Length(c.radius)), c.color,
                      EDGE_FEATHER);
+    EndShape(first);
 }
 
 void Painter::DrawShape(const RingCommand& c, const SpaceTransform& t) {
     float sweep = std::clamp(c.fill, 0.0f, 1.0f) * 360.0f;
     float start = c.clockwise ? c.startDegrees : c.startDegrees - sweep;
+    const std::size_t first = BeginShape();
     AppendRing(_batch, t.Point(c.center), t.Length(c.radius), t.Length(c.thickness), start, sweep,
                c.color, EDGE_FEATHER);
+    EndShape(first);
 }
 
 void Painter::DrawShape(const LineCommand& c, const SpaceTransform& t) {
+    const std::size_t first = BeginShape();
     AppendLine(_batch, t.Point(c.from), t.Point(c.to), t.Length(c.thickness), c.color,
                EDGE_FEATHER);
+    EndShape(first);
 }
 
 void Painter::DrawShape(const TextCommand& c, const SpaceTransform& t) {
@@ -215,8 +305,7 @@ void Painter::DrawShape(const TextCommand& c, const SpaceTransform& t) {
     }
     Vec2 box = Vec2{layout.alignWidth, layout.size.y} * canvasScale;
     Vec2 origin = t.Point(c.position) - Vec2{c.pivot.x * box.x, c.pivot.y * box.y};
-    FlushBatch();
-    _text.DrawLayout(layout, origin, canvasScale, c.style.color, c.opacity);
+    _text.PlaceLayout(layout, origin, canvasScale, c.style.color, c.opacity, _imageSink);
 }
 
 }  // namespace engine

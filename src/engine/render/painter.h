@@ -12,8 +12,13 @@ namespace engine {
 
 // Turns draw commands into SDL calls on a device: converts their space to output pixels
 // (world through the camera onto the canvas, the canvas through the device's letterbox
-// mapping), tessellates shapes, and batches consecutive untextured shapes into one
-// geometry call. Everything is clipped to the canvas so the letterbox bars stay clean.
+// mapping), tessellates shapes, and batches consecutive commands that draw from the same
+// texture into one geometry call. Text, emoji and flat shapes all draw from the text
+// atlas (shapes from the white block of its pages), so a whole screen usually goes out
+// in a few calls: one more for each clip change and each picture with a texture of its
+// own. On the software renderer flat shapes are drawn untextured instead (faster there;
+// see ShareAtlasWithShapes). Everything is clipped to the canvas so the letterbox bars
+// stay clean.
 // Holds a texture of the device's renderer: destroy it before the device.
 class Painter {
   public:
@@ -21,6 +26,9 @@ class Painter {
     static constexpr float EDGE_FEATHER = 1.25f;
 
     Painter(RenderDevice& device, TextRenderer& text);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     // The camera's screen is the canvas: its screen size is set to the canvas size.
     void SetCamera(const Camera2D& camera);
@@ -29,6 +37,11 @@ class Painter {
     // The size a text command would take, in the units of `space` (pieces on the play
     // field size their label in world units).
     Vec2 MeasureRichText(std::string_view markup, const TextStyle& style, Space space);
+
+    // Whether flat shapes sample the atlas's white block (and batch with text) or draw
+    // untextured. On by default, except on the software renderer.
+    void ShareAtlasWithShapes(bool share);
+    bool SharesAtlasWithShapes() const { return _shapesFromAtlas; }
 
     void Draw(const DrawCommand& command);
     // Sends what is still batched; call once after the last command of a frame.
@@ -49,7 +62,20 @@ class Painter {
     TextStyle CanvasStyle(const TextStyle& style, const SpaceTransform& t) const;
     void UseClip(const std::optional<Rect>& clip);
     void FlushBatch();
-    void SubmitGeometry(SDL_Texture* texture, Mesh& mesh);
+
+    // Makes the batch draw from `texture`, sending first what was batched with another.
+    void UseTexture(SDL_Texture* texture);
+    // Flat shapes: the batch draws from an atlas page; returns where the shape's vertices
+    // start, for EndShape to point them at the page's white block.
+    std::size_t BeginShape();
+    void EndShape(std::size_t firstVertex);
+    // Moves the vertices from `firstVertex` on by the software renderer's rounding bias
+    // (pictures placed as rectangles are copied, which needs none).
+    void ApplyVertexBias(std::size_t firstVertex);
+    // A picture into `dest` (output pixels), turned `rotation` degrees counter-clockwise
+    // on screen about `pivot` (output pixels).
+    void AddImage(const AtlasImage& image, const SDL_FRect& dest, Color tint, float rotation = 0.0f,
+                  Vec2 pivot = {});
 
     void DrawShape(const SpriteCommand& c, const SpaceTransform& t);
     void DrawShape(const RoundedRectCommand& c, const SpaceTransform& t);
@@ -63,14 +89,15 @@ class Painter {
     TextRenderer& _text;
     Camera2D _camera;
     Mesh _batch;
-    Mesh _scratch;
+    SDL_Texture* _batchTexture = nullptr;
+    // Texture coordinates of the white block when the batch draws from an atlas page.
+    std::optional<SDL_FPoint> _batchWhite;
     std::optional<SDL_Rect> _clip;
-    // The software renderer truncates vertices to whole pixels; half a pixel turns that
-    // into rounding, so shapes stay centred where they were asked to be.
+    // The software renderer truncates triangle vertices to whole pixels; half a pixel
+    // turns that into rounding, so shapes stay centred where they were asked to be.
     float _vertexBias = 0.0f;
-    // Untextured shapes are drawn with a white pixel: the software renderer then blends
-    // them straight into the target instead of through a scratch surface per triangle.
-    Texture _white;
+    bool _shapesFromAtlas = true;
+    ImageSink _imageSink;
 };
 
 }  // namespace engine

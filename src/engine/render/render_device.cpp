@@ -103,9 +103,21 @@ void RenderDevice::BeginFrame(Color background) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, background.a);
     SDL_RenderClear(_renderer);
+    _drawCalls = 0;
+}
+
+void RenderDevice::DrawGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
+                                std::span<const int> indices) {
+    if (indices.empty()) {
+        return;
+    }
+    ++_drawCalls;
+    SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
 }
 
 void RenderDevice::Present() {
+    _lastFrameDrawCalls = _drawCalls;
     if (_surface == nullptr) {
         SDL_RenderPresent(_renderer);
     } else {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "engine/render/color.h"
 #include "engine/render/vec2.h"
@@ -60,6 +61,13 @@ class RenderDevice {
     void BeginFrame(Color background);
     void Present();
 
+    // Every draw goes through here, so the calls of a frame can be counted.
+    void DrawGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
+                      std::span<const int> indices);
+    // Draw calls since BeginFrame, and in the last presented frame.
+    int DrawCalls() const { return _drawCalls; }
+    int LastFrameDrawCalls() const { return _lastFrameDrawCalls; }
+
     // The current frame as a PNG; false with a log line on failure.
     bool SavePng(const std::filesystem::path& path) const;
     // One output pixel of the current frame; nothing outside the output.
@@ -73,6 +81,8 @@ class RenderDevice {
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr;  // the headless target, owned
     CanvasMapping _mapping;
+    int _drawCalls = 0;
+    int _lastFrameDrawCalls = 0;
 };
 
 }  // namespace engine

@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 
 constexpr std::size_t MAX_CACHED_LAYOUTS = 4096;
+// Share of the texture budget for pictures too big for an atlas page (rare: very long
+// lines on large windows); the rest goes to atlas pages.
+constexpr std::size_t OWN_TEXTURE_SHARE_DIVISOR = 4;
 
 std::string LayoutKey(std::string_view markup, const TextStyle& style) {
     return Log::Join(style.size, '|', style.bold, '|', static_cast<int>(style.align), '|',
@@ -29,25 +32,42 @@ Rect Union(Rect a, Rect b) {
 
 // Snaps a destination to whole pixels and, when it is within a pixel of the picture's own
 // size, draws the picture unscaled: text stays crisp instead of being resampled.
-SDL_FRect Destination(Rect box, const Texture& texture) {
+SDL_FRect Destination(Rect box, const AtlasImage& image) {
     SDL_FRect dest{std::round(box.x), std::round(box.y), box.w, box.h};
-    if (std::abs(box.w - texture.Width()) <= 1.0f && std::abs(box.h - texture.Height()) <= 1.0f) {
-        dest.w = static_cast<float>(texture.Width());
-        dest.h = static_cast<float>(texture.Height());
+    if (std::abs(box.w - image.Width()) <= 1.0f && std::abs(box.h - image.Height()) <= 1.0f) {
+        dest.w = static_cast<float>(image.Width());
+        dest.h = static_cast<float>(image.Height());
     }
     return dest;
 }
 
-void Blit(SDL_Renderer* renderer, const Texture& texture, const SDL_FRect& dest, Color tint) {
-    SDL_SetTextureColorMod(texture.Get(), tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture.Get(), tint.a);
-    SDL_RenderCopyF(renderer, texture.Get(), nullptr, &dest);
+// A picture fitted (aspect kept) and centred in `box`.
+SDL_FRect Fitted(Rect box, const AtlasImage& image) {
+    float fit = std::min(box.w / image.Width(), box.h / image.Height());
+    SDL_FRect dest{0.0f, 0.0f, image.Width() * fit, image.Height() * fit};
+    dest.x = box.x + (box.w - dest.w) * 0.5f;
+    dest.y = box.y + (box.h - dest.h) * 0.5f;
+    return dest;
 }
 
 }  // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, std::size_t textureBytes)
-    : _renderer(renderer), _textures(textureBytes), _layouts(MAX_CACHED_LAYOUTS) {}
+    : _renderer(renderer),
+      _atlas(renderer, textureBytes - textureBytes / OWN_TEXTURE_SHARE_DIVISOR),
+      _ownTextures(textureBytes / OWN_TEXTURE_SHARE_DIVISOR),
+      _layouts(MAX_CACHED_LAYOUTS) {
+    _atlas.SetBeforePageReuse([this](int page) {
+        if (_beforePageReuse) {
+            _beforePageReuse();
+        }
+        DropPage(page);
+    });
+}
+
+void TextRenderer::DropPage(int page) {
+    std::erase_if(_images, [page](const auto& entry) { return entry.second.page == page; });
+}
 
 const TextLayout& TextRenderer::Layout(std::string_view markup, const TextStyle& style) {
     std::string key = LayoutKey(markup, style);
@@ -85,36 +105,61 @@ float TextRenderer::FitFontSize(std::string_view markup, const TextStyle& style,
     return static_cast<float>(low);
 }
 
-const Texture* TextRenderer::Rasterise(const std::string& key, TTF_Font* font,
-                                       const std::string& text) {
+const AtlasImage* TextRenderer::Cached(const std::string& key) {
+    if (auto it = _images.find(key); it != _images.end()) {
+        AtlasImage& image = it->second;
+        if (image.page >= 0) {
+            _atlas.Touch(image.page);
+        }
+        return &image;
+    }
+    if (const Texture* own = _ownTextures.Find(key)) {
+        _ownImage = {
+            own->Get(), {0, 0, own->Width(), own->Height()}, own->Width(), own->Height(), -1};
+        return &_ownImage;
+    }
+    return nullptr;
+}
+
+const AtlasImage* TextRenderer::Store(const std::string& key, SDL_Surface* surface) {
+    if (surface != nullptr) {
+        if (std::optional<AtlasImage> placed = _atlas.Add(surface)) {
+            return &(_images[key] = *placed);
+        }
+        Texture own = Texture::FromSurface(_renderer, surface);
+        if (own.IsValid()) {
+            const std::size_t cost = own.Bytes();
+            _ownTextures.Put(key, std::move(own), cost);
+            return Cached(key);
+        }
+    }
+    // A failure is remembered too, so a bad string is not retried every frame.
+    _images[key] = AtlasImage{};
+    return nullptr;
+}
+
+const AtlasImage* TextRenderer::Rasterise(const std::string& key, TTF_Font* font,
+                                          const std::string& text) {
     ++_rasterisations;
-    Texture texture;
-    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255})) {
-        texture = Texture::FromSurface(_renderer, surface);
-        SDL_FreeSurface(surface);
-    } else {
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255});
+    if (surface == nullptr) {
         Log::Warning("TextRenderer: cannot rasterise \"", text, "\": ", TTF_GetError());
     }
-    return Store(key, std::move(texture));
+    const AtlasImage* stored = Store(key, surface);
+    SDL_FreeSurface(surface);
+    return stored;
 }
 
-const Texture* TextRenderer::Store(const std::string& key, Texture texture) {
-    // A failure is cached too, so a bad string is not retried every frame.
-    std::size_t cost = std::max<std::size_t>(texture.Bytes(), 1);
-    const Texture* stored = _textures.Put(key, std::move(texture), cost);
-    return stored->IsValid() ? stored : nullptr;
-}
-
-const Texture* TextRenderer::TextTexture(const std::string& text, bool bold, int pixelSize) {
+const AtlasImage* TextRenderer::TextImage(const std::string& text, bool bold, int pixelSize) {
     std::string key = Log::Join('T', bold ? 'b' : 'r', pixelSize, '|', text);
-    if (const Texture* cached = _textures.Find(key)) {
-        return cached->IsValid() ? cached : nullptr;
+    if (const AtlasImage* cached = Cached(key)) {
+        return cached->texture != nullptr ? cached : nullptr;
     }
     TTF_Font* font = _fonts.Get(bold ? FontFace::Bold : FontFace::Regular, pixelSize);
     return font != nullptr ? Rasterise(key, font, text) : nullptr;
 }
 
-const Texture* TextRenderer::EmojiTexture(int index) {
+const AtlasImage* TextRenderer::EmojiImage(int index) {
     _sheet.EnsureLoaded();
     std::string_view sequence = _sheet.Sequence(index);
     if (sequence.empty()) {
@@ -125,8 +170,8 @@ const Texture* TextRenderer::EmojiTexture(int index) {
         return nullptr;
     }
     std::string key = Log::Join('E', index);
-    if (const Texture* cached = _textures.Find(key)) {
-        return cached->IsValid() ? cached : nullptr;
+    if (const AtlasImage* cached = Cached(key)) {
+        return cached->texture != nullptr ? cached : nullptr;
     }
     TTF_Font* font = _fonts.Get(FontFace::Emoji, FontLibrary::EMOJI_STRIKE_SIZE);
     if (font == nullptr) {
@@ -138,7 +183,8 @@ const Texture* TextRenderer::EmojiTexture(int index) {
     return Rasterise(key, font, std::string(sequence));
 }
 
-const Texture* TextRenderer::RasteriseComposed(const std::string& key, TTF_Font* font, int index) {
+const AtlasImage* TextRenderer::RasteriseComposed(const std::string& key, TTF_Font* font,
+                                                  int index) {
     ++_rasterisations;
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* base =
@@ -147,45 +193,34 @@ const Texture* TextRenderer::RasteriseComposed(const std::string& key, TTF_Font*
     SDL_Surface* badge =
         badgeText.empty() ? nullptr : TTF_RenderUTF8_Blended(font, badgeText.c_str(), white);
     SDL_Surface* composed = ComposeEmojiSurface(base, badge, _sheet.Tint(index));
-    Texture texture;
-    if (composed != nullptr) {
-        texture = Texture::FromSurface(_renderer, composed);
-    } else {
+    if (composed == nullptr) {
         Log::Warning("TextRenderer: cannot compose emoji picture ", index, ": ", TTF_GetError());
     }
+    const AtlasImage* stored = Store(key, composed);
     SDL_FreeSurface(composed);
     SDL_FreeSurface(badge);
     SDL_FreeSurface(base);
-    return Store(key, std::move(texture));
+    return stored;
 }
 
-void TextRenderer::DrawEmoji(int index, Rect box, Color tint) {
-    const Texture* texture = EmojiTexture(index);
-    if (texture == nullptr || box.w <= 0.0f || box.h <= 0.0f) {
-        return;
-    }
-    float fit = std::min(box.w / texture->Width(), box.h / texture->Height());
-    SDL_FRect dest{0.0f, 0.0f, texture->Width() * fit, texture->Height() * fit};
-    dest.x = box.x + (box.w - dest.w) * 0.5f;
-    dest.y = box.y + (box.h - dest.h) * 0.5f;
-    Blit(_renderer, *texture, dest, tint);
-}
-
-Rect TextRenderer::DrawLayout(const TextLayout& layout, Vec2 origin, float scale, Color color,
-                              float opacity) {
+Rect TextRenderer::PlaceLayout(const TextLayout& layout, Vec2 origin, float scale, Color color,
+                               float opacity, const ImageSink& sink) {
     const int pixelSize = std::max(1, static_cast<int>(std::lround(layout.fontSize * scale)));
     Rect covered;
     for (const TextItem& item : layout.items) {
         Rect box{origin.x + item.box.x * scale, origin.y + item.box.y * scale, item.box.w * scale,
                  item.box.h * scale};
         covered = Union(covered, box);
-        Color tint = item.color.value_or(color).WithAlphaScaled(opacity);
         if (item.kind == RichRun::Kind::Sprite) {
-            // Pictures keep their own colours; only the text's fade applies to them.
-            DrawEmoji(item.spriteIndex, box,
-                      colors::White.WithAlphaScaled(opacity * color.a / 255.0f));
-        } else if (const Texture* texture = TextTexture(item.text, item.bold, pixelSize)) {
-            Blit(_renderer, *texture, Destination(box, *texture), tint);
+            const AtlasImage* image = EmojiImage(item.spriteIndex);
+            if (image != nullptr && box.w > 0.0f && box.h > 0.0f) {
+                // Pictures keep their own colours; only the text's fade applies to them.
+                sink(*image, Fitted(box, *image),
+                     colors::White.WithAlphaScaled(opacity * color.a / 255.0f));
+            }
+        } else if (const AtlasImage* image = TextImage(item.text, item.bold, pixelSize)) {
+            sink(*image, Destination(box, *image),
+                 item.color.value_or(color).WithAlphaScaled(opacity));
         }
     }
     return covered;

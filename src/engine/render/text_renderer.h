@@ -3,9 +3,11 @@
 #include <SDL2/SDL_render.h>
 
 #include <cstddef>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/render/emoji_sheet.h"
 #include "engine/render/font_library.h"
@@ -13,14 +15,18 @@
 #include "engine/render/text_layout.h"
 #include "engine/render/text_style.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_atlas.h"
 
 namespace engine {
 
-// Measures and draws rich text and emoji pictures. Every distinct text run (string,
-// weight, pixel size) and every emoji is rasterised once into a white texture and kept in
-// an LRU cache; colours and fades are applied as texture tints when drawing, so a frame
-// that shows the same texts as the last one rasterises nothing. Its textures belong to
-// the renderer it was made with: destroy it before that renderer.
+// Takes the pictures of a drawn layout: `image` placed at `dest` (output pixels), tinted.
+using ImageSink = std::function<void(const AtlasImage& image, const SDL_FRect& dest, Color tint)>;
+
+// Measures rich text and rasterises its pictures. Every distinct text run (string,
+// weight, pixel size) and every emoji is rasterised once, white, into the texture atlas;
+// colours and fades are applied as vertex tints when drawing, so a frame that shows the
+// same texts as the last one rasterises nothing, and all of it shares a few textures. Its
+// textures belong to the renderer it was made with: destroy it before that renderer.
 class TextRenderer {
   public:
     static constexpr std::size_t DEFAULT_TEXTURE_BYTES = 64u << 20;
@@ -29,6 +35,12 @@ class TextRenderer {
 
     FontLibrary& Fonts() { return _fonts; }
     EmojiSheet& Sheet() { return _sheet; }
+    TextureAtlas& Atlas() { return _atlas; }
+
+    // Runs before an atlas page is emptied for reuse: a painter sends what it batched.
+    void SetBeforePageReuse(std::function<void()> callback) {
+        _beforePageReuse = std::move(callback);
+    }
 
     // The laid-out markup, cached by markup and style; valid until the next call.
     const TextLayout& Layout(std::string_view markup, const TextStyle& style);
@@ -38,35 +50,44 @@ class TextRenderer {
     float FitFontSize(std::string_view markup, const TextStyle& style, float width,
                       float minSize = 1.0f);
 
-    // Draws a layout with its top-left corner at `origin` (output pixels), `scale` output
+    // Places a layout with its top-left corner at `origin` (output pixels), `scale` output
     // pixels per layout unit, text in `color` unless a span says otherwise, every alpha
-    // multiplied by `opacity`. Returns the output area covered by what was drawn.
-    Rect DrawLayout(const TextLayout& layout, Vec2 origin, float scale, Color color,
-                    float opacity = 1.0f);
+    // multiplied by `opacity`: each picture goes to `sink`, in drawing order. Returns the
+    // output area covered.
+    Rect PlaceLayout(const TextLayout& layout, Vec2 origin, float scale, Color color, float opacity,
+                     const ImageSink& sink);
 
     // Picture N of the sheet, rasterised on first use; null (logged once per index) for an
-    // index outside the sheet, or when the emoji font is missing.
-    const Texture* EmojiTexture(int index);
-    // Draws picture N fitted (aspect kept) and centred in `box` (output pixels).
-    void DrawEmoji(int index, Rect box, Color tint);
+    // index outside the sheet, or when the emoji font is missing. Valid until the next
+    // picture is rasterised.
+    const AtlasImage* EmojiImage(int index);
 
     // How many pictures have been rasterised so far (text runs and emoji).
     std::size_t Rasterisations() const { return _rasterisations; }
-    std::size_t CachedTextureBytes() const { return _textures.TotalCost(); }
+    std::size_t CachedTextureBytes() const { return _atlas.Bytes() + _ownTextures.TotalCost(); }
 
   private:
-    const Texture* TextTexture(const std::string& text, bool bold, int pixelSize);
-    const Texture* Rasterise(const std::string& key, TTF_Font* font, const std::string& text);
-    const Texture* Store(const std::string& key, Texture texture);
+    const AtlasImage* TextImage(const std::string& text, bool bold, int pixelSize);
+    const AtlasImage* Cached(const std::string& key);
+    const AtlasImage* Rasterise(const std::string& key, TTF_Font* font, const std::string& text);
+    // Keeps a rasterised picture (null: a failure, remembered so it is not retried).
+    const AtlasImage* Store(const std::string& key, SDL_Surface* surface);
     // A composed sheet entry: its base and badge rasterised, then drawn together.
-    const Texture* RasteriseComposed(const std::string& key, TTF_Font* font, int index);
+    const AtlasImage* RasteriseComposed(const std::string& key, TTF_Font* font, int index);
+    void DropPage(int page);
 
     SDL_Renderer* _renderer;
     FontLibrary _fonts;
     EmojiSheet _sheet;
-    LruCache<Texture> _textures;
+    TextureAtlas _atlas;
+    // Pictures in the atlas by key; an invalid image marks a picture that failed.
+    std::unordered_map<std::string, AtlasImage> _images;
+    // Pictures too big for an atlas page keep a texture of their own.
+    LruCache<Texture> _ownTextures;
+    AtlasImage _ownImage;  // the last own texture looked up, as an image
     LruCache<TextLayout> _layouts;
     std::set<int> _reportedIndices;
+    std::function<void()> _beforePageReuse;
     std::size_t _rasterisations = 0;
 };
 

@@ -46,7 +46,8 @@ TEST_F(TextRendererTest, MeasuredSizeEqualsTheAreaDrawn) {
         s.align = c.align;
         Vec2 measured = target.text.MeasureRichText(c.markup, s);
         const TextLayout& layout = target.text.Layout(c.markup, s);
-        Rect drawn = target.text.DrawLayout(layout, {10, 20}, 1.0f, colors::Black);
+        Rect drawn = target.text.PlaceLayout(layout, {10, 20}, 1.0f, colors::Black, 1.0f,
+                                             [](const AtlasImage&, const SDL_FRect&, Color) {});
         EXPECT_GT(measured.x, 0.0f);
         EXPECT_FLOAT_EQ(drawn.w, measured.x);
         EXPECT_FLOAT_EQ(drawn.h, measured.y);
@@ -136,9 +137,9 @@ TEST_F(TextRendererTest, SameTextsRasteriseOnlyOnTheFirstFrame) {
 
 TEST_F(TextRendererTest, EmojiOutsideTheSheetDrawsNothingAndLogsOncePerIndex) {
     Log::StartCapture();
-    EXPECT_EQ(target.text.EmojiTexture(999999), nullptr);
-    EXPECT_EQ(target.text.EmojiTexture(999999), nullptr);
-    EXPECT_EQ(target.text.EmojiTexture(-1), nullptr);
+    EXPECT_EQ(target.text.EmojiImage(999999), nullptr);
+    EXPECT_EQ(target.text.EmojiImage(999999), nullptr);
+    EXPECT_EQ(target.text.EmojiImage(-1), nullptr);
     AddText("<sprite index=999999>", style);
     target.DrawFrame();
     std::string log = Log::StopCapture();
@@ -152,7 +153,7 @@ TEST_F(TextRendererTest, EmojiOutsideTheSheetDrawsNothingAndLogsOncePerIndex) {
     };
     EXPECT_EQ(count("no emoji picture 999999"), 1u);
     EXPECT_EQ(count("no emoji picture -1"), 1u);
-    EXPECT_NE(target.text.EmojiTexture(3654), nullptr);
+    EXPECT_NE(target.text.EmojiImage(3654), nullptr);
     EXPECT_GT(target.text.Sheet().Count(), 3655);
 }
 
@@ -161,13 +162,13 @@ TEST_F(TextRendererTest, AComposedPictureIsTheSizeOfItsBase) {
     sheet.EnsureLoaded();
     const int composed = sheet.Count() - 1;
     ASSERT_TRUE(sheet.IsComposed(composed));
-    const Texture* picture = target.text.EmojiTexture(composed);
+    const AtlasImage* picture = target.text.EmojiImage(composed);
     ASSERT_NE(picture, nullptr);
     int baseIndex = 0;
     while (sheet.Key(baseIndex) != sheet.Sequence(composed)) {
         ASSERT_LT(++baseIndex, composed) << "the base of a composed picture is on the sheet";
     }
-    const Texture* base = target.text.EmojiTexture(baseIndex);
+    const AtlasImage* base = target.text.EmojiImage(baseIndex);
     ASSERT_NE(base, nullptr);
     EXPECT_EQ(picture->Width(), base->Width());
     EXPECT_EQ(picture->Height(), base->Height());
@@ -220,6 +221,36 @@ TEST(LruCache, DropsTheLeastRecentlyUsedOverItsCost) {
     cache.Put("huge", 4, 50);  // kept alone even over the cap
     EXPECT_EQ(cache.Size(), 1u);
     EXPECT_EQ(*cache.Find("huge"), 4);
+}
+
+TEST(TextRendererAtlas, TextsOnAReusedPageAreRasterisedAgainAfterTheBatchIsSent) {
+    auto device = RenderDevice::CreateHeadless(64, 64);
+    // Room for one atlas page only.
+    TextRenderer text(device->Renderer(), 20u << 20);
+    int flushes = 0;
+    text.SetBeforePageReuse([&] { ++flushes; });
+    const TextStyle big{.size = 200.0f};
+    auto place = [&](const std::string& markup) {
+        int placed = 0;
+        text.PlaceLayout(text.Layout(markup, big), {0, 0}, 1.0f, colors::Black, 1.0f,
+                         [&](const AtlasImage& image, const SDL_FRect&, Color) {
+                             EXPECT_NE(image.texture, nullptr);
+                             ++placed;
+                         });
+        return placed;
+    };
+    ASSERT_EQ(place("word 0"), 1);
+    const std::size_t afterFirst = text.Rasterisations();
+    ASSERT_EQ(place("word 0"), 1);
+    EXPECT_EQ(text.Rasterisations(), afterFirst);
+    for (int i = 1; i < 80 && flushes == 0; ++i) {
+        ASSERT_EQ(place("word " + std::to_string(i)), 1);
+    }
+    ASSERT_EQ(flushes, 1) << "the page was never reused";
+    EXPECT_EQ(text.Atlas().PageCount(), 1);
+    const std::size_t beforeAgain = text.Rasterisations();
+    EXPECT_EQ(place("word 0"), 1);
+    EXPECT_EQ(text.Rasterisations(), beforeAgain + 1);
 }
 
 }  // namespace
