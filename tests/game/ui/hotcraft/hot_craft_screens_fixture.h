@@ -90,6 +90,28 @@ class HotCraftScreensFixture : public HotModeFixture {
 
     float Money() const { return user->GetCurrencyAmount(ECurrencyType::Money); }
 
+    // Plays theme 1 to its win and takes Good job: the mission popup is up.
+    MissionCompletePopupUI* WinAndOpenMission() {
+        if (!PlayFromSelection(0)) {
+            return nullptr;
+        }
+        Combine("HWA", "HFI");
+        Combine("HWA", "HST");
+        Combine("HST", "HCL");
+        Frame();
+        auto* theme = Shown<HotCraftThemeShowPopupUI>(HotCraftThemeShowPopupUI::IDENTIFIER);
+        if (!theme) {
+            ADD_FAILURE() << "the win shows the theme popup";
+            return nullptr;
+        }
+        EXPECT_EQ(theme->ThemeName()->text(), "Weather 1");
+        EXPECT_EQ(theme->Theme()->ThemeId(), 1);
+        theme->GoodJobButton()->Click();
+        Frame();
+        EXPECT_FALSE(Shown<HotCraftThemeShowPopupUI>(HotCraftThemeShowPopupUI::IDENTIFIER));
+        return Shown<MissionCompletePopupUI>(MissionCompletePopupUI::IDENTIFIER);
+    }
+
     Korvane::UIManager* views = nullptr;
     engine::GameObject* ads = nullptr;
     HotModeSaveData* hotSave = nullptr;

@@ -157,30 +157,7 @@ TEST_F(HotCraftScreensTest, HomeLeavesTheLevelAndUnloadsGame) {
     EXPECT_EQ(hotMode->SessionData().state, HotSessionData::EState::Playing);
 }
 
-// Plays theme 1 to its win and takes Good job: the mission popup is up.
-class MissionCompleteTest : public HotCraftScreensTest {
-  protected:
-    MissionCompletePopupUI* WinAndOpenMission() {
-        if (!PlayFromSelection(0)) {
-            return nullptr;
-        }
-        Combine("HWA", "HFI");
-        Combine("HWA", "HST");
-        Combine("HST", "HCL");
-        Frame();
-        auto* theme = Shown<HotCraftThemeShowPopupUI>(HotCraftThemeShowPopupUI::IDENTIFIER);
-        if (!theme) {
-            ADD_FAILURE() << "the win shows the theme popup";
-            return nullptr;
-        }
-        EXPECT_EQ(theme->ThemeName()->text(), "Weather 1");
-        EXPECT_EQ(theme->Theme()->ThemeId(), 1);
-        theme->GoodJobButton()->Click();
-        Frame();
-        EXPECT_FALSE(Shown<HotCraftThemeShowPopupUI>(HotCraftThemeShowPopupUI::IDENTIFIER));
-        return Shown<MissionCompletePopupUI>(MissionCompletePopupUI::IDENTIFIER);
-    }
-};
+class MissionCompleteTest : public HotCraftScreensTest {};
 
 TEST_F(MissionCompleteTest, TheArrowPaysTheMultiplierOfItsSegment) {
     auto* popup = views->Open<MissionCompletePopupUI>(MissionCompletePopupUI::IDENTIFIER);

@@ -1,0 +1,90 @@
+// The hot craft's rewarded features over the simulated ad network: a theme unlocked by a
+// video and the mission's multiplied reward. When an ad fills the reward comes after the
+// video; with none the player gets the toast, nothing more is granted and the screen stays
+// usable.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/ui/hotcraft/hot_craft_screens_fixture.h"
+#include "support/simulated_ads.h"
+
+namespace Varnel {
+namespace {
+
+class HotCraftRewardsTest : public testing::HotCraftScreensFixture,
+                            public ::testing::WithParamInterface<double> {
+  protected:
+    void SetUp() override {
+        simulated = std::make_unique<test_support::SimulatedAds>(rt, GetParam());
+        HotCraftScreensFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        Seconds(1.0);  // the SDK comes up and loads
+    }
+    void TearDown() override {
+        HotCraftScreensFixture::TearDown();
+        simulated.reset();
+    }
+    bool Filled() const { return GetParam() > 0.5; }
+    void WatchVideo() {
+        simulated->WatchVideo([this](double seconds) { Seconds(seconds); });
+    }
+
+    std::unique_ptr<test_support::SimulatedAds> simulated;
+};
+
+TEST_P(HotCraftRewardsTest, AThemeUnlocksAfterTheVideoOrNotAtAll) {
+    HotCraftSelectionMenu* menu = OpenSelection();
+    ASSERT_NE(menu, nullptr);
+    PageTo(*menu, 2);
+    menu->AdsUnlockButton()->Click();
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+    }
+    EXPECT_FALSE(hotSave->IsLevelUnlocked(3)) << "nothing is granted before the reward";
+    WatchVideo();
+    EXPECT_EQ(hotSave->IsLevelUnlocked(3), Filled());
+    EXPECT_EQ(menu->UnlockGroup()->activeSelf(), Filled());
+    EXPECT_EQ(Money(), 0.0f);
+    simulated->ExpectDoneWith(Filled());
+    EXPECT_TRUE(views->CanInteract());
+    EXPECT_TRUE(Shown<HotCraftSelectionMenu>(HotCraftSelectionMenu::IDENTIFIER));
+}
+
+TEST_P(HotCraftRewardsTest, TheMultipliedRewardIsPaidOnceAndTheVideoLeadsBack) {
+    MissionCompletePopupUI* popup = WinAndOpenMission();
+    ASSERT_NE(popup, nullptr);
+    const float before = Money();
+    popup->Arrow()->SetAnchoredPosition({300.0f, popup->Arrow()->AnchoredPosition().y});
+    popup->AdsButton()->Click();
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(Money(), before + 5000.0f) << "paid at the press";
+    WatchVideo();
+    simulated->ExpectDoneWith(Filled());
+    EXPECT_EQ(Money(), before + 5000.0f) << "never twice";
+    if (Filled()) {
+        EXPECT_TRUE(Shown<HotCraftSelectionMenu>(HotCraftSelectionMenu::IDENTIFIER));
+        EXPECT_FALSE(GameSceneLoaded());
+        return;
+    }
+    // Without a video the player stays on the popup and can still leave.
+    EXPECT_TRUE(Shown<MissionCompletePopupUI>(MissionCompletePopupUI::IDENTIFIER));
+    Seconds(3.0);
+    popup->NoThanksButton()->Click();
+    Seconds(0.5);
+    EXPECT_EQ(Money(), before + 5000.0f);
+    EXPECT_TRUE(Shown<HotCraftSelectionMenu>(HotCraftSelectionMenu::IDENTIFIER));
+}
+
+INSTANTIATE_TEST_SUITE_P(FillRates, HotCraftRewardsTest, ::testing::Values(1.0, 0.0),
+                         [](const ::testing::TestParamInfo<double>& fill) {
+                             return fill.param > 0.5 ? std::string("EveryAdFills")
+                                                     : std::string("NoAdFills");
+                         });
+
+}  // namespace
+}  // namespace Varnel
