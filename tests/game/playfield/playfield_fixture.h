@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <utility>
+
+#include <unistd.h>
 #include <vector>
 
 #include "engine/audio/recording_audio.h"
@@ -205,7 +207,10 @@ class PlayfieldFixture : public ::testing::Test {
     std::unique_ptr<engine::ScopedHapticsDevice> haptics;
     engine::RecordingHapticsDevice* recordedHaptics = nullptr;
     audio_test::RecordingAudio audio;
-    engine::PreferenceStore prefs{std::filesystem::path(ELEMIX_TEST_TMP) / "playfield_prefs.json"};
+    // One file per test process: CTest runs tests side by side, and two saves of one file
+    // would race for its replace.
+    engine::PreferenceStore prefs{std::filesystem::path(ELEMIX_TEST_TMP) /
+                                  ("playfield_prefs_" + std::to_string(::getpid()) + ".json")};
     engine::Runtime rt;
     AllConfig* config = nullptr;
     Korvane::PoolManager* pools = nullptr;
