@@ -24,6 +24,14 @@ cleanup() {
 }
 trap cleanup EXIT
 export DISPLAY=$display
+# A desktop session has a private runtime folder; without one some libraries complain on
+# the console, which the test counts as a failure.
+if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "$XDG_RUNTIME_DIR" ]; then
+    XDG_RUNTIME_DIR="$OUT.runtime"
+    mkdir -p "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    export XDG_RUNTIME_DIR
+fi
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 # The X, D-Bus and GL libraries a real window loads keep allocations until exit;

@@ -21,6 +21,14 @@ Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >"$OUT.xvfb.log" 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 export DISPLAY=$display
+# A desktop session has a private runtime folder; without one some libraries complain on
+# the console, which the test counts as a failure.
+if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "$XDG_RUNTIME_DIR" ]; then
+    XDG_RUNTIME_DIR="$OUT.runtime"
+    mkdir -p "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    export XDG_RUNTIME_DIR
+fi
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 
 # The X, D-Bus and GL libraries a real window loads keep allocations until exit;
