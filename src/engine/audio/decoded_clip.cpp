@@ -46,16 +46,16 @@ std::optional<DecodedClip> DecodeVorbis(const std::filesystem::path& file) {
 }
 
 std::optional<DecodedClip> DecodeWav(const std::filesystem::path& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(file.c_str(), &spec, &buffer, &length) == nullptr) {
+    if (SDL_LoadWAV(file.c_str(), &wav, &buffer, &length) == nullptr) {
         Log::Error("Cannot decode ", file.string(), ": ", SDL_GetError());
         return std::nullopt;
     }
     SDL_AudioCVT convert;
-    if (spec.channels == 0 || SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq,
-                                                AUDIO_F32SYS, spec.channels, spec.freq) < 0) {
+    if (wav.channels == 0 || SDL_BuildAudioCVT(&convert, wav.format, wav.channels, wav.freq,
+                                               AUDIO_F32SYS, wav.channels, wav.freq) < 0) {
         Log::Error("Cannot decode ", file.string(), ": unsupported sample format");
         SDL_FreeWAV(buffer);
         return std::nullopt;
@@ -70,7 +70,7 @@ std::optional<DecodedClip> DecodeWav(const std::filesystem::path& file) {
         return std::nullopt;
     }
     const std::size_t converted = convert.needed ? convert.len_cvt : length;
-    DecodedClip clip{spec.freq, spec.channels, std::vector<float>(converted / sizeof(float))};
+    DecodedClip clip{wav.freq, wav.channels, std::vector<float>(converted / sizeof(float))};
     std::memcpy(clip.samples.data(), bytes.data(), clip.samples.size() * sizeof(float));
     return clip;
 }
