@@ -22,8 +22,7 @@ int main(int argc, char** argv) {
     }
     if (!parsed.options->gallery.empty()) {
         // Pictures of every screen and popup; needs no window.
-        boot::RegisterAllViews();
-        return Varnel::RunGallery(parsed.options->gallery);
+        return Varnel::RunGallery(parsed.options->gallery, boot::RegisterAllViews);
     }
     engine::App app(*parsed.options);
     const int code = app.Run([](engine::Runtime& rt) { boot::StartGame(rt); });

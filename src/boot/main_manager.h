@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/class_event.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
@@ -29,7 +30,7 @@ class MainManager : public Korvane::SingletonMono<MainManager> {
     static constexpr int CONTENT_MISSING_EXIT_CODE = 1;
 
     // Raised once, right after the home screen has been asked to open.
-    static inline engine::Event<> OnStartupFinished;
+    static inline engine::ClassEvent<> OnStartupFinished;
 
     // The scene's debug console, kept in development builds and removed otherwise.
     void SetDebugConsole(engine::GameObject* console) { _ingameDebugConsole = console; }

@@ -7,11 +7,14 @@
 // The service managers (ads, remote configuration...) keep their own static instance
 // rather than the framework's single-instance bases: the first one registers and
 // survives scene loads, a later one removes its own object. Reads empty once the
-// registered manager's object is gone.
+// registered manager's object is gone. The handle lives in the runtime's registry.
 template <class T>
 class ServiceInstance {
   public:
-    static T* Get() { return handle().Get(); }
+    static T* Get() {
+        engine::RuntimeRegistry* registry = engine::CurrentRegistry();
+        return registry ? registry->Slot<ServiceInstance, engine::Handle<T>>().Get() : nullptr;
+    }
 
     // From the manager's Awake; false when this one is a duplicate (already removed).
     static bool Register(T* self) {
@@ -25,14 +28,14 @@ class ServiceInstance {
     }
 
     static void Unregister(T* self) {
-        if (handle().Get() == self) {
+        engine::RuntimeRegistry* registry = engine::CurrentRegistry();
+        if (registry && handle().Get() == self) {
             handle().Reset();
         }
     }
 
   private:
     static engine::Handle<T>& handle() {
-        static engine::Handle<T> h;
-        return h;
+        return engine::Runtime::Current()->registry().Slot<ServiceInstance, engine::Handle<T>>();
     }
 };

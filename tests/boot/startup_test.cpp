@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -60,13 +61,16 @@ class StartupTest : public ::testing::Test {
         rt.reset();
         Korvane::SaveManager::UseStore(nullptr);
         engine::Paths::SetContentDir({});
-        Korvane::ViewRegistry::I()->Unregister(MainManager::NO_INTERNET_POPUP);
         engine::DevSettings::Clear();
     }
 
-    void Launch(int loadSeconds) {
+    // `beforeStart` runs in the new runtime before the game starts (views to stand in).
+    void Launch(int loadSeconds, const std::function<void()>& beforeStart = {}) {
         engine::DevSettings::Set("time_load_startapp", std::to_string(loadSeconds));
         rt = std::make_unique<engine::Runtime>();
+        if (beforeStart) {
+            beforeStart();
+        }
         boot::StartGame(*rt);
     }
 
@@ -215,10 +219,11 @@ TEST_F(StartupTest, WithoutContentNoPlayerIsMadeOrSavedAndTheLoadingViewSaysWhy)
 }
 
 TEST_F(StartupTest, LosingTheConnectionOpensTheNoConnectionPopupAndRegainingItClosesIt) {
-    Korvane::ViewRegistry::I()->Register<StandInView>(
-        MainManager::NO_INTERNET_POPUP, Korvane::EUILayer::Popup,
-        [](engine::GameObject& root) { return root.AddComponent<StandInView>(); });
-    Launch(0);
+    Launch(0, [] {
+        Korvane::ViewRegistry::I()->Register<StandInView>(
+            MainManager::NO_INTERNET_POPUP, Korvane::EUILayer::Popup,
+            [](engine::GameObject& root) { return root.AddComponent<StandInView>(); });
+    });
     RunUntilHome();
     Korvane::UIManager* views = Korvane::UIManager::I();
     Korvane::InternetChecker::I()->SetInternetStatus(true);

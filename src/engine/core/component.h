@@ -38,6 +38,8 @@ class Component : public Object {
 
     // Awake has run and OnDestroy has not: the component can host routines and tweens.
     bool IsAwake() const { return awoken_ && !destroyed_; }
+    // Destroy was asked for; the component goes at the end of the frame.
+    bool IsDestroyRequested() const { return destroyRequested_; }
 
   protected:
     virtual void Awake() {}

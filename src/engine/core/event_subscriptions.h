@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/class_event.h"
 #include "engine/core/event.h"
 
 namespace engine {
@@ -18,8 +19,9 @@ class EventSubscriptions {
     EventSubscriptions& operator=(const EventSubscriptions&) = delete;
     ~EventSubscriptions() { Clear(); }
 
-    template <class... Args, class Listener>
-    void Add(Event<Args...>& event, Listener&& listener) {
+    // `event` is an Event or a ClassEvent; it must outlive this list.
+    template <class AnyEvent, class Listener>
+    void Add(AnyEvent& event, Listener&& listener) {
         const auto token = event.Subscribe(std::forward<Listener>(listener));
         _unsubscribes.emplace_back([&event, token] { event.Unsubscribe(token); });
     }

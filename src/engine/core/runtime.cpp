@@ -54,11 +54,18 @@ Runtime::~Runtime() {
     persistent_.reset();
     routines_.StopAll();
     tweens_.KillAll();
+    // Still current: a manager's destructor may look up another one.
+    registry_.Clear();
     CurrentRuntime() = previous_;
 }
 
 Runtime* Runtime::Current() {
     return CurrentRuntime();
+}
+
+RuntimeRegistry* CurrentRegistry() {
+    Runtime* runtime = CurrentRuntime();
+    return runtime ? &runtime->registry() : nullptr;
 }
 
 // --- frame -----------------------------------------------------------------------

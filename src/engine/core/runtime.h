@@ -13,6 +13,7 @@
 #include "engine/core/input.h"
 #include "engine/core/pointer_events.h"
 #include "engine/core/routine.h"
+#include "engine/core/runtime_registry.h"
 #include "engine/core/scene.h"
 #include "engine/tween/tween_manager.h"
 
@@ -53,6 +54,8 @@ class Runtime {
     RoutineScheduler& routines() { return routines_; }
     TweenManager& tweens() { return tweens_; }
     MainThreadDispatcher& dispatcher() { return dispatcher_; }
+    // Managers, single instances and class-wide events of this run (see singleton.h).
+    RuntimeRegistry& registry() { return registry_; }
     void SetRenderList(RenderList* list) { renderList_ = list; }
     RenderList* renderList() const { return renderList_; }
 
@@ -141,6 +144,8 @@ class Runtime {
     void TearDownScene(Scene& scene);
     Scene* TargetScene();
 
+    // First member: destroyed last, so scene teardown still finds the managers.
+    RuntimeRegistry registry_;
     Clock clock_;
     int exitCode_ = 0;
     RoutineScheduler routines_{clock_};

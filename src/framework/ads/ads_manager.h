@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/class_event.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "framework/ads/ads_adapter_base.h"
@@ -22,7 +23,7 @@ namespace Korvane::Ads {
 // answer false, and ShowInter and ShowReward complete with true.
 class AdsManager : public SingletonMono<AdsManager>, public ISaveable {
   public:
-    static inline engine::Event<EConsentStatus> OnConsentStatusChanged;
+    static inline engine::ClassEvent<EConsentStatus> OnConsentStatusChanged;
 
     void Init(EAdsAdapterType specificAdapterType = EAdsAdapterType::None,
               IAdsCallbackListener* adsCallbackListener = nullptr);

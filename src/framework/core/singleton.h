@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "engine/core/runtime.h"
+#include "engine/core/runtime_registry.h"
 #include "framework/core/type_name.h"
 
 namespace Korvane {
@@ -15,71 +18,99 @@ namespace Korvane {
 //  LazySingletonMono<T> I() finds the first active T in the loaded scenes or makes an
 //                       object "[T]" carrying one.
 //  LazyPersistentSingletonMono<T>  the same, and the instance survives scene loads.
-//  Singleton<T>         a plain object made on first use, alive for the whole run.
+//  Singleton<T>         a plain object made on first use, alive until its runtime ends.
 //
-// "Alive" means the instance's object has not been freed: a destroyed manager reads
-// as empty, like an empty reference.
+// Every instance is filed in the current runtime's registry, so ending a runtime ends
+// them all and the next runtime starts with none. "Alive" means the instance's object
+// has not been freed: a destroyed manager reads as empty, like an empty reference.
+// Without a runtime there are no managers: I() reads null.
+
+namespace singleton_detail {
+// The runtime calls the bases need, kept out of this header so that including it does
+// not pull in the whole runtime.
+void DestroyDuplicate(engine::Component& duplicate);
+void KeepAcrossSceneLoads(engine::Component& instance);
+// The first active, enabled component `matches` accepts, or null.
+engine::Component* FindFirstComponent(bool (*matches)(const engine::Component&));
+engine::Component* AddToNewObject(const std::string& name,
+                                  engine::Component* (*add)(engine::GameObject&));
+void ReportNoRuntime(const std::string& typeName);
+}  // namespace singleton_detail
+
+// The registry slot that holds T's instance handle; null without a runtime.
+template <class Key, class T>
+engine::Handle<T>* InstanceSlot() {
+    engine::RuntimeRegistry* registry = engine::CurrentRegistry();
+    return registry ? &registry->Slot<Key, engine::Handle<T>>() : nullptr;
+}
 
 template <class T>
 class SingletonMono : public engine::Component {
   public:
-    static T* I() { return instance_.Get(); }
-    static bool IsSingletonAlive() { return instance_.IsAlive(); }
+    static T* I() {
+        engine::Handle<T>* slot = InstanceSlot<SingletonMono, T>();
+        return slot ? slot->Get() : nullptr;
+    }
+    static bool IsSingletonAlive() { return I() != nullptr; }
 
   protected:
     void Awake() override {
-        if (instance_.IsAlive()) {
-            engine::Runtime::Current()->Destroy(gameObject());
+        engine::Handle<T>* slot = InstanceSlot<SingletonMono, T>();
+        if (slot->IsAlive()) {
+            singleton_detail::DestroyDuplicate(*this);
             return;
         }
-        instance_ = static_cast<T*>(this);
+        *slot = static_cast<T*>(this);
     }
 
     void OnDestroy() override {
-        if (instance_.Get() == this) {
-            instance_.Reset();
+        engine::Handle<T>* slot = InstanceSlot<SingletonMono, T>();
+        if (slot && slot->Get() == this) {
+            slot->Reset();
         }
     }
-
-  private:
-    static inline engine::Handle<T> instance_;
 };
 
 template <class T>
 class LazySingletonMono : public engine::Component {
   public:
     static T* I() {
-        if (!_i.IsAlive()) {
-            engine::Runtime* rt = engine::Runtime::Current();
-            if (T* found = rt->FindObjectOfType<T>()) {
-                _i = found;
+        engine::Handle<T>* slot = InstanceSlot<LazySingletonMono, T>();
+        if (!slot) {
+            return nullptr;
+        }
+        if (!slot->IsAlive()) {
+            if (engine::Component* found = singleton_detail::FindFirstComponent(
+                    [](const engine::Component& c) { return dynamic_cast<const T*>(&c) != nullptr; })) {
+                *slot = static_cast<T*>(found);
             } else {
-                engine::GameObject* go = rt->CreateGameObject("[" + ShortTypeName<T>() + "]");
                 // The new component's Awake reads I() and finds itself, so it stays.
-                T* made = go->AddComponent<T>();
-                _i = made;
+                *slot = static_cast<T*>(singleton_detail::AddToNewObject(
+                    "[" + ShortTypeName<T>() + "]",
+                    [](engine::GameObject& go) -> engine::Component* { return go.AddComponent<T>(); }));
             }
         }
-        return _i.Get();
+        return slot->Get();
     }
 
-    static bool IsSingletonAlive() { return _i.IsAlive(); }
+    static bool IsSingletonAlive() {
+        engine::Handle<T>* slot = InstanceSlot<LazySingletonMono, T>();
+        return slot && slot->IsAlive();
+    }
 
   protected:
     void Awake() override {
         if (I() != this) {
-            engine::Runtime::Current()->Destroy(gameObject());
+            singleton_detail::DestroyDuplicate(*this);
         }
     }
 
     void OnDestroy() override {
-        if (_i.Get() == this) {
-            _i.Reset();
+        engine::Handle<T>* slot = InstanceSlot<LazySingletonMono, T>();
+        if (slot && slot->Get() == this) {
+            slot->Reset();
         }
     }
-
-  private:
-    static inline engine::Handle<T> _i;
 };
 
 template <class T>
@@ -88,7 +119,7 @@ class LazyPersistentSingletonMono : public LazySingletonMono<T> {
     void Awake() override {
         LazySingletonMono<T>::Awake();
         if (LazySingletonMono<T>::I() == this) {
-            engine::Runtime::Current()->DontDestroyOnLoad(this->gameObject());
+            singleton_detail::KeepAcrossSceneLoads(*this);
         }
     }
 };
@@ -97,8 +128,16 @@ template <class T>
 class Singleton {
   public:
     static T* I() {
-        static T instance;
-        return &instance;
+        engine::RuntimeRegistry* registry = engine::CurrentRegistry();
+        if (!registry) {
+            singleton_detail::ReportNoRuntime(ShortTypeName<T>());
+            return nullptr;
+        }
+        std::unique_ptr<T>& instance = registry->Slot<Singleton, std::unique_ptr<T>>();
+        if (!instance) {
+            instance.reset(new T());
+        }
+        return instance.get();
     }
 
   protected:

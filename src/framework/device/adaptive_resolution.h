@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/class_event.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 
@@ -29,7 +30,7 @@ class AdaptiveResolution : public engine::Component {
     };
 
     // (orthographic size, perspective size), after every adaptation.
-    static inline engine::Event<float, float> OnAdapt;
+    static inline engine::ClassEvent<float, float> OnAdapt;
     engine::Event<float> OnAdaptOrthoSize;
     engine::Event<float> OnAdaptPerspectiveSize;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_event.h"
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
 #include "framework/core/singleton.h"
@@ -13,7 +14,7 @@ class InternetChecker : public SingletonMono<InternetChecker> {
   public:
     static constexpr double POLL_SECONDS = 1.0;
 
-    static inline engine::Event<bool> OnStatusChanged;
+    static inline engine::ClassEvent<bool> OnStatusChanged;
 
     bool InternetStatus() const { return _internetStatus; }
     // A different value is stored and reported; the same value does nothing.

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/class_event.h"
 #include "engine/core/event.h"
 #include "engine/haptics/haptics.h"
 #include "framework/core/singleton.h"
@@ -22,7 +23,7 @@ class VibrationManager : public SingletonMono<VibrationManager>, public ISaveabl
         bool status = true;
     };
 
-    static inline engine::Event<bool> OnStatusChanged;
+    static inline engine::ClassEvent<bool> OnStatusChanged;
 
     bool Status() const { return _saveData.status; }
     // A new value is stored, marks the record changed and raises OnStatusChanged.

@@ -17,7 +17,7 @@ namespace {
 
 // Stores a changed setting, then lets the mixer follow and tells the listeners.
 template <class T, class Apply>
-bool ChangeSetting(T& stored, T value, engine::Event<T>& changed, Apply apply) {
+bool ChangeSetting(T& stored, T value, engine::ClassEvent<T>& changed, Apply apply) {
     if (stored == value) {
         return false;
     }

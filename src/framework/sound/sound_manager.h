@@ -7,6 +7,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/class_event.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -31,10 +32,10 @@ class SoundManager : public SingletonMono<SoundManager>, public ISaveable {
     static constexpr const char* MUSIC_VOLUME_KEY = "MusicVolume";
     static constexpr const char* SFX_VOLUME_KEY = "SFXVolume";
 
-    static inline engine::Event<float> OnMusicVolumeChanged;
-    static inline engine::Event<float> OnSfxVolumeChanged;
-    static inline engine::Event<bool> OnMusicStatusChanged;
-    static inline engine::Event<bool> OnSfxStatusChanged;
+    static inline engine::ClassEvent<float> OnMusicVolumeChanged;
+    static inline engine::ClassEvent<float> OnSfxVolumeChanged;
+    static inline engine::ClassEvent<bool> OnMusicStatusChanged;
+    static inline engine::ClassEvent<bool> OnSfxStatusChanged;
 
     // Plays through a mixer with a "Music" and an "SFX" group, whose volumes are the
     // parameters MUSIC_VOLUME_KEY and SFX_VOLUME_KEY.

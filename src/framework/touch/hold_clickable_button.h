@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/class_event.h"
 #include "engine/core/event.h"
 #include "engine/core/pointer_events.h"
 
@@ -17,8 +18,8 @@ class HoldClickableButton : public engine::Component,
                             public engine::IPointerDownHandler,
                             public engine::IPointerUpHandler {
   public:
-    static inline engine::Event<> OnPointerDownEvent;
-    static inline engine::Event<> OnPointerUpEvent;
+    static inline engine::ClassEvent<> OnPointerDownEvent;
+    static inline engine::ClassEvent<> OnPointerUpEvent;
 
     engine::Event<> OnClicked;
     engine::Event<> OnHoldClicked;

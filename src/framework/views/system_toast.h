@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 
+#include "engine/core/class_event.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -25,7 +26,7 @@ class SystemToast : public BaseUIView {
     static constexpr double SHORT_SECONDS = 2.0;
 
     // Every message, as it is asked for.
-    static inline engine::Event<const std::string&> OnShown;
+    static inline engine::ClassEvent<const std::string&> OnShown;
     static void Show(const std::string& message);
 
     const std::string& Message() const;

@@ -8,6 +8,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include "engine/core/class_event.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -43,8 +44,8 @@ class UIManager : public SingletonMono<UIManager> {
     using ViewCallback = std::function<void(BaseUIView*)>;
     using ViewList = std::vector<BaseUIView*>;
 
-    static inline engine::Event<BaseUIView*> OnOpenedView;
-    static inline engine::Event<BaseUIView*> OnClosedView;
+    static inline engine::ClassEvent<BaseUIView*> OnOpenedView;
+    static inline engine::ClassEvent<BaseUIView*> OnClosedView;
 
     // Keys and buttons pressed within this long of the last checked one are ignored.
     static constexpr double BACK_KEY_INTERVAL = 0.15;

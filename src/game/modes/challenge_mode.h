@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/class_event.h"
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
 #include "game/content/minigame_config_so.h"
@@ -35,9 +36,9 @@ class ChallengeMode : public BaseGameMode, public IChallengeHints {
     using EState = ChallengeSessionData::EState;
 
     // The time left, after every change.
-    static inline engine::Event<float> OnTimeChanged;
+    static inline engine::ClassEvent<float> OnTimeChanged;
     // A crafted element joined the attempt's list.
-    static inline engine::Event<> OnNewElementUnlocked;
+    static inline engine::ClassEvent<> OnNewElementUnlocked;
 
     // The challenge mode of the play field, or null without a field.
     static ChallengeMode* OfPlayField();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_event.h"
 #include "engine/core/event.h"
 #include "game/content/hot_mode_level_config_so.h"
 #include "game/modes/base_game_mode.h"
@@ -14,7 +15,7 @@ namespace Varnel {
 class HotMode : public BaseGameMode {
   public:
     // The session found an element it did not hold.
-    static inline engine::Event<> OnNewElementUnlocked;
+    static inline engine::ClassEvent<> OnNewElementUnlocked;
 
     EGameMode GameMode() const override { return EGameMode::HotMode; }
     // A new session of the manager's level; element lookups switch to the hot craft table;

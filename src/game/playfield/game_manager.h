@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/class_event.h"
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
 #include "framework/core/singleton.h"
@@ -38,8 +39,8 @@ class GameManager : public Korvane::SingletonMono<GameManager> {
     static constexpr char SEMICOLON = ';';
     static constexpr char COMMA = ',';
 
-    static inline engine::Event<> OnStartShowNewElement;
-    static inline engine::Event<> OnEndShowNewElement;
+    static inline engine::ClassEvent<> OnStartShowNewElement;
+    static inline engine::ClassEvent<> OnEndShowNewElement;
 
     EGameMode CurGameMode = EGameMode::None;
     NewElementState newElementState = NewElementState::Exist;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/class_event.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -30,16 +31,16 @@ class ElementObject;
 class GameModeController : public Korvane::SingletonMono<GameModeController> {
   public:
     // A piece was deleted (double tap, dropped on the panel, or by the game).
-    static inline engine::Event<ElementObject*> OnDeleteElement;
+    static inline engine::ClassEvent<ElementObject*> OnDeleteElement;
     // A drag ended, after the drop was handled (the piece may be back in its pool).
-    static inline engine::Event<ElementObject*> OnEndDragElement;
+    static inline engine::ClassEvent<ElementObject*> OnEndDragElement;
     // A combination succeeded.
-    static inline engine::Event<> OnCombineElement;
+    static inline engine::ClassEvent<> OnCombineElement;
     // The player cleared the field: these pieces left it (back in their pool, where they
     // were on the field).
-    static inline engine::Event<const std::vector<ElementObject*>&> OnClearField;
+    static inline engine::ClassEvent<const std::vector<ElementObject*>&> OnClearField;
     // The game emptied the field (ClearAll: a new attempt, leaving a mode).
-    static inline engine::Event<> OnFieldReset;
+    static inline engine::ClassEvent<> OnFieldReset;
 
     Korvane::ObservableValue<bool> IsDragging{false};
 

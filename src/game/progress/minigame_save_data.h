@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/class_event.h"
 #include "engine/core/event.h"
 #include "framework/core/singleton.h"
 #include "game/progress/mode_record_participant.h"
@@ -31,7 +32,7 @@ class MinigameSaveData : public Korvane::SingletonMono<MinigameSaveData>,
     static constexpr const char* LOCKED_TOAST = "Create 20 new elements to \r\nunlock this mode";
 
     // Raised whenever the level is set.
-    static inline engine::Event<> OnCurLevelChanged;
+    static inline engine::ClassEvent<> OnCurLevelChanged;
 
     int CurLevel() const { return _saveData.level; }
     void SetCurLevel(int level);

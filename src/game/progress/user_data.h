@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/class_event.h"
 #include "engine/core/event.h"
 #include "framework/core/singleton.h"
 #include "framework/save/saveable.h"
@@ -31,13 +32,13 @@ class UserData : public Korvane::SingletonMono<UserData>,
     static constexpr const char* DEFAULT_PLAYER_NAME = "Player";
     static constexpr int NEW_ELEMENT_SCORE = 10;
 
-    static inline engine::Event<> OnUserCurrencyChanged;
+    static inline engine::ClassEvent<> OnUserCurrencyChanged;
     // The id of an element the player has just discovered (not raised for packs).
-    static inline engine::Event<const std::string&> OnNewElementUnlocked;
+    static inline engine::ClassEvent<const std::string&> OnNewElementUnlocked;
     // Every element of a pack was new.
-    static inline engine::Event<> OnNewElementUnlockedByPack;
+    static inline engine::ClassEvent<> OnNewElementUnlockedByPack;
     // The new score.
-    static inline engine::Event<int> OnUpdateScore;
+    static inline engine::ClassEvent<int> OnUpdateScore;
 
     // Real seconds since the app started when the five-pack offer was last shown; the
     // endless mode reads and writes it. Not saved.

@@ -7,33 +7,18 @@
 #include "engine/log.h"
 #include "engine/prefs/preference_store.h"
 #include "services/analytics/local_analytics_service.h"
-
-namespace {
-
-engine::Handle<AnalyticsManager>& Instance() {
-    static engine::Handle<AnalyticsManager> handle;
-    return handle;
-}
-
-}  // namespace
+#include "services/service_instance.h"
 
 AnalyticsManager* AnalyticsManager::instance() {
-    return Instance().Get();
+    return ServiceInstance<AnalyticsManager>::Get();
 }
 
 void AnalyticsManager::Awake() {
-    if (Instance().IsAlive() && Instance().Get() != this) {
-        engine::Runtime::Current()->Destroy(gameObject());
-        return;
-    }
-    Instance() = this;
-    engine::Runtime::Current()->DontDestroyOnLoad(gameObject());
+    ServiceInstance<AnalyticsManager>::Register(this);
 }
 
 void AnalyticsManager::OnDestroy() {
-    if (Instance().Get() == this) {
-        Instance().Reset();
-    }
+    ServiceInstance<AnalyticsManager>::Unregister(this);
 }
 
 void AnalyticsManager::SetService(std::unique_ptr<IAnalyticsService> service) {

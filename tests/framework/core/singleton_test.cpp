@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/class_event.h"
+#include "engine/core/runtime.h"
 #include "framework/core/invoker.h"
 #include "framework/core/observable_value.h"
 
@@ -110,10 +112,50 @@ TEST(LazyPersistentSingletonMono, InvokerIsMadeOnceAndSurvivesSceneLoads) {
 }
 
 TEST(Singleton, PlainInstanceIsOneForTheWholeRun) {
+    Runtime rt;
     Counter::I()->value = 41;
     ++Counter::I()->value;
     EXPECT_EQ(Counter::I()->value, 42);
     EXPECT_EQ(Counter::I(), Counter::I());
+}
+
+// What one run made — managers, plain instances, class-wide listeners — is gone when the
+// next run starts, so one test can never see what an earlier one left behind.
+TEST(Singleton, TwoRunsOneAfterTheOtherShareNothing) {
+    static engine::ClassEvent<int> scoreChanged;
+    int heard = 0;
+    {
+        Runtime first;
+        first.CreateGameObject("AudioBoard")->AddComponent<AudioBoard>();
+        ASSERT_NE(AudioBoard::I(), nullptr);
+        ASSERT_NE(Invoker::I(), nullptr);
+        Counter::I()->value = 7;
+        scoreChanged.Subscribe([&](int) { ++heard; });
+        scoreChanged.Invoke(1);
+        ASSERT_EQ(heard, 1);
+    }
+    EXPECT_EQ(AudioBoard::I(), nullptr) << "no runtime, no managers";
+    EXPECT_EQ(scoreChanged.Count(), 0u);
+    scoreChanged.Invoke(2);  // nobody to tell, and no harm done
+
+    Runtime second;
+    EXPECT_FALSE(AudioBoard::IsSingletonAlive());
+    EXPECT_FALSE(Invoker::IsSingletonAlive());
+    EXPECT_EQ(Counter::I()->value, 0) << "a fresh instance for the new run";
+    EXPECT_EQ(scoreChanged.Count(), 0u);
+    scoreChanged.Invoke(3);
+    EXPECT_EQ(heard, 1) << "the first run's listener was not carried over";
+}
+
+TEST(Singleton, AnInstanceDuringANestedRunIsThatRunsOwn) {
+    Runtime outer;
+    Counter::I()->value = 1;
+    {
+        Runtime inner;
+        EXPECT_EQ(Counter::I()->value, 0);
+        Counter::I()->value = 2;
+    }
+    EXPECT_EQ(Counter::I()->value, 1) << "the outer run's instance is back, untouched";
 }
 
 TEST(ObservableValue, CallsOnlyOnRealChanges) {

@@ -20,8 +20,8 @@ struct Setting {
     const char* name;
     std::function<void(SoundManager&, float)> set;  // bools: 0 or 1
     std::function<float(SoundManager&)> get;
-    engine::Event<float>* volumeEvent;
-    engine::Event<bool>* statusEvent;
+    engine::ClassEvent<float>* volumeEvent;
+    engine::ClassEvent<bool>* statusEvent;
     const char* parameter;
     float changedTo;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/class_event.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/ui/scroll_list.h"
@@ -29,7 +30,7 @@ class FlickSnap;
 class ElementPanelUI : public engine::Component, public engine::IScrollListDelegate {
   public:
     // (current page index, last page index), both capped at MAX_UI_PAGE_INDEX.
-    static inline engine::Event<int, int> OnPageChanged;
+    static inline engine::ClassEvent<int, int> OnPageChanged;
     static constexpr int MAX_UI_PAGE_INDEX = 9;
 
     // What the template builds around the panel.

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/component.h"
+#include "engine/core/class_event.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -24,9 +25,9 @@ class FlickSnap : public engine::Component,
                   public engine::IBeginDragHandler,
                   public engine::IEndDragHandler {
   public:
-    static inline engine::Event<> OnStartFlick;
+    static inline engine::ClassEvent<> OnStartFlick;
     // True when the completed move went to the previous page.
-    static inline engine::Event<bool> OnFlickLeft;
+    static inline engine::ClassEvent<bool> OnFlickLeft;
 
     int MaxDataElements = 0;
 

@@ -113,15 +113,22 @@ void ShootChallengeInPlay(GalleryStage& stage) {
     stage.Step(GalleryStage::DT);
 }
 
-}  // namespace
-
-int RunGallery(const std::string& dir) {
-    // The game may have registered every view already, the common ones among them.
+// Views are filed per runtime: each stage's runtime gets the game's views (when the
+// caller has them), the common ones and the gallery's own samples.
+void RegisterViews(const std::function<void()>& registerGameViews) {
+    if (registerGameViews) {
+        registerGameViews();
+    }
     if (!Korvane::ViewRegistry::I()->Contains(LoadingUI::IDENTIFIER)) {
         RegisterCommonViews();
     }
     RegisterGallerySamples();
     Korvane::RegisterSystemDialog();
+}
+
+}  // namespace
+
+int RunGallery(const std::string& dir, const std::function<void()>& registerGameViews) {
     int failures = 0;
     int written = 0;
     for (const engine::Vec2 canvas : {engine::Vec2{1080, 1920}, engine::Vec2{1080, 2400}}) {
@@ -132,6 +139,7 @@ int RunGallery(const std::string& dir) {
             engine::Log::Error("Gallery: no off-screen target for ", size);
             return 1;
         }
+        RegisterViews(registerGameViews);
         StageSamplePlayer(stage.Runtime());
         ShootWidgets(stage);
         ShootViews(stage);

@@ -18,12 +18,12 @@ namespace Varnel::testing {
 namespace {
 
 TEST(HomeGallery, WritesTheNewAndTheReturningPlayersHomeScreen) {
-    RegisterViewsOnce();
     const std::filesystem::path dir = std::filesystem::path(ELEMIX_BINARY_DIR) / "gallery" / "home";
     for (const engine::Vec2 canvas : {engine::Vec2{1080, 1920}, engine::Vec2{1080, 2400}}) {
         const std::string size = std::to_string(static_cast<int>(canvas.y));
         GalleryStage stage(canvas, dir);
         ASSERT_TRUE(stage.IsReady());
+        RegisterViewsOnce();
         engine::Runtime& rt = stage.Runtime();
         rt.CreateGameObject("AllConfig")->AddComponent<AllConfig>()->SetTables(HomeCatalogue());
         auto* user = rt.CreateGameObject("UserData")->AddComponent<UserData>();

@@ -82,9 +82,6 @@ class GalleryGame {
 
 TEST(PopupGallery, WritesEveryPopupAndTutorialStepAtBothCanvasSizes) {
     ASSERT_TRUE(elemix_testing::GeneratedContentExists());
-    RegisterPopupViews();
-    RegisterLibraryViews();
-    RegisterEndlessViews();
     testing::DeviceStandIns device;
     const std::filesystem::path dir =
         std::filesystem::path(ELEMIX_BINARY_DIR) / "gallery" / "popups";
@@ -92,6 +89,9 @@ TEST(PopupGallery, WritesEveryPopupAndTutorialStepAtBothCanvasSizes) {
         const std::string size = "1080x" + std::to_string(static_cast<int>(canvas.y));
         GalleryStage stage(canvas, dir / size);
         ASSERT_TRUE(stage.IsReady());
+        RegisterPopupViews();
+        RegisterLibraryViews();
+        RegisterEndlessViews();
         GalleryGame game(stage);
         ASSERT_TRUE(game.ready);
         UserData* user = game.user;
