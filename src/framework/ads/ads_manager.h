@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/class_value.h"
 #include "engine/core/class_event.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
@@ -60,7 +61,7 @@ class AdsManager : public SingletonMono<AdsManager>, public ISaveable {
     EAdsBannerPosition _defaultBannerPosition = EAdsBannerPosition::BottomCenter;
 
     // Tests clear it to reach the routing that this build's switch turns off.
-    static inline bool honourAdsOffSwitch = true;
+    static inline engine::ClassValue<bool> honourAdsOffSwitch{true};
 
   protected:
     void Awake() override;

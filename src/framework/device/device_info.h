@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace Korvane {
 
 class NetworkReachability;
@@ -32,9 +30,6 @@ class DeviceInfo {
     // Tests and platforms put in their own; null goes back to the system's.
     static void UseReachability(NetworkReachability* reachability);
     static void UseBridge(PlatformBridge* bridge);
-
-  private:
-    static inline std::string _deviceUDID;  // not used
 };
 
 }  // namespace Korvane

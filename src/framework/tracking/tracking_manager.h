@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/class_value.h"
 #include "framework/core/singleton.h"
 #include "framework/tracking/tracking_adapter.h"
 
@@ -29,7 +30,7 @@ class TrackingManager : public SingletonMono<TrackingManager> {
     std::map<ETrackingAdapterType, engine::Handle<TrackingAdapterBase>> AdapterDic;
 
     // Tests turn tracking off the way the build switch does.
-    static inline bool noTrackingOverride = false;
+    static inline engine::ClassValue<bool> noTrackingOverride{false};
 
   protected:
     void Awake() override;

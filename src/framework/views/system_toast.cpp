@@ -1,6 +1,7 @@
 #include "framework/views/system_toast.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_registry.h"
@@ -19,8 +20,7 @@ constexpr float TEXT_INSET = 40.0f;
 }  // namespace
 
 std::deque<std::string>& SystemToast::Queue() {
-    static std::deque<std::string> queue;
-    return queue;
+    return engine::Runtime::Current()->registry().Slot<SystemToast, std::deque<std::string>>();
 }
 
 void SystemToast::Show(const std::string& message) {

@@ -62,8 +62,8 @@ void AdsManager::OnDestroy() {
         // The completion slots are the manager's: a new run starts with none.
         actionFullAds = nullptr;
         actionRewarded = nullptr;
-        forceAdsPosition.clear();
-        rewardAdsPosition.clear();
+        forceAdsPosition = "";
+        rewardAdsPosition = "";
     }
 }
 
@@ -219,7 +219,7 @@ void AdsManager::OnInterstitialDisplayFailed(const AdError& error) {
 
 void AdsManager::OnInterstitialClicked() {
     LogAdEvent(Names::INTER_AD, Names::INTER_CLICK);
-    LogAdEvent(Names::INTER_AD, std::string(Names::INTER_CLICK) + "_" + forceAdsPosition);
+    LogAdEvent(Names::INTER_AD, std::string(Names::INTER_CLICK) + "_" + forceAdsPosition.Get());
 }
 
 void AdsManager::OnInterstitialHidden() {
@@ -227,7 +227,7 @@ void AdsManager::OnInterstitialHidden() {
     AppOpenAdManager::ResumeFromAds = false;
     Schedule(RELOAD_AFTER_SHOW_DELAY, &AdsManager::LoadInterstitial);
     LogAdEvent(Names::INTER_AD, Names::INTER_CLOSED);
-    LogAdEvent(Names::INTER_AD, std::string(Names::INTER_CLOSED) + "_" + forceAdsPosition);
+    LogAdEvent(Names::INTER_AD, std::string(Names::INTER_CLOSED) + "_" + forceAdsPosition.Get());
 }
 
 // --- rewarded videos ---------------------------------------------------------------------
@@ -267,7 +267,7 @@ void AdsManager::OnRewardReceived() {
     doneAdsInterval = false;
     StartIntervalWait();
     LogAdEvent(Names::REWARD_AD, Names::REWARD_REWARDED);
-    LogAdEvent(Names::REWARD_AD, std::string(Names::REWARD_REWARDED) + "_" + rewardAdsPosition);
+    LogAdEvent(Names::REWARD_AD, std::string(Names::REWARD_REWARDED) + "_" + rewardAdsPosition.Get());
 }
 
 // --- interval ----------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/class_value.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "services/ads/network/network_subscriptions.h"
@@ -85,8 +86,8 @@ class AdsManager : public engine::Component {
 
     static inline std::function<void()> actionFullAds;
     static inline std::function<void()> actionRewarded;
-    static inline std::string forceAdsPosition;
-    static inline std::string rewardAdsPosition;
+    static inline engine::ClassValue<std::string> forceAdsPosition{""};
+    static inline engine::ClassValue<std::string> rewardAdsPosition{""};
 
     // Settings of the build.
     static constexpr const char* SDK_KEY =

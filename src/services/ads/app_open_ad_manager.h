@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/class_value.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/event_subscriptions.h"
@@ -34,9 +35,9 @@ class AppOpenAdManager : public engine::Component {
     // True from launch until start-up hands over to the home screen.
     bool isStart = true;
     static inline std::function<void()> actionFullAds;
-    static inline bool ConfigResumeApp = true;
+    static inline engine::ClassValue<bool> ConfigResumeApp{true};
     // Set by the other managers while their full-screen ad is on screen.
-    static inline bool ResumeFromAds = false;
+    static inline engine::ClassValue<bool> ResumeFromAds{false};
 
     // A setting of the build.
     static constexpr const char* AD_UNIT_ID = "sim-direct/app-open/9257395921";

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/runtime.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_rect.h"
 #include "game/playfield/utilities.h"
@@ -11,9 +12,12 @@
 namespace Varnel::TutorialTargets {
 namespace {
 
-std::map<std::string, engine::Handle<engine::GameObject>, std::less<>>& Targets() {
-    static std::map<std::string, engine::Handle<engine::GameObject>, std::less<>> targets;
-    return targets;
+using TargetMap = std::map<std::string, engine::Handle<engine::GameObject>, std::less<>>;
+struct TargetsKey {};
+
+// The current run's targets: a screen of an earlier run is never pointed at.
+TargetMap& Targets() {
+    return engine::Runtime::Current()->registry().Slot<TargetsKey, TargetMap>();
 }
 
 }  // namespace
