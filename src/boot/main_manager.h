@@ -10,6 +10,7 @@
 #include "framework/core/singleton.h"
 #include "framework/views/base_ui_view.h"
 #include "game/ui/common/loading_ui.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel {
 
@@ -18,8 +19,8 @@ namespace Varnel {
 // pause, music, the app-open ad offer and at last the home screen.
 class MainManager : public Korvane::SingletonMono<MainManager> {
   public:
-    static constexpr const char* NO_INTERNET_POPUP = "Popup/NoInternetPopup";
-    static constexpr const char* HOME_MENU = "Menu/HomeMenu";
+    static constexpr const char* NO_INTERNET_POPUP = ViewIds::NO_INTERNET_POPUP;
+    static constexpr const char* HOME_MENU = ViewIds::HOME_MENU;
     static constexpr double PAUSE_BEFORE_MUSIC_SECONDS = 0.5;  // real time
     // The bar's fill time when no remote configuration is up (its built-in default).
     static constexpr int DEFAULT_LOAD_SECONDS = 6;

@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "game/ui/view_ids.h"
 
 namespace Korvane {
 class BaseUIView;
@@ -13,7 +14,7 @@ class BaseUIView;
 
 namespace Varnel {
 
-inline constexpr const char* HIGHLIGHT_ELEMENT_POPUP = "Popup/HighlightElementPopup";
+inline constexpr const char* HIGHLIGHT_ELEMENT_POPUP = ViewIds::HIGHLIGHT_ELEMENT_POPUP;
 
 // What the highlight popup takes from the piece it points at: the world position of the
 // sparkle, and what to run when the highlight ends.

@@ -15,6 +15,7 @@
 #include "game/ui/home/mode_entry.h"
 #include "game/ui/popups/click_binding.h"
 #include "services/ads/ads_manager.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel {
 namespace {
@@ -26,7 +27,6 @@ constexpr float CARD_HEIGHT = 880.0f;
 constexpr float ICON_SIZE = 150.0f;
 constexpr engine::Vec2 ICON_BOX{220.0f, 200.0f};
 constexpr float CONTINUE_TOP = 340.0f;
-constexpr const char* HOME_MENU = "Menu/HomeMenu";
 
 }  // namespace
 
@@ -109,7 +109,7 @@ void ChallengeModeLosePopupUI::OnButtonHomeClicked() {
     ViewCalls::ShowInterstitial(
         [self] {
             if (self) {
-                ChallengeExit::LeaveTo(*self, HOME_MENU);
+                ChallengeExit::LeaveTo(*self, ViewIds::HOME_MENU);
             }
         },
         "next_click");

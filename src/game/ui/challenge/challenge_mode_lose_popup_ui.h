@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "framework/views/base_popup.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel {
 
@@ -11,7 +12,7 @@ namespace Varnel {
 // pieces; Replay starts the level afresh; Home leaves the mode.
 class ChallengeModeLosePopupUI : public Korvane::BasePopup {
   public:
-    static constexpr const char* IDENTIFIER = "Popup/ChallengeModeLosePopupUI";
+    static constexpr const char* IDENTIFIER = ViewIds::CHALLENGE_MODE_LOSE_POPUP_UI;
 
     static ChallengeModeLosePopupUI* Build(engine::GameObject& root);
 

@@ -13,6 +13,7 @@
 #include "game/ui/challenge/challenge_mode_menu_animation_ui.h"
 #include "game/ui/endless/element_panel_ui.h"
 #include "game/ui/endless/event_subscriptions.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel {
 
@@ -23,10 +24,10 @@ namespace Varnel {
 // once the intro is gone. The result popups refill it for a revive or the next level.
 class ChallengeModeMenuUI : public Korvane::BaseUIView {
   public:
-    static constexpr const char* IDENTIFIER = "Menu/ChallengeModeMenuUI";
-    static constexpr const char* HOME_MENU = "Menu/HomeMenu";
-    static constexpr const char* SETTING_POPUP = "Popup/SettingPopup";
-    static constexpr const char* CLEAR_NOTICE_POPUP = "Popup/ClearNoticePopup";
+    static constexpr const char* IDENTIFIER = ViewIds::CHALLENGE_MODE_MENU_UI;
+    static constexpr const char* HOME_MENU = ViewIds::HOME_MENU;
+    static constexpr const char* SETTING_POPUP = ViewIds::SETTING_POPUP;
+    static constexpr const char* CLEAR_NOTICE_POPUP = ViewIds::CLEAR_NOTICE_POPUP;
 
     // The view's template (registered by RegisterChallengeViews).
     static ChallengeModeMenuUI* Build(engine::GameObject& root);

@@ -19,6 +19,7 @@
 #include "game/ui/popups/click_binding.h"
 #include "game/ui/popups/rate_us_popup.h"
 #include "game/ui/popups/unlock_hot_mode_popup_ui.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel {
 namespace {
@@ -28,7 +29,6 @@ namespace Style = Korvane::ViewStyle;
 
 constexpr float CARD_HEIGHT = 800.0f;
 constexpr engine::Vec2 TARGET_SIZE{340.0f, 320.0f};
-constexpr const char* HOME_MENU = "Menu/HomeMenu";
 
 bool IsHotModeOfferDue() {
     const HotModeSaveData* hot = HotModeSaveData::I();
@@ -147,7 +147,7 @@ engine::Routine ChallengeModeWinPopupUI::Home() {
     auto offer = std::make_shared<Offer>();
     co_await OfferHotMode(engine::Handle<ChallengeModeWinPopupUI>(this), offer);
     if (!offer->accepted) {
-        ChallengeExit::LeaveTo(*this, HOME_MENU);
+        ChallengeExit::LeaveTo(*this, ViewIds::HOME_MENU);
     }
 }
 
@@ -161,7 +161,7 @@ void ChallengeModeWinPopupUI::AcceptHotMode(engine::Handle<Korvane::BaseUIView> 
     // is now open, until then.
     const char* screen = Korvane::ViewRegistry::I()->Contains(HOT_CRAFT_SELECTION_MENU)
                              ? HOT_CRAFT_SELECTION_MENU
-                             : HOME_MENU;
+                             : ViewIds::HOME_MENU;
     // The lock's key only: never read through.
     const engine::Object* lockHolder = offerPopup.Get();
     ChallengeExit::LeaveTo(*this, screen, [offerPopup, lockHolder] {

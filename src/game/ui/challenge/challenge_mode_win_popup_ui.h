@@ -9,6 +9,7 @@
 #include "framework/views/base_popup.h"
 #include "game/modes/mode_views.h"
 #include "game/ui/element/element_ui_view.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel {
 
@@ -18,10 +19,10 @@ namespace Varnel {
 // home screen while this build has no hot craft screen).
 class ChallengeModeWinPopupUI : public Korvane::BasePopup {
   public:
-    static constexpr const char* IDENTIFIER = "Popup/ChallengeModeWinPopupUI";
-    static constexpr const char* UNLOCK_HOT_MODE_POPUP = "Popup/UnlockHotModePopupUI";
+    static constexpr const char* IDENTIFIER = ViewIds::CHALLENGE_MODE_WIN_POPUP_UI;
+    static constexpr const char* UNLOCK_HOT_MODE_POPUP = ViewIds::UNLOCK_HOT_MODE_POPUP_UI;
     static constexpr const char* HOT_CRAFT_SELECTION_MENU = ModeViews::HOT_CRAFT_SELECTION_MENU;
-    static constexpr const char* RATE_US_POPUP = "Popup/RateUsPopup";
+    static constexpr const char* RATE_US_POPUP = ViewIds::RATE_US_POPUP;
 
     static ChallengeModeWinPopupUI* Build(engine::GameObject& root);
 

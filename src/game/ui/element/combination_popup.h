@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "framework/views/base_popup.h"
 #include "game/ui/element/element_ui_view.h"
+#include "game/ui/view_ids.h"
 
 namespace engine {
 class GameObject;
@@ -19,7 +20,7 @@ namespace Varnel {
 // for. Opened by the library tiles and the library tutorial.
 class CombinationPopup : public Korvane::BasePopup {
   public:
-    static constexpr const char* IDENTIFIER = "Popup/CombinationPopup";
+    static constexpr const char* IDENTIFIER = ViewIds::COMBINATION_POPUP;
 
     static CombinationPopup* Build(engine::GameObject& root);
 

@@ -5,6 +5,7 @@
 #include "framework/views/base_popup.h"
 #include "game/content/element_info.h"
 #include "game/ui/element/element_ui_view.h"
+#include "game/ui/view_ids.h"
 
 namespace engine {
 class GameObject;
@@ -16,7 +17,7 @@ namespace Varnel {
 // rewarded video; without SetData (no hint to give) it shows only its notice.
 class FormulaPopup : public Korvane::BasePopup {
   public:
-    static constexpr const char* IDENTIFIER = "Popup/FormulaPopup";
+    static constexpr const char* IDENTIFIER = ViewIds::FORMULA_POPUP;
 
     static FormulaPopup* Build(engine::GameObject& root);
 

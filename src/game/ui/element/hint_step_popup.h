@@ -9,6 +9,7 @@
 #include "game/modes/game_mode_type.h"
 #include "game/ui/element/element_ui_view.h"
 #include "game/ui/element/stacked_list.h"
+#include "game/ui/view_ids.h"
 
 namespace engine {
 class GameObject;
@@ -22,7 +23,7 @@ class StepUI;
 // StepUI row per step. The challenge countdown stops while it is open.
 class HintStepPopup : public Korvane::BasePopup {
   public:
-    static constexpr const char* IDENTIFIER = "Popup/HintStepPopup";
+    static constexpr const char* IDENTIFIER = ViewIds::HINT_STEP_POPUP;
 
     static HintStepPopup* Build(engine::GameObject& root);
 

@@ -7,6 +7,7 @@
 #include "framework/views/base_popup.h"
 #include "game/modes/mode_views.h"
 #include "game/ui/element/element_ui_view.h"
+#include "game/ui/view_ids.h"
 
 namespace engine {
 class GameObject;
@@ -19,7 +20,7 @@ namespace Varnel {
 // and its tier. The endless mode waits for it to be hidden before it goes on.
 class NewElementPopup : public Korvane::BasePopup, public INewElementPopup {
   public:
-    static constexpr const char* IDENTIFIER = "Popup/NewElementPopup";
+    static constexpr const char* IDENTIFIER = ViewIds::NEW_ELEMENT_POPUP;
 
     static NewElementPopup* Build(engine::GameObject& root);
 

@@ -8,6 +8,7 @@
 #include "engine/core/routine.h"
 #include "framework/views/base_ui_view.h"
 #include "game/ui/endless/event_subscriptions.h"
+#include "game/ui/view_ids.h"
 
 namespace engine {
 class Button;
@@ -29,14 +30,14 @@ class NewElementBubble;
 // rewarded hint buttons, the drifting new-element bubble, and the first tutorials.
 class EndlessMenu : public Korvane::BaseUIView {
   public:
-    static constexpr const char* IDENTIFIER = "Menu/EndlessMenu";
-    static constexpr const char* HOME_MENU = "Menu/HomeMenu";
-    static constexpr const char* LIBRARY_MENU = "Menu/LibraryMenu";
-    static constexpr const char* SETTING_POPUP = "Popup/SettingPopup";
-    static constexpr const char* CLEAR_NOTICE_POPUP = "Popup/ClearNoticePopup";
-    static constexpr const char* PROGRESSION_POPUP = "Popup/ProgressionPopup";
-    static constexpr const char* UNLOCK_CHALLENGE_MODE_POPUP = "Popup/UnlockChallengeModePopupUI";
-    static constexpr const char* TUTORIAL_COMBINE_POPUP = "Popup/TutorialCombineElementPopup";
+    static constexpr const char* IDENTIFIER = ViewIds::ENDLESS_MENU;
+    static constexpr const char* HOME_MENU = ViewIds::HOME_MENU;
+    static constexpr const char* LIBRARY_MENU = ViewIds::LIBRARY_MENU;
+    static constexpr const char* SETTING_POPUP = ViewIds::SETTING_POPUP;
+    static constexpr const char* CLEAR_NOTICE_POPUP = ViewIds::CLEAR_NOTICE_POPUP;
+    static constexpr const char* PROGRESSION_POPUP = ViewIds::PROGRESSION_POPUP;
+    static constexpr const char* UNLOCK_CHALLENGE_MODE_POPUP = ViewIds::UNLOCK_CHALLENGE_MODE_POPUP_UI;
+    static constexpr const char* TUTORIAL_COMBINE_POPUP = ViewIds::TUTORIAL_COMBINE_ELEMENT_POPUP;
 
     // The view's template (registered by RegisterEndlessViews).
     static EndlessMenu* Build(engine::GameObject& root);

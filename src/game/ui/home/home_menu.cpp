@@ -12,13 +12,11 @@
 #include "game/ui/home/home_tutorial_panel_ui.h"
 #include "game/ui/home/mode_entry.h"
 #include "services/ads/ads_manager.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel {
 namespace {
 
-constexpr const char* LIBRARY_MENU = "Menu/LibraryMenu";
-constexpr const char* PROFILE_POPUP = "Popup/ProfilePopup";
-constexpr const char* SETTING_POPUP = "Popup/SettingPopup";
 constexpr const char* CHALLENGE_OPEN_HINT = "Beat the clock to the target";
 constexpr const char* HOT_OPEN_HINT = "Themed worlds to complete";
 
@@ -170,12 +168,12 @@ void HomeMenu::OnClickHot() {
 
 void HomeMenu::OnClickLibrary() {
     ModeEntry::PlayButtonClick();
-    ModeEntry::OpenOrComingSoon(LIBRARY_MENU);
+    ModeEntry::OpenOrComingSoon(ViewIds::LIBRARY_MENU);
 }
 
 void HomeMenu::OnClickProfile() {
     ModeEntry::PlayButtonClick();
-    auto openProfile = [] { ModeEntry::OpenOrComingSoon(PROFILE_POPUP); };
+    auto openProfile = [] { ModeEntry::OpenOrComingSoon(ViewIds::PROFILE_POPUP); };
     if (AdsManager* ads = AdsManager::instance()) {
         ads->ShowAdUnit(openProfile, "profile", nullptr, false);
     } else {
@@ -185,7 +183,7 @@ void HomeMenu::OnClickProfile() {
 
 void HomeMenu::OnClickSetting() {
     ModeEntry::PlayButtonClick();
-    ModeEntry::OpenOrComingSoon(SETTING_POPUP);
+    ModeEntry::OpenOrComingSoon(ViewIds::SETTING_POPUP);
 }
 
 }  // namespace Varnel

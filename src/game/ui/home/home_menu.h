@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "framework/views/base_ui_view.h"
 #include "game/modes/game_mode_type.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel {
 
@@ -16,7 +17,7 @@ class HomeTutorialPanelUI;
 // tutorial panel over it; everyone else sees the mode buttons pulse gently.
 class HomeMenu : public Korvane::BaseUIView {
   public:
-    static constexpr const char* IDENTIFIER = "Menu/HomeMenu";
+    static constexpr const char* IDENTIFIER = ViewIds::HOME_MENU;
     static constexpr float PULSE_SCALE = 1.05f;
     static constexpr double PULSE_SECONDS = 1.0;
     static constexpr const char* CHALLENGE_LOCKED_HINT = "Create 20 new elements to unlock";

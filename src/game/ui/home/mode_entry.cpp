@@ -10,15 +10,16 @@
 #include "game/playfield/game_mode_controller.h"
 #include "game/ui/common/toast_message_ui.h"
 #include "services/analytics/analytics_manager.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel::ModeEntry {
 
 const char* ScreenOf(EGameMode mode) {
     switch (mode) {
         case EGameMode::Endless:
-            return "Menu/EndlessMenu";
+            return ViewIds::ENDLESS_MENU;
         case EGameMode::Challenge:
-            return "Menu/ChallengeModeMenuUI";
+            return ViewIds::CHALLENGE_MODE_MENU_UI;
         case EGameMode::HotMode:
             return ModeViews::HOT_CRAFT_SELECTION_MENU;
         case EGameMode::None:

@@ -10,6 +10,7 @@
 #include "game/modes/mode_views.h"
 #include "game/ui/element/element_ui_view.h"
 #include "game/ui/hotcraft/theme_picture.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel {
 
@@ -19,8 +20,8 @@ namespace Varnel {
 class HotCraftSelectionMenu : public Korvane::BaseUIView {
   public:
     static constexpr const char* IDENTIFIER = ModeViews::HOT_CRAFT_SELECTION_MENU;
-    static constexpr const char* HOME_MENU = "Menu/HomeMenu";
-    static constexpr const char* SETTING_POPUP = "Popup/SettingPopup";
+    static constexpr const char* HOME_MENU = ViewIds::HOME_MENU;
+    static constexpr const char* SETTING_POPUP = ViewIds::SETTING_POPUP;
 
     static HotCraftSelectionMenu* Build(engine::GameObject& root);
 

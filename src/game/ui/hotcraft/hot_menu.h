@@ -9,6 +9,7 @@
 #include "game/ui/endless/element_panel_ui.h"
 #include "game/ui/endless/event_subscriptions.h"
 #include "game/ui/hotcraft/theme_picture.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel {
 
@@ -21,9 +22,9 @@ class FieldRectsPublisher;
 class HotMenu : public Korvane::BaseUIView {
   public:
     static constexpr const char* IDENTIFIER = ModeViews::HOT_MENU;
-    static constexpr const char* HOME_MENU = "Menu/HomeMenu";
-    static constexpr const char* SETTING_POPUP = "Popup/SettingPopup";
-    static constexpr const char* CLEAR_NOTICE_POPUP = "Popup/ClearNoticePopup";
+    static constexpr const char* HOME_MENU = ViewIds::HOME_MENU;
+    static constexpr const char* SETTING_POPUP = ViewIds::SETTING_POPUP;
+    static constexpr const char* CLEAR_NOTICE_POPUP = ViewIds::CLEAR_NOTICE_POPUP;
 
     static HotMenu* Build(engine::GameObject& root);
 

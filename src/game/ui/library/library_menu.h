@@ -8,6 +8,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_list.h"
 #include "framework/views/base_ui_view.h"
+#include "game/ui/view_ids.h"
 
 namespace engine {
 class GameObject;
@@ -23,8 +24,8 @@ class LibraryCellView;
 // library tutorial.
 class LibraryMenu : public Korvane::BaseUIView, public engine::IScrollListDelegate {
   public:
-    static constexpr const char* IDENTIFIER = "Menu/LibraryMenu";
-    static constexpr const char* SETTING_POPUP = "Popup/SettingPopup";
+    static constexpr const char* IDENTIFIER = ViewIds::LIBRARY_MENU;
+    static constexpr const char* SETTING_POPUP = ViewIds::SETTING_POPUP;
 
     static LibraryMenu* Build(engine::GameObject& root);
 

@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_list.h"
 #include "framework/views/base_ui_view.h"
 #include "game/ui/element/element_ui_view.h"
+#include "game/ui/view_ids.h"
 
 namespace engine {
 class GameObject;
@@ -19,7 +20,7 @@ namespace Varnel {
 class RecipeMenu : public Korvane::BaseUIView, public engine::IScrollListDelegate {
   public:
     // Our own name for it; the game's screens do not open it.
-    static constexpr const char* IDENTIFIER = "Menu/RecipeMenu";
+    static constexpr const char* IDENTIFIER = ViewIds::RECIPE_MENU;
 
     static RecipeMenu* Build(engine::GameObject& root);
 

@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "game/ui/popups/time_freezing_popup.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel {
 
@@ -11,7 +12,7 @@ namespace Varnel {
 // every piece back to its pool (no deletion events); the discoveries stay.
 class ClearNoticePopup : public TimeFreezingPopup {
   public:
-    static constexpr const char* IDENTIFIER = "Popup/ClearNoticePopup";
+    static constexpr const char* IDENTIFIER = ViewIds::CLEAR_NOTICE_POPUP;
     static ClearNoticePopup* Build(engine::GameObject& root);
 
     void OnButtonYesClicked();

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "framework/views/base_popup.h"
 #include "game/ui/element/element_ui_view.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel {
 
@@ -18,7 +19,7 @@ namespace Varnel {
 // available opens its unlock popup once this one has closed.
 class FivePackElementPopupUI : public Korvane::BasePopup {
   public:
-    static constexpr const char* IDENTIFIER = "Popup/FivePackElementPopupUI";
+    static constexpr const char* IDENTIFIER = ViewIds::FIVE_PACK_ELEMENT_POPUP_UI;
     static constexpr int PACK_SIZE = 5;
     static constexpr double NO_THANKS_DELAY = 2.5;
 

@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "framework/views/base_popup.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel {
 
@@ -12,7 +13,7 @@ namespace Varnel {
 // back; while still offline it opens the device's Wi-Fi settings and stays.
 class NoInternetPopup : public Korvane::BasePopup {
   public:
-    static constexpr const char* IDENTIFIER = "Popup/NoInternetPopup";
+    static constexpr const char* IDENTIFIER = ViewIds::NO_INTERNET_POPUP;
     static NoInternetPopup* Build(engine::GameObject& root);
 
     void OnButtonOkClicked();

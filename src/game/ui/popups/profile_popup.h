@@ -9,6 +9,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "framework/views/base_popup.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel {
 
@@ -17,7 +18,7 @@ namespace Varnel {
 // popup's creation to its destruction, so a cached popup is already up to date.
 class ProfilePopup : public Korvane::BasePopup {
   public:
-    static constexpr const char* IDENTIFIER = "Popup/ProfilePopup";
+    static constexpr const char* IDENTIFIER = ViewIds::PROFILE_POPUP;
     static ProfilePopup* Build(engine::GameObject& root);
 
     void OnOpen() override;

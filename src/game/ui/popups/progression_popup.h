@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "framework/views/base_popup.h"
 #include "game/ui/endless/progress_bar.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel {
 
@@ -15,7 +16,7 @@ namespace Varnel {
 // and one bar per tier group of the player record.
 class ProgressionPopup : public Korvane::BasePopup {
   public:
-    static constexpr const char* IDENTIFIER = "Popup/ProgressionPopup";
+    static constexpr const char* IDENTIFIER = ViewIds::PROGRESSION_POPUP;
     // The player record's tier groups 0 to 5.
     static constexpr int GROUP_COUNT = 6;
 

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "framework/views/base_popup.h"
 #include "services/rating/review_client.h"
+#include "game/ui/view_ids.h"
 
 namespace engine {
 class PreferenceStore;
@@ -23,7 +24,7 @@ namespace Varnel {
 // closes by itself.
 class RateUsPopup : public Korvane::BasePopup {
   public:
-    static constexpr const char* IDENTIFIER = "Popup/RateUsPopup";
+    static constexpr const char* IDENTIFIER = ViewIds::RATE_US_POPUP;
     // Present once the popup has been shown.
     static constexpr const char* DONE_RATE_KEY = "done_rate";
     static constexpr double STAR_STEP_SECONDS = 0.1;

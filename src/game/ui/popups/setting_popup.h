@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "game/ui/popups/time_freezing_popup.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel {
 
@@ -12,7 +13,7 @@ namespace Varnel {
 // store writes them at its next save.
 class SettingPopup : public TimeFreezingPopup {
   public:
-    static constexpr const char* IDENTIFIER = "Popup/SettingPopup";
+    static constexpr const char* IDENTIFIER = ViewIds::SETTING_POPUP;
     static SettingPopup* Build(engine::GameObject& root);
 
     void OnOpen() override;

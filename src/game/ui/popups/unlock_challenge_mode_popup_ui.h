@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/ui/popups/base_unlock_mode_popup.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel {
 
@@ -9,7 +10,7 @@ namespace Varnel {
 // interstitial break; Close keeps the player in the endless mode.
 class UnlockChallengeModePopupUI : public BaseUnlockModePopup {
   public:
-    static constexpr const char* IDENTIFIER = "Popup/UnlockChallengeModePopupUI";
+    static constexpr const char* IDENTIFIER = ViewIds::UNLOCK_CHALLENGE_MODE_POPUP_UI;
     static UnlockChallengeModePopupUI* Build(engine::GameObject& root);
 
     void OnButtonOkClicked();

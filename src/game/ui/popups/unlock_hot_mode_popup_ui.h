@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/ui/popups/base_unlock_mode_popup.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel {
 
@@ -12,7 +13,7 @@ namespace Varnel {
 // on); Close closes it, then hands false.
 class UnlockHotModePopupUI : public BaseUnlockModePopup {
   public:
-    static constexpr const char* IDENTIFIER = "Popup/UnlockHotModePopupUI";
+    static constexpr const char* IDENTIFIER = ViewIds::UNLOCK_HOT_MODE_POPUP_UI;
     static UnlockHotModePopupUI* Build(engine::GameObject& root);
 
     void SetData(std::function<void(bool)> callback) { _callback = std::move(callback); }

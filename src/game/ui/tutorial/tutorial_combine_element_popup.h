@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "framework/views/base_ui_view.h"
+#include "game/ui/view_ids.h"
 
 namespace engine {
 class GameObject;
@@ -28,7 +29,7 @@ class ElementObject;
 // Positions are play field world units (y up); the hand is drawn at their canvas points.
 class TutorialCombineElementPopup : public Korvane::BaseUIView {
   public:
-    static constexpr const char* IDENTIFIER = "Popup/TutorialCombineElementPopup";
+    static constexpr const char* IDENTIFIER = ViewIds::TUTORIAL_COMBINE_ELEMENT_POPUP;
     static constexpr double MOVE_SECONDS = 2.0;
     static constexpr double FADE_SECONDS = 0.5;
 

@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "framework/views/base_ui_view.h"
+#include "game/ui/view_ids.h"
 
 namespace engine {
 class Button;
@@ -24,7 +25,7 @@ class LibraryMenu;
 // which hands over to the endless screen's tap tutorial.
 class TutorialLibraryPopup : public Korvane::BaseUIView {
   public:
-    static constexpr const char* IDENTIFIER = "Popup/TutorialLibraryPopup";
+    static constexpr const char* IDENTIFIER = ViewIds::TUTORIAL_LIBRARY_POPUP;
     static constexpr int NEXT_TUTORIAL_INDEX = 2;
 
     static TutorialLibraryPopup* Build(engine::GameObject& root);
