@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "boot/required_managers.h"
 #include "boot/save_stress.h"
 #include "engine/core/runtime.h"
 #include "engine/log.h"
@@ -85,10 +86,11 @@ void MainManager::OnDestroy() {
 }
 
 engine::Routine MainManager::CRLoadGame(engine::Handle<MainManager> self) {
-    // 1. The loading view.
-    if (Korvane::UIManager* views = Korvane::UIManager::I()) {
-        self->_loadingUI = views->Open<LoadingUI>(LoadingUI::IDENTIFIER);
+    // 1. The loading view, once every required manager is known to be there.
+    if (!self->HasRequiredManagers()) {
+        co_return;
     }
+    self->_loadingUI = Korvane::UIManager::I()->Open<LoadingUI>(LoadingUI::IDENTIFIER);
     co_await engine::NextFrame();
 
     // 2. Debug console, pools.
@@ -136,6 +138,23 @@ engine::Routine MainManager::CRLoadGame(engine::Handle<MainManager> self) {
     } else {
         done();
     }
+}
+
+bool MainManager::HasRequiredManagers() {
+    std::vector<std::string> missing = MissingRequiredManagers(FirstSceneManagers());
+    for (std::string& name : MissingRequiredManagers(MainSceneManagers())) {
+        missing.push_back(std::move(name));
+    }
+    if (missing.empty()) {
+        return true;
+    }
+    if (Korvane::UIManager* views = Korvane::UIManager::I()) {
+        if (LoadingUI* loading = views->Open<LoadingUI>(LoadingUI::IDENTIFIER)) {
+            loading->ShowProblem(CONTENT_MISSING_TEXT);
+        }
+    }
+    engine::Runtime::Current()->SetExitCode(CONTENT_MISSING_EXIT_CODE);
+    return false;
 }
 
 bool MainManager::LoadContent() {

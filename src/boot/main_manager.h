@@ -25,7 +25,8 @@ class MainManager : public Korvane::SingletonMono<MainManager> {
     // The bar's fill time when no remote configuration is up (its built-in default).
     static constexpr int DEFAULT_LOAD_SECONDS = 6;
     // Shown on the loading view when the content tables are missing or hold no starting
-    // elements; headless runs then end with CONTENT_MISSING_EXIT_CODE.
+    // elements, or a required manager is missing (a broken install either way);
+    // headless runs then end with CONTENT_MISSING_EXIT_CODE.
     static constexpr const char* CONTENT_MISSING_TEXT =
         "Some of the game's files are missing.\nPlease reinstall Elemix: your progress is safe.";
     static constexpr int CONTENT_MISSING_EXIT_CODE = 1;
@@ -51,6 +52,9 @@ class MainManager : public Korvane::SingletonMono<MainManager> {
 
   private:
     static engine::Routine CRLoadGame(engine::Handle<MainManager> self);
+    // Every required manager of both scenes is there; otherwise false (each missing one
+    // logged, the problem shown on the loading view when there are views, exit code set).
+    bool HasRequiredManagers();
     // Loads the content tables. False (logged, shown, exit code set) when they hold no
     // starting elements: no player may then be made or saved, since a record built from
     // an empty catalogue would replace the player's progress.

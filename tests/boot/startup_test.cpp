@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,6 +37,7 @@
 #include "services/notifications/local_date_time.h"
 #include "services/notifications/notification_manager.h"
 #include "services/remote_config/remote_config_control.h"
+#include "support/log_lines.h"
 
 namespace Varnel {
 namespace {
@@ -216,6 +218,54 @@ TEST_F(StartupTest, WithoutContentNoPlayerIsMadeOrSavedAndTheLoadingViewSaysWhy)
     EXPECT_EQ(loading->Caption(), MainManager::CONTENT_MISSING_TEXT);
     EXPECT_NE(log.find("Start-up stopped"), std::string::npos) << log;
     EXPECT_EQ(SaveFileText(), saved);
+}
+
+// A build that lost a manager the game cannot run without stops at once and says so,
+// rather than failing later in some screen; one that lacks an optional one runs on.
+TEST_F(StartupTest, AMissingRequiredManagerStopsStartUpBeforeAnythingIsLoadedOrSaved) {
+    struct Case {
+        const char* removed;
+        bool stops;
+    };
+    for (const Case c : {Case{"UserData", true}, Case{"GameSound", true},
+                         Case{"TriedPairMemory", false}, Case{"VibrationManager", false}}) {
+        SCOPED_TRACE(c.removed);
+        engine::Log::StartCapture();
+        Launch(0);
+        // "Main" as the game builds it, minus one manager.
+        rt->RegisterScene(MAIN_SCENE, [removed = std::string(c.removed)](engine::Scene& scene) {
+            BuildMainScene();
+            engine::Runtime& now = *engine::Runtime::Current();
+            for (const auto& root : scene.Roots()) {
+                if (root->name() == removed) {
+                    now.Destroy(root.get());
+                }
+            }
+            // Start-up begins once the removed one is really gone (at the frame's end).
+            now.dispatcher().Post([] {
+                engine::Runtime::Current()->CreateGameObject("MainManager")->AddComponent<MainManager>();
+            });
+        });
+        RunUntilHome(6.0);
+        rt->NotifyQuit();
+        const std::string log = engine::Log::StopCapture();
+
+        EXPECT_EQ(IsHomeOpen(), !c.stops);
+        if (c.stops) {
+            EXPECT_THAT(test_support::ErrorLines(log),
+                        ::testing::ElementsAre(::testing::HasSubstr(
+                            std::string("required manager ") + c.removed + " is missing")));
+            EXPECT_EQ(rt->ExitCode(), MainManager::CONTENT_MISSING_EXIT_CODE);
+            EXPECT_FALSE(std::filesystem::exists(dataDir / "Save" / Korvane::SaveManager::SAVE_NAME))
+                << "nothing was saved";
+        } else {
+            EXPECT_THAT(test_support::ErrorLines(log), ::testing::IsEmpty());
+            EXPECT_NE(log.find(std::string("running without ") + c.removed), std::string::npos);
+        }
+        rt.reset();
+        Korvane::SaveManager::UseStore(nullptr);
+        std::filesystem::remove_all(dataDir);
+    }
 }
 
 TEST_F(StartupTest, LosingTheConnectionOpensTheNoConnectionPopupAndRegainingItClosesIt) {
