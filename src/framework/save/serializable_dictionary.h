@@ -4,7 +4,7 @@
 #include <utility>
 
 #include <tsl/ordered_map.h>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "framework/save/save_value.h"
 

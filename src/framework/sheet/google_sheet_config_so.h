@@ -5,14 +5,15 @@
 #include <utility>
 #include <vector>
 
-#include "framework/sheet/google_sheet_helper.h"
-#include "framework/sheet/sheet_row.h"
+#include "framework/sheet/sheet_field.h"
 
 namespace Korvane {
 
 // Base of an authored table whose rows are maintained in an online spreadsheet tab.
 // The rows are copied in at authoring time (Sync); the running game only reads `_datas`.
-// T describes its columns with a static SheetFields() list (see sheet_row.h).
+// T describes its columns with a static SheetFields() list (see sheet_field.h).
+// Reading the table needs only this header; syncing it (OpenSheet, Sync, SyncRuntime)
+// needs google_sheet_config_sync.h, which brings the JSON parser along.
 template <class T>
 class GoogleSheetConfigSO {
   public:
@@ -26,27 +27,14 @@ class GoogleSheetConfigSO {
     virtual ~GoogleSheetConfigSO() = default;
 
     // Opens the tab's editing page in the system browser.
-    void OpenSheet() const { GoogleSheetHelper::OpenSheetInBrowser(_sheetId, _gridId); }
+    void OpenSheet() const;
 
     // Downloads the tab, refreshes the cache files and stores the rows. False (rows and
     // caches left as they were) when the download or the conversion failed.
-    bool Sync() {
-        return GoogleSheetHelper::GetConfig<T>(
-            _sheetId, _gridId, [this](std::vector<T> rows) { OnSynced(std::move(rows)); },
-            _tsvCachePath, _jsonCachePath);
-    }
+    bool Sync();
 
     // Like Sync without cache files; `callback` (if given) runs after the rows are stored.
-    bool SyncRuntime(std::function<void()> callback = {}) {
-        return GoogleSheetHelper::GetConfig<T>(_sheetId, _gridId,
-                                               [this, &callback](std::vector<T> rows) {
-                                                   OnSynced(std::move(rows));
-                                                   if (callback) {
-                                                       callback();
-                                                   }
-                                               },
-                                               {}, {});
-    }
+    bool SyncRuntime(std::function<void()> callback = {});
 
     virtual void OnSynced(std::vector<T> googleSheetData) { _datas = std::move(googleSheetData); }
 

@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "framework/sheet/google_sheet_config_so.h"
-#include "framework/sheet/sheet_row.h"
+#include "framework/sheet/sheet_field.h"
 #include "game/content/element_info.h"
 
 namespace Varnel {

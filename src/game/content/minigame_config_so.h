@@ -6,7 +6,7 @@
 
 #include <tsl/ordered_map.h>
 #include "framework/sheet/google_sheet_config_so.h"
-#include "framework/sheet/sheet_row.h"
+#include "framework/sheet/sheet_field.h"
 
 namespace Varnel {
 

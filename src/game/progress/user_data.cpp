@@ -1,5 +1,7 @@
 #include "game/progress/user_data.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -54,6 +56,10 @@ bool UserData::UnlockPackNewElement(const std::vector<std::string>& idList) {
     }
     OnNewElementUnlockedByPack.Invoke();
     return true;
+}
+
+nlohmann::ordered_json UserData::GetData() const {
+    return _saveData;
 }
 
 void UserData::SaveRecipe(const std::string& resultId, const std::string& id1,

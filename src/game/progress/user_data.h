@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/class_event.h"
 #include "engine/core/event.h"
@@ -89,7 +89,7 @@ class UserData : public Korvane::SingletonMono<UserData>,
     std::string SaveKey() const override { return "UserData"; }
     bool DataChanged() const override { return _dataChanged; }
     void SetDataChanged(bool changed) override { _dataChanged = changed; }
-    nlohmann::ordered_json GetData() const override { return _saveData; }
+    nlohmann::ordered_json GetData() const override;
     // The empty text, or one that is not a readable record (logged), makes a new player:
     // the starting elements, score 0, name "Player". Always marks the record changed, so
     // the first save after start writes. False for a text it could not read.

@@ -1,5 +1,7 @@
 #include "game/progress/user_save_data.h"
 
+#include <nlohmann/json.hpp>
+
 #include "framework/save/save_value.h"
 
 namespace Varnel {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <random>
 #include <thread>
+#include <nlohmann/json.hpp>
 
 #include "engine/log.h"
 #include "save_fixture.h"

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "engine/files/fault_injecting_file_system.h"
 #include "engine/files/scratch_folder.h"

@@ -1,6 +1,7 @@
 #include "framework/save/save_manager.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/runtime.h"
 #include "save_fixture.h"

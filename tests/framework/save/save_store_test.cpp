@@ -1,6 +1,7 @@
 #include "framework/save/save_store.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/log.h"
 #include "framework/save/serializable_dictionary.h"

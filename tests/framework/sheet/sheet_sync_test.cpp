@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/log.h"
-#include "framework/sheet/google_sheet_config_so.h"
+#include "framework/sheet/google_sheet_config_sync.h"
 #include "framework/sheet/google_sheet_helper.h"
 #include "sheet_test_files.h"
 #include "support/loopback_http_server.h"
