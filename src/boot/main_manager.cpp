@@ -148,6 +148,7 @@ bool MainManager::HasRequiredManagers() {
     if (missing.empty()) {
         return true;
     }
+    // The views may be the missing part.
     if (Korvane::UIManager* views = Korvane::UIManager::I()) {
         if (LoadingUI* loading = views->Open<LoadingUI>(LoadingUI::IDENTIFIER)) {
             loading->ShowProblem(CONTENT_MISSING_TEXT);
@@ -205,9 +206,7 @@ void MainManager::FinishStartup() {
     if (LoadingUI* loading = _loadingUI.Get()) {
         loading->CloseSelf(true);
     }
-    if (Korvane::UIManager* views = Korvane::UIManager::I()) {
-        views->Open(HOME_MENU);
-    }
+    Korvane::UIManager::I()->Open(HOME_MENU);
     engine::Log::Info("Start-up finished: home screen open at frame ",
                       engine::Runtime::Current()->clock().FrameCount());
     OnStartupFinished.Invoke();

@@ -12,7 +12,7 @@ namespace Varnel {
 // with a clear message when it is missing; code that runs after start-up may take it
 // as there (no guard).
 // Optional: a build or platform may run without it (the ad and analytics services,
-// haptics, the extras of the play record). The rule for an absent one is the same
+// sound, haptics, the extras of the play record). The rule for an absent one is the same
 // everywhere: whatever would have used it does nothing, silently.
 struct ManagerEntry {
     const char* name;

@@ -227,8 +227,8 @@ TEST_F(StartupTest, AMissingRequiredManagerStopsStartUpBeforeAnythingIsLoadedOrS
         const char* removed;
         bool stops;
     };
-    for (const Case c : {Case{"UserData", true}, Case{"GameSound", true},
-                         Case{"TriedPairMemory", false}, Case{"VibrationManager", false}}) {
+    for (const Case c : {Case{"UserData", true}, Case{"MinigameSaveData", true},
+                         Case{"GameSound", false}, Case{"TriedPairMemory", false}}) {
         SCOPED_TRACE(c.removed);
         engine::Log::StartCapture();
         Launch(0);

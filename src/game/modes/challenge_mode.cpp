@@ -137,9 +137,7 @@ void ChallengeMode::OnCombineSuccess(ElementObject* element1, ElementObject* ele
     if (!IsTargetElement(id)) {
         return;  // crafted for this attempt only
     }
-    if (UserData* user = UserData::I()) {
-        user->SaveRecipe(id, element1->Id(), element2->Id());
-    }
+    UserData::I()->SaveRecipe(id, element1->Id(), element2->Id());
     WinGame();
 }
 
@@ -147,9 +145,7 @@ void ChallengeMode::OnCombineSuccess(ElementObject* element1, ElementObject* ele
 
 void ChallengeMode::StartCountdown() {
     PauseCountdown();
-    if (GameManager* manager = GameManager::I()) {
-        manager->CurGameMode = EGameMode::Challenge;
-    }
+    GameManager::I()->CurGameMode = EGameMode::Challenge;
     _countdown = StartRoutine(Countdown());
 }
 
@@ -215,9 +211,7 @@ void ChallengeMode::WinGame() {
     if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
         analytics->LogPassChallengeEvent(std::to_string(level));
     }
-    if (MinigameSaveData* progress = MinigameSaveData::I()) {
-        progress->SetCurLevel(level + 1);
-    }
+    MinigameSaveData::I()->SetCurLevel(level + 1);
     OptionalViews::Open(ModeViews::CHALLENGE_MODE_WIN_POPUP);
     ViewCalls::LoadBannerAds(false);
 }

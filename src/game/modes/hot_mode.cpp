@@ -25,9 +25,7 @@ void HotMode::Init() {
     } else {
         engine::Log::Error("HotMode: there is no hot craft level ", manager->CurLevel());
     }
-    if (GameManager* game = GameManager::I()) {
-        game->CurGameMode = EGameMode::HotMode;
-    }
+    GameManager::I()->CurGameMode = EGameMode::HotMode;
 }
 
 void HotMode::OnEnter() {

@@ -137,9 +137,7 @@ void ChallengeModeMenuUI::SetData(bool isPlayAnimation) {
         engine::Log::Error("Challenge screen: no challenge is being played");
         return;
     }
-    if (GameManager* manager = GameManager::I()) {
-        manager->CurGameMode = EGameMode::Challenge;
-    }
+    GameManager::I()->CurGameMode = EGameMode::Challenge;
     const ChallengeMode::ChallengeSessionData& session = mode->SessionData();
     const GameManager* manager = GameManager::I();
     const ElementInfo* target =

@@ -36,9 +36,7 @@ bool IsHotModeOfferDue() {
 }
 
 void MarkHotModeUnlocked() {
-    if (HotModeSaveData* hot = HotModeSaveData::I()) {
-        hot->SetIsUnlockMode(true);
-    }
+    HotModeSaveData::I()->SetIsUnlockMode(true);
 }
 
 }  // namespace
@@ -165,11 +163,10 @@ void ChallengeModeWinPopupUI::AcceptHotMode(engine::Handle<Korvane::BaseUIView> 
     // The lock's key only: never read through.
     const engine::Object* lockHolder = offerPopup.Get();
     ChallengeExit::LeaveTo(*this, screen, [offerPopup, lockHolder] {
-        if (Korvane::UIManager* manager = Korvane::UIManager::I()) {
-            manager->EnableInteract(lockHolder, false);
-            if (offerPopup) {
-                manager->Close(offerPopup.Get());
-            }
+        Korvane::UIManager* manager = Korvane::UIManager::I();
+        manager->EnableInteract(lockHolder, false);
+        if (offerPopup) {
+            manager->Close(offerPopup.Get());
         }
         MarkHotModeUnlocked();
     });

@@ -207,9 +207,7 @@ void EndlessMenu::OnOpen() {
     CheckTutorial();
     // A bubble left mid-flight when the screen last closed starts over with the cycle.
     OnEndShowNewElement();
-    if (GameManager* manager = GameManager::I()) {
-        manager->StartNewElement();
-    }
+    GameManager::I()->StartNewElement();
 }
 
 void EndlessMenu::OnClose() {
@@ -329,9 +327,7 @@ void EndlessMenu::OnButtonNewElementClicked() {
 }
 
 void EndlessMenu::GrantNewElement() {
-    if (GameManager* manager = GameManager::I()) {
-        manager->ForceEndNewElement(true);
-    }
+    GameManager::I()->ForceEndNewElement(true);
     const std::string id = _idNewElement;
     if (id.empty()) {
         return;
@@ -345,9 +341,7 @@ void EndlessMenu::GrantNewElement() {
         analytics->LogElementUnlockEvent(std::to_string(user->ElementsUnlocked().size()));
     }
     auto unlock = [id] {
-        if (UserData* record = UserData::I()) {
-            record->UnlockNewElement(id, false);
-        }
+        UserData::I()->UnlockNewElement(id, false);
         if (MinigameSaveData* challenge = MinigameSaveData::I();
             challenge && challenge->TryUnlockMinigame()) {
             OpenView(UNLOCK_CHALLENGE_MODE_POPUP);

@@ -75,10 +75,9 @@ void EndlessMenuTutorial::OnEnable() {
 }
 
 void EndlessMenuTutorial::OnTutorialTileTapped() {
-    if (UserData* user = UserData::I()) {
-        user->SetTutorialIndex(Define::END_TUTORIAL_INDEX);
-        user->SetDataChanged(true);
-    }
+    UserData* user = UserData::I();
+    user->SetTutorialIndex(Define::END_TUTORIAL_INDEX);
+    user->SetDataChanged(true);
     gameObject()->SetActive(false);
 }
 

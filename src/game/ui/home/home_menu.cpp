@@ -52,9 +52,7 @@ void HomeMenu::OnClose() {
 void HomeMenu::Init() {
     RefreshLocks();
     CheckTutorial();
-    if (GameManager* game = GameManager::I()) {
-        game->CurGameMode = EGameMode::None;
-    }
+    GameManager::I()->CurGameMode = EGameMode::None;
 }
 
 void HomeMenu::CheckTutorial() {

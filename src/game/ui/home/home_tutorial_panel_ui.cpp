@@ -79,13 +79,9 @@ void HomeTutorialPanelUI::OnClickEndless() {
         ModeEntry::ShowToast(ModeEntry::COMING_SOON_TOAST);
         return;
     }
-    if (UserData* user = UserData::I()) {
-        user->SetTutorialIndex(1);
-    }
+    UserData::I()->SetTutorialIndex(1);
     ModeEntry::LoadGameScene(*this, this, [] {
-        if (Korvane::UIManager* views = Korvane::UIManager::I()) {
-            views->Close(HomeMenu::IDENTIFIER, false);
-        }
+        Korvane::UIManager::I()->Close(HomeMenu::IDENTIFIER, false);
         ModeEntry::ChangeGameMode(EGameMode::Endless);
     });
 }

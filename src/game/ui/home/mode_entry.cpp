@@ -53,9 +53,7 @@ bool LoadGameScene(engine::Component& host, const engine::Object* lockHolder,
         views->DisableInteract(lockHolder);
     }
     auto completed = [lockHolder, onLoaded = std::move(onLoaded)] {
-        if (Korvane::UIManager* manager = Korvane::UIManager::I()) {
-            manager->EnableInteract(lockHolder, false);
-        }
+        Korvane::UIManager::I()->EnableInteract(lockHolder, false);
         if (onLoaded) {
             onLoaded();
         }

@@ -57,9 +57,7 @@ void OpenChallengeUnlockIfDue() {
     if (!minigame || !minigame->TryUnlockMinigame()) {
         return;
     }
-    if (Korvane::UIManager* views = Korvane::UIManager::I()) {
-        views->Open(UnlockChallengeModePopupUI::IDENTIFIER);
-    }
+    Korvane::UIManager::I()->Open(UnlockChallengeModePopupUI::IDENTIFIER);
 }
 
 }  // namespace
@@ -232,9 +230,7 @@ void FivePackElementPopupUI::OnButtonNoThanksClicked() {
 }
 
 void FivePackElementPopupUI::GrantPack() {
-    if (UserData* user = UserData::I()) {
-        user->UnlockPackNewElement(_elementIdList);
-    }
+    UserData::I()->UnlockPackNewElement(_elementIdList);
     CloseSelf(false);
     OpenChallengeUnlockIfDue();
 }

@@ -151,9 +151,7 @@ void ProfilePopup::OnClickClose() {
 }
 
 void ProfilePopup::OnChangeName(const std::string& name) {
-    if (UserData* user = UserData::I()) {
-        user->UpdatePlayerName(name);
-    }
+    UserData::I()->UpdatePlayerName(name);
 }
 
 const std::string& ProfilePopup::ScoreText() const {

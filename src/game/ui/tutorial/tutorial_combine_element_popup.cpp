@@ -104,9 +104,7 @@ void TutorialCombineElementPopup::OnDeleteElement(ElementObject* piece) {
 
 void TutorialCombineElementPopup::OnCombineElement() {
     CloseSelf(false);
-    if (Korvane::UIManager* views = Korvane::UIManager::I()) {
-        views->Open(TutorialLibraryPopup::IDENTIFIER);
-    }
+    Korvane::UIManager::I()->Open(TutorialLibraryPopup::IDENTIFIER);
 }
 
 void TutorialCombineElementPopup::KillAnimations() {

@@ -121,17 +121,13 @@ void TutorialLibraryPopup::OnOpen() {
 }
 
 void TutorialLibraryPopup::OnClose() {
-    if (UserData* user = UserData::I()) {
-        user->SetTutorialIndex(NEXT_TUTORIAL_INDEX);
-    }
+    UserData::I()->SetTutorialIndex(NEXT_TUTORIAL_INDEX);
 }
 
 void TutorialLibraryPopup::OnButtonLibraryClicked() {
     _currentStep += 1;
     ViewCalls::PlayClickSound();
-    if (Korvane::UIManager* views = Korvane::UIManager::I()) {
-        _libraryMenu = views->Open<LibraryMenu>(LibraryMenu::IDENTIFIER);
-    }
+    _libraryMenu = Korvane::UIManager::I()->Open<LibraryMenu>(LibraryMenu::IDENTIFIER);
     if (_imgFadeBG) {
         _imgFadeBG->color = _imgFadeBG->color.WithAlpha(0.0f);
     }

@@ -7,6 +7,7 @@
 
 #include "framework/views/ui_manager.h"
 #include "game/content/all_config.h"
+#include "game/playfield/game_manager.h"
 #include "game/progress/hot_mode_save_data.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/user_data.h"
@@ -30,6 +31,7 @@ TEST(HomeGallery, WritesTheNewAndTheReturningPlayersHomeScreen) {
         user->SetData("");
         rt.CreateGameObject("MinigameSaveData")->AddComponent<MinigameSaveData>()->SetData("");
         rt.CreateGameObject("HotModeSaveData")->AddComponent<HotModeSaveData>()->SetData("");
+        rt.CreateGameObject("GameManager")->AddComponent<GameManager>();
 
         auto* home = stage.Views().Open<HomeMenu>(HomeMenu::IDENTIFIER);
         ASSERT_NE(home, nullptr);
