@@ -107,17 +107,15 @@ void MissionCompletePopupUI::OnOpen() {
     StopMotion();
     const engine::Handle<MissionCompletePopupUI> self(this);
     if (engine::RectTransform* arrow = _rtArrow.Get()) {
-        _arrowTween = engine::DOAnchorPosX(arrow, END_ARROW_POS_X, ARROW_SWEEP_SECONDS)
-                          ->SetLoops(-1, engine::LoopType::Yoyo)
-                          .OnUpdate([self] {
-                              if (MissionCompletePopupUI* popup = self.Get()) {
-                                  if (engine::Text* amount = popup->_txtAdsAmount.Get()) {
-                                      amount->SetText(FormatNumber(
-                                          static_cast<float>(popup->GetRewardAmount())));
-                                  }
-                              }
-                          })
-                          .Handle();
+        auto sweep = engine::DOAnchorPosX(arrow, END_ARROW_POS_X, ARROW_SWEEP_SECONDS);
+        sweep->SetLoops(-1, engine::LoopType::Yoyo).OnUpdate([self] {
+            if (MissionCompletePopupUI* popup = self.Get()) {
+                if (engine::Text* amount = popup->_txtAdsAmount.Get()) {
+                    amount->SetText(FormatNumber(static_cast<float>(popup->GetRewardAmount())));
+                }
+            }
+        });
+        _arrowTween = sweep->Handle();
     }
     if (engine::Text* amount = _txtAmount.Get()) {
         amount->SetText(FormatNumber(static_cast<float>(BASE_REWARD)));

@@ -151,29 +151,29 @@ void TutorialCombineElementPopup::PlaySecondPhase() {
     }
     engine::Handle<TutorialCombineElementPopup> self(this);
     auto progress = std::make_shared<float>(0.0f);
-    _tweener = engine::DOFloat(
-                   _tfHand.Get(), [progress] { return *progress; },
-                   [self, progress, start = _startPos_2](float t) {
-                       *progress = t;
-                       TutorialCombineElementPopup* view = self.Get();
-                       const engine::Tween* tween = view ? view->_tweener.Get() : nullptr;
-                       if (!tween) {
-                           return;
-                       }
-                       const double duration = tween->Duration();
-                       const long loop = static_cast<long>(std::floor(tween->Elapsed() / duration));
-                       if (loop != view->_loopIndex) {
-                           view->_loopIndex = loop;
-                           engine::Vec2 end;
-                           if (view->TargetPosition(end)) {
-                               view->_loopEnd = end;
-                           }
-                       }
-                       view->SetHandWorld(Lerp(start, view->_loopEnd, t));
-                   },
-                   1.0f, MOVE_SECONDS)
-                   ->SetLoops(-1, engine::LoopType::Restart)
-                   .Handle();
+    auto tween = engine::DOFloat(
+        _tfHand.Get(), [progress] { return *progress; },
+        [self, progress, start = _startPos_2](float t) {
+            *progress = t;
+            TutorialCombineElementPopup* view = self.Get();
+            const engine::Tween* loopTween = view ? view->_tweener.Get() : nullptr;
+            if (!loopTween) {
+                return;
+            }
+            const double duration = loopTween->Duration();
+            const long loop = static_cast<long>(std::floor(loopTween->Elapsed() / duration));
+            if (loop != view->_loopIndex) {
+                view->_loopIndex = loop;
+                engine::Vec2 end;
+                if (view->TargetPosition(end)) {
+                    view->_loopEnd = end;
+                }
+            }
+            view->SetHandWorld(Lerp(start, view->_loopEnd, t));
+        },
+        1.0f, MOVE_SECONDS);
+    tween->SetLoops(-1, engine::LoopType::Restart);
+    _tweener = tween->Handle();
 }
 
 bool TutorialCombineElementPopup::TargetPosition(engine::Vec2& position) const {
