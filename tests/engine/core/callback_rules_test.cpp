@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -357,6 +358,26 @@ const std::vector<RuleCase>& Cases() {
              s.Frame();
          },
          {"child step", kFrameEnd}},
+
+        {"a sequence callback may complete its sequence: it fires once, children end",
+         [](Stage& s) {
+             auto value = std::make_shared<float>(0.0f);
+             TweenPtr child = DOFloat(
+                 nullptr, [value] { return *value; }, [value](float v) { *value = v; }, 1.0f, 1.0);
+             child->SetEase(Ease::Linear);
+             auto sequence = NewSequence();
+             sequence->InsertCallback(0.25, [&s, seq = sequence.get()] {
+                 s.Note("callback");
+                 seq->Complete();
+             });
+             sequence->Insert(0.0, child);
+             s.Frame();
+             s.Frame();
+             s.Frame();
+             s.Note("child at " + std::to_string(*value));
+             s.Note(sequence->IsComplete() ? "complete" : "running");
+         },
+         {kFrameEnd, kFrameEnd, "callback", kFrameEnd, "child at 1.000000", "complete"}},
 
         // --- events --------------------------------------------------------------
         {"a listener removed during a raise is not called",
