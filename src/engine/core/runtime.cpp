@@ -113,7 +113,7 @@ void Runtime::Frame(double realDelta, const std::function<void(Input&)>& feedInp
         --walking_;
     }
     if (draw) {
-        GuardedCall("Draw", draw);
+        GuardedCall("Draw", [&draw] { draw(); });
     }
 
     routines_.TickEndOfFrame();
