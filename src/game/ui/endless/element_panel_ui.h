@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/class_event.h"
+#include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/event_subscriptions.h"
 #include "engine/core/object.h"
