@@ -7,7 +7,8 @@
 namespace engine {
 
 // Actions posted from any thread, run on the main thread once per frame (in posting
-// order). Actions posted while the queue is drained run on the next frame.
+// order). An action may post more (from any thread): those run on the next frame. An
+// action that throws is logged and the rest still run.
 class MainThreadDispatcher {
   public:
     void Post(std::function<void()> action);

@@ -9,9 +9,14 @@
 
 namespace engine {
 
-// A multicast event. Subscribing returns a token to unsubscribe with. Listeners may
-// subscribe or unsubscribe (themselves included) while the event is being raised:
-// the raise walks a snapshot, and a listener removed meanwhile is not called.
+// A multicast event. Subscribing returns a token to unsubscribe with (or keep the
+// listener in an EventSubscriptions, which removes it when it goes).
+//
+// While the event is being raised, listeners may subscribe, unsubscribe (themselves
+// included) and Clear: the raise walks a snapshot, a listener removed meanwhile is not
+// called and one added meanwhile waits for the next raise. A listener may raise the event
+// again. It must not destroy the event itself. A listener that throws ends the raise and
+// the exception goes on to the code that raised it.
 template <class... Args>
 class Event {
   public:

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/core/game_object.h"
+#include "engine/core/guarded_call.h"
 #include "engine/core/input.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ GameObject* FindHandlerObject(GameObject* start) {
 
 // Calls every live handler of type H on `target`; the handlers may change the tree.
 template <class H, class Call>
-void Send(GameObject* target, Call call) {
+void Send(const char* what, GameObject* target, Call call) {
     if (!target) {
         return;
     }
@@ -36,7 +37,7 @@ void Send(GameObject* target, Call call) {
     }
     for (const auto& h : handlers) {
         if (Component* c = h.Get(); c && c->IsActiveAndEnabled()) {
-            call(*dynamic_cast<H*>(c));
+            GuardedCall(what, [&] { call(*dynamic_cast<H*>(c)); });
         }
     }
 }
@@ -71,20 +72,19 @@ GameObject* EventSystem::TopmostAt(Vec2 canvasPoint) const {
 }
 
 void EventSystem::Process(const Input& input) {
-    if (!enabled) {
-        if (pressed_ && input.PointerReleasedThisFrame()) {
-            pressed_ = false;  // a press that began before the lock ends quietly
-        }
-        return;
-    }
-    if (input.PointerPressedThisFrame() && !pressed_) {
+    // `enabled` is read before each step: a handler that locks touch stops what follows.
+    if (enabled && input.PointerPressedThisFrame() && !pressed_) {
         Press(input.PointerPosition());
     }
-    if (pressed_ && input.PointerMovedThisFrame()) {
+    if (enabled && pressed_ && input.PointerMovedThisFrame()) {
         Move(input.PointerPosition());
     }
     if (pressed_ && input.PointerReleasedThisFrame()) {
-        Release(input.PointerPosition());
+        if (enabled) {
+            Release(input.PointerPosition());
+        } else {
+            pressed_ = false;  // a press that began before the lock ends quietly
+        }
     }
 }
 
@@ -102,7 +102,8 @@ void EventSystem::Press(Vec2 position) {
         dragTarget = FindHandlerObject<IBeginDragHandler>(hit);
     }
     data_.pointerDrag = dragTarget;
-    Send<IPointerDownHandler>(downTarget, [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
+    Send<IPointerDownHandler>("OnPointerDown", downTarget,
+                              [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
 }
 
 void EventSystem::Move(Vec2 position) {
@@ -114,11 +115,12 @@ void EventSystem::Move(Vec2 position) {
     }
     if (!data_.dragging && Vec2::Distance(position, data_.pressPosition) >= dragThreshold) {
         data_.dragging = true;
-        Send<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data_); });
+        Send<IBeginDragHandler>("OnBeginDrag", drag,
+                                [&](IBeginDragHandler& h) { h.OnBeginDrag(data_); });
     }
     if (data_.dragging) {
         if (GameObject* d = data_.pointerDrag.Get()) {
-            Send<IDragHandler>(d, [&](IDragHandler& h) { h.OnDrag(data_); });
+            Send<IDragHandler>("OnDrag", d, [&](IDragHandler& h) { h.OnDrag(data_); });
         }
     }
 }
@@ -126,15 +128,15 @@ void EventSystem::Move(Vec2 position) {
 void EventSystem::Release(Vec2 position) {
     pressed_ = false;
     data_.position = position;
-    Send<IPointerUpHandler>(data_.pointerPress.Get(),
+    Send<IPointerUpHandler>("OnPointerUp", data_.pointerPress.Get(),
                             [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
     GameObject* underPointer = FindHandlerObject<IPointerClickHandler>(TopmostAt(position));
     if (!data_.dragging && clickTarget_ && clickTarget_.Get() == underPointer) {
-        Send<IPointerClickHandler>(underPointer,
+        Send<IPointerClickHandler>("OnPointerClick", underPointer,
                                    [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
     }
     if (data_.dragging) {
-        Send<IEndDragHandler>(data_.pointerDrag.Get(),
+        Send<IEndDragHandler>("OnEndDrag", data_.pointerDrag.Get(),
                               [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
     }
     data_.dragging = false;

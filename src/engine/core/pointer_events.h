@@ -67,6 +67,12 @@ class Raycaster {
 
 // Turns pointer input into handler calls: down/up/click on the pressed object, begin
 // drag/drag/end drag once the pointer has moved past the drag threshold.
+//
+// Handlers may create, destroy, activate and deactivate objects (their own included),
+// enable and disable components, add and remove raycasters, and set `enabled`: each
+// handler is checked again just before its call, so a component hidden or disabled
+// meanwhile gets no further calls, nor one destroyed in an earlier frame, and a lock
+// stops the steps that follow. A handler that throws is logged; the others still run.
 class EventSystem {
   public:
     void AddRaycaster(Raycaster* raycaster);

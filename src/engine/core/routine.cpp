@@ -270,9 +270,11 @@ bool RoutineScheduler::IsReady(const Entry& e, bool endOfFrame) const {
 }
 
 void RoutineScheduler::Tick() {
+    // Entries are read by index after every call out: wait conditions and resumed
+    // routines may start routines (moving `entries_`) and stop any routine.
     const size_t count = entries_.size();
     for (uint32_t i = 1; i < count; ++i) {
-        Entry& e = entries_[i];
+        const Entry& e = entries_[i];
         if (!e.active || e.stopped || e.onStack > 0) {
             continue;
         }
@@ -280,19 +282,38 @@ void RoutineScheduler::Tick() {
             Stop(RoutineHandle{i, e.generation});
             continue;
         }
-        bool ready = false;
-        try {
-            ready = IsReady(e, false);
-        } catch (const std::exception& ex) {
-            Log::Error("Routine wait condition failed: ", ex.what());
-            Stop(RoutineHandle{i, e.generation});
-            continue;
-        }
-        if (ready) {
-            e.h.promise().wait = WaitRequest{};
+        if (WaitHasEnded(i)) {
+            entries_[i].h.promise().wait = WaitRequest{};
             Resume(i);
         }
     }
+}
+
+bool RoutineScheduler::WaitHasEnded(uint32_t index) {
+    // While its condition runs the routine counts as on the stack, so a condition that
+    // stops its own routine only marks it, and its frame (holding the condition) lives on.
+    ++entries_[index].onStack;
+    bool ended = false;
+    bool failed = false;
+    try {
+        ended = IsReady(entries_[index], false);
+    } catch (const std::exception& ex) {
+        Log::Error("Routine wait condition failed: ", ex.what());
+        failed = true;
+    }
+    Entry& e = entries_[index];
+    --e.onStack;
+    if (failed && !e.stopped) {
+        Stop(RoutineHandle{index, e.generation});
+        return false;
+    }
+    if (e.stopped) {
+        if (e.onStack == 0) {
+            Free(index);
+        }
+        return false;
+    }
+    return ended;
 }
 
 void RoutineScheduler::TickEndOfFrame() {

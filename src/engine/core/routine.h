@@ -126,8 +126,13 @@ inline WaitUntil WaitWhile(std::function<bool()> predicate) {
 }
 
 // Runs every routine of the program. Owned by the runtime; one per runtime.
-// Routines may start and stop routines (their own included) while they run: a stopped
-// routine never resumes, and its frame is freed once it is off the call stack.
+//
+// What a routine step or a wait condition (WaitUntil, WaitWhile) may do while it runs:
+// start routines (they run at once up to their first wait; in the frame step they are
+// first checked on the next frame), stop any routine, its own included, and disable,
+// deactivate or destroy any host, which stops the host's routines. A stopped routine
+// never resumes; its frame is freed once it is off the call stack. A step or a
+// condition that throws ends its routine with an error line.
 class RoutineScheduler {
   public:
     explicit RoutineScheduler(const Clock& clock);
@@ -167,6 +172,9 @@ class RoutineScheduler {
     // Runs the routine until its next wait; returns true if it finished.
     bool Resume(uint32_t index);
     bool IsReady(const Entry& e, bool endOfFrame) const;
+    // Asks the wait of a routine in the frame step; false as well when the wait
+    // condition stopped the routine or failed (which stops it).
+    bool WaitHasEnded(uint32_t index);
     void Finish(uint32_t index);
     void Free(uint32_t index);
     Entry* Find(RoutineHandle handle);

@@ -107,13 +107,13 @@ void Runtime::Frame(double realDelta, const std::function<void(Input&)>& feedInp
         ++walking_;
         for (size_t i = 1; i < live_.size(); ++i) {
             if (Component* c = live_[i]) {
-                c->Render(*renderList_);
+                GuardedCall("Render", [c, this] { c->Render(*renderList_); });
             }
         }
         --walking_;
     }
     if (draw) {
-        draw();
+        GuardedCall("Draw", [&draw] { draw(); });
     }
 
     routines_.TickEndOfFrame();

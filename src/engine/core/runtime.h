@@ -31,7 +31,16 @@ class RenderList;
 //   Render and draw -> end-of-frame routines -> deferred destroys.
 //
 // Components may create, activate, deactivate and destroy objects at any point of the
-// frame; destroyed objects stay readable until the end of the frame.
+// frame; destroyed objects stay readable until the end of the frame. What the hooks may
+// count on:
+// - A component made or enabled during Update starts on the next frame; one enabled by
+//   a Start starts in the same pass. A component disabled before its first frame gets
+//   no Start until it is enabled again, and then one only.
+// - Destroys asked for by OnDestroy hooks are flushed in the same frame.
+// - A hook that throws (Start, Update, LateUpdate, Render, the draw, a scene builder,
+//   and the Awake/OnEnable/OnDisable/OnDestroy of components) is logged with an error
+//   line and the frame goes on: end-of-frame routines and destroys still run.
+// The services run from the frame say in their own headers what their callbacks may do.
 class Runtime {
   public:
     Runtime();

@@ -68,6 +68,8 @@ void Sequence::Apply(float e) {
         }
     }
     const double previous = lastPosition_;
+    // Set first: a callback that completes the sequence plays it on from here, once.
+    lastPosition_ = position;
     // Entries may be appended by callbacks: walk by index.
     for (size_t i = 0; i < entries_.size(); ++i) {
         const Entry& entry = entries_[i];
@@ -77,6 +79,9 @@ void Sequence::Apply(float e) {
             if (crossed || atStart) {
                 auto callback = entry.callback;
                 callback();
+                if (!IsActive()) {
+                    return;  // killed or completed by the callback: this step is over
+                }
             }
             continue;
         }
@@ -87,7 +92,6 @@ void Sequence::Apply(float e) {
         }
         child.ReplayAt(std::clamp(local, 0.0, child.FullDuration()));
     }
-    lastPosition_ = position;
 }
 
 }  // namespace engine

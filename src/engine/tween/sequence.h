@@ -8,8 +8,10 @@
 namespace engine {
 
 // Tweens and callbacks placed on one timeline. Children belong to the sequence once
-// added (they leave the manager) and are driven by the sequence's time; loops of the
-// sequence replay them.
+// added (they leave the manager, and their own handles read as ended) and are driven by
+// the sequence's time; loops of the sequence replay them. Callbacks may append to the
+// sequence and kill or complete it (the step ends there; completing plays every child to
+// its end) or any other tween.
 class Sequence : public Tween {
   public:
     Sequence();

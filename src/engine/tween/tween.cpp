@@ -58,15 +58,17 @@ double Tween::FullDuration() const {
 }
 
 void Tween::Kill(bool complete) {
-    if (!IsActive()) {
+    if (!IsActive() || killing_) {
         return;
     }
+    killing_ = true;
     if (complete && loops_ > 0) {
         Goto(FullDuration());
     }
     if (!complete_) {
         killed_ = true;
     }
+    killing_ = false;
     if (onKill_) {
         auto callback = std::move(onKill_);
         callback();

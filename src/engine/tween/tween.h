@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/tween/ease.h"
+#include "engine/tween/tween_handle.h"
 
 namespace engine {
 
@@ -29,6 +30,12 @@ using TweenPtr = std::shared_ptr<Tween>;
 //
 // Loops: 1 plays once, N plays N times, -1 loops forever. A finished tween calls
 // OnUpdate one last time, then OnComplete, and leaves the manager.
+//
+// The manager owns its tweens: keep the TweenHandle of Handle() across frames,
+//   _move = DOMove(go(), end, 0.2)->SetEase(Ease::OutQuad).Handle();
+//   ...
+//   _move.Kill();  // harmless once the tween has ended
+// Callbacks may kill or complete their own tween or any other, and add tweens.
 class Tween : public std::enable_shared_from_this<Tween> {
   public:
     virtual ~Tween() = default;
@@ -61,6 +68,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
     double FullDuration() const;
     double Elapsed() const { return elapsed_; }
     ObjectId TargetId() const { return target_; }
+    // Its name in the manager that runs it; none before it is added to one.
+    TweenHandle Handle() const { return handle_; }
 
     // A routine wait that ends when this tween completes or is killed.
     WaitUntil AwaitCompletion();
@@ -103,7 +112,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
     bool killed_ = false;
     bool complete_ = false;
     bool inSequence_ = false;
+    bool killing_ = false;  // a callback run by Kill must not kill again
     ObjectId target_;
+    TweenHandle handle_;
     std::function<void()> onUpdate_;
     std::function<void()> onComplete_;
     std::function<void()> onKill_;

@@ -232,7 +232,7 @@ void ScrollList::JumpToDataIndex(int dataIndex, float scrollerOffset, float cell
         return;
     }
     Handle<ScrollList> self(this);
-    tween_ = DOFloat(
+    auto tween = DOFloat(
         gameObject(), [self] { return self ? self->ScrollPosition() : 0.0f; },
         [self](float p) {
             if (self) {
@@ -240,21 +240,19 @@ void ScrollList::JumpToDataIndex(int dataIndex, float scrollerOffset, float cell
             }
         },
         target, tweenTime);
-    tween_->SetEase(ease).SetRealTime();
+    tween->SetEase(ease).SetRealTime();
     if (onComplete) {
-        tween_->OnComplete(std::move(onComplete));
+        tween->OnComplete(std::move(onComplete));
     }
+    tween_ = tween->Handle();
 }
 
 bool ScrollList::IsTweening() const {
-    return tween_ && tween_->IsActive();
+    return tween_.IsActive();
 }
 
 void ScrollList::KillTween() {
-    if (tween_) {
-        tween_->Kill();
-        tween_.reset();
-    }
+    tween_.Kill();
 }
 
 float ScrollList::AxisDelta(Vec2 v) const {

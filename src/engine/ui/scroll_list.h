@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -12,11 +11,11 @@
 #include "engine/core/object.h"
 #include "engine/core/pointer_events.h"
 #include "engine/tween/ease.h"
+#include "engine/tween/tween_handle.h"
 
 namespace engine {
 
 class ScrollList;
-class Tween;
 
 // One recycled cell of a scroll list. Derive to hold the cell's widgets and fill them
 // in the delegate's GetCellView.
@@ -143,7 +142,7 @@ class ScrollList : public Component,
     int lastVisible_ = -1;
     std::map<int, Handle<ScrollCellView>> active_;
     std::map<std::string, std::vector<Handle<ScrollCellView>>> recycled_;
-    std::shared_ptr<Tween> tween_;
+    TweenHandle tween_;
     bool dragging_ = false;
     float velocity_ = 0.0f;
 };

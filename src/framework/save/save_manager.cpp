@@ -48,12 +48,10 @@ void SaveManager::Awake() {
     if (I() != this) {
         return;  // a duplicate, on its way out
     }
-    _runtime = engine::Runtime::Current();
-    _focusToken = _runtime->OnApplicationFocus.Subscribe(
-        [this](bool focused) { OnApplicationFocus(focused); });
-    _pauseToken =
-        _runtime->OnApplicationPause.Subscribe([this](bool paused) { OnApplicationPause(paused); });
-    _quitToken = _runtime->OnApplicationQuit.Subscribe([this] { Save(true); });
+    engine::Runtime* rt = engine::Runtime::Current();
+    _appEvents.Add(rt->OnApplicationFocus, [this](bool focused) { OnApplicationFocus(focused); });
+    _appEvents.Add(rt->OnApplicationPause, [this](bool paused) { OnApplicationPause(paused); });
+    _appEvents.Add(rt->OnApplicationQuit, [this] { Save(true); });
 }
 
 void SaveManager::Start() {
@@ -61,12 +59,7 @@ void SaveManager::Start() {
 }
 
 void SaveManager::OnDestroy() {
-    if (_runtime) {
-        _runtime->OnApplicationFocus.Unsubscribe(_focusToken);
-        _runtime->OnApplicationPause.Unsubscribe(_pauseToken);
-        _runtime->OnApplicationQuit.Unsubscribe(_quitToken);
-        _runtime = nullptr;
-    }
+    _appEvents.Clear();
     SingletonMono<SaveManager>::OnDestroy();
 }
 

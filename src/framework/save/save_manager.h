@@ -3,14 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/event.h"
+#include "engine/core/event_subscriptions.h"
 #include "engine/core/routine.h"
 #include "framework/core/singleton.h"
 #include "framework/save/save_store.h"
-
-namespace engine {
-class Runtime;
-}
 
 namespace Korvane {
 
@@ -65,10 +61,7 @@ class SaveManager : public SingletonMono<SaveManager> {
     float _autoSaveInterval = 5.0f;
     bool _needSaveInterupt = true;
 
-    engine::Runtime* _runtime = nullptr;
-    engine::Event<bool>::Token _focusToken = 0;
-    engine::Event<bool>::Token _pauseToken = 0;
-    engine::Event<>::Token _quitToken = 0;
+    engine::EventSubscriptions _appEvents;  // focus, pause and quit of the runtime
 };
 
 }  // namespace Korvane

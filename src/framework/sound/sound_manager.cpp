@@ -63,7 +63,7 @@ void SoundManager::Awake() {
         auto* sfx =
             gameObject()->AddComponent<engine::AudioSource>(engine::AudioSourceKind::Effect);
         sfx->SetOutput(_sfxMixerGroup);
-        _sfxAudioSources.push_back({sfx, nullptr});
+        _sfxAudioSources.push_back({sfx, {}});
     }
     UpdateMusicMixerVolume();
     UpdateSFXMixerVolume();
@@ -244,7 +244,7 @@ void SoundManager::PlaySound(SourceSlot& slot, const std::shared_ptr<const engin
 void SoundManager::StartFade(SourceSlot& slot, float to, float seconds,
                              std::function<void()> done) {
     engine::Handle<engine::AudioSource> handle = slot.source;
-    slot.fade = engine::DOFloat(
+    auto fade = engine::DOFloat(
         gameObject(), [handle] { return handle ? handle->volume() : 0.0f; },
         [handle](float v) {
             if (handle) {
@@ -252,17 +252,15 @@ void SoundManager::StartFade(SourceSlot& slot, float to, float seconds,
             }
         },
         to, seconds);
-    slot.fade->SetEase(engine::Ease::Linear);
+    fade->SetEase(engine::Ease::Linear);
     if (done) {
-        slot.fade->OnComplete(std::move(done));
+        fade->OnComplete(std::move(done));
     }
+    slot.fade = fade->Handle();
 }
 
 void SoundManager::KillFade(SourceSlot& slot) {
-    if (slot.fade) {
-        slot.fade->Kill(false);
-        slot.fade.reset();
-    }
+    slot.fade.Kill();
 }
 
 // --- saving ----------------------------------------------------------------------------

@@ -11,7 +11,7 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "engine/tween/tween.h"
+#include "engine/tween/tween_handle.h"
 #include "framework/core/singleton.h"
 #include "framework/save/saveable.h"
 #include "framework/sound/sound_play_options.h"
@@ -99,7 +99,7 @@ class SoundManager : public SingletonMono<SoundManager>, public ISaveable {
     // A source with the fade currently running on its volume, if any.
     struct SourceSlot {
         engine::Handle<engine::AudioSource> source;
-        std::shared_ptr<engine::Tween> fade;
+        engine::TweenHandle fade;
     };
 
     static engine::Routine RefreshMixerNextFrame(engine::Handle<SoundManager> manager);

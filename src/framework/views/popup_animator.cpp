@@ -27,14 +27,11 @@ void PopupAnimator::SetTargets(engine::CanvasGroup* fade, engine::GameObject* ca
 }
 
 bool PopupAnimator::IsPlaying() const {
-    return _playing && _playing->IsActive();
+    return _playing.IsActive();
 }
 
 void PopupAnimator::Stop() {
-    if (_playing) {
-        _playing->Kill(false);
-        _playing.reset();
-    }
+    _playing.Kill();
 }
 
 bool PopupAnimator::Play(std::string_view state) {
@@ -66,7 +63,7 @@ bool PopupAnimator::Play(std::string_view state) {
     }
     sequence->SetTarget(gameObject());
     sequence->SetRealTime();
-    _playing = sequence;
+    _playing = sequence->Handle();
     return true;
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/tween/tween_handle.h"
 
 namespace engine {
 class CanvasGroup;
 class GameObject;
-class Sequence;
 }  // namespace engine
 
 namespace Korvane {
@@ -43,7 +42,7 @@ class PopupAnimator : public engine::Component {
 
     engine::Handle<engine::CanvasGroup> _fade;
     engine::Handle<engine::GameObject> _card;
-    std::shared_ptr<engine::Sequence> _playing;
+    engine::TweenHandle _playing;
 };
 
 }  // namespace Korvane

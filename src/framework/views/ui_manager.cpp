@@ -70,7 +70,7 @@ void UIManager::Awake() {
     RegisterSystemDialog();
 
     engine::Runtime* rt = engine::Runtime::Current();
-    _focusToken = rt->OnApplicationFocus.Subscribe([this](bool focused) { _hasFocus = focused; });
+    _appEvents.Add(rt->OnApplicationFocus, [this](bool focused) { _hasFocus = focused; });
     FitCanvasToApp();
 }
 
@@ -92,8 +92,8 @@ void UIManager::CreateLayers() {
 
 void UIManager::OnDestroy() {
     if (I() == this) {
+        _appEvents.Clear();
         if (engine::Runtime* rt = engine::Runtime::Current()) {
-            rt->OnApplicationFocus.Unsubscribe(_focusToken);
             // A lock must not outlive the views it protected.
             if (_interactLock.IsLocked()) {
                 rt->events().enabled = true;

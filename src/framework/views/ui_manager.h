@@ -10,6 +10,7 @@
 
 #include "engine/core/class_event.h"
 #include "engine/core/event.h"
+#include "engine/core/event_subscriptions.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -192,7 +193,7 @@ class UIManager : public SingletonMono<UIManager> {
     InteractionLock _interactLock;
     bool _hasFocus = true;
     bool _followAppScreen = true;
-    engine::Event<bool>::Token _focusToken = 0;
+    engine::EventSubscriptions _appEvents;  // the runtime's focus changes
 };
 
 // The reference canvas (1080x1920) grown along one axis to the screen's shape: a taller

@@ -96,9 +96,6 @@ void ElementObject::Init(const std::string& id) {
     }
     // A piece from the pool may come back with tweens of its last life still bound to it.
     engine::DOKill(gameObject());
-    _tweenScale.reset();
-    _tweenShake.reset();
-    _tweenMove.reset();
     transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     SetActive(_goFXSparkle.Get(), false);
     SetActive(_goFXCannnotMerge.Get(), false);
@@ -164,14 +161,11 @@ void ElementObject::SetActive(engine::GameObject* fx, bool active) {
 }
 
 void ElementObject::KillScaleTween() {
-    if (_tweenScale) {
-        _tweenScale->Kill();
-        _tweenScale.reset();
-    }
+    _tweenScale.Kill();
 }
 
 bool ElementObject::IsShaking() const {
-    return _tweenShake && _tweenShake->IsActive();
+    return _tweenShake.IsActive();
 }
 
 void ElementObject::ResetState() {
@@ -179,8 +173,8 @@ void ElementObject::ResetState() {
     _spriteState = EDragState::Normal;
     _isTargetIngredient = false;
     KillScaleTween();
-    _tweenScale = engine::DOScale(gameObject(), 1.0f, 0.05);
-    _tweenScale->SetEase(engine::Ease::Flash, ONE_FLASH);
+    _tweenScale =
+        engine::DOScale(gameObject(), 1.0f, 0.05)->SetEase(engine::Ease::Flash, ONE_FLASH).Handle();
 }
 
 void ElementObject::StartDrag() {
@@ -189,14 +183,8 @@ void ElementObject::StartDrag() {
         group->sortingLayer = engine::SortingLayer::Dragging;
     }
     _spriteState = EDragState::Dragging;
-    if (_tweenShake) {
-        _tweenShake->Kill();
-        _tweenShake.reset();
-    }
-    if (_tweenMove) {
-        _tweenMove->Kill();
-        _tweenMove.reset();
-    }
+    _tweenShake.Kill();
+    _tweenMove.Kill();
 }
 
 void ElementObject::EndDrag() {
@@ -223,19 +211,18 @@ void ElementObject::SettleClear() {
             controller->KeepClear(self.Get());
         }
     };
-    if (IsShaking()) {
-        _tweenShake->OnComplete(keepClear);
+    if (engine::Tween* shake = _tweenShake.Get()) {
+        shake->OnComplete(keepClear);
     } else {
         keepClear();
     }
 }
 
 void ElementObject::EaseTo(engine::Vec2 position, double seconds) {
-    if (_tweenMove) {
-        _tweenMove->Kill();
-    }
-    _tweenMove = engine::DOMove(gameObject(), {position.x, position.y, 0.0f}, seconds);
-    _tweenMove->SetEase(engine::Ease::OutQuad);
+    _tweenMove.Kill();
+    _tweenMove = engine::DOMove(gameObject(), {position.x, position.y, 0.0f}, seconds)
+                     ->SetEase(engine::Ease::OutQuad)
+                     .Handle();
 }
 
 void ElementObject::TryCombineElement() {
@@ -297,8 +284,8 @@ void ElementObject::PlayIngredientEffect() {
     KillScaleTween();
     transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     _spriteState = EDragState::Dragging;
-    _tweenScale = engine::DOScale(gameObject(), 1.1f, 0.1);
-    _tweenScale->SetEase(engine::Ease::Flash, ONE_FLASH);
+    _tweenScale =
+        engine::DOScale(gameObject(), 1.1f, 0.1)->SetEase(engine::Ease::Flash, ONE_FLASH).Handle();
 }
 
 void ElementObject::PlayShakeEffect() {
@@ -309,7 +296,7 @@ void ElementObject::PlayShakeEffect() {
     shake.vibrato = 10;
     shake.randomness = 90.0f;
     shake.fadeOut = true;
-    _tweenShake = engine::DOShakePosition(gameObject(), shake);
+    _tweenShake = engine::DOShakePosition(gameObject(), shake)->Handle();
 }
 
 void ElementObject::PlayCannotMergeVFX() {
@@ -319,7 +306,7 @@ void ElementObject::PlayCannotMergeVFX() {
 void ElementObject::PlayMergeVFX() {
     KillScaleTween();
     transform().SetLocalScale({0.2f, 0.2f, 0.2f});
-    _tweenScale = engine::DOScale(gameObject(), 1.0f, 0.1);
+    _tweenScale = engine::DOScale(gameObject(), 1.0f, 0.1)->Handle();
     Replay(_goFXMerge.Get());
 }
 
@@ -359,15 +346,15 @@ void ElementObject::HighlightElement(std::function<void()> callbackEndHighlight)
 void ElementObject::ReturnToPoolAnim() {
     SetSortingOrder(SHRINKING_SORTING_ORDER);
     engine::DOKill(gameObject());
-    _tweenShake.reset();
-    _tweenMove.reset();
     engine::Handle<ElementObject> self(this);
-    _tweenScale = engine::DOScale(gameObject(), 0.0f, 0.2);
-    _tweenScale->SetEase(engine::Ease::InQuad).OnComplete([self] {
-        if (ElementObject* piece = self.Get()) {
-            piece->ReturnToPool();
-        }
-    });
+    _tweenScale = engine::DOScale(gameObject(), 0.0f, 0.2)
+                      ->SetEase(engine::Ease::InQuad)
+                      .OnComplete([self] {
+                          if (ElementObject* piece = self.Get()) {
+                              piece->ReturnToPool();
+                          }
+                      })
+                      .Handle();
 }
 
 // --- links ---------------------------------------------------------------------------

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,11 +15,7 @@
 #include "game/playfield/physics_2d.h"
 
 #include "engine/core/game_object.h"
-
-namespace engine {
-class Tween;
-class ShakeTween;
-}  // namespace engine
+#include "engine/tween/tween_handle.h"
 
 namespace Varnel {
 
@@ -166,9 +161,9 @@ class ElementObject : public Korvane::PooledObject {
     bool _isTargetIngredient = false;
     bool _isDragging = false;
     engine::Handle<ElementObject> _targetElement;
-    std::shared_ptr<engine::Tween> _tweenScale;
-    std::shared_ptr<engine::ShakeTween> _tweenShake;
-    std::shared_ptr<engine::Tween> _tweenMove;
+    engine::TweenHandle _tweenScale;
+    engine::TweenHandle _tweenShake;
+    engine::TweenHandle _tweenMove;
 
     // The label, in world units: its width and height, where its left edge and the name
     // start relative to the piece's position.

@@ -18,7 +18,7 @@ void AppOpenAdManager::Awake() {
         return;
     }
     const engine::Handle<AppOpenAdManager> self(this);
-    _pauseToken = engine::Runtime::Current()->OnApplicationPause.Subscribe([self](bool paused) {
+    _appEvents.Add(engine::Runtime::Current()->OnApplicationPause, [self](bool paused) {
         if (self && !paused) {
             self->OnAppReturned();
         }
@@ -30,7 +30,7 @@ void AppOpenAdManager::OnDestroy() {
         return;
     }
     ServiceInstance<AppOpenAdManager>::Unregister(this);
-    engine::Runtime::Current()->OnApplicationPause.Unsubscribe(_pauseToken);
+    _appEvents.Clear();
     actionFullAds = nullptr;
     ResumeFromAds = false;
 }

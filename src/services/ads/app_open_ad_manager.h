@@ -60,6 +60,6 @@ class AppOpenAdManager : public engine::Component {
     // The ad whose events the handlers listen to, kept as long as they do.
     std::shared_ptr<IAppOpenAd> _shownAd;
     engine::EventSubscriptions _adHandlers;
-    engine::Event<bool>::Token _pauseToken = 0;
+    engine::EventSubscriptions _appEvents;  // the runtime's pause
     bool _registered = false;
 };

@@ -1,11 +1,17 @@
 #include "engine/core/pointer_events.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "engine/log.h"
+#include "support/log_lines.h"
 
 using namespace engine;
 
@@ -57,6 +63,24 @@ class Recorder : public Component,
     std::vector<std::string>& log_;
 };
 
+// A press handler placed before a Recorder on the same object, so it hears each press
+// first and can change the scene before the others are called.
+class FirstToHear : public Component, public IPointerDownHandler {
+  public:
+    FirstToHear(std::vector<std::string>& log, std::function<void(FirstToHear&)> onFirstDown)
+        : log_(log), onFirstDown_(std::move(onFirstDown)) {}
+    void OnPointerDown(PointerEventData&) override {
+        log_.push_back(gameObject()->name() + ".first down");
+        if (auto act = std::exchange(onFirstDown_, {})) {
+            act(*this);
+        }
+    }
+
+  private:
+    std::vector<std::string>& log_;
+    std::function<void(FirstToHear&)> onFirstDown_;
+};
+
 struct PointerTest : ::testing::Test {
     std::vector<std::string> log;
     Runtime rt;
@@ -81,6 +105,12 @@ struct PointerTest : ::testing::Test {
     }
     void Up(Vec2 p) {
         rt.Frame(0.016, [p](Input& in) { in.FeedPointerUp(p); });
+    }
+    void Tap(Vec2 p) {  // down and up within one frame
+        rt.Frame(0.016, [p](Input& in) {
+            in.FeedPointerDown(p);
+            in.FeedPointerUp(p);
+        });
     }
 };
 
@@ -148,4 +178,50 @@ TEST_F(PointerTest, HandlerDestroyingItsObjectMidPressIsSafe) {
     rt.Frame(0.016);
     Up({10, 10});  // the pressed object is gone: no call, no crash
     EXPECT_EQ(log, (std::vector<std::string>{"a.down"}));
+}
+
+struct MidPressCase {
+    const char* name;
+    std::function<void(FirstToHear&)> onFirstDown;
+    std::vector<std::string> expected;  // over two taps
+    const char* expectedError = nullptr;
+};
+
+TEST_F(PointerTest, HandlersMayChangeTheSceneMidPress) {
+    const std::vector<MidPressCase> cases = {
+        {"a handler that throws: the others still run",
+         [](FirstToHear&) { throw std::runtime_error("handler broke"); },
+         {"a.first down", "a.down", "a.up", "a.click", "a.first down", "a.down", "a.up", "a.click"},
+         "OnPointerDown failed: handler broke"},
+        {"a handler that locks touch: nothing follows until it is unlocked",
+         [this](FirstToHear&) { rt.events().enabled = false; },
+         {"a.first down", "a.down", "a.first down", "a.down", "a.up", "a.click"}},
+        {"a handler that hides its object: no further calls",
+         [](FirstToHear& h) { h.gameObject()->SetActive(false); },
+         {"a.first down"}},
+        {"a handler that disables the next one: that one is skipped",
+         [](FirstToHear& h) { h.gameObject()->GetComponent<Recorder>()->SetEnabled(false); },
+         {"a.first down", "a.first down"}},
+    };
+    for (const MidPressCase& c : cases) {
+        log.clear();
+        GameObject* a = rt.CreateGameObject("a");
+        a->AddComponent<Square>(Rect{0, 0, 100, 100}, 0);
+        a->AddComponent<FirstToHear>(log, c.onFirstDown);
+        a->AddComponent<Recorder>(log);
+        Log::StartCapture();
+        Tap({10, 10});
+        rt.events().enabled = true;
+        Tap({10, 10});
+        const auto errors = test_support::ErrorLines(Log::StopCapture());
+        EXPECT_EQ(log, c.expected) << c.name;
+        if (c.expectedError) {
+            EXPECT_THAT(errors, ::testing::ElementsAre(::testing::HasSubstr(c.expectedError)))
+                << c.name;
+        } else {
+            EXPECT_THAT(errors, ::testing::IsEmpty()) << c.name;
+        }
+        rt.Destroy(a);
+        rt.Frame(0.016);
+    }
 }

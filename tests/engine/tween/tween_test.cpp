@@ -109,6 +109,25 @@ TEST_F(TweenTest, KillByTargetWithAndWithoutCompletion) {
     EXPECT_TRUE(completed);
 }
 
+TEST_F(TweenTest, HandleNamesTheTweenUntilItEnds) {
+    bool completed = false;
+    const TweenHandle h = DOLocalMove(go, {10, 0, 0}, 1.0)
+                              ->SetEase(Ease::Linear)
+                              .OnComplete([&] { completed = true; })
+                              .Handle();  // the manager alone keeps the tween
+    rt.Advance(5, 0.1);
+    ASSERT_NE(h.Get(), nullptr);
+    EXPECT_NEAR(h.Get()->Elapsed(), 0.5, 1e-9);
+    h.Kill(true);
+    EXPECT_FLOAT_EQ(X(), 10.0f);
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(h.IsActive());
+    rt.Frame(0.1);
+    h.Kill();  // long gone: nothing happens
+    EXPECT_FALSE(TweenHandle{}.IsActive());
+    TweenHandle{}.Kill();
+}
+
 TEST_F(TweenTest, TargetDestroyedKillsAndInactiveTargetPauses) {
     auto t = DOLocalMove(go, {10, 0, 0}, 1.0);
     t->SetEase(Ease::Linear);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/event_subscriptions.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -12,11 +13,9 @@
 #include "game/content/element_info.h"
 #include "game/ui/challenge/challenge_mode_menu_animation_ui.h"
 #include "game/ui/endless/element_panel_ui.h"
-#include "game/ui/endless/event_subscriptions.h"
 #include "game/ui/view_ids.h"
 
 namespace Varnel {
-
 
 // The screen of a challenge level, over the play field: the level, the clock, the target,
 // the element panel with the attempt's elements, and home, clear, settings, rewarded hint
@@ -99,7 +98,7 @@ class ChallengeModeMenuUI : public Korvane::BaseUIView {
     engine::RoutineHandle _coroutineShowHint;
     engine::RoutineHandle _introWait;
     std::optional<ElementInfo> _elementInfo;
-    EventSubscriptions _whileOpen;
+    engine::EventSubscriptions _whileOpen;
     engine::Rect _publishedPanelRect;
 };
 

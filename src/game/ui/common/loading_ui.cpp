@@ -61,10 +61,7 @@ LoadingUI* LoadingUI::Build(engine::GameObject& root) {
 void LoadingUI::OnOpen() {
     BaseUIView::OnOpen();
     _isLoading = true;
-    if (_fillTween) {
-        _fillTween->Kill(false);
-        _fillTween.reset();
-    }
+    _fillTween.Kill();
     if (_fill) {
         _fill->SetFillAmount(0.0f);
     }
@@ -95,11 +92,9 @@ engine::WaitUntil LoadingUI::Fill(float value, float duration) {
         return engine::WaitUntil{[] { return true; }};
     }
     // One fill at a time: a new target replaces the old one (whose waiters are released).
-    if (_fillTween) {
-        _fillTween->Kill(false);
-    }
+    _fillTween.Kill();
     engine::Handle<engine::Image> image = fill;
-    _fillTween = engine::DOFloat(
+    auto tween = engine::DOFloat(
         fill->gameObject(), [image] { return image ? image->FillAmount() : 0.0f; },
         [image](float amount) {
             if (image) {
@@ -107,16 +102,14 @@ engine::WaitUntil LoadingUI::Fill(float value, float duration) {
             }
         },
         value, duration);
-    _fillTween->SetEase(engine::Ease::Linear);
-    return _fillTween->AwaitCompletion();
+    tween->SetEase(engine::Ease::Linear);
+    _fillTween = tween->Handle();
+    return tween->AwaitCompletion();
 }
 
 void LoadingUI::ShowProblem(const std::string& text) {
     _isLoading = false;
-    if (_fillTween) {
-        _fillTween->Kill(false);
-        _fillTween.reset();
-    }
+    _fillTween.Kill();
     if (_txtLoading) {
         _txtLoading->SetText(text);
     }

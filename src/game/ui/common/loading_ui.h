@@ -1,17 +1,16 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/tween/tween_handle.h"
 #include "framework/views/base_ui_view.h"
 
 namespace engine {
 class GameObject;
 class Image;
 class Text;
-class Tween;
 }  // namespace engine
 
 namespace Varnel {
@@ -49,7 +48,7 @@ class LoadingUI : public Korvane::BaseUIView {
     engine::Handle<engine::Text> _txtLoading;
     bool _isLoading = false;
     int _curDotNumber = 0;
-    std::shared_ptr<engine::Tween> _fillTween;
+    engine::TweenHandle _fillTween;
 };
 
 }  // namespace Varnel

@@ -25,7 +25,7 @@ bool ScrollingTextAnimation::NeedPlayEffect() const {
 }
 
 bool ScrollingTextAnimation::IsScrolling() const {
-    return _tween && _tween->IsActive();
+    return _tween.IsActive();
 }
 
 void ScrollingTextAnimation::OnEnable() {
@@ -37,10 +37,7 @@ void ScrollingTextAnimation::OnDisable() {
 }
 
 void ScrollingTextAnimation::StopTween() {
-    if (_tween) {
-        _tween->Kill(false);
-        _tween.reset();
-    }
+    _tween.Kill();
 }
 
 engine::Routine ScrollingTextAnimation::Arrange(engine::Handle<ScrollingTextAnimation> self) {
@@ -65,8 +62,10 @@ void ScrollingTextAnimation::Play() {
         rect->SetPivot({0.0f, 0.5f});
         rect->SetSizeDelta({_txtWidth, height});
         rect->SetAnchoredPosition({_startPos, 0.0f});
-        _tween = engine::DOAnchorPos(rect, {-_txtWidth, 0.0f}, SCROLL_SECONDS);
-        _tween->SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Restart);
+        _tween = engine::DOAnchorPos(rect, {-_txtWidth, 0.0f}, SCROLL_SECONDS)
+                     ->SetEase(engine::Ease::Linear)
+                     .SetLoops(-1, engine::LoopType::Restart)
+                     .Handle();
     } else {
         rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         rect->SetPivot({0.5f, 0.5f});

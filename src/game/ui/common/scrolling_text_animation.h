@@ -1,14 +1,12 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/tween/tween_handle.h"
 
 namespace engine {
 class RectTransform;
 class Text;
-class Tween;
 }  // namespace engine
 
 namespace Varnel {
@@ -45,7 +43,7 @@ class ScrollingTextAnimation : public engine::Component {
 
     engine::Handle<engine::Text> _txtTarget;
     float _startPos = 0.0f;
-    std::shared_ptr<engine::Tween> _tween;
+    engine::TweenHandle _tween;
     engine::Handle<engine::RectTransform> _rectTransform;
     float _txtWidth = 0.0f;
 };

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/class_event.h"
+#include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/event_subscriptions.h"
 #include "engine/core/object.h"
 #include "engine/ui/scroll_list.h"
-#include "game/ui/endless/event_subscriptions.h"
 
 namespace engine {
 class GameObject;
@@ -117,7 +117,7 @@ class ElementPanelUI : public engine::Component, public engine::IScrollListDeleg
     int _rows = 3;
     float _curMobileKeyboard = 0.0f;
     bool _isEdit = false;
-    EventSubscriptions _whileShown;
+    engine::EventSubscriptions _whileShown;
 };
 
 }  // namespace Varnel

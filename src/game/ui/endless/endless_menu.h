@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event_subscriptions.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "framework/views/base_ui_view.h"
-#include "game/ui/endless/event_subscriptions.h"
 #include "game/ui/view_ids.h"
 
 namespace engine {
@@ -116,7 +116,7 @@ class EndlessMenu : public Korvane::BaseUIView {
     engine::Handle<engine::Button> _btnPrevElementList;
     std::string _idNewElement;
     engine::Handle<FieldRectsPublisher> _fieldRects;
-    EventSubscriptions _whileOpen;
+    engine::EventSubscriptions _whileOpen;
 };
 
 }  // namespace Varnel

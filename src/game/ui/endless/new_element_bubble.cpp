@@ -64,7 +64,7 @@ void NewElementBubble::Launch(int symbolIndex, float startX, Lane lane, float se
 
 void NewElementBubble::MaybeStartDrift() {
     engine::RectTransform* rect = _rect.Get();
-    if (!rect || (_drift && _drift->IsActive())) {
+    if (!rect || _drift.IsActive()) {
         return;
     }
     const float y = rect->AnchoredPosition().y;
@@ -73,13 +73,12 @@ void NewElementBubble::MaybeStartDrift() {
         _maxY);
     const float seconds = engine::Random::Range(EndlessLook::BUBBLE_DRIFT_MIN_SECONDS,
                                                 EndlessLook::BUBBLE_DRIFT_MAX_SECONDS);
-    _drift = engine::DOAnchorPosY(rect, target, seconds);
-    _drift->SetEase(engine::Ease::InOutSine);
+    _drift = engine::DOAnchorPosY(rect, target, seconds)->SetEase(engine::Ease::InOutSine).Handle();
 }
 
 void NewElementBubble::Land() {
     engine::DOKill(gameObject(), false);
-    _drift.reset();
+    _drift = {};
     gameObject()->SetActive(false);
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/tween/tween_handle.h"
 
 namespace engine {
 class RectTransform;
 class Text;
-class Tween;
 }  // namespace engine
 
 namespace Varnel {
@@ -45,7 +44,7 @@ class NewElementBubble : public engine::Component {
 
     engine::Handle<engine::RectTransform> _rect;
     engine::Handle<engine::Text> _emoji;
-    std::shared_ptr<engine::Tween> _drift;
+    engine::TweenHandle _drift;
     // The heights the bubble's centre may drift between.
     float _minY = 0.0f;
     float _maxY = 0.0f;

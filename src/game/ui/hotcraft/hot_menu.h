@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event_subscriptions.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -7,7 +8,6 @@
 #include "framework/views/base_ui_view.h"
 #include "game/modes/mode_views.h"
 #include "game/ui/endless/element_panel_ui.h"
-#include "game/ui/endless/event_subscriptions.h"
 #include "game/ui/hotcraft/theme_picture.h"
 #include "game/ui/view_ids.h"
 
@@ -74,7 +74,7 @@ class HotMenu : public Korvane::BaseUIView {
     engine::Handle<ElementPanelUI> _elementPanelUI;
     engine::Handle<FieldRectsPublisher> _fieldRects;
     const HotModeLevelConfigData* _curLevelData = nullptr;
-    EventSubscriptions _whileOpen;
+    engine::EventSubscriptions _whileOpen;
 };
 
 }  // namespace Varnel

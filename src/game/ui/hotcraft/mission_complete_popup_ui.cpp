@@ -107,14 +107,15 @@ void MissionCompletePopupUI::OnOpen() {
     StopMotion();
     const engine::Handle<MissionCompletePopupUI> self(this);
     if (engine::RectTransform* arrow = _rtArrow.Get()) {
-        _arrowTween = engine::DOAnchorPosX(arrow, END_ARROW_POS_X, ARROW_SWEEP_SECONDS);
-        _arrowTween->SetLoops(-1, engine::LoopType::Yoyo).OnUpdate([self] {
+        auto sweep = engine::DOAnchorPosX(arrow, END_ARROW_POS_X, ARROW_SWEEP_SECONDS);
+        sweep->SetLoops(-1, engine::LoopType::Yoyo).OnUpdate([self] {
             if (MissionCompletePopupUI* popup = self.Get()) {
                 if (engine::Text* amount = popup->_txtAdsAmount.Get()) {
                     amount->SetText(FormatNumber(static_cast<float>(popup->GetRewardAmount())));
                 }
             }
         });
+        _arrowTween = sweep->Handle();
     }
     if (engine::Text* amount = _txtAmount.Get()) {
         amount->SetText(FormatNumber(static_cast<float>(BASE_REWARD)));
@@ -134,10 +135,7 @@ void MissionCompletePopupUI::OnClose() {
 }
 
 void MissionCompletePopupUI::StopMotion() {
-    if (_arrowTween) {
-        _arrowTween->Kill();
-        _arrowTween.reset();
-    }
+    _arrowTween.Kill();
     if (engine::Button* ads = _btnAds.Get()) {
         PopupMotion::StopPulse(*ads->gameObject());
     }

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <array>
-#include <memory>
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "engine/tween/tween.h"
+#include "engine/tween/tween_handle.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -62,7 +61,7 @@ class MissionCompletePopupUI : public Korvane::BasePopup {
     engine::Handle<engine::Text> _txtAdsAmount;
     engine::Handle<engine::RectTransform> _rtArrow;
     std::array<engine::Handle<engine::GameObject>, MULTIPLY_VALUES.size()> _rtPointItems;
-    std::shared_ptr<engine::Tween> _arrowTween;
+    engine::TweenHandle _arrowTween;
     int _lastPartIndex = -1;
     // Once per opening: the multiplied reward is paid, or the player is on the way back.
     bool _rewardPaid = false;

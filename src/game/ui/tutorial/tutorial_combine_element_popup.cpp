@@ -108,14 +108,8 @@ void TutorialCombineElementPopup::OnCombineElement() {
 }
 
 void TutorialCombineElementPopup::KillAnimations() {
-    if (_tweener) {
-        _tweener->Kill(false);
-        _tweener.reset();
-    }
-    if (_sequence) {
-        _sequence->Kill(false);
-        _sequence.reset();
-    }
+    _tweener.Kill();
+    _sequence.Kill();
 }
 
 // The hand slides from the first tile to the field's centre, fades, and starts again.
@@ -138,10 +132,11 @@ void TutorialCombineElementPopup::PlayFirstPhase() {
             }
         },
         0.0f, FADE_SECONDS);
-    _sequence = engine::NewSequence();
-    _sequence->Insert(0.0, move).Insert(MOVE_SECONDS, fade);
-    _sequence->SetTarget(_tfHand.Get());
-    _sequence->SetLoops(-1, engine::LoopType::Restart);
+    auto sequence = engine::NewSequence();
+    sequence->Insert(0.0, move).Insert(MOVE_SECONDS, fade);
+    sequence->SetTarget(_tfHand.Get());
+    sequence->SetLoops(-1, engine::LoopType::Restart);
+    _sequence = sequence->Handle();
 }
 
 // The hand slides from the second tile to the target piece. Each loop heads for where the
@@ -154,16 +149,17 @@ void TutorialCombineElementPopup::PlaySecondPhase() {
     }
     engine::Handle<TutorialCombineElementPopup> self(this);
     auto progress = std::make_shared<float>(0.0f);
-    _tweener = engine::DOFloat(
+    auto tween = engine::DOFloat(
         _tfHand.Get(), [progress] { return *progress; },
         [self, progress, start = _startPos_2](float t) {
             *progress = t;
             TutorialCombineElementPopup* view = self.Get();
-            if (!view || !view->_tweener) {
+            const engine::Tween* loopTween = view ? view->_tweener.Get() : nullptr;
+            if (!loopTween) {
                 return;
             }
-            const double duration = view->_tweener->Duration();
-            const long loop = static_cast<long>(std::floor(view->_tweener->Elapsed() / duration));
+            const double duration = loopTween->Duration();
+            const long loop = static_cast<long>(std::floor(loopTween->Elapsed() / duration));
             if (loop != view->_loopIndex) {
                 view->_loopIndex = loop;
                 engine::Vec2 end;
@@ -174,7 +170,8 @@ void TutorialCombineElementPopup::PlaySecondPhase() {
             view->SetHandWorld(Lerp(start, view->_loopEnd, t));
         },
         1.0f, MOVE_SECONDS);
-    _tweener->SetLoops(-1, engine::LoopType::Restart);
+    tween->SetLoops(-1, engine::LoopType::Restart);
+    _tweener = tween->Handle();
 }
 
 bool TutorialCombineElementPopup::TargetPosition(engine::Vec2& position) const {

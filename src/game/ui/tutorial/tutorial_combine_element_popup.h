@@ -1,19 +1,16 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/tween/tween_handle.h"
 #include "framework/views/base_ui_view.h"
 #include "game/ui/view_ids.h"
 
 namespace engine {
 class GameObject;
 class Graphic;
-class Sequence;
 class Text;
-class Tween;
 }  // namespace engine
 
 namespace Varnel {
@@ -68,8 +65,8 @@ class TutorialCombineElementPopup : public Korvane::BaseUIView {
     engine::Vec2 _startPos_2;
     engine::Vec2 _endPos_1;
     engine::Handle<ElementObject> _targetElementObject;
-    std::shared_ptr<engine::Sequence> _sequence;
-    std::shared_ptr<engine::Tween> _tweener;
+    engine::TweenHandle _sequence;
+    engine::TweenHandle _tweener;
 
     engine::Vec2 _handWorld;
     // The second phase's current loop and the end it heads for.
