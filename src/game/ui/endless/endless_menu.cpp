@@ -114,46 +114,30 @@ void OnClick(engine::Button* button, engine::Handle<EndlessMenu> self, Handler h
 
 }  // namespace
 
-void EndlessMenu::SetParts(const Parts& parts) {
-    _btnHome = parts.home;
-    _btnDelete = parts.clear;
-    _btnSetting = parts.setting;
-    _btnLibrary = parts.library;
-    _btnProgression = parts.progression;
-    _btnHint = parts.hint;
-    _btnPrevElementList = parts.prevPage;
-    _btnNextElementList = parts.nextPage;
-    _btnNewElement = parts.newElement;
-    _txtProgress = parts.progress;
-    _imgProgressFill = parts.progressFill;
-    _txtScore = parts.score;
-    _rtfLeftScreen = parts.leftScreen;
-    _rtfRightScreen = parts.rightScreen;
-    _bubble = parts.bubble;
-    _goTutorial = parts.tutorial;
-    _elementPanelUI = parts.panel;
+void EndlessMenu::SetParts(Parts parts) {
     // Pieces dropped on the panel are deleted and the dots keep off it; pieces keep clear
     // of the panel and the other controls.
     _fieldRects = gameObject()->AddComponent<FieldRectsPublisher>();
-    _fieldRects->SetParts(parts.panel, parts.fieldCovers);
+    _fieldRects->SetParts(parts.panel.Get(), parts.fieldCovers);
 
     const engine::Handle<EndlessMenu> self(this);
-    OnClick(parts.home, self, &EndlessMenu::OnButtonHomeClicked);
-    OnClick(parts.clear, self, &EndlessMenu::OnButtonClearClicked);
-    OnClick(parts.setting, self, &EndlessMenu::OnButtonSettingClicked);
-    OnClick(parts.library, self, &EndlessMenu::OnButtonLibraryClicked);
-    OnClick(parts.progression, self, &EndlessMenu::OnButtonProgressionClicked);
-    OnClick(parts.hint, self, &EndlessMenu::OnButtonHintClicked);
-    OnClick(parts.newElement, self, &EndlessMenu::OnButtonNewElementClicked);
+    OnClick(parts.home.Get(), self, &EndlessMenu::OnButtonHomeClicked);
+    OnClick(parts.clear.Get(), self, &EndlessMenu::OnButtonClearClicked);
+    OnClick(parts.setting.Get(), self, &EndlessMenu::OnButtonSettingClicked);
+    OnClick(parts.library.Get(), self, &EndlessMenu::OnButtonLibraryClicked);
+    OnClick(parts.progression.Get(), self, &EndlessMenu::OnButtonProgressionClicked);
+    OnClick(parts.hint.Get(), self, &EndlessMenu::OnButtonHintClicked);
+    OnClick(parts.newElement.Get(), self, &EndlessMenu::OnButtonNewElementClicked);
     // The page buttons turn the pages themselves (BuildPanelPageButtons).
+    _parts = std::move(parts);
 }
 
 ElementPanelUI* EndlessMenu::GetElementPanelUI() const {
-    return _elementPanelUI.Get();
+    return _parts.panel.Get();
 }
 
 NewElementBubble* EndlessMenu::Bubble() const {
-    return _bubble.Get();
+    return _parts.bubble.Get();
 }
 
 // --- opening and closing -----------------------------------------------------------------
@@ -196,7 +180,7 @@ void EndlessMenu::OnOpen() {
     });
 
     const UserData* user = UserData::I();
-    if (ElementPanelUI* panel = _elementPanelUI.Get(); panel && user) {
+    if (ElementPanelUI* panel = _parts.panel.Get(); panel && user) {
         panel->Init(AllUnlockedIds(user->ElementsUnlocked()));
     }
     ShowProgress();
@@ -217,7 +201,7 @@ void EndlessMenu::OnClose() {
 }
 
 void EndlessMenu::RefreshData() {
-    ElementPanelUI* panel = _elementPanelUI.Get();
+    ElementPanelUI* panel = _parts.panel.Get();
     const UserData* user = UserData::I();
     if (!panel || !user) {
         return;
@@ -234,17 +218,17 @@ void EndlessMenu::RefreshData() {
 }
 
 void EndlessMenu::SetScore(int score) {
-    if (engine::Text* text = _txtScore.Get()) {
+    if (engine::Text* text = _parts.score.Get()) {
         text->SetText("Score : " + std::to_string(score));
     }
 }
 
 void EndlessMenu::ShowProgress() {
     const float percentage = ProgressionManager::I()->GetUnlockPercentage();
-    if (engine::Text* text = _txtProgress.Get()) {
+    if (engine::Text* text = _parts.progress.Get()) {
         text->SetText(FormatNumber(percentage) + "%");
     }
-    if (engine::Image* fill = _imgProgressFill.Get()) {
+    if (engine::Image* fill = _parts.progressFill.Get()) {
         fill->SetFillAmount(percentage / 100.0f);
     }
 }
@@ -252,7 +236,7 @@ void EndlessMenu::ShowProgress() {
 // --- tutorials ---------------------------------------------------------------------------
 
 void EndlessMenu::CheckTutorial() {
-    engine::GameObject* tutorial = _goTutorial.Get();
+    engine::GameObject* tutorial = _parts.tutorial.Get();
     if (tutorial) {
         tutorial->SetActive(false);
     }
@@ -263,7 +247,7 @@ void EndlessMenu::CheckTutorial() {
             tutorial->SetActive(true);
         }
     } else if (index == COMBINE_TUTORIAL_INDEX) {
-        ElementPanelUI* panel = _elementPanelUI.Get();
+        ElementPanelUI* panel = _parts.panel.Get();
         const ElementCellView* firstPage = panel ? panel->PageAt(0) : nullptr;
         const engine::Vec2 first = firstPage ? firstPage->GetItemPos(0) : engine::Vec2{};
         const engine::Vec2 second = firstPage ? firstPage->GetItemPos(1) : engine::Vec2{};
@@ -278,8 +262,8 @@ void EndlessMenu::CheckTutorial() {
 
 void EndlessMenu::OnStartShowNewElement() {
     const GameManager* manager = GameManager::I();
-    NewElementBubble* bubble = _bubble.Get();
-    const engine::RectTransform* right = _rtfRightScreen.Get();
+    NewElementBubble* bubble = _parts.bubble.Get();
+    const engine::RectTransform* right = _parts.rightScreen.Get();
     if (!manager || !bubble || !right) {
         return;
     }
@@ -311,7 +295,7 @@ void EndlessMenu::OnStartShowNewElement() {
 }
 
 void EndlessMenu::OnEndShowNewElement() {
-    if (NewElementBubble* bubble = _bubble.Get()) {
+    if (NewElementBubble* bubble = _parts.bubble.Get()) {
         bubble->Land();
     }
 }

@@ -54,32 +54,34 @@ class EndlessMenu : public Korvane::BaseUIView {
     ElementPanelUI* GetElementPanelUI() const;
     const std::string& NewElementId() const { return _idNewElement; }
     NewElementBubble* Bubble() const;
-    engine::GameObject* TutorialObject() const { return _goTutorial.Get(); }
+    engine::GameObject* TutorialObject() const { return _parts.tutorial.Get(); }
 
     // What the template wires into the screen.
+    // The screen's widgets, named once: the builder fills them in and the screen keeps
+    // them as they are (a part that has gone reads as empty).
     struct Parts {
-        engine::Button* home = nullptr;
-        engine::Button* clear = nullptr;
-        engine::Button* setting = nullptr;
-        engine::Button* library = nullptr;
-        engine::Button* progression = nullptr;
-        engine::Button* hint = nullptr;
-        engine::Button* prevPage = nullptr;
-        engine::Button* nextPage = nullptr;
-        engine::Button* newElement = nullptr;
-        engine::Text* progress = nullptr;
-        engine::Image* progressFill = nullptr;
-        engine::Text* score = nullptr;
-        engine::RectTransform* leftScreen = nullptr;
-        engine::RectTransform* rightScreen = nullptr;
-        NewElementBubble* bubble = nullptr;
-        engine::GameObject* tutorial = nullptr;
-        ElementPanelUI* panel = nullptr;
+        engine::Handle<engine::Button> home;
+        engine::Handle<engine::Button> clear;
+        engine::Handle<engine::Button> setting;
+        engine::Handle<engine::Button> library;
+        engine::Handle<engine::Button> progression;
+        engine::Handle<engine::Button> hint;
+        engine::Handle<engine::Button> prevPage;
+        engine::Handle<engine::Button> nextPage;
+        engine::Handle<engine::Button> newElement;
+        engine::Handle<engine::Text> progress;
+        engine::Handle<engine::Image> progressFill;
+        engine::Handle<engine::Text> score;
+        engine::Handle<engine::RectTransform> leftScreen;
+        engine::Handle<engine::RectTransform> rightScreen;
+        engine::Handle<NewElementBubble> bubble;
+        engine::Handle<engine::GameObject> tutorial;
+        engine::Handle<ElementPanelUI> panel;
         // What lies over the play field besides the panel: pieces keep clear of it and the
         // bubble crosses between it.
         std::vector<engine::GameObject*> fieldCovers;
     };
-    void SetParts(const Parts& parts);
+    void SetParts(Parts parts);
 
   private:
     void SetScore(int score);
@@ -97,23 +99,7 @@ class EndlessMenu : public Korvane::BaseUIView {
     void GrantNewElement();
     void GoHome();
 
-    engine::Handle<engine::Button> _btnHome;
-    engine::Handle<engine::Button> _btnDelete;
-    engine::Handle<engine::Button> _btnSetting;
-    engine::Handle<engine::Button> _btnLibrary;
-    engine::Handle<engine::Button> _btnProgression;
-    engine::Handle<engine::Button> _btnHint;
-    engine::Handle<engine::Text> _txtProgress;
-    engine::Handle<engine::Image> _imgProgressFill;
-    engine::Handle<engine::Text> _txtScore;
-    engine::Handle<engine::RectTransform> _rtfLeftScreen;
-    engine::Handle<engine::RectTransform> _rtfRightScreen;
-    engine::Handle<engine::Button> _btnNewElement;
-    engine::Handle<NewElementBubble> _bubble;
-    engine::Handle<engine::GameObject> _goTutorial;
-    engine::Handle<ElementPanelUI> _elementPanelUI;
-    engine::Handle<engine::Button> _btnNextElementList;
-    engine::Handle<engine::Button> _btnPrevElementList;
+    Parts _parts;
     std::string _idNewElement;
     engine::Handle<FieldRectsPublisher> _fieldRects;
     engine::EventSubscriptions _whileOpen;

@@ -16,6 +16,7 @@
 #include "game/ui/endless/endless_look.h"
 #include "game/ui/endless/endless_menu.h"
 #include "game/ui/endless/endless_menu_tutorial.h"
+#include "game/ui/endless/element_panel_ui.h"
 #include "game/ui/endless/new_element_bubble.h"
 #include "game/ui/endless/round_button.h"
 #include "game/ui/tutorial/tutorial_targets.h"
