@@ -178,9 +178,10 @@ ChallengeModeMenuUI* ChallengeModeMenuUI::Build(engine::GameObject& root) {
     const TopBar top = BuildTopBar(root);
     const SideButtons side = BuildSideButtons(root);
     // Across the field from the clear button, level with it.
-    UndoButton::Create(root, BOTTOM_LEFT,
-                       {Look::EDGE, -(EndlessLook::PANEL_BOTTOM + EndlessLook::PANEL_HEIGHT +
-                                      Look::SIDE_BOTTOM_GAP)});
+    const UndoButton* undo = UndoButton::Create(
+        root, BOTTOM_LEFT,
+        {Look::EDGE,
+         -(EndlessLook::PANEL_BOTTOM + EndlessLook::PANEL_HEIGHT + Look::SIDE_BOTTOM_GAP)});
     const ElementPanelParts panel = BuildElementPanel(root);
     ChallengeModeMenuAnimationUI* intro = BuildIntro(root, top);
     menu->SetParts({.animation = intro,
@@ -193,7 +194,9 @@ ChallengeModeMenuUI* ChallengeModeMenuUI::Build(engine::GameObject& root) {
                     .setting = top.setting,
                     .timeAds = side.timeAds,
                     .hint = side.hint,
-                    .panel = panel.panel});
+                    .panel = panel.panel,
+                    .fieldCovers = {side.clear->gameObject(), side.timeAds->gameObject(),
+                                    side.hint->gameObject(), undo->gameObject()}});
     return menu;
 }
 

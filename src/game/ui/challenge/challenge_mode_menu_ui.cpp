@@ -18,6 +18,7 @@
 #include "game/ui/element/view_calls.h"
 #include "game/ui/endless/element_panel_ui.h"
 #include "game/ui/endless/element_search.h"
+#include "game/ui/endless/field_rects_publisher.h"
 #include "game/ui/endless/number_text.h"
 #include "game/ui/popups/click_binding.h"
 #include "game/ui/popups/popup_motion.h"
@@ -75,6 +76,9 @@ void ChallengeModeMenuUI::SetParts(const Parts& parts) {
     if (parts.panel) {
         parts.panel->SetSearchSource(&SearchAttempt);
     }
+    // Pieces dropped on the panel are deleted, the dots keep off it, and pieces keep
+    // clear of it and of the other controls.
+    gameObject()->AddComponent<FieldRectsPublisher>()->SetParts(parts.panel, parts.fieldCovers);
 
     for (auto [button, handler] : {std::pair{parts.home, &ChallengeModeMenuUI::OnButtonHomeClicked},
                                    {parts.clear, &ChallengeModeMenuUI::OnButtonClearClicked},
@@ -119,7 +123,6 @@ void ChallengeModeMenuUI::OnOpen() {
             self->UpdateTimeText(time);
         }
     });
-    PublishPanelRect();
     SetData(true);
 }
 
@@ -225,29 +228,6 @@ engine::Routine ChallengeModeMenuUI::HintDelay() {
     }
     if (hint) {
         PopupMotion::StartPulse(*hint->gameObject());
-    }
-}
-
-// --- the element panel's place -----------------------------------------------------------
-
-// Pieces dropped on the panel are deleted and the dots keep off it.
-void ChallengeModeMenuUI::PublishPanelRect() {
-    if (GameModeController* field = GameModeController::I()) {
-        _publishedPanelRect = PanelCanvasRect();
-        field->SetPanelScreenRect(_publishedPanelRect);
-    }
-}
-
-engine::Rect ChallengeModeMenuUI::PanelCanvasRect() const {
-    const ElementPanelUI* panel = _elementPanelUI.Get();
-    const engine::RectTransform* holder = panel ? panel->RectHolder() : nullptr;
-    return holder ? engine::RectTransform::PlacementOf(*holder->gameObject()).CanvasBounds()
-                  : engine::Rect{};
-}
-
-void ChallengeModeMenuUI::LateUpdate() {
-    if (PanelCanvasRect() != _publishedPanelRect) {
-        PublishPanelRect();
     }
 }
 

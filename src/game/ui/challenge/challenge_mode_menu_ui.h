@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/event_subscriptions.h"
 #include "engine/core/game_object.h"
@@ -63,19 +64,16 @@ class ChallengeModeMenuUI : public Korvane::BaseUIView {
         engine::Button* timeAds = nullptr;
         engine::Button* hint = nullptr;
         ElementPanelUI* panel = nullptr;
+        // The controls over the play field besides the panel: pieces keep clear of them.
+        std::vector<engine::GameObject*> fieldCovers;
     };
     void SetParts(const Parts& parts);
-
-  protected:
-    void LateUpdate() override;
 
   private:
     void OnSessionElementAdded();
     void RestartHintDelay();
     engine::Routine HintDelay();
     engine::Routine StartCountdownAfterIntro();
-    void PublishPanelRect();
-    engine::Rect PanelCanvasRect() const;
 
     void OnButtonHomeClicked();
     void OnButtonClearClicked();
@@ -99,7 +97,6 @@ class ChallengeModeMenuUI : public Korvane::BaseUIView {
     engine::RoutineHandle _introWait;
     std::optional<ElementInfo> _elementInfo;
     engine::EventSubscriptions _whileOpen;
-    engine::Rect _publishedPanelRect;
 };
 
 }  // namespace Varnel
