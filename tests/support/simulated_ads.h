@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,5 +77,46 @@ class SimulatedAds {
     Online _online;
     engine::Event<const std::string&>::Token _toastToken = 0;
 };
+
+// A screen test run twice over the simulated network: once with every ad filling and
+// once with none (the test's parameter is the fill rate). The fixture brings the runtime
+// `rt`, the views `views` and `Seconds(double)`; SetUpScreen adds what a test class needs
+// before the ad SDK's first second.
+template <class Fixture>
+class RewardedScreenTest : public Fixture, public ::testing::WithParamInterface<double> {
+  protected:
+    void SetUp() override {
+        ads = std::make_unique<SimulatedAds>(this->rt, this->GetParam());
+        Fixture::SetUp();
+        if (this->IsSkipped() || this->HasFatalFailure()) {
+            return;
+        }
+        SetUpScreen();
+        this->Seconds(1.0);  // the SDK comes up and loads
+    }
+    void TearDown() override {
+        Fixture::TearDown();
+        ads.reset();
+    }
+    virtual void SetUpScreen() {}
+
+    bool Filled() const { return this->GetParam() > 0.5; }
+    void WatchVideo() {
+        ads->WatchVideo([this](double seconds) { this->Seconds(seconds); });
+    }
+    // Nothing of the ad is left in the way: `screen` is up and takes touches again.
+    void ExpectScreenUsable(const std::string& screen) {
+        ads->ExpectDoneWith(Filled());
+        EXPECT_TRUE(this->views->CanInteract());
+        EXPECT_TRUE(this->views->IsSpecificViewShown(screen));
+    }
+
+    std::unique_ptr<SimulatedAds> ads;
+};
+
+// Names the two runs of a RewardedScreenTest.
+inline std::string FillName(const ::testing::TestParamInfo<double>& fill) {
+    return fill.param > 0.5 ? "EveryAdFills" : "NoAdFills";
+}
 
 }  // namespace test_support

@@ -11,31 +11,11 @@ namespace {
 
 using EState = ChallengeMode::EState;
 
-class ChallengeRewardsTest : public ChallengeFixture, public ::testing::WithParamInterface<double> {
+class ChallengeRewardsTest : public test_support::RewardedScreenTest<ChallengeFixture> {
   protected:
-    void SetUp() override {
-        ads = std::make_unique<test_support::SimulatedAds>(rt, GetParam());
-        ChallengeFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        Seconds(1.0);  // the SDK comes up and loads
-    }
-    void TearDown() override {
-        ChallengeFixture::TearDown();
-        ads.reset();
-    }
-    bool Filled() const { return GetParam() > 0.5; }
-    void WatchVideo() {
-        ads->WatchVideo([this](double seconds) { Seconds(seconds); });
-    }
     void ExpectScreenUsable() {
-        ads->ExpectDoneWith(Filled());
-        EXPECT_TRUE(views->CanInteract());
-        EXPECT_TRUE(IsShown(ChallengeModeMenuUI::IDENTIFIER));
+        RewardedScreenTest::ExpectScreenUsable(ChallengeModeMenuUI::IDENTIFIER);
     }
-
-    std::unique_ptr<test_support::SimulatedAds> ads;
 };
 
 TEST_P(ChallengeRewardsTest, HintComesAfterTheVideoOrNotAtAll) {
@@ -83,7 +63,7 @@ TEST_P(ChallengeRewardsTest, ContinueAfterALossComesAfterTheVideoOrNotAtAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fill, ChallengeRewardsTest, ::testing::Values(1.0, 0.0),
-                         [](const auto& c) { return std::string(c.param > 0.5 ? "AdFilled" : "NoAd"); });
+                         test_support::FillName);
 
 }  // namespace
 }  // namespace Varnel::testing

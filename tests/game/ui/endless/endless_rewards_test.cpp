@@ -22,38 +22,14 @@ class InstantHighlight : public Korvane::BaseUIView, public IHighlightElementPop
     }
 };
 
-class EndlessRewardsTest : public EndlessFixture, public ::testing::WithParamInterface<double> {
+class EndlessRewardsTest : public test_support::RewardedScreenTest<EndlessFixture> {
   protected:
-    void SetUp() override {
-        ads = std::make_unique<test_support::SimulatedAds>(rt, GetParam());
-        EndlessFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
+    void SetUpScreen() override {
         probes.emplace_back(FormulaPopup::IDENTIFIER);
         Korvane::ViewRegistry::I()->Register<FormulaPopup>(
             FormulaPopup::IDENTIFIER, Korvane::EUILayer::Popup, &FormulaPopup::Build);
-        Seconds(1.0);  // the SDK comes up and loads
     }
-
-    void TearDown() override {
-        EndlessFixture::TearDown();
-        ads.reset();
-    }
-
-    bool Filled() const { return GetParam() > 0.5; }
-    void WatchVideo() {
-        ads->WatchVideo([this](double seconds) { Seconds(seconds); });
-    }
-
-    // Nothing of the ad is left in the way: the screen takes touches again.
-    void ExpectScreenUsable() {
-        ads->ExpectDoneWith(Filled());
-        EXPECT_TRUE(views->CanInteract());
-        EXPECT_TRUE(views->IsSpecificViewShown(EndlessMenu::IDENTIFIER));
-    }
-
-    std::unique_ptr<test_support::SimulatedAds> ads;
+    void ExpectScreenUsable() { RewardedScreenTest::ExpectScreenUsable(EndlessMenu::IDENTIFIER); }
 };
 
 TEST_P(EndlessRewardsTest, HintComesAfterTheVideoOrNotAtAll) {
@@ -84,9 +60,7 @@ TEST_P(EndlessRewardsTest, NewElementComesAfterTheVideoOrNotAtAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fill, EndlessRewardsTest, ::testing::Values(1.0, 0.0),
-                         [](const auto& c) {
-                             return std::string(c.param > 0.5 ? "AdFilled" : "NoAd");
-                         });
+                         test_support::FillName);
 
 }  // namespace
 }  // namespace Varnel::testing

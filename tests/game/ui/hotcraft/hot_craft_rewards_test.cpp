@@ -4,36 +4,14 @@
 // usable.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "game/ui/hotcraft/hot_craft_screens_fixture.h"
 #include "support/simulated_ads.h"
 
 namespace Varnel {
 namespace {
 
-class HotCraftRewardsTest : public testing::HotCraftScreensFixture,
-                            public ::testing::WithParamInterface<double> {
-  protected:
-    void SetUp() override {
-        simulated = std::make_unique<test_support::SimulatedAds>(rt, GetParam());
-        HotCraftScreensFixture::SetUp();
-        if (HasFatalFailure()) {
-            return;
-        }
-        Seconds(1.0);  // the SDK comes up and loads
-    }
-    void TearDown() override {
-        HotCraftScreensFixture::TearDown();
-        simulated.reset();
-    }
-    bool Filled() const { return GetParam() > 0.5; }
-    void WatchVideo() {
-        simulated->WatchVideo([this](double seconds) { Seconds(seconds); });
-    }
-
-    std::unique_ptr<test_support::SimulatedAds> simulated;
-};
+class HotCraftRewardsTest
+    : public test_support::RewardedScreenTest<testing::HotCraftScreensFixture> {};
 
 TEST_P(HotCraftRewardsTest, AThemeUnlocksAfterTheVideoOrNotAtAll) {
     HotCraftSelectionMenu* menu = OpenSelection();
@@ -48,9 +26,7 @@ TEST_P(HotCraftRewardsTest, AThemeUnlocksAfterTheVideoOrNotAtAll) {
     EXPECT_EQ(hotSave->IsLevelUnlocked(3), Filled());
     EXPECT_EQ(menu->UnlockGroup()->activeSelf(), Filled());
     EXPECT_EQ(Money(), 0.0f);
-    simulated->ExpectDoneWith(Filled());
-    EXPECT_TRUE(views->CanInteract());
-    EXPECT_TRUE(Shown<HotCraftSelectionMenu>(HotCraftSelectionMenu::IDENTIFIER));
+    ExpectScreenUsable(HotCraftSelectionMenu::IDENTIFIER);
 }
 
 TEST_P(HotCraftRewardsTest, TheMultipliedRewardIsPaidOnceAndTheVideoLeadsBack) {
@@ -64,7 +40,7 @@ TEST_P(HotCraftRewardsTest, TheMultipliedRewardIsPaidOnceAndTheVideoLeadsBack) {
     }
     EXPECT_EQ(Money(), before + 5000.0f) << "paid at the press";
     WatchVideo();
-    simulated->ExpectDoneWith(Filled());
+    ads->ExpectDoneWith(Filled());
     EXPECT_EQ(Money(), before + 5000.0f) << "never twice";
     if (Filled()) {
         EXPECT_TRUE(Shown<HotCraftSelectionMenu>(HotCraftSelectionMenu::IDENTIFIER));
@@ -81,10 +57,7 @@ TEST_P(HotCraftRewardsTest, TheMultipliedRewardIsPaidOnceAndTheVideoLeadsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FillRates, HotCraftRewardsTest, ::testing::Values(1.0, 0.0),
-                         [](const ::testing::TestParamInfo<double>& fill) {
-                             return fill.param > 0.5 ? std::string("EveryAdFills")
-                                                     : std::string("NoAdFills");
-                         });
+                         test_support::FillName);
 
 }  // namespace
 }  // namespace Varnel
