@@ -101,9 +101,10 @@ namespace Physics2D {
 
 // Colliders whose object's position lies within `radius` of `center` (closed circle). The
 // field links pieces and dots by the distance between their positions, so that a link is
-// made by the same measure that later keeps or breaks it. Candidates come from a grid of
-// the positions at the frame's first query: a collider moved further than one unit since
-// then is found from the next frame on.
+// made by the same measure that later keeps or breaks it. The answer comes from a grid of
+// the colliders' positions, taken again when one has moved (up to a few times a frame);
+// past that, a collider moved further than one unit since the grid was taken is found
+// from the next frame on.
 int OverlapCircle(engine::Vec2 center, float radius, const ContactFilter2D& filter,
                   std::vector<BoxCollider2D*>& results, int maxResults);
 
