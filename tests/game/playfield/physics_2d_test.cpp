@@ -126,6 +126,15 @@ TEST_F(OverlapCircleTest, ColliderChangesWithinAFrameAreSeenAsThePlayFieldNeedsT
     rt.Frame(0.02);
     EXPECT_EQ(Physics2D::OverlapCircle({-5.0f, 0.0f}, 1.0f, any, results, 10), 1);
 
+    // So are a new parent that carries the box elsewhere and a new layer.
+    const ContactFilter2D pieces = ContactFilter2D::Only(PhysicsLayer::ELEMENT);
+    engine::GameObject* holder = rt.CreateGameObject("Holder");
+    holder->transform().SetPosition({10.0f, 0.0f, 0.0f});
+    box->gameObject()->SetParent(holder, false);  // (-5, 0) from the holder
+    EXPECT_EQ(Physics2D::OverlapCircle({5.0f, 0.0f}, 1.0f, pieces, results, 10), 1);
+    box->gameObject()->SetLayer(PhysicsLayer::SPAWN_AREA);
+    EXPECT_EQ(Physics2D::OverlapCircle({5.0f, 0.0f}, 1.0f, pieces, results, 10), 0);
+
     // Boxes that come and go are seen at once.
     BoxCollider2D* newcomer = Place({0.5f, 0.0f});
     EXPECT_EQ(Physics2D::OverlapCircle({0.0f, 0.0f}, 1.0f, any, results, 10), 1);
