@@ -1,5 +1,6 @@
 // Content lookups: the endless hint with the whole catalogue unlocked (fast search against
-// the plain nested search), recipe lookups, and loading every table at start-up.
+// the plain nested search, and what keeping its unlocked set costs), recipe lookups, and
+// loading every table at start-up.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -72,14 +73,38 @@ std::vector<std::string> Unlocked(const benchmark::State& state) {
     return unlocked;
 }
 
+UnlockedIdSet SetOf(const std::vector<std::string>& ids) {
+    UnlockedIdSet set;
+    for (const std::string& id : ids) {
+        set.Add(id);
+    }
+    return set;
+}
+
+// The game's hint: the player record keeps the unlocked set in step with its unlocks.
 void BM_HintFast(benchmark::State& state) {
-    const std::vector<std::string> unlocked = Unlocked(state);
+    const UnlockedIdSet unlocked = SetOf(Unlocked(state));
     for (auto _ : state) {
         benchmark::DoNotOptimize(FindHintPair(unlocked, Tables().recipeUsedInConfig));
     }
     state.counters["elements"] = double(Tables().elementConfig.ElementData().elementDic.size());
 }
 BENCHMARK(BM_HintFast)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A whole game's unlocks one by one, with a hint after each: the set's upkeep.
+void BM_HintAfterEachUnlock(benchmark::State& state) {
+    const std::vector<std::string> all = Unlocked(state);
+    UnlockedIdSet unlocked;
+    for (auto _ : state) {
+        unlocked.Clear();
+        for (const std::string& id : all) {
+            unlocked.Add(id);
+            benchmark::DoNotOptimize(FindHintPair(unlocked, Tables().recipeUsedInConfig));
+        }
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(all.size()));
+}
+BENCHMARK(BM_HintAfterEachUnlock)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_HintPlain(benchmark::State& state) {
     const std::vector<std::string> unlocked = Unlocked(state);

@@ -152,6 +152,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         return;
     }
     parent_ = parent;
+    transform_.NoteChange();
     if (parent) {
         MoveToScene(parent->scene_);
         parent->children_.push_back(std::move(self));

@@ -33,7 +33,10 @@ class GameObject : public Object {
     void SetActive(bool active);
 
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        layer_ = layer;
+        transform_.NoteChange();
+    }
 
     Scene* scene() const { return scene_; }
     GameObject* Parent() const { return parent_; }

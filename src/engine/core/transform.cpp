@@ -54,11 +54,11 @@ Vec3 Transform::Position() const {
 void Transform::SetPosition(Vec3 world) {
     const Transform* parent = Parent();
     if (!parent) {
-        localPosition_ = world;
+        SetLocalPosition(world);
         return;
     }
     const Vec2 p = parent->WorldToLocal().Apply(world.XY());
-    localPosition_ = {p, world.z - parent->Position().z};
+    SetLocalPosition({p, world.z - parent->Position().z});
 }
 
 float Transform::Rotation() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -28,7 +30,10 @@ class Transform {
     Transform* Parent() const;
 
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        NoteChange();
+    }
     float LocalRotation() const { return localRotation_; }
     void SetLocalRotation(float degrees) { localRotation_ = degrees; }
     Vec3 LocalScale() const { return localScale_; }
@@ -45,7 +50,20 @@ class Transform {
     Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
     Vec2 InverseTransformPoint(Vec2 world) const { return WorldToLocal().Apply(world); }
 
+    // Transforms marked so add one to CountedChanges() whenever their local position,
+    // their parent or their object's layer changes: a snapshot of such objects (the play
+    // field's collider grid) tells at one read whether it still holds.
+    void CountChanges() { changesCounted_ = true; }
+    static uint64_t CountedChanges() { return countedChanges_; }
+    void NoteChange() {
+        if (changesCounted_) {
+            ++countedChanges_;
+        }
+    }
+
   private:
+    static inline uint64_t countedChanges_ = 0;
+    bool changesCounted_ = false;
     GameObject& owner_;
     Vec3 localPosition_{};
     float localRotation_ = 0.0f;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/content/recipe_tables.h"
+#include "game/content/unlocked_id_set.h"
 
 namespace Varnel {
 
@@ -23,8 +24,12 @@ struct HintPair {
 // first pair whose result combines and is not unlocked wins.
 //
 // FindHintPair gives exactly that answer from the table's pair index, looking at each
-// element's own recipes instead of at every pair; FindHintPairPlain is the literal search,
-// kept as the reference the fast one is tested and measured against.
+// element's own recipes instead of at every pair, and only at elements that still make
+// something locked; FindHintPairPlain is the literal search, kept as the reference the
+// fast one is tested and measured against.
+std::optional<HintPair> FindHintPair(const UnlockedIdSet& unlocked,
+                                     const RecipeUsedInDataSO& table);
+// The same from a list of ids (numbered afresh on each call).
 std::optional<HintPair> FindHintPair(const std::vector<std::string>& unlocked,
                                      const RecipeUsedInDataSO& table);
 std::optional<HintPair> FindHintPairPlain(const std::vector<std::string>& unlocked,

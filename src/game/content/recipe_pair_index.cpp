@@ -1,12 +1,46 @@
 #include "game/content/recipe_pair_index.h"
 
+#include <atomic>
 #include <unordered_set>
 
 #include "game/content/recipe_helper.h"
 
 namespace Varnel {
+namespace {
 
-RecipePairIndex::RecipePairIndex(const RecipeDic& recipeUsedIn) {
+// Lays per-element lists out one after the other: `start[e]` to `start[e + 1]` is e's.
+template <class T>
+void Flatten(const std::vector<std::vector<T>>& lists, std::vector<T>& flat,
+             std::vector<uint32_t>& start) {
+    flat.clear();
+    start.assign(1, 0);
+    for (const std::vector<T>& list : lists) {
+        flat.insert(flat.end(), list.begin(), list.end());
+        start.push_back(static_cast<uint32_t>(flat.size()));
+    }
+}
+
+template <class T>
+std::span<const T> RunOf(int index, const std::vector<T>& flat,
+                         const std::vector<uint32_t>& start) {
+    if (index < 0 || static_cast<std::size_t>(index) + 1 >= start.size()) {
+        return {};
+    }
+    const auto at = static_cast<std::size_t>(index);
+    return std::span<const T>(flat).subspan(start[at], start[at + 1] - start[at]);
+}
+
+}  // namespace
+
+uint64_t RecipePairIndex::NextSerial() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+RecipePairIndex::RecipePairIndex() : _serial(NextSerial()), _pairsStart{0}, _makersStart{0} {}
+
+RecipePairIndex::RecipePairIndex(const RecipeDic& recipeUsedIn) : _serial(NextSerial()) {
+    std::vector<std::vector<Pair>> combinations;  // by element index
     for (const auto& [id, recipes] : recipeUsedIn) {
         const int self = Intern(id);
         // Only the first entry naming a partner is ever found by a lookup; later ones,
@@ -29,10 +63,18 @@ RecipePairIndex::RecipePairIndex(const RecipeDic& recipeUsedIn) {
                 addFirst(entry.first, entry.result);
             }
         });
-        _combinations.resize(_ids.size());
-        _combinations[static_cast<std::size_t>(self)] = std::move(pairs);
+        combinations.resize(_ids.size());
+        combinations[static_cast<std::size_t>(self)] = std::move(pairs);
     }
-    _combinations.resize(_ids.size());
+    combinations.resize(_ids.size());
+    std::vector<std::vector<int>> makers(_ids.size());
+    for (std::size_t element = 0; element < combinations.size(); ++element) {
+        for (const Pair& pair : combinations[element]) {
+            makers[static_cast<std::size_t>(pair.result)].push_back(static_cast<int>(element));
+        }
+    }
+    Flatten(combinations, _pairs, _pairsStart);
+    Flatten(makers, _makers, _makersStart);
     _lookup.Build(_ids);
 }
 
@@ -45,10 +87,11 @@ std::optional<int> RecipePairIndex::IndexOf(std::string_view id) const {
 }
 
 std::span<const RecipePairIndex::Pair> RecipePairIndex::CombinationsOf(int index) const {
-    if (index < 0 || index >= static_cast<int>(_combinations.size())) {
-        return {};
-    }
-    return _combinations[static_cast<std::size_t>(index)];
+    return RunOf(index, _pairs, _pairsStart);
+}
+
+std::span<const int> RecipePairIndex::MakersOf(int result) const {
+    return RunOf(result, _makers, _makersStart);
 }
 
 int RecipePairIndex::Intern(std::string_view id) {

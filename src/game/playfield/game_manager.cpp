@@ -143,7 +143,7 @@ bool GameManager::Get2ElementHint(const IUnlockedElements& unlocked,
         return false;
     }
     const std::optional<HintPair> hint =
-        FindHintPair(unlocked.UnlockedIds(), config->RecipeUsedInConfig());
+        FindHintPair(unlocked.UnlockedSet(), config->RecipeUsedInConfig());
     if (!hint) {
         return false;
     }

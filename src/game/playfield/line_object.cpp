@@ -105,27 +105,22 @@ void LineObject::SetLineThickness(float curDistance, float min, float max) {
     _thickness = 1.0f - t;
 }
 
-bool LineObject::EndsInPlay() const {
-    if (!InPlay(_element1.Get())) {
-        return false;
-    }
-    return _type == ELineType::ElementToElement ? InPlay(_element2.Get())
-                                                : InPlay(_dotObject.Get());
-}
-
 void LineObject::Update() {
     if (!_isInit) {
         return;
     }
-    if (!EndsInPlay()) {
+    // Each end is looked up once: there are many lines, and they run every frame.
+    ElementObject* element1 = _element1.Get();
+    const bool pieceLine = _type == ELineType::ElementToElement;
+    ElementObject* element2 = pieceLine ? _element2.Get() : nullptr;
+    DotObject* dot = pieceLine ? nullptr : _dotObject.Get();
+    if (!InPlay(element1) || !(pieceLine ? InPlay(element2) : InPlay(dot))) {
         ClearLine();
         return;
     }
-    const engine::Vec2 start = _type == ELineType::ElementToElement ? PositionOf(_element1.Get())
-                                                                    : PositionOf(_dotObject.Get());
-    const engine::Vec2 end = _type == ELineType::ElementToElement ? PositionOf(_element2.Get())
-                                                                  : PositionOf(_element1.Get());
-    const float range = _type == ELineType::ElementToElement ? ElementLineRange() : DOT_LINE_RANGE;
+    const engine::Vec2 start = pieceLine ? PositionOf(element1) : PositionOf(dot);
+    const engine::Vec2 end = pieceLine ? PositionOf(element2) : PositionOf(element1);
+    const float range = pieceLine ? ElementLineRange() : DOT_LINE_RANGE;
     const float distance = engine::Vec2::Distance(start, end);
     if (distance > range) {
         ClearLine();

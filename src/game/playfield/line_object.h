@@ -44,8 +44,6 @@ class LineObject : public Korvane::PooledObject {
 
   private:
     void Begin(ELineType type, engine::Vec2 start, engine::Vec2 end, float max);
-    // The ends, or false when one has gone (freed, or back in its pool).
-    bool EndsInPlay() const;
 
     ELineType _type = ELineType::DotToElement;
     engine::Handle<DotObject> _dotObject;

@@ -1,6 +1,7 @@
 #include "game/playfield/physics_2d.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -16,6 +17,8 @@ struct ColliderSet {
     std::vector<BoxCollider2D*> colliders;
     ColliderGrid grid;
     int64_t gridFrame = -1;
+    uint64_t gridChanges = 0;  // engine::Transform::CountedChanges() when it was built
+    int rebuildsThisFrame = 0;
     bool gridStale = true;
 };
 
@@ -28,35 +31,53 @@ std::vector<BoxCollider2D*>& Registry() {
     return Colliders().colliders;
 }
 
-// The grid is a snapshot of the positions at the frame's first query: a piece moved later
-// in the frame (dragged, tweened) is still found within this much of where it was.
-constexpr float GRID_SLACK = 0.5f;
+// The grid is a snapshot of the colliders' positions and layers. While no collider has
+// moved since, it answers exactly. When one has, it is taken again, a few times a frame;
+// past that (many pieces moving one by one) each candidate is checked where it is now,
+// and a piece moved later in the frame is still found within this much of where it was.
+constexpr float GRID_SLACK = 1.0f;
+constexpr int MAX_REBUILDS_PER_FRAME = 4;
 // Wider circles look at every collider; the field's own are well below this.
 constexpr float GRID_MAX_RADIUS = 4.0f * ColliderGrid::CELL_SIZE;
 
-const ColliderGrid& FrameGrid() {
+struct FrameGridView {
+    const ColliderGrid& grid;
+    bool exact;  // no collider moved since the snapshot
+};
+
+FrameGridView FrameGrid(int64_t frame) {
     ColliderSet& set = Colliders();
-    engine::Runtime* rt = engine::Runtime::Current();
-    const int64_t frame = rt ? rt->clock().FrameCount() : -1;
+    const uint64_t changes = engine::Transform::CountedChanges();
+    // A new frame, or colliders that came or went (a new field too), start a new budget.
     if (set.gridStale || frame < 0 || frame != set.gridFrame) {
+        set.gridStale = true;
+        set.rebuildsThisFrame = 0;
+    }
+    const bool moved = changes != set.gridChanges;
+    if (set.gridStale || (moved && set.rebuildsThisFrame < MAX_REBUILDS_PER_FRAME)) {
         set.grid.Build(set.colliders);
         set.gridFrame = frame;
+        set.gridChanges = changes;
         set.gridStale = false;
+        ++set.rebuildsThisFrame;
     }
-    return set.grid;
+    return {set.grid, set.gridChanges == changes};
 }
 
 bool InCircle(const BoxCollider2D& collider, engine::Vec2 center, float radiusSquared,
-              const ContactFilter2D& filter) {
+              const ContactFilter2D& filter, int64_t frame) {
     return filter.Accepts(*collider.gameObject()) &&
-           (collider.Position() - center).SqrLength() <= radiusSquared;
+           (collider.PositionInFrame(frame) - center).SqrLength() <= radiusSquared;
 }
 
 }  // namespace
 
-engine::Vec2 WorldPositionCache::Get(const engine::Transform& transform) const {
+int64_t WorldPositionCache::CurrentFrame() {
     engine::Runtime* rt = engine::Runtime::Current();
-    const int64_t frame = rt ? rt->clock().FrameCount() : -1;
+    return rt ? rt->clock().FrameCount() : -1;
+}
+
+engine::Vec2 WorldPositionCache::Get(const engine::Transform& transform, int64_t frame) const {
     const engine::Vec3 local = transform.LocalPosition();
     const engine::GameObject* parent = transform.gameObject().Parent();
     if (frame < 0 || frame != _frame || !(local == _local) || parent != _parent) {
@@ -66,6 +87,10 @@ engine::Vec2 WorldPositionCache::Get(const engine::Transform& transform) const {
         _world = transform.Position().XY();
     }
     return _world;
+}
+
+engine::Vec2 BoxCollider2D::PositionInFrame(int64_t frame) const {
+    return _position.Get(gameObject()->transform(), frame);
 }
 
 bool Bounds::Contains(engine::Vec2 point) const {
@@ -89,6 +114,8 @@ Bounds BoxCollider2D::bounds() const {
 }
 
 void BoxCollider2D::OnEnable() {
+    // The grid's snapshot must hear of every move of the boxes it holds.
+    transform().CountChanges();
     Registry().push_back(this);
     Colliders().gridStale = true;
 }
@@ -106,27 +133,49 @@ int OverlapCircle(engine::Vec2 center, float radius, const ContactFilter2D& filt
     const float radiusSquared = radius * radius;
     const std::vector<BoxCollider2D*>& colliders = Registry();
     const size_t wanted = static_cast<size_t>(std::max(maxResults, 0));
+    const int64_t frame = WorldPositionCache::CurrentFrame();
     if (!(radius <= GRID_MAX_RADIUS)) {
         for (BoxCollider2D* collider : colliders) {
             if (results.size() >= wanted) {
                 break;
             }
-            if (InCircle(*collider, center, radiusSquared, filter)) {
+            if (InCircle(*collider, center, radiusSquared, filter, frame)) {
                 results.push_back(collider);
             }
         }
         return static_cast<int>(results.size());
     }
-    // The hits are put back in enabling order before the first `maxResults` are taken,
-    // so the answer is the one a walk over every collider gives.
-    static std::vector<int> hits;
-    FrameGrid().Near(center, radius + GRID_SLACK, hits);
-    std::erase_if(hits, [&](int index) {
-        return !InCircle(*colliders[static_cast<size_t>(index)], center, radiusSquared, filter);
-    });
-    std::sort(hits.begin(), hits.end());
-    for (size_t i = 0; i < hits.size() && results.size() < wanted; ++i) {
-        results.push_back(colliders[static_cast<size_t>(hits[i])]);
+    // Candidates are walked in enabling order (a bit per collider, so no sort), which
+    // gives the answer of a walk over every collider and lets the walk stop at the limit.
+    static std::vector<int> near;
+    static std::vector<uint64_t> marked;
+    const FrameGridView view = FrameGrid(frame);
+    if (view.exact) {
+        view.grid.Near(center, radius, filter.layerMask, near);
+    } else {
+        view.grid.Near(center, radius + GRID_SLACK, ~0u, near);
+    }
+    if (near.empty() || wanted == 0) {
+        return 0;
+    }
+    marked.resize(colliders.size() / 64 + 1);
+    size_t first = marked.size();
+    size_t last = 0;
+    for (const int index : near) {
+        const size_t word = static_cast<size_t>(index) / 64;
+        marked[word] |= uint64_t{1} << (static_cast<size_t>(index) % 64);
+        first = std::min(first, word);
+        last = std::max(last, word);
+    }
+    for (size_t word = first; word <= last; ++word) {
+        for (uint64_t bits = marked[word]; bits != 0 && results.size() < wanted; bits &= bits - 1) {
+            BoxCollider2D* collider =
+                colliders[word * 64 + static_cast<size_t>(std::countr_zero(bits))];
+            if (view.exact || InCircle(*collider, center, radiusSquared, filter, frame)) {
+                results.push_back(collider);
+            }
+        }
+        marked[word] = 0;
     }
     return static_cast<int>(results.size());
 }

@@ -33,7 +33,13 @@ struct Bounds {
 // field's holders do not move during a frame.
 class WorldPositionCache {
   public:
-    engine::Vec2 Get(const engine::Transform& transform) const;
+    engine::Vec2 Get(const engine::Transform& transform) const {
+        return Get(transform, CurrentFrame());
+    }
+    // The same with the frame read once by a caller that asks for many objects.
+    engine::Vec2 Get(const engine::Transform& transform, int64_t frame) const;
+    // The current runtime's frame count; -1 without a runtime (nothing is kept then).
+    static int64_t CurrentFrame();
 
   private:
     mutable int64_t _frame = -1;
@@ -70,6 +76,8 @@ class BoxCollider2D : public engine::Component {
     Bounds bounds() const;
     // The position of the collider's object.
     engine::Vec2 Position() const { return _position.Get(transform()); }
+    // The same, `frame` being WorldPositionCache::CurrentFrame().
+    engine::Vec2 PositionInFrame(int64_t frame) const;
 
     // The piece this box belongs to, null for other boxes. Queries hand back boxes and the
     // field asks for their pieces hundreds of times a frame; the piece sets it, and both
@@ -93,9 +101,10 @@ namespace Physics2D {
 
 // Colliders whose object's position lies within `radius` of `center` (closed circle). The
 // field links pieces and dots by the distance between their positions, so that a link is
-// made by the same measure that later keeps or breaks it. Candidates come from a grid of
-// the positions at the frame's first query: a collider moved further than half a unit
-// since then is found from the next frame on.
+// made by the same measure that later keeps or breaks it. The answer comes from a grid of
+// the colliders' positions, taken again when one has moved (up to a few times a frame);
+// past that, a collider moved further than one unit since the grid was taken is found
+// from the next frame on.
 int OverlapCircle(engine::Vec2 center, float radius, const ContactFilter2D& filter,
                   std::vector<BoxCollider2D*>& results, int maxResults);
 

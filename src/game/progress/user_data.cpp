@@ -38,7 +38,7 @@ bool UserData::UnlockNewElement(const std::string& id, bool isByPack) {
     if (!info) {
         return false;
     }
-    _saveData.elementSaveDataDic.insert_or_assign(id, ElementSaveData{info->name, {}});
+    AddUnlocked(id, ElementSaveData{info->name, {}});
     _dataChanged = true;
     CheckTierProgress(info->tier);
     AddScore(NEW_ELEMENT_SCORE);
@@ -77,8 +77,7 @@ void UserData::SaveRecipe(const std::string& resultId, const std::string& id1,
     if (!info) {
         return;
     }
-    _saveData.elementSaveDataDic.insert_or_assign(resultId,
-                                                  ElementSaveData{info->name, std::move(recipe)});
+    AddUnlocked(resultId, ElementSaveData{info->name, std::move(recipe)});
     CheckTierProgress(info->tier);
     OnNewElementUnlocked.Invoke(resultId);
 }
@@ -175,6 +174,10 @@ bool UserData::SetData(const std::string& data) {
         MakeNewPlayer();
     } else if (Korvane::ReadRecord(data, loaded)) {
         _saveData = std::move(loaded);
+        _unlockedSet.Clear();
+        for (const auto& [id, saved] : _saveData.elementSaveDataDic) {
+            _unlockedSet.Add(id);
+        }
         CheckAndVerifyData();
     } else {
         Log::Error("UserData: the saved player record (", data.size(),
@@ -186,8 +189,14 @@ bool UserData::SetData(const std::string& data) {
     return read;
 }
 
+void UserData::AddUnlocked(const std::string& id, ElementSaveData saved) {
+    _saveData.elementSaveDataDic.insert_or_assign(id, std::move(saved));
+    _unlockedSet.Add(id);
+}
+
 void UserData::MakeNewPlayer() {
     _saveData = SaveData{};
+    _unlockedSet.Clear();
     ResetTierProgress();
     UnlockStartingElements();
     _saveData.PlayerName = DEFAULT_PLAYER_NAME;

@@ -99,6 +99,7 @@ class UserData : public Korvane::SingletonMono<UserData>,
     // IUnlockedElements
     std::vector<std::string> UnlockedIds() const override;
     bool IsUnlocked(std::string_view id) const override;
+    const UnlockedIdSet& UnlockedSet() const override { return _unlockedSet; }
 
   private:
     void MakeNewPlayer();
@@ -108,7 +109,11 @@ class UserData : public Korvane::SingletonMono<UserData>,
     void ResetTierProgress();
     void RecountTierProgress();
 
+    // Adds a new element to the record and to the unlocked set.
+    void AddUnlocked(const std::string& id, ElementSaveData saved);
+
     SaveData _saveData;
+    UnlockedIdSet _unlockedSet;  // the record's unlocked ids, in its order
     bool _dataChanged = false;
 };
 

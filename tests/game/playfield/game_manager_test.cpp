@@ -20,7 +20,16 @@ class FakeUnlocked : public IUnlockedElements {
     bool IsUnlocked(std::string_view id) const override {
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     }
+    // Numbered afresh from `ids` on every call: the tests replace the list at will.
+    const UnlockedIdSet& UnlockedSet() const override {
+        set.Clear();
+        for (const std::string& id : ids) {
+            set.Add(id);
+        }
+        return set;
+    }
     std::vector<std::string> ids;
+    mutable UnlockedIdSet set;
 };
 
 // Water, Fire, Earth, Steam, Lava; hot craft: Seed. Water + Earth does not combine.

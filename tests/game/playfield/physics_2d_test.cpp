@@ -70,6 +70,37 @@ TEST_F(OverlapCircleTest, MatchesAWalkOverEveryColliderInOrderAndAtTheLimit) {
     }
 }
 
+// Pieces wobble and get dragged between the queries of a frame: moves up to a unit keep
+// every answer that of the walk, however many there are.
+TEST_F(OverlapCircleTest, SmallMovesWithinAFrameKeepTheAnswerExact) {
+    engine::Random::Seed(12);
+    std::vector<BoxCollider2D*> boxes;
+    for (int i = 0; i < 300; ++i) {
+        boxes.push_back(
+            Place({engine::Random::Range(-5.0f, 5.0f), engine::Random::Range(-5.0f, 5.0f)}));
+    }
+    rt.Frame(0.02);
+    std::vector<BoxCollider2D*> results;
+    const ContactFilter2D pieces = ContactFilter2D::Only(PhysicsLayer::ELEMENT);
+    std::vector<engine::Vec2> start;
+    for (BoxCollider2D* box : boxes) {
+        start.push_back(box->Position());
+    }
+    for (int query = 0; query < 200; ++query) {
+        const size_t moved = static_cast<size_t>(engine::Random::Range(0, 300));
+        // Within half a unit of where it started, so within a unit of any snapshot.
+        const engine::Vec2 step{engine::Random::Range(-0.35f, 0.35f),
+                                engine::Random::Range(-0.35f, 0.35f)};
+        const engine::Vec2 to = start[moved] + step;
+        boxes[moved]->transform().SetPosition({to.x, to.y, 0.0f});
+        const engine::Vec2 center{engine::Random::Range(-5.0f, 5.0f),
+                                  engine::Random::Range(-5.0f, 5.0f)};
+        const int limit = query % 2 == 0 ? 3 : 50;
+        Physics2D::OverlapCircle(center, 1.9f, pieces, results, limit);
+        ASSERT_EQ(results, Walk(center, 1.9f, pieces, limit)) << "query " << query;
+    }
+}
+
 TEST_F(OverlapCircleTest, ColliderChangesWithinAFrameAreSeenAsThePlayFieldNeedsThem) {
     BoxCollider2D* box = Place({0.0f, 0.0f});
     std::vector<BoxCollider2D*> results;
@@ -77,13 +108,32 @@ TEST_F(OverlapCircleTest, ColliderChangesWithinAFrameAreSeenAsThePlayFieldNeedsT
     rt.Frame(0.02);
     ASSERT_EQ(Physics2D::OverlapCircle({0.0f, 0.0f}, 1.0f, any, results, 10), 1);
 
-    // A nudge (a drag step) is seen at once; a jump across the field from the next frame.
+    // A nudge (a drag step) and a jump across the field are seen at once...
     box->transform().SetPosition({0.0f, 1.3f, 0.0f});
     EXPECT_EQ(Physics2D::OverlapCircle({0.0f, 2.0f}, 1.0f, any, results, 10), 1);
     box->transform().SetPosition({5.0f, 0.0f, 0.0f});
-    EXPECT_EQ(Physics2D::OverlapCircle({5.0f, 0.0f}, 1.0f, any, results, 10), 0);
-    rt.Frame(0.02);
     EXPECT_EQ(Physics2D::OverlapCircle({5.0f, 0.0f}, 1.0f, any, results, 10), 1);
+    // ...until boxes have moved between queries many times in one frame: then a nudge
+    // still is, a jump from the next frame on.
+    for (int i = 0; i < 10; ++i) {
+        box->transform().SetPosition({5.0f, 0.01f * static_cast<float>(i), 0.0f});
+        EXPECT_EQ(Physics2D::OverlapCircle({5.0f, 0.0f}, 1.0f, any, results, 10), 1);
+    }
+    box->transform().SetPosition({5.0f, 0.9f, 0.0f});
+    EXPECT_EQ(Physics2D::OverlapCircle({5.0f, 1.5f}, 1.0f, any, results, 10), 1);
+    box->transform().SetPosition({-5.0f, 0.0f, 0.0f});
+    EXPECT_EQ(Physics2D::OverlapCircle({-5.0f, 0.0f}, 1.0f, any, results, 10), 0);
+    rt.Frame(0.02);
+    EXPECT_EQ(Physics2D::OverlapCircle({-5.0f, 0.0f}, 1.0f, any, results, 10), 1);
+
+    // So are a new parent that carries the box elsewhere and a new layer.
+    const ContactFilter2D pieces = ContactFilter2D::Only(PhysicsLayer::ELEMENT);
+    engine::GameObject* holder = rt.CreateGameObject("Holder");
+    holder->transform().SetPosition({10.0f, 0.0f, 0.0f});
+    box->gameObject()->SetParent(holder, false);  // (-5, 0) from the holder
+    EXPECT_EQ(Physics2D::OverlapCircle({5.0f, 0.0f}, 1.0f, pieces, results, 10), 1);
+    box->gameObject()->SetLayer(PhysicsLayer::SPAWN_AREA);
+    EXPECT_EQ(Physics2D::OverlapCircle({5.0f, 0.0f}, 1.0f, pieces, results, 10), 0);
 
     // Boxes that come and go are seen at once.
     BoxCollider2D* newcomer = Place({0.5f, 0.0f});

@@ -208,6 +208,32 @@ TEST_F(UserDataTest, UnlockingAddsTheElementOnce) {
     EXPECT_EQ(user->UnlockedIds(), (std::vector<std::string>{"B", "C", "D", "E", "S"}));
 }
 
+// The hint reads the unlocked set instead of the record: it must follow every way an
+// element comes in, and start over with a loaded or new record.
+TEST_F(UserDataTest, UnlockedSetFollowsTheRecord) {
+    auto expectInStep = [](const UserData& record, const char* step) {
+        EXPECT_EQ(record.UnlockedSet().Ids(), record.UnlockedIds()) << step;
+    };
+    expectInStep(*user, "new player");
+    user->UnlockNewElement("S", false);
+    user->UnlockPackNewElement({"F1", "F2"});
+    user->SaveRecipe("F3", "B", "C");
+    user->SaveRecipe("S", "C", "D");  // known already: no second entry
+    expectInStep(*user, "unlocks");
+    EXPECT_EQ(user->UnlockedSet().Size(), 8u);
+
+    UserData loaded;
+    loaded.SetData(R"({"elementSaveDataDic":)" +
+                   DictText(R"(["S","B"])",
+                            R"([{"name":"Steam","combinationRecipe":""},)"
+                            R"({"name":"Water","combinationRecipe":""}])") +
+                   "}");
+    expectInStep(loaded, "loaded");
+    loaded.SetData("");
+    expectInStep(loaded, "new player again");
+    EXPECT_EQ(loaded.UnlockedSet().Ids(), Define::TIER_1_ELEMENTS);
+}
+
 TEST_F(UserDataTest, AnIdTheCatalogueDoesNotKnowIsRefused) {
     UserEventLog log;
     engine::Log::StartCapture();
