@@ -20,11 +20,14 @@ struct ColliderSet {
     uint64_t gridChanges = 0;  // engine::Transform::CountedChanges() when it was built
     int rebuildsThisFrame = 0;
     bool gridStale = true;
+    // Scratch of the circle query, kept to spare an allocation per query.
+    std::vector<int> near;
+    std::vector<uint64_t> marked;
 };
 
+// The current run's: a field of an earlier run is never seen.
 ColliderSet& Colliders() {
-    static ColliderSet set;
-    return set;
+    return engine::Runtime::Current()->registry().Slot<ColliderSet, ColliderSet>();
 }
 
 std::vector<BoxCollider2D*>& Registry() {
@@ -147,8 +150,8 @@ int OverlapCircle(engine::Vec2 center, float radius, const ContactFilter2D& filt
     }
     // Candidates are walked in enabling order (a bit per collider, so no sort), which
     // gives the answer of a walk over every collider and lets the walk stop at the limit.
-    static std::vector<int> near;
-    static std::vector<uint64_t> marked;
+    std::vector<int>& near = Colliders().near;
+    std::vector<uint64_t>& marked = Colliders().marked;
     const FrameGridView view = FrameGrid(frame);
     if (view.exact) {
         view.grid.Near(center, radius, filter.layerMask, near);
