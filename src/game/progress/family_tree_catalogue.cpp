@@ -15,7 +15,13 @@ uint64_t Key(int low, int high, int result) {
 }  // namespace
 
 FamilyTreeCatalogue::FamilyTreeCatalogue(const RecipePairIndex& index) : _index(&index) {
+    size_t listed = 0;
+    for (int element = 0; element < index.IdCount(); ++element) {
+        listed += index.CombinationsOf(element).size();
+    }
     std::unordered_set<uint64_t> seen;
+    seen.reserve(listed);
+    _recipes.reserve(listed);
     for (int element = 0; element < index.IdCount(); ++element) {
         for (const RecipePairIndex::Pair& pair : index.CombinationsOf(element)) {
             const auto [low, high] = std::minmax(element, pair.partner);
