@@ -34,6 +34,7 @@ inline constexpr float EMOJI_SIZE = 72.0f;
 inline constexpr float EMOJI_FONT_SIZE = 62.0f;
 inline constexpr float GAP = 10.0f;
 inline constexpr float NAME_SIZE = 36.0f;
+inline constexpr float MIN_NAME_WIDTH = 160.0f;
 inline constexpr float TAG_SIZE = 28.0f;
 inline constexpr float TAG_WIDTH = 190.0f;
 

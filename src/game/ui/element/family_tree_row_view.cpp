@@ -97,12 +97,15 @@ void FamilyTreeRowView::SetData(const FamilyTreeRow& row, const ElementInfo* inf
     _txtEmoji->SetText(info ? SpriteMarkup(info->symbolIndex) : "?");
 
     const float nameLeft = emojiLeft + Look::EMOJI_SIZE + Look::GAP;
-    const float tagRoom = tag.empty() ? 0.0f : Look::TAG_WIDTH + Look::GAP;
-    const float nameWidth = std::max(Look::EMOJI_SIZE, _width - nameLeft - tagRoom);
+    // On a line deep enough to squeeze the name, the tag gives way.
+    const bool showTag =
+        !tag.empty() && _width - nameLeft - Look::TAG_WIDTH - Look::GAP >= Look::MIN_NAME_WIDTH;
+    const float tagRoom = showTag ? Look::TAG_WIDTH + Look::GAP : 0.0f;
+    const float nameWidth = std::max(Look::MIN_NAME_WIDTH, _width - nameLeft - tagRoom);
     Place(*_txtName->gameObject(), {nameLeft, 0.0f}, {nameWidth, Look::ROW_HEIGHT});
     _txtName->SetText(info ? engine::Text::EscapeMarkup(info->name) : "?");
     _txtName->bold = row.level == 0;
-    _txtTag->SetText(tag);
+    _txtTag->SetText(showTag ? tag : std::string());
     PlaceGuides(row, indent);
 }
 
