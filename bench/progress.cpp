@@ -1,5 +1,7 @@
-// The player's progress views: the "more to find" update each unlock costs, on the game's
-// own catalogue (every element unlocked in turn, from the four starting ones).
+// The player's progress views on the game's own catalogue: the "more to find" update each
+// unlock costs (every element unlocked in turn, from the four starting ones), and the
+// family tree of the deepest element: choosing a recipe for every element, and laying the
+// tree's lines out.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,6 +12,9 @@
 #include "game/content/content_json.h"
 #include "game/content/content_tables.h"
 #include "game/content/define.h"
+#include "game/progress/family_tree_catalogue.h"
+#include "game/progress/family_tree_layout.h"
+#include "game/progress/family_tree_plan.h"
 #include "game/progress/uses_left.h"
 
 namespace {
@@ -61,6 +66,70 @@ void BM_UsesLeftBuild(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UsesLeftBuild)->Unit(benchmark::kMicrosecond);
+
+// The deepest element of the catalogue's own shortest ways.
+int DeepestElement(const FamilyTreePlan& plan) {
+    int deepest = 0;
+    for (int element = 1; element < plan.ElementCount(); ++element) {
+        if (plan.ChoiceOf(element).depth > plan.ChoiceOf(deepest).depth) {
+            deepest = element;
+        }
+    }
+    return deepest;
+}
+
+// The recipes shaped for the tree: once per recipe table, at the popup's first opening.
+void BM_FamilyTreeCatalogue(benchmark::State& state) {
+    const RecipePairIndex& index = Tables().recipeUsedInConfig.PairIndex();
+    for (auto _ : state) {
+        const FamilyTreeCatalogue catalogue(index);
+        benchmark::DoNotOptimize(catalogue.Recipes().size());
+    }
+}
+BENCHMARK(BM_FamilyTreeCatalogue)->Unit(benchmark::kMicrosecond);
+
+// The recipe of every element, as each opening of the popup picks them: for a new player
+// (/0) and for one who made every element, each by its shortest recipe (/1).
+void BM_FamilyTreePlan(benchmark::State& state) {
+    const RecipePairIndex& index = Tables().recipeUsedInConfig.PairIndex();
+    const FamilyTreeCatalogue catalogue(index);
+    std::vector<FoundRecipe> found;
+    if (state.range(0) == 1) {
+        const FamilyTreePlan shortest(catalogue, Define::TIER_1_ELEMENTS, {});
+        for (int element = 0; element < shortest.ElementCount(); ++element) {
+            const FamilyTreePlan::Choice& choice = shortest.ChoiceOf(element);
+            if (choice.first >= 0) {
+                found.push_back(
+                    {index.IdAt(element), index.IdAt(choice.first), index.IdAt(choice.second)});
+            }
+        }
+    }
+    for (auto _ : state) {
+        const FamilyTreePlan plan(catalogue, Define::TIER_1_ELEMENTS, found);
+        benchmark::DoNotOptimize(plan.ChoiceOf(0).depth);
+    }
+}
+BENCHMARK(BM_FamilyTreePlan)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The lines of the deepest element's tree, as each open or close of a line lays them out.
+void BM_FamilyTreeLayoutDeepest(benchmark::State& state) {
+    const FamilyTreeCatalogue catalogue(Tables().recipeUsedInConfig.PairIndex());
+    const FamilyTreePlan plan(catalogue, Define::TIER_1_ELEMENTS, {});
+    if (plan.ElementCount() == 0) {
+        state.SkipWithError("no generated catalogue");
+        return;
+    }
+    const int deepest = DeepestElement(plan);
+    size_t lines = 0;
+    for (auto _ : state) {
+        const FamilyTreeLayout layout = LayOutFamilyTree(plan, deepest);
+        lines = layout.rows.size();
+        benchmark::DoNotOptimize(lines);
+    }
+    state.counters["depth"] = plan.ChoiceOf(deepest).depth;
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_FamilyTreeLayoutDeepest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

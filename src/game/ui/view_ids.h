@@ -15,6 +15,7 @@ inline constexpr const char* CHALLENGE_MODE_LOSE_POPUP_UI = "Popup/ChallengeMode
 inline constexpr const char* CHALLENGE_MODE_WIN_POPUP_UI = "Popup/ChallengeModeWinPopupUI";
 inline constexpr const char* CLEAR_NOTICE_POPUP = "Popup/ClearNoticePopup";
 inline constexpr const char* COMBINATION_POPUP = "Popup/CombinationPopup";
+inline constexpr const char* FAMILY_TREE_POPUP = "Popup/FamilyTreePopup";
 inline constexpr const char* FIVE_PACK_ELEMENT_POPUP_UI = "Popup/FivePackElementPopupUI";
 inline constexpr const char* FORMULA_POPUP = "Popup/FormulaPopup";
 inline constexpr const char* HIGHLIGHT_ELEMENT_POPUP = "Popup/HighlightElementPopup";

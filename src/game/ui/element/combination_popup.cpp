@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/core/extensions.h"
+#include "framework/views/ui_manager.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
 #include "game/playfield/game_manager.h"
@@ -15,6 +16,7 @@
 #include "game/progress/uses_left_tracker.h"
 #include "game/ui/element/discovery_layout.h"
 #include "game/ui/element/element_ui_view.h"
+#include "game/ui/element/family_tree_popup.h"
 #include "game/ui/element/icon_markup.h"
 #include "game/ui/element/round_button.h"
 #include "game/ui/element/uses_left_text.h"
@@ -70,9 +72,10 @@ CombinationPopup* CombinationPopup::Build(engine::GameObject& root) {
                                      {0.0f, DISCOVERY_HEIGHT * 0.5f + 120.0f}, {788.0f, 80.0f})
                              ->gameObject();
     // What the element still holds: its recipes left to find, and the pairs that failed.
-    popup->_txtMoreToFind = CreateLabel(
-        *frame.body, "MoreToFind", "", {.size = FINDINGS_TEXT_SIZE, .color = Style::INK, .bold = true},
-        BOTTOM, {0.0f, -FINDINGS_BOTTOM}, {788.0f, FINDINGS_LINE_HEIGHT});
+    popup->_txtMoreToFind =
+        CreateLabel(*frame.body, "MoreToFind", "",
+                    {.size = FINDINGS_TEXT_SIZE, .color = Style::INK, .bold = true}, BOTTOM,
+                    {0.0f, -FINDINGS_BOTTOM}, {788.0f, FINDINGS_LINE_HEIGHT});
     popup->_txtTriedWith = CreateLabel(
         *frame.body, "TriedWith", "", {.size = FINDINGS_TEXT_SIZE, .color = Style::INK_SOFT},
         BOTTOM, {0.0f, -TRIED_BOTTOM}, {788.0f, FINDINGS_LINE_HEIGHT});
@@ -88,7 +91,10 @@ CombinationPopup* CombinationPopup::Build(engine::GameObject& root) {
     popup->_goDisableBtnLeft = left.greyedFace;
     popup->_btnRight = right.parts.button;
     popup->_goDisableBtnRight = right.greyedFace;
-    popup->_btnClose = CreateCardButton(frame, "Close", "Close", ButtonStyle::Primary, 0, 1).button;
+    popup->_btnFamilyTree =
+        CreateCardButton(frame, "FamilyTree", "How I got here", ButtonStyle::Secondary, 0, 2)
+            .button;
+    popup->_btnClose = CreateCardButton(frame, "Close", "Close", ButtonStyle::Primary, 1, 2).button;
 
     engine::Handle<CombinationPopup> self(popup);
     popup->_btnLeft->onClick.Subscribe([self] {
@@ -104,6 +110,11 @@ CombinationPopup* CombinationPopup::Build(engine::GameObject& root) {
     popup->_btnClose->onClick.Subscribe([self] {
         if (self) {
             self->OnClosePressed();
+        }
+    });
+    popup->_btnFamilyTree->onClick.Subscribe([self] {
+        if (self) {
+            self->OnFamilyTreePressed();
         }
     });
     return popup;
@@ -188,8 +199,8 @@ void CombinationPopup::ShowFindings() {
         const EGameMode mode = manager && manager->CurGameMode != EGameMode::None
                                    ? manager->CurGameMode
                                    : EGameMode::Endless;
-        text->SetText(_id.empty() ? ""
-                                  : UsesLeftText::TriedWith(UsesLeftText::TriedPartnerNames(mode, _id)));
+        text->SetText(
+            _id.empty() ? "" : UsesLeftText::TriedWith(UsesLeftText::TriedPartnerNames(mode, _id)));
     }
 }
 
@@ -211,6 +222,17 @@ void CombinationPopup::OnRightPressed() {
     ViewCalls::PlayClickSound();
     _curIndex = std::min(std::max(0, _lastIndex - 1), _curIndex + 1);
     RefreshUI();
+}
+
+void CombinationPopup::OnFamilyTreePressed() {
+    ViewCalls::PlayClickSound();
+    Korvane::UIManager* views = Korvane::UIManager::I();
+    if (_id.empty() || !views) {
+        return;
+    }
+    if (auto* tree = views->Open<FamilyTreePopup>(FamilyTreePopup::IDENTIFIER)) {
+        tree->Init(_id);
+    }
 }
 
 void CombinationPopup::OnClosePressed() {

@@ -17,7 +17,8 @@ namespace Varnel {
 
 // An unlocked element with the recipe by which the player first made it. The arrows page
 // through the whole collection in unlocking order, starting at the element it was opened
-// for. Opened by the library tiles and the library tutorial.
+// for; "How I got here" opens the shown element's family tree over it. Opened by the
+// library tiles and the library tutorial.
 class CombinationPopup : public Korvane::BasePopup {
   public:
     static constexpr const char* IDENTIFIER = ViewIds::COMBINATION_POPUP;
@@ -36,6 +37,7 @@ class CombinationPopup : public Korvane::BasePopup {
     engine::Button* LeftButton() const { return _btnLeft.Get(); }
     engine::Button* RightButton() const { return _btnRight.Get(); }
     engine::Button* CloseButton() const { return _btnClose.Get(); }
+    engine::Button* FamilyTreeButton() const { return _btnFamilyTree.Get(); }
     bool IsLeftGreyed() const;
     bool IsRightGreyed() const;
     bool IsLineShown() const;
@@ -51,11 +53,13 @@ class CombinationPopup : public Korvane::BasePopup {
     void OnLeftPressed();
     void OnRightPressed();
     void OnClosePressed();
+    void OnFamilyTreePressed();
 
     engine::Handle<ElementUIView> _elementUIView1;
     engine::Handle<ElementUIView> _elementUIView2;
     engine::Handle<ElementUIView> _elementUIView3;
     engine::Handle<engine::Button> _btnClose;
+    engine::Handle<engine::Button> _btnFamilyTree;
     engine::Handle<engine::Button> _btnLeft;
     engine::Handle<engine::Button> _btnRight;
     engine::Handle<engine::GameObject> _goDisableBtnLeft;

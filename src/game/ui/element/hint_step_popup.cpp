@@ -1,7 +1,5 @@
 #include "game/ui/element/hint_step_popup.h"
 
-#include <algorithm>
-
 #include "engine/core/game_object.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"
@@ -10,6 +8,7 @@
 #include "framework/pool/pool_manager.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/ui/element/card_fit.h"
 #include "game/ui/element/challenge_hints.h"
 #include "game/ui/element/element_look.h"
 #include "game/ui/element/element_ui_view.h"
@@ -77,15 +76,8 @@ void HintStepPopup::OnOpen() {
 }
 
 void HintStepPopup::FitCardToCanvas() {
-    engine::GameObject* card = _card.Get();
-    auto* rootRect = gameObject()->GetComponent<engine::RectTransform>();
-    if (!card || !rootRect) {
-        return;
-    }
-    auto* cardRect = card->GetComponent<engine::RectTransform>();
-    const float height =
-        std::clamp(rootRect->Size().y - CANVAS_MARGIN, MIN_CARD_HEIGHT, MAX_CARD_HEIGHT);
-    cardRect->SetSizeDelta({cardRect->SizeDelta().x, height});
+    FitCardHeightToCanvas(*gameObject(), _card.Get(), MIN_CARD_HEIGHT, MAX_CARD_HEIGHT,
+                          CANVAS_MARGIN);
 }
 
 void HintStepPopup::ReturnRows() {

@@ -8,13 +8,17 @@
 #include "framework/views/system_dialog.h"
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_registry.h"
+#include "game/content/all_config.h"
+#include "game/content/define.h"
 #include "game/playfield/game_manager.h"
+#include "game/progress/family_tree_plan.h"
 #include "game/progress/user_data.h"
 #include "game/ui/challenge/challenge_mode_menu_ui.h"
 #include "game/ui/common/common_views.h"
 #include "game/ui/common/loading_ui.h"
 #include "game/ui/common/toast_message_ui.h"
 #include "game/ui/element/combination_popup.h"
+#include "game/ui/element/family_tree_popup.h"
 #include "game/ui/gallery/gallery_stage.h"
 #include "game/ui/gallery/sample_player.h"
 #include "game/ui/gallery/sample_popup.h"
@@ -42,6 +46,15 @@ void ShootWidgets(GalleryStage& stage) {
     }
 }
 
+// An element popup opened on the sample player's newest element.
+template <class Popup>
+void OpenOnSampleElement(Korvane::UIManager& views) {
+    const UserData* user = UserData::I();
+    if (auto* popup = views.Open<Popup>(Popup::IDENTIFIER); popup && user) {
+        popup->Init(SampleElement(*user));
+    }
+}
+
 // Opens the view the way the game would show it and returns how long to let it run.
 double Present(Korvane::UIManager& views, const std::string& identifier) {
     if (identifier == LoadingUI::IDENTIFIER) {
@@ -62,10 +75,11 @@ double Present(Korvane::UIManager& views, const std::string& identifier) {
         return 1.0;
     }
     if (identifier == CombinationPopup::IDENTIFIER) {
-        const UserData* user = UserData::I();
-        if (auto* popup = views.Open<CombinationPopup>(identifier); popup && user) {
-            popup->Init(SampleElement(*user));
-        }
+        OpenOnSampleElement<CombinationPopup>(views);
+        return 1.0;
+    }
+    if (identifier == FamilyTreePopup::IDENTIFIER) {
+        OpenOnSampleElement<FamilyTreePopup>(views);
         return 1.0;
     }
     // The play screen's tiles read the hot craft table, as while its mode is current
@@ -113,6 +127,47 @@ void ShootChallengeInPlay(GalleryStage& stage) {
     stage.Step(GalleryStage::DT);
 }
 
+// The element of the catalogue whose tree goes deepest; empty without a catalogue.
+std::string DeepestElement() {
+    const AllConfig* config = AllConfig::I();
+    if (!config) {
+        return {};
+    }
+    const RecipePairIndex& index = config->RecipeUsedInConfig().PairIndex();
+    const FamilyTreePlan plan(FamilyTreeCatalogue(index), Define::TIER_1_ELEMENTS, {});
+    int deepest = -1;
+    for (int element = 0; element < plan.ElementCount(); ++element) {
+        if (deepest < 0 || plan.ChoiceOf(element).depth > plan.ChoiceOf(deepest).depth) {
+            deepest = element;
+        }
+    }
+    return deepest < 0 ? std::string() : index.IdAt(deepest);
+}
+
+// The deepest family tree, at its top and scrolled to its end, and over the element popup
+// it is opened from.
+void ShootFamilyTrees(GalleryStage& stage) {
+    const std::string deepest = DeepestElement();
+    if (deepest.empty() || !Korvane::ViewRegistry::I()->Contains(FamilyTreePopup::IDENTIFIER)) {
+        return;
+    }
+    Korvane::UIManager& views = stage.Views();
+    OpenOnSampleElement<CombinationPopup>(views);
+    if (auto* tree = views.Open<FamilyTreePopup>(FamilyTreePopup::IDENTIFIER)) {
+        tree->Init(deepest);
+        stage.Step(1.0);
+        stage.Shot("family_tree_deepest");
+        if (engine::ScrollList* list = tree->Scroller()) {
+            list->SetScrollPosition(list->ScrollSize());
+        }
+        stage.Step(0.2);
+        stage.Shot("family_tree_deepest_end");
+    }
+    views.CloseAll(FamilyTreePopup::IDENTIFIER, true);
+    views.CloseAll(CombinationPopup::IDENTIFIER, true);
+    stage.Step(GalleryStage::DT);
+}
+
 // Views are filed per runtime: each stage's runtime gets the game's views (when the
 // caller has them), the common ones and the gallery's own samples.
 void RegisterViews(const std::function<void()>& registerGameViews) {
@@ -144,6 +199,7 @@ int RunGallery(const std::string& dir, const std::function<void()>& registerGame
         ShootWidgets(stage);
         ShootViews(stage);
         ShootChallengeInPlay(stage);
+        ShootFamilyTrees(stage);
         failures += stage.Failures();
         written += stage.Written();
     }

@@ -57,6 +57,7 @@ void HotMenu::SetParts(const Parts& parts) {
     _btnDelete = parts.clear;
     _btnSetting = parts.setting;
     _elementPanelUI = parts.panel;
+    _undo = parts.undo;
     if (parts.panel) {
         parts.panel->SetSearchSource(&SearchSession);
     }

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "framework/views/base_ui_view.h"
 #include "game/modes/mode_views.h"
+#include "game/ui/common/undo_button.h"
 #include "game/ui/endless/element_panel_ui.h"
 #include "game/ui/hotcraft/theme_picture.h"
 #include "game/ui/view_ids.h"
@@ -18,7 +19,7 @@ class FieldRectsPublisher;
 
 // The screen of a running themed level, over the play field: the theme's name and picture,
 // the "n/m" bar of the level's elements found so far, the element panel with the session's
-// elements, and home, clear and settings. The hot craft mode opens and closes it.
+// elements, and home, clear, undo and settings. The hot craft mode opens and closes it.
 class HotMenu : public Korvane::BaseUIView {
   public:
     static constexpr const char* IDENTIFIER = ModeViews::HOT_MENU;
@@ -45,6 +46,7 @@ class HotMenu : public Korvane::BaseUIView {
     const engine::Text* ThemeName() const { return _txtThemeName.Get(); }
     ThemePicture* Theme() const { return _imgTheme.Get(); }
     engine::Button* HomeButton() const { return _btnHome.Get(); }
+    UndoButton* GetUndoButton() const { return _undo.Get(); }
 
     struct Parts {
         engine::Text* themeName = nullptr;
@@ -55,6 +57,7 @@ class HotMenu : public Korvane::BaseUIView {
         engine::Button* clear = nullptr;
         engine::Button* setting = nullptr;
         ElementPanelUI* panel = nullptr;
+        UndoButton* undo = nullptr;
         // The controls over the field, which new pieces keep clear of.
         std::vector<engine::GameObject*> fieldCovers;
     };
@@ -72,6 +75,7 @@ class HotMenu : public Korvane::BaseUIView {
     engine::Handle<engine::Button> _btnDelete;
     engine::Handle<engine::Button> _btnSetting;
     engine::Handle<ElementPanelUI> _elementPanelUI;
+    engine::Handle<UndoButton> _undo;
     engine::Handle<FieldRectsPublisher> _fieldRects;
     const HotModeLevelConfigData* _curLevelData = nullptr;
     engine::EventSubscriptions _whileOpen;

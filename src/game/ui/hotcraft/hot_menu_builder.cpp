@@ -1,11 +1,12 @@
 // The play screen's template: home and settings at the corners, the theme's header card
-// with its picture, name and "n/m" bar, the clear button above the element panel.
+// with its picture, name and "n/m" bar, the clear and undo buttons above the element panel.
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/ui/common/undo_button.h"
 #include "game/ui/element/icon_markup.h"
 #include "game/ui/element/round_button.h"
 #include "game/ui/endless/element_panel_builder.h"
@@ -72,6 +73,8 @@ HotMenu* HotMenu::Build(engine::GameObject& root) {
     const float abovePanel = EndlessLook::PANEL_BOTTOM + EndlessLook::PANEL_HEIGHT + 28.0f;
     const RoundButtonParts clear = CreateRoundButton(root, "Clear", IconMarkup("🧹", "×"),
                                                      {1.0f, 1.0f}, {-Look::EDGE, -abovePanel});
+    // Across the field from the clear button, level with it.
+    UndoButton* undo = UndoButton::Create(root, {0.0f, 1.0f}, {Look::EDGE, -abovePanel});
     const ElementPanelParts panel = BuildElementPanel(root);
     BuildPanelPageButtons(panel);
     menu->SetParts({.themeName = header.name,
@@ -82,8 +85,10 @@ HotMenu* HotMenu::Build(engine::GameObject& root) {
                     .clear = clear.parts.button,
                     .setting = setting.parts.button,
                     .panel = panel.panel,
+                    .undo = undo,
                     .fieldCovers = {home.parts.object, setting.parts.object,
-                                    header.picture->gameObject()->Parent(), clear.parts.object}});
+                                    header.picture->gameObject()->Parent(), clear.parts.object,
+                                    undo->gameObject()}});
     return menu;
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/views/view_registry.h"
 #include "game/ui/element/combination_popup.h"
+#include "game/ui/element/family_tree_popup.h"
 #include "game/ui/element/formula_popup.h"
 #include "game/ui/element/highlight_element_popup.h"
 #include "game/ui/element/hint_step_popup.h"
@@ -18,6 +19,8 @@ void RegisterLibraryViews() {
     registry->Register<RecipeMenu>(RecipeMenu::IDENTIFIER, EUILayer::Menu, &RecipeMenu::Build);
     registry->Register<CombinationPopup>(CombinationPopup::IDENTIFIER, EUILayer::Popup,
                                          &CombinationPopup::Build);
+    registry->Register<FamilyTreePopup>(FamilyTreePopup::IDENTIFIER, EUILayer::Popup,
+                                        &FamilyTreePopup::Build);
     registry->Register<NewElementPopup>(NewElementPopup::IDENTIFIER, EUILayer::Popup,
                                         &NewElementPopup::Build);
     registry->Register<FormulaPopup>(FormulaPopup::IDENTIFIER, EUILayer::Popup,

@@ -5,6 +5,8 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/save/record_json.h"
+#include "game/ui/common/undo_button.h"
 #include "game/ui/endless/element_panel_ui.h"
 #include "game/ui/hotcraft/hot_craft_screens_fixture.h"
 #include "game/ui/hotcraft/theme_picture.h"
@@ -142,6 +144,37 @@ TEST_F(HotCraftScreensTest, TheSearchFindsOnlyTheSessionsElementsByTheirThemeNam
     EXPECT_TRUE(panel->Datas().empty());
     panel->OnInputFieldValueChanged("");
     EXPECT_EQ(panel->Datas(), (std::vector<std::string>{"HWA", "HFI", "HST"}));
+}
+
+TEST_F(HotCraftScreensTest, UndoBringsBackWhatTheClearAndADeleteTookInReverseOrder) {
+    HotMenu* screen = PlayFromSelection(0);
+    ASSERT_NE(screen, nullptr);
+    UndoButton* undo = screen->GetUndoButton();
+    ASSERT_NE(undo, nullptr);
+    EXPECT_FALSE(undo->GetButton()->interactable) << "a new level has nothing to undo";
+    Spawn("HWA", {-2.0f, 2.0f});
+    ElementObject* deleted = Spawn("HFI", {2.0f, -1.0f});
+    const std::string recordBefore = Korvane::ToSaveText(user->GetData());
+    const std::vector<std::string> sessionBefore = hotMode->SessionData().elementList;
+
+    controller->DeleteElement(deleted);
+    controller->ClearAllByPlayer();
+    ASSERT_EQ(PieceCount(), 0u);
+    ASSERT_TRUE(undo->GetButton()->interactable);
+
+    undo->GetButton()->Click();
+    ASSERT_EQ(PieceCount(), 1u);
+    EXPECT_EQ(controller->Pieces().front()->Id(), "HWA");
+    undo->GetButton()->Click();
+    ASSERT_EQ(PieceCount(), 2u);
+    const ElementObject* back = controller->Pieces().back();
+    EXPECT_EQ(back->Id(), "HFI");
+    EXPECT_NEAR(back->transform().Position().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(back->transform().Position().y, -1.0f, 1e-4f);
+    EXPECT_FALSE(undo->GetButton()->interactable);
+    // Undo only puts pieces back: neither the player record nor the session changes.
+    EXPECT_EQ(Korvane::ToSaveText(user->GetData()), recordBefore);
+    EXPECT_EQ(hotMode->SessionData().elementList, sessionBefore);
 }
 
 TEST_F(HotCraftScreensTest, HomeLeavesTheLevelAndUnloadsGame) {

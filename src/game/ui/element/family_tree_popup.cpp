@@ -1,0 +1,210 @@
+#include "game/ui/element/family_tree_popup.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/log.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "framework/views/view_builder.h"
+#include "framework/views/view_style.h"
+#include "game/content/all_config.h"
+#include "game/content/define.h"
+#include "game/content/recipe_helper.h"
+#include "game/progress/user_data.h"
+#include "game/ui/element/card_fit.h"
+#include "game/ui/element/element_ui_view.h"
+#include "game/ui/element/family_tree_look.h"
+#include "game/ui/element/family_tree_row_view.h"
+#include "game/ui/element/view_calls.h"
+
+namespace Varnel {
+namespace {
+
+using namespace Korvane::ViewBuilder;
+namespace Style = Korvane::ViewStyle;
+namespace Look = FamilyTreeLook;
+
+const std::string EMPTY;
+
+// The recipes the player made, as the record keeps them ("first,second,result"); the views
+// point into the record.
+std::vector<FoundRecipe> FoundRecipes(const UserData& user) {
+    std::vector<FoundRecipe> found;
+    for (const auto& [id, data] : user.ElementsUnlocked()) {
+        RecipeHelper::ForEachRecipeEntry(data.combinationRecipe, [&](const RecipeEntry& entry) {
+            found.push_back({id, entry.first, entry.second});
+        });
+    }
+    return found;
+}
+
+std::string Plural(int count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string Summary(const FamilyTreeLayout& layout) {
+    if (layout.depth < 0) {
+        return "No known way to make it";
+    }
+    if (layout.depth == 0) {
+        return "One of the four basics";
+    }
+    return Plural(layout.recipeCount, "recipe", "recipes") + " from the four basics, " +
+           Plural(layout.depth, "step", "steps") + " deep";
+}
+
+}  // namespace
+
+FamilyTreePopup* FamilyTreePopup::Build(engine::GameObject& root) {
+    auto* popup = root.AddComponent<FamilyTreePopup>();
+    const PopupFrame frame = CreatePopupFrame(root, Look::MIN_CARD_HEIGHT, "How I got here");
+    popup->SetAnimator(frame.animator);
+    frame.card->GetComponent<engine::RectTransform>()->SetSizeDelta(
+        {Look::CARD_WIDTH, Look::MIN_CARD_HEIGHT});
+    popup->_card = frame.card;
+    popup->_rowWidth = Look::CARD_WIDTH - 2.0f * Style::CARD_PADDING;
+
+    popup->_txtSummary = CreateLabel(*frame.body, "Summary", "",
+                                     {.size = Look::SUMMARY_SIZE, .color = Style::INK_SOFT}, TOP,
+                                     {}, {popup->_rowWidth, Look::SUMMARY_HEIGHT});
+    engine::GameObject* viewport = CreateStretched(*frame.body, "Tree");
+    viewport->GetComponent<engine::RectTransform>()->SetOffsetMin({0.0f, Look::LIST_TOP});
+    auto* scroller = viewport->AddComponent<engine::ScrollList>();
+    scroller->SetDelegate(popup);
+    popup->_scroller = scroller;
+
+    popup->_btnClose = CreateCardButton(frame, "Close", "Close", ButtonStyle::Primary, 0, 1).button;
+    const engine::Handle<FamilyTreePopup> self(popup);
+    popup->_btnClose->onClick.Subscribe([self] {
+        if (self) {
+            self->OnClosePressed();
+        }
+    });
+    return popup;
+}
+
+void FamilyTreePopup::OnOpen() {
+    BasePopup::OnOpen();
+    FitCardHeightToCanvas(*gameObject(), _card.Get(), Look::MIN_CARD_HEIGHT, Look::MAX_CARD_HEIGHT,
+                          Look::CANVAS_MARGIN);
+}
+
+bool FamilyTreePopup::IsCatalogueCurrent() const {
+    const AllConfig* config = AllConfig::I();
+    return _catalogue && config &&
+           _catalogue->Index() == &config->RecipeUsedInConfig().PairIndex() &&
+           _catalogue->ElementCount() == config->RecipeUsedInConfig().PairIndex().IdCount();
+}
+
+const FamilyTreeCatalogue* FamilyTreePopup::Catalogue() {
+    if (!IsCatalogueCurrent()) {
+        const AllConfig* config = AllConfig::I();
+        _catalogue =
+            config ? std::make_unique<FamilyTreeCatalogue>(config->RecipeUsedInConfig().PairIndex())
+                   : nullptr;
+    }
+    return _catalogue.get();
+}
+
+void FamilyTreePopup::Init(const std::string& id) {
+    _id = id;
+    _toggles.clear();
+    _element = -1;
+    _plan = FamilyTreePlan();
+    if (const FamilyTreeCatalogue* catalogue = Catalogue()) {
+        const UserData* user = UserData::I();
+        const std::vector<FoundRecipe> found =
+            user ? FoundRecipes(*user) : std::vector<FoundRecipe>{};
+        _plan = FamilyTreePlan(*catalogue, Define::TIER_1_ELEMENTS, found);
+        _element = catalogue->Index()->IndexOf(id).value_or(-1);
+        if (_element < 0) {
+            engine::Log::Warning("FamilyTreePopup: \"", id, "\" is in no recipe");
+        }
+    } else {
+        engine::Log::Error("FamilyTreePopup: no catalogue to show the tree of \"", id, "\" from");
+    }
+    Relayout(0.0f);
+}
+
+void FamilyTreePopup::Toggle(int row) {
+    if (row < 0 || row >= static_cast<int>(_layout.rows.size())) {
+        return;
+    }
+    const FamilyTreeRow& line = _layout.rows[static_cast<size_t>(row)];
+    if (!line.made) {
+        return;
+    }
+    _toggles[line.path] = !line.open;
+    const engine::ScrollList* scroller = _scroller.Get();
+    Relayout(scroller ? scroller->ScrollPosition() : 0.0f);
+}
+
+void FamilyTreePopup::Relayout(float keepPosition) {
+    _layout = LayOutFamilyTree(_plan, _element, _toggles);
+    // As wide as the deepest line allows, so toggling never shifts the lines sideways.
+    const int depth = std::max(1, _layout.depth);
+    _indent = std::clamp((_rowWidth - Look::DEEPEST_LINE_WIDTH) / static_cast<float>(depth),
+                         Look::MIN_INDENT, Look::MAX_INDENT);
+    if (engine::Text* summary = _txtSummary.Get()) {
+        summary->SetText(Summary(_layout));
+    }
+    if (engine::ScrollList* scroller = _scroller.Get()) {
+        scroller->ReloadData(0.0f);
+        scroller->SetScrollPosition(keepPosition);
+    }
+}
+
+int FamilyTreePopup::GetNumberOfCells(engine::ScrollList&) {
+    return static_cast<int>(_layout.rows.size());
+}
+
+float FamilyTreePopup::GetCellViewSize(engine::ScrollList&, int) {
+    return Look::ROW_HEIGHT;
+}
+
+engine::ScrollCellView* FamilyTreePopup::GetCellView(engine::ScrollList& list, int dataIndex, int) {
+    const float width = _rowWidth;
+    auto* view = static_cast<FamilyTreeRowView*>(list.GetCellView(
+        FamilyTreeRowView::CELL_IDENTIFIER, [width](engine::GameObject& container) {
+            return FamilyTreeRowView::Create(container, width);
+        }));
+    const FamilyTreeRow& row = _layout.rows[static_cast<size_t>(dataIndex)];
+    view->gameObject()->SetName("Line " + std::to_string(dataIndex));
+    // The catalogue may have gone with the scene; the line then shows no element.
+    const bool known = IsCatalogueCurrent() && row.element < _catalogue->ElementCount();
+    const std::string id = known ? _catalogue->Index()->IdAt(row.element) : std::string();
+    const UserData* user = UserData::I();
+    std::string tag;
+    if (row.repeat) {
+        tag = "as above";
+    } else if (user && !id.empty() && !user->IsUnlocked(id)) {
+        tag = "not found yet";
+    }
+    const engine::Handle<FamilyTreePopup> self(this);
+    view->SetData(row, id.empty() ? nullptr : FindElementInfo(id), tag, _indent, [self, dataIndex] {
+        ViewCalls::PlayClickSound();
+        if (self) {
+            self->Toggle(dataIndex);
+        }
+    });
+    return view;
+}
+
+FamilyTreeRowView* FamilyTreePopup::RowView(int row) const {
+    const engine::ScrollList* scroller = _scroller.Get();
+    return scroller ? static_cast<FamilyTreeRowView*>(scroller->GetCellViewAtDataIndex(row))
+                    : nullptr;
+}
+
+const std::string& FamilyTreePopup::SummaryText() const {
+    return _txtSummary ? _txtSummary->text() : EMPTY;
+}
+
+void FamilyTreePopup::OnClosePressed() {
+    ViewCalls::PlayClickSound();
+    CloseSelf(false);
+}
+
+}  // namespace Varnel

@@ -1,0 +1,100 @@
+// The family tree popup over the element popup: opened by "How I got here" for the shown
+// element, its lines (the player's recipes, the tag of what is not found yet), a tap that
+// closes and reopens a line, and Close back to the element popup.
+
+#include "game/ui/element/family_tree_popup.h"
+
+#include <gtest/gtest.h>
+
+#include "game/ui/element/combination_popup.h"
+#include "game/ui/element/element_view_fixture.h"
+#include "game/ui/element/family_tree_row_view.h"
+
+namespace Varnel {
+namespace {
+
+class FamilyTreePopupTest : public testing::ElementViewFixture {
+  protected:
+    // Steam = Water + Fire, Mud = Water + Earth, Rain = Steam + Mud; Lava = Fire + Earth or
+    // Stone + Fire. The player made Steam, Mud and Rain.
+    void SetUp() override {
+        ContentTables tables = testing::RecipeCatalogue();
+        RecipeUsedInInfo usedIn;
+        usedIn.recipeDic.insert_or_assign("B", "B,C,S;B,D,M");
+        usedIn.recipeDic.insert_or_assign("C", "B,C,S;C,D,L;G,C,L");
+        usedIn.recipeDic.insert_or_assign("D", "B,D,M;C,D,L");
+        usedIn.recipeDic.insert_or_assign("S", "S,M,R");
+        usedIn.recipeDic.insert_or_assign("M", "S,M,R");
+        usedIn.recipeDic.insert_or_assign("G", "G,C,L");
+        tables.recipeUsedInConfig = RecipeUsedInDataSO(usedIn);
+        config->SetTables(std::move(tables));
+        config->Init();
+        Craft("S", "B", "C");
+        Craft("M", "B", "D");
+        Craft("R", "S", "M");
+    }
+
+    FamilyTreePopup* ShownTree() const {
+        Korvane::BaseUIView* view = nullptr;
+        return views->IsSpecificViewShown(FamilyTreePopup::IDENTIFIER, view)
+                   ? dynamic_cast<FamilyTreePopup*>(view)
+                   : nullptr;
+    }
+
+    std::vector<std::string> Names(const FamilyTreePopup& tree) const {
+        std::vector<std::string> names;
+        for (int row = 0; row < static_cast<int>(tree.Layout().rows.size()); ++row) {
+            const FamilyTreeRowView* view = tree.RowView(row);
+            names.push_back(view ? view->MarkText() + view->NameText() : "(scrolled out)");
+        }
+        return names;
+    }
+};
+
+TEST_F(FamilyTreePopupTest, HowIGotHereOpensTheShownElementsTreeAndCloseGoesBack) {
+    auto* element = OpenSettled<CombinationPopup>(CombinationPopup::IDENTIFIER);
+    ASSERT_NE(element, nullptr);
+    element->Init("R");
+    Tap(element->FamilyTreeButton());
+    Run(0.5);
+    FamilyTreePopup* tree = ShownTree();
+    ASSERT_NE(tree, nullptr) << "the family tree opens over the element popup";
+    EXPECT_EQ(tree->Id(), "R");
+    EXPECT_EQ(tree->SummaryText(), "3 recipes from the four basics, 2 steps deep");
+    EXPECT_EQ(Names(*tree), (std::vector<std::string>{"▾Rain", "▾Steam", "Water", "Fire", "▾Mud",
+                                                      "Water", "Earth"}));
+
+    // A tap on Steam's line closes it; another opens it again.
+    Tap(tree->RowView(1)->gameObject());
+    EXPECT_EQ(Names(*tree),
+              (std::vector<std::string>{"▾Rain", "▸Steam", "▾Mud", "Water", "Earth"}));
+    Tap(tree->RowView(1)->gameObject());
+    EXPECT_EQ(tree->Layout().rows.size(), 7u);
+    Tap(tree->RowView(2)->gameObject());  // a starting element has nothing to open
+    EXPECT_EQ(tree->Layout().rows.size(), 7u);
+
+    Tap(tree->CloseButton());
+    Run(0.5);
+    EXPECT_EQ(ShownTree(), nullptr);
+    EXPECT_TRUE(views->IsSpecificViewShown(CombinationPopup::IDENTIFIER))
+        << "closing the tree goes back to the element popup";
+}
+
+TEST_F(FamilyTreePopupTest, WhatThePlayerHasNotFoundIsTaggedAndStartingElementsStandAlone) {
+    auto* tree = OpenSettled<FamilyTreePopup>(FamilyTreePopup::IDENTIFIER);
+    ASSERT_NE(tree, nullptr);
+    tree->Init("L");  // not made yet: the catalogue's first way, Fire + Earth
+    ASSERT_EQ(tree->Layout().rows.size(), 3u);
+    ASSERT_NE(tree->RowView(0), nullptr);
+    EXPECT_EQ(tree->RowView(0)->TagText(), "not found yet");
+    EXPECT_EQ(tree->RowView(1)->TagText(), "");
+
+    tree->Init("B");
+    EXPECT_EQ(tree->SummaryText(), "One of the four basics");
+    EXPECT_EQ(Names(*tree), (std::vector<std::string>{"Water"}));
+    tree->Init("G");  // nothing makes Stone
+    EXPECT_EQ(tree->SummaryText(), "No known way to make it");
+}
+
+}  // namespace
+}  // namespace Varnel
