@@ -9,6 +9,7 @@ Reports the time from navigation start to the first frame and the download sizes
 Uses Debian's chromium and python3-websocket only. Exits non-zero on any failure.
 """
 import argparse
+import base64
 import gzip
 import hashlib
 import http.server
@@ -28,7 +29,6 @@ import websocket
 FIRST_FRAME_GOAL_S = 3.0
 SIZE_GOAL_MB = 15.0
 SCRIPT_PATH = "/web-test/first-steps.txt"
-RETURN_SCRIPT_PATH = "/web-test/return.txt"
 DATA_DIR = "/data"
 SAVE_FILE = "soaivcusarhpfzfqpstsunjwpqc"  # the main save's name in Save/
 
@@ -62,15 +62,13 @@ screenshot /shots/library.png
 wait 3.0
 """
 
-# A returning player: home, the library straight away.
-RETURN_STEPS = """wait 4.0
-tap 540 840
-wait 1.5
-tap 981 699
-wait 1.5
-screenshot /shots/library_after_reload.png
-wait 3.0
-"""
+# A returning player, played with the page's own input as a player's: a touch on the
+# home screen's library button, a mouse click on the library's back button, another on
+# the home screen's settings button (reference canvas coordinates).
+HOME_LIBRARY = (270, 1673)
+LIBRARY_BACK = (108, 116)
+HOME_SETTINGS = (810, 1673)
+REFERENCE_CANVAS = (1080, 1920)
 
 
 class Failure(Exception):
@@ -206,13 +204,42 @@ class Browser:
             if predicate():
                 return
             self.pump(0.1)
-        raise Failure(f"timed out waiting for {what}")
+        tail = "\n    ".join(self.console[-8:])
+        raise Failure(f"timed out waiting for {what}; the page's last lines:\n    {tail}")
 
     def screenshot(self, path):
         data = self.call("Page.captureScreenshot", format="png")["data"]
-        import base64
         path.write_bytes(base64.b64decode(data))
         print(f"  screenshot {path}")
+
+
+def page_point(browser, canvas_point):
+    """Where a point of the reference canvas is on the page, in CSS pixels."""
+    box = browser.evaluate("(() => { const r = Module.canvas.getBoundingClientRect();"
+                           " return [r.left, r.top, r.width, r.height]; })()")
+    return (box[0] + canvas_point[0] * box[2] / REFERENCE_CANVAS[0],
+            box[1] + canvas_point[1] * box[3] / REFERENCE_CANVAS[1])
+
+
+def touch(browser, canvas_point):
+    x, y = page_point(browser, canvas_point)
+    browser.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+    browser.pump(0.1)
+    browser.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+
+def click(browser, canvas_point):
+    x, y = page_point(browser, canvas_point)
+    browser.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+    browser.call("Input.dispatchMouseEvent", type="mousePressed", x=x, y=y, button="left",
+                 clickCount=1)
+    browser.pump(0.1)
+    browser.call("Input.dispatchMouseEvent", type="mouseReleased", x=x, y=y, button="left",
+                 clickCount=1)
+
+
+def logged_since(browser, start, needle):
+    return any(needle in line for line in browser.console[start:])
 
 
 def logged(browser, needle):
@@ -281,7 +308,7 @@ def run(site, out):
         if not (site / name).exists():
             raise Failure(f"{site / name} missing: run `make web` first")
     out.mkdir(parents=True, exist_ok=True)
-    server = serve(site, {SCRIPT_PATH: FIRST_STEPS, RETURN_SCRIPT_PATH: RETURN_STEPS})
+    server = serve(site, {SCRIPT_PATH: FIRST_STEPS})
     origin = f"http://127.0.0.1:{server.server_address[1]}"
     profile = tempfile.mkdtemp(prefix="elemix-web-test-")
     browser = Browser(profile)
@@ -303,17 +330,27 @@ def run(site, out):
         before = memory_save_files(browser)
 
         browser.console.clear()
-        browser.call("Page.navigate",
-                     url=f"{origin}/index.html?verbose=1&set=time_load_startapp=1&script={RETURN_SCRIPT_PATH}")
+        browser.call("Page.navigate", url=f"{origin}/index.html?verbose=1&set=time_load_startapp=1")
         # What the reloaded page read from IndexedDB, before the game saves again.
         browser.wait_for("the first frame after the reload", lambda: browser.evaluate(
             "window.elemixFirstFrameMs !== undefined"), 60)
         after = memory_save_files(browser)
         if after.get(SAVE_FILE) != before[SAVE_FILE]:
             raise Failure("the reloaded page did not find the save the first visit wrote")
-        capture_at_cues(browser, out, ["library_after_reload"])
-        if not logged(browser, "OPEN Menu/LibraryMenu"):
-            raise Failure("after the reload the library did not open")
+        browser.wait_for("the home screen", lambda: logged(browser, "OPEN Menu/HomeMenu"), 30)
+        browser.pump(1.0)
+        for name, press, point, view in (
+                ("library_after_reload", touch, HOME_LIBRARY, "OPEN Menu/LibraryMenu"),
+                (None, click, LIBRARY_BACK, None),
+                ("settings", click, HOME_SETTINGS, "OPEN Popup/SettingPopup")):
+            start = len(browser.console)
+            press(browser, point)
+            if view:
+                browser.wait_for(f"'{view}' after a {press.__name__}",
+                                 lambda: logged_since(browser, start, view), 10)
+            browser.pump(1.5)
+            if name:
+                browser.screenshot(out / f"{name}.png")
         if browser.errors:
             raise Failure(f"page errors: {browser.errors}")
     finally:

@@ -18,12 +18,12 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-constexpr float CARD_HEIGHT = 830.0f;
-constexpr float NOTE_GAP = 16.0f;
-constexpr float NOTE_HEIGHT = 60.0f;
+constexpr float CARD_HEIGHT = 880.0f;  // room under the switches for the note
+constexpr float NOTE_GAP = 10.0f;
+constexpr float NOTE_HEIGHT = 48.0f;
 
 // Why the game sends no reminders here (the web build); empty where it does.
-std::string NotificationsNote() {
+std::string RemindersOffReason() {
     NotificationManager* notifications = NotificationManager::instance();
     return notifications ? notifications->Service().Unavailable() : std::string();
 }
@@ -75,7 +75,7 @@ void SettingPopup::OnOpen() {
     RefreshSFX();
     RefreshHaptic();
     if (engine::Text* note = _notificationsNote.Get()) {
-        note->SetText(NotificationsNote());
+        note->SetText(RemindersOffReason());
     }
 }
 
@@ -107,6 +107,10 @@ void SettingPopup::OnButtonCloseClicked() {
     ViewCalls::PlayClickSound();
     CloseSelf(false);
     ViewCalls::HideMRECs();
+}
+
+std::string SettingPopup::NotificationsNote() const {
+    return _notificationsNote ? _notificationsNote->text() : std::string();
 }
 
 bool SettingPopup::ShowsMusicOn() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
@@ -33,6 +35,8 @@ class SettingPopup : public TimeFreezingPopup {
     bool ShowsMusicOn() const;
     bool ShowsSFXOn() const;
     bool ShowsHapticOn() const;
+    // The note under the switches: why reminders are off, or empty.
+    std::string NotificationsNote() const;
 
   private:
     void RefreshMusic();
