@@ -29,6 +29,11 @@ import websocket
 FIRST_FRAME_GOAL_S = 3.0
 SIZE_GOAL_MB = 15.0
 SCRIPT_PATH = "/web-test/first-steps.txt"
+# The return visit takes its remote values from the page's own site; the first visit
+# names another site's address, which the game must refuse without asking it.
+REMOTE_CONFIG_PATH = "/web-test/remote-config.json"
+REMOTE_VALUES = {"ads_interval_android": 45}
+FOREIGN_CONFIG_URL = "http://127.0.0.2:9/remote.json"  # loopback: never a real site
 DATA_DIR = "/data"
 SAVE_FILE = "soaivcusarhpfzfqpstsunjwpqc"  # the main save's name in Save/
 
@@ -75,8 +80,9 @@ class Failure(Exception):
     pass
 
 
-def serve(site, scripts):
-    """Serves `site`, and the input scripts at their paths, on a free loopback port."""
+def serve(site, documents, requested):
+    """Serves `site`, and `documents` at their paths, on a free loopback port; every
+    path asked for goes into `requested`."""
 
     class Handler(http.server.SimpleHTTPRequestHandler):
         extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
@@ -87,8 +93,9 @@ def serve(site, scripts):
 
         def do_GET(self):
             path = self.path.split("?", 1)[0]
-            if path in scripts:
-                body = scripts[path].encode()
+            requested.append(path)
+            if path in documents:
+                body = documents[path].encode()
                 self.send_response(200)
                 self.send_header("Content-Type", "text/plain")
                 self.send_header("Content-Length", str(len(body)))
@@ -308,13 +315,16 @@ def run(site, out):
         if not (site / name).exists():
             raise Failure(f"{site / name} missing: run `make web` first")
     out.mkdir(parents=True, exist_ok=True)
-    server = serve(site, {SCRIPT_PATH: FIRST_STEPS})
+    requested = []
+    server = serve(site, {SCRIPT_PATH: FIRST_STEPS, REMOTE_CONFIG_PATH: json.dumps(REMOTE_VALUES)},
+                   requested)
     origin = f"http://127.0.0.1:{server.server_address[1]}"
     profile = tempfile.mkdtemp(prefix="elemix-web-test-")
     browser = Browser(profile)
     try:
         print(f"Serving {site} at {origin}")
-        page = f"{origin}/index.html?verbose=1&set=time_load_startapp=1&script={SCRIPT_PATH}"
+        page = (f"{origin}/index.html?verbose=1&set=time_load_startapp=1&script={SCRIPT_PATH}"
+                f"&set=remote_config_url={FOREIGN_CONFIG_URL}")
         browser.call("Page.navigate", url=page)
         browser.wait_for("the first frame", lambda: browser.evaluate(
             "window.elemixFirstFrameMs !== undefined"), 60)
@@ -324,13 +334,16 @@ def run(site, out):
                        "OPEN Menu/LibraryMenu"):
             if not logged(browser, needle):
                 raise Failure(f"the first session never logged '{needle}'")
+        if not logged(browser, "must be a path on the page's own site"):
+            raise Failure("the game did not refuse another site's configuration address")
         # The saves the game wrote must be in the browser's storage, byte for byte.
         browser.wait_for("the save in IndexedDB", lambda: SAVE_FILE in memory_save_files(browser)
                          and stored_save_files(browser) == memory_save_files(browser), 30)
         before = memory_save_files(browser)
 
         browser.console.clear()
-        browser.call("Page.navigate", url=f"{origin}/index.html?verbose=1&set=time_load_startapp=1")
+        browser.call("Page.navigate", url=f"{origin}/index.html?verbose=1&set=time_load_startapp=1"
+                                          f"&set=remote_config_url={REMOTE_CONFIG_PATH}")
         # What the reloaded page read from IndexedDB, before the game saves again.
         browser.wait_for("the first frame after the reload", lambda: browser.evaluate(
             "window.elemixFirstFrameMs !== undefined"), 60)
@@ -351,6 +364,14 @@ def run(site, out):
             browser.pump(1.5)
             if name:
                 browser.screenshot(out / f"{name}.png")
+        # The remote values came over HTTP from the page's site and were kept.
+        browser.wait_for("the remote values", lambda: logged(browser, "Remote data loaded"), 20)
+        if REMOTE_CONFIG_PATH not in requested:
+            raise Failure("the game never asked the page's site for its remote values")
+        prefs = json.loads(browser.evaluate(f"FS.readFile('{DATA_DIR}/prefs.json', {{encoding: 'utf8'}})"))
+        for key, value in REMOTE_VALUES.items():
+            if json.dumps(prefs).find(f'"{key}": {value}') < 0:
+                raise Failure(f"the remote value {key}={value} was not kept: {prefs}")
         if browser.errors:
             raise Failure(f"page errors: {browser.errors}")
     finally:
