@@ -9,7 +9,11 @@ ifeq ($(CI),true)
 CMAKE_ARGS += -DELEMIX_WERROR=ON
 endif
 
-.PHONY: play test bench asan fuzz deps configure build package format clean
+WEB_BUILD  ?= build/web
+WEB_DEPS   ?= build/web-deps
+WEB_TEST   ?= build/web-test
+
+.PHONY: play test bench asan fuzz deps configure build package format clean web web-test
 
 deps:
 	@bash scripts/setup-deps.sh
@@ -53,6 +57,16 @@ fuzz: deps
 	    echo "== $$name"; mkdir -p build/libfuzzer/found/$$name; \
 	    $$f -max_total_time=$${FUZZ_SECONDS:-60} build/libfuzzer/found/$$name fuzz/corpus/$$name; \
 	done
+
+# The browser build in $(WEB_BUILD) (libraries built once into $(WEB_DEPS)); the
+# desktop build makes the content tables it packs.
+web: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target elemix_content_tables
+	@JOBS=$(JOBS) bash scripts/web/build-web.sh $(BUILD) $(WEB_BUILD) $(WEB_DEPS)
+
+# Plays the new player's first steps in headless Chromium; screenshots in $(WEB_TEST).
+web-test:
+	@/usr/bin/python3 scripts/web/web_test.py --site $(WEB_BUILD) --out $(WEB_TEST)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -19,6 +19,15 @@ endif()
 # One static library per layer, made of every .cpp below its folder.
 function(elemix_add_layer name dir)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    # Files named *_browser.cpp are the web build's; that build leaves out the sources
+    # only the desktop can build.
+    if(EMSCRIPTEN)
+        foreach(desktop_only ${ELEMIX_DESKTOP_ONLY_SOURCES})
+            list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${desktop_only})
+        endforeach()
+    else()
+        list(FILTER sources EXCLUDE REGEX "_browser\\.cpp$")
+    endif()
     if(NOT sources)
         set(stub ${CMAKE_BINARY_DIR}/generated/${name}_empty.cpp)
         file(WRITE ${stub} "// This layer has no sources yet.\n")

@@ -1,6 +1,10 @@
 #include "engine/app/app.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,6 +40,17 @@ constexpr int kWindowHeight = 960;
 constexpr double kMaxFrameDelta = 0.1;  // a stall (debugger, drag of the window) is one long frame
 
 }  // namespace
+
+// The window loop's state between frames.
+struct App::WindowLoop {
+    Runtime& rt;
+    ScriptPlayer player;
+    bool scripted = false;
+    int code = 0;
+    bool quit = false;
+    int frame = 0;
+    Uint64 last = SDL_GetPerformanceCounter();
+};
 
 App::App(AppOptions options) : options_(std::move(options)) {
     previous_ = CurrentApp();
@@ -160,7 +175,9 @@ int App::Run(const std::function<void(Runtime&)>& boot) {
     }
     int code = 0;
     {
-        Runtime rt;
+        // Owned by the app, not this frame: in the browser the loop outlives this call.
+        runtime_ = std::make_unique<Runtime>();
+        Runtime& rt = *runtime_;
         rt.SetRenderList(list_.get());
         // The preference store writes only when asked: whenever the game may be
         // stopped (background, focus loss, quit).
@@ -185,6 +202,7 @@ int App::Run(const std::function<void(Runtime&)>& boot) {
         code = code != 0 ? code : rt.ExitCode();
         LeaveAtOnce();
         rt.NotifyQuit();
+        runtime_.reset();
     }
     Log::CloseFile();
     return code;
@@ -254,44 +272,73 @@ int App::RunWindowed(Runtime& rt, std::vector<ScriptStep> steps) {
     // --frames have passed. Without a script a window runs until closed, unless --frames
     // is given.
     const bool scripted = !steps.empty();
-    ScriptPlayer player(std::move(steps), options_.dt);
-    int code = 0;
-    bool quit = false;
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    for (int frame = 0; !quit; ++frame) {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        // A scripted run steps the game clock by --dt per frame, as headless does, so the
-        // script's waits line up with the game whatever the frame rate.
-        const double dt =
-            scripted ? options_.dt : std::min(kMaxFrameDelta, (now - last) / frequency);
-        last = now;
-        rt.Frame(
-            dt,
-            [&](Input& input) {
-                PumpEvents(rt, quit);
-                if (scripted) {
-                    player.Feed(input);
-                }
-            },
-            [&] {
-                bool saved = true;
-                const auto shot = player.TakeScreenshotRequest();
-                DrawFrame(shot ? *shot : std::string(), &saved);
-                code = saved ? code : 1;
-                if (options_.verbose) {
-                    frameReport_.FrameDrawn(SDL_GetPerformanceCounter() / frequency,
-                                            device_->LastFrameDrawCalls());
-                }
-                list_->Clear();
-            });
-        if ((scripted || options_.framesGiven) && player.Finished() &&
-            frame + 1 >= options_.frames) {
-            quit = true;
-        }
+    windowLoop_.reset(new WindowLoop{rt, ScriptPlayer(std::move(steps), options_.dt), scripted});
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop: one frame per animation frame of the page. This call
+    // does not return; the page keeps running on the app's state.
+    WatchPageVisibility(rt);
+    emscripten_set_main_loop_arg(
+        [](void* app) {
+            App& self = *static_cast<App*>(app);
+            self.WindowFrame(*self.windowLoop_);
+        },
+        this, 0, 1);
+#endif
+    while (!windowLoop_->quit) {
+        WindowFrame(*windowLoop_);
     }
+    const int code = windowLoop_->code;
+    windowLoop_.reset();
     return code;
 }
+
+void App::WindowFrame(WindowLoop& loop) {
+    Runtime& rt = loop.rt;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    // A scripted run steps the game clock by --dt per frame, as headless does, so the
+    // script's waits line up with the game whatever the frame rate.
+    const double dt =
+        loop.scripted ? options_.dt : std::min(kMaxFrameDelta, (now - loop.last) / frequency);
+    loop.last = now;
+    rt.Frame(
+        dt,
+        [&](Input& input) {
+            PumpEvents(rt, loop.quit);
+            if (loop.scripted) {
+                loop.player.Feed(input);
+            }
+        },
+        [&] {
+            bool saved = true;
+            const auto shot = loop.player.TakeScreenshotRequest();
+            DrawFrame(shot ? *shot : std::string(), &saved);
+            loop.code = saved ? loop.code : 1;
+            if (options_.verbose) {
+                frameReport_.FrameDrawn(SDL_GetPerformanceCounter() / frequency,
+                                        device_->LastFrameDrawCalls());
+            }
+            list_->Clear();
+        });
+    ++loop.frame;
+    // In the browser the page stays when this says quit: only the player closes it.
+    if ((loop.scripted || options_.framesGiven) && loop.player.Finished() &&
+        loop.frame >= options_.frames) {
+        loop.quit = true;
+    }
+}
+
+#ifdef __EMSCRIPTEN__
+// A page that goes out of sight is the phone's app going to the background: the game
+// saves now, in the browser's event, since no animation frame comes while it is hidden.
+void App::WatchPageVisibility(Runtime& rt) {
+    emscripten_set_visibilitychange_callback(
+        &rt, 0, [](int, const EmscriptenVisibilityChangeEvent* event, void* runtime) {
+            static_cast<Runtime*>(runtime)->NotifyPause(event->hidden != 0);
+            return 0;
+        });
+}
+#endif
 
 void App::PumpEvents(Runtime& rt, bool& quit) {
     Input& input = rt.input();

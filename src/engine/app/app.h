@@ -54,9 +54,15 @@ class App {
     bool SaveScreenshot(const std::string& path);
 
   private:
+    struct WindowLoop;
+
     bool Init();
     void Shutdown();
     int RunWindowed(Runtime& rt, std::vector<ScriptStep> steps);
+    // One frame of the window: events, script input, update, drawing.
+    void WindowFrame(WindowLoop& loop);
+    // The browser build's: the page's visibility as the app's pause.
+    void WatchPageVisibility(Runtime& rt);
     int RunHeadless(Runtime& rt, std::vector<ScriptStep> steps);
     // Draws the render list; with a path, also writes the frame as a PNG (into *saved).
     void DrawFrame(const std::string& screenshotPath = {}, bool* saved = nullptr);
@@ -79,6 +85,8 @@ class App {
     bool sdlStarted_ = false;
     App* previous_ = nullptr;
     FrameReport frameReport_;
+    std::unique_ptr<Runtime> runtime_;        // while Run runs
+    std::unique_ptr<WindowLoop> windowLoop_;  // while the window's loop runs
 };
 
 }  // namespace engine

@@ -198,7 +198,7 @@ void RoutineScheduler::Free(uint32_t index) {
     if (!e.active) {
         return;
     }
-    const Routine::CoHandle h = e.h;
+    Routine::CoHandle h = e.h;
     e.h = {};
     e.active = false;
     e.stopped = false;

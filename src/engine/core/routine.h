@@ -36,7 +36,7 @@ struct WaitRequest {
 // start when made; Component::StartRoutine runs it at once up to its first wait.
 //
 //   Routine Blink(Handle<Sprite> s) {
-//       co_await WaitForSeconds(0.5);
+//       co_await WaitForSeconds{0.5};
 //       if (s) s->SetVisible(false);   // re-check handles after every wait
 //   }
 class Routine {

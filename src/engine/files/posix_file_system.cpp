@@ -1,6 +1,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -52,6 +55,17 @@ class PosixFileSystem final : public FileSystem {
     }
 
     std::error_code SyncFolder(const Path& folder) override {
+#ifdef __EMSCRIPTEN__
+        // In the browser the files live in memory: a folder flush is the moment they go
+        // to the page's persistent storage (IndexedDB), which the page writes in the
+        // background, one sync at a time.
+        (void)folder;
+        EM_ASM({
+            if (Module.elemixPersist)
+                Module.elemixPersist();
+        });
+        return {};
+#else
         int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) {
             return LastError();
@@ -59,6 +73,7 @@ class PosixFileSystem final : public FileSystem {
         std::error_code error = ::fsync(fd) == 0 ? std::error_code{} : LastError();
         ::close(fd);
         return error;
+#endif
     }
 
     std::error_code CreateFolder(const Path& folder) override {
@@ -101,8 +116,8 @@ class PosixFileSystem final : public FileSystem {
     std::vector<Path> List(const Path& folder) override {
         std::vector<Path> files;
         std::error_code error;
-        for (std::filesystem::directory_iterator entry(folder, error), end;
-             !error && entry != end; entry.increment(error)) {
+        for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+             entry.increment(error)) {
             std::error_code typeError;
             if (entry->is_regular_file(typeError)) {
                 files.push_back(entry->path());

@@ -58,6 +58,8 @@ bool DesktopPlatformBridge::OpenWifiSettings() {
     if (SDL_OpenURL("x-apple.systempreferences:com.apple.preference.network") == 0) {
         return true;
     }
+#elif defined(__EMSCRIPTEN__)
+    // A page cannot open the device's settings.
 #else
     char gnome[] = "gnome-control-center";
     char wifi[] = "wifi";

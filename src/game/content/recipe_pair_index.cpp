@@ -41,7 +41,8 @@ RecipePairIndex::RecipePairIndex() : _serial(NextSerial()), _pairsStart{0}, _mak
 
 RecipePairIndex::RecipePairIndex(const RecipeDic& recipeUsedIn) : _serial(NextSerial()) {
     std::vector<std::vector<Pair>> combinations;  // by element index
-    for (const auto& [id, recipes] : recipeUsedIn) {
+    for (const auto& [elementId, recipes] : recipeUsedIn) {
+        const std::string& id = elementId;  // a lambda below takes it (not a binding)
         const int self = Intern(id);
         // Only the first entry naming a partner is ever found by a lookup; later ones,
         // and partners whose first entry does not combine, are shadowed.

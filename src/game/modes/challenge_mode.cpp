@@ -43,7 +43,7 @@ size_t ActiveDotCount(const DotAnimationController& dots) {
         return 0;
     }
     return static_cast<size_t>(std::count_if(holder->Children().begin(), holder->Children().end(),
-                                              [](const auto& dot) { return dot->activeSelf(); }));
+                                             [](const auto& dot) { return dot->activeSelf(); }));
 }
 
 }  // namespace
@@ -164,7 +164,7 @@ bool ChallengeMode::IsCountingDown() const {
 engine::Routine ChallengeMode::Countdown() {
     while (_sessionData.time > 0.0f && _sessionData.state == EState::Playing &&
            IsChallengeCurrent()) {
-        co_await engine::WaitForSeconds(1.0);
+        co_await engine::WaitForSeconds{1.0};
         SetTime(_sessionData.time - 1.0f);
     }
     OnTimeChanged.Invoke(_sessionData.time);

@@ -56,8 +56,8 @@ void LocalAnalyticsService::LogEvent(const std::string& name) {
 void LocalAnalyticsService::LogEvent(const std::string& name,
                                      const AnalyticsParameters& parameters) {
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : parameters) {
-        std::visit([&](const auto& v) { params[key] = v; }, value);
+    for (const auto& parameter : parameters) {
+        std::visit([&](const auto& v) { params[parameter.first] = v; }, parameter.second);
     }
     log_.Append(Line(name, params));
 }

@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/prefs/preference_store.h"
 #include "services/notifications/desktop_notification_service.h"
+#include "services/notifications/unavailable_notification_service.h"
 #include "services/service_instance.h"
 
 NotificationManager* NotificationManager::instance() {
@@ -40,7 +41,11 @@ void NotificationManager::SetService(std::unique_ptr<INotificationService> servi
 
 INotificationService& NotificationManager::Service() {
     if (!service_) {
+#ifdef __EMSCRIPTEN__
+        service_ = std::make_unique<UnavailableNotificationService>(WEB_NOTIFICATIONS_OFF);
+#else
         service_ = std::make_unique<DesktopNotificationService>();
+#endif
     }
     return *service_;
 }

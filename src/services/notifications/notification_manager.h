@@ -32,6 +32,8 @@ class NotificationManager : public engine::Component {
     static constexpr const char* YEAR_KEY = "YeahNoti";
     // How often the desktop service is given the moment to show what has come due.
     static constexpr double DELIVERY_CHECK_SECONDS = 30.0;
+    // What the browser build's settings say: a page cannot remind a closed game.
+    static constexpr const char* WEB_NOTIFICATIONS_OFF = "Reminders are off in the browser";
 
     NotificationConfig data;
     std::vector<std::string> contents;

@@ -49,4 +49,6 @@ class INotificationService {
     virtual void RequestPermission() = 0;
     virtual bool WasOpenedFromNotification() const = 0;
     virtual void DismissAllDisplayed() = 0;
+    // Why this platform shows no notifications at all; empty where it does.
+    virtual std::string Unavailable() const { return {}; }
 };

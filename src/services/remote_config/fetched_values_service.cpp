@@ -1,5 +1,7 @@
 #include "services/remote_config/fetched_values_service.h"
 
+#include "engine/core/platform.h"
+
 FetchedValuesService::~FetchedValuesService() {
     Stop();
     WaitIdle();
@@ -17,6 +19,10 @@ void FetchedValuesService::WaitIdle() {
 }
 
 void FetchedValuesService::StartWorker(std::function<void()> work) {
+    if constexpr (!engine::WORKER_THREADS) {
+        work();  // completions reach the game through its dispatcher all the same
+        return;
+    }
     std::lock_guard lock(mutex_);
     workers_.emplace_back(std::move(work));
 }

@@ -29,20 +29,26 @@ class HttpRemoteConfigService : public FetchedValuesService {
         engine::WallClock clock = engine::SystemWallClock();
     };
 
-    explicit HttpRemoteConfigService(Settings settings);
-    ~HttpRemoteConfigService() override;
-
-    void FetchAsync(double cacheAgeSeconds, std::function<void(FetchTaskOutcome)> done) override;
-
-  private:
+    // What one transfer brought back.
     struct Answer {
         bool ok = false;
         std::map<std::string, double> values;
         std::string problem;  // why it failed
     };
 
-    void RunFetch(std::function<void(FetchTaskOutcome)> done);
-    Answer Download() const;
+    explicit HttpRemoteConfigService(Settings settings);
+    ~HttpRemoteConfigService() override;
+
+    void FetchAsync(double cacheAgeSeconds, std::function<void(FetchTaskOutcome)> done) override;
+
+  private:
+    // Starts the transfer; `finished` gets its answer on a worker thread (desktop,
+    // http_remote_config_curl.cpp) or in the page's event loop (web). Each platform's
+    // file defines it, with the constructor and destructor.
+    void StartDownload(std::function<void(Answer)> finished);
+    // Records the answer (and the throttle after a failure), then completes the fetch.
+    void Finish(Answer answer, const std::function<void(FetchTaskOutcome)>& done);
+    Answer Download() const;  // the desktop's transfer, on the worker
     Answer Parse(const std::string& body) const;
     // The address without its query, for log lines (a query may carry a key).
     std::string Shown() const;

@@ -15,6 +15,7 @@
 #include "engine/prefs/preference_store.h"
 #include "services/notifications/fake_notification_service.h"
 #include "services/notifications/notification_content.h"
+#include "services/notifications/unavailable_notification_service.h"
 
 namespace fs = std::filesystem;
 
@@ -301,4 +302,27 @@ TEST(NotificationManagerRules, FireTimeIsTheHourOnTheScheduledDay) {
     EXPECT_EQ(manager->FireTime(12, true), (LocalDateTime{2027, 1, 31, 12, 0, 0}));
     manager->dateValue = {2026, 1, 31};
     EXPECT_EQ(manager->FireTime(12, true), (LocalDateTime{2026, 2, 28, 12, 0, 0}));
+}
+
+// Where the platform has no notifications (the web build), the monthly schedule still
+// runs and remembers its month, queues nothing and logs no error; the service says why.
+TEST_F(NotificationManagerTest, APlatformWithoutNotificationsQueuesNothingAndSaysWhy) {
+    manager = rt.CreateGameObject("notifications")->AddComponent<NotificationManager>();
+    manager->SetClock([] { return LocalDateTime{YEAR, JUNE, 10, 13, 20, 0}; });
+    manager->SetService(std::make_unique<UnavailableNotificationService>(
+        NotificationManager::WEB_NOTIFICATIONS_OFF));
+    manager->SetPreferences(prefs.get());
+    manager->data = AuthoredNotificationConfig();
+    manager->contents = AuthoredNotificationContents();
+    rt.Frame(0.1);
+
+    EXPECT_EQ(manager->Service().Unavailable(), "Reminders are off in the browser");
+    EXPECT_EQ(prefs->GetInt(NotificationManager::MONTH_KEY, 0), JUNE);
+    EXPECT_THROW(manager->Service().ScheduleNotification(GameNotification{}), std::exception);
+    EXPECT_FALSE(manager->Service().CreateNotification());
+}
+
+TEST(NotificationServiceTest, TheDesktopServiceIsAvailable) {
+    FakeNotificationService::Calls calls;
+    EXPECT_EQ(FakeNotificationService(calls).Unavailable(), "");
 }

@@ -224,7 +224,7 @@ engine::Routine ChallengeModeMenuUI::HintDelay() {
         PopupMotion::StopPulse(*hint->gameObject());
     }
     for (int left = ChallengeLook::HINT_DELAY_SECONDS; left > 0; --left) {
-        co_await engine::WaitForSeconds(1.0);
+        co_await engine::WaitForSeconds{1.0};
     }
     if (hint) {
         PopupMotion::StartPulse(*hint->gameObject());

@@ -46,9 +46,9 @@ RateUsPopup* RateUsPopup::Build(engine::GameObject& root) {
         AddBox(*go, engine::Color{0, 0, 0, 0});
         auto* button = go->AddComponent<engine::Button>();
         button->pressScale = 0.9f;
-        engine::Text* star = CreateLabel(*go, "Image", STAR,
-                                         {.size = STAR_SIZE, .color = SILVER, .autoSize = false},
-                                         CENTER, {0.0f, 0.0f}, {STAR_SIZE, STAR_SIZE});
+        engine::Text* star =
+            CreateLabel(*go, "Image", STAR, {.size = STAR_SIZE, .color = SILVER, .autoSize = false},
+                        CENTER, {0.0f, 0.0f}, {STAR_SIZE, STAR_SIZE});
         popup->btnArray.emplace_back(button);
         popup->imgArray.emplace_back(star);
         engine::Handle<RateUsPopup> self(popup);
@@ -101,7 +101,7 @@ engine::Routine RateUsPopup::FillStars(int star) {
     _rateCount = star;
     for (size_t j = 0; j < imgArray.size(); ++j) {
         SetStar(j, static_cast<int>(j) <= star);
-        co_await engine::WaitForSeconds(STAR_STEP_SECONDS);
+        co_await engine::WaitForSeconds{STAR_STEP_SECONDS};
     }
     co_await RatingStep(_rateCount);
 }
@@ -115,8 +115,8 @@ engine::Routine RateUsPopup::RatingStep(int rateCount) {
     if (rateCount > REVIEW_ABOVE_INDEX && reviewClient) {
         reviewClient->StartRequestReview();
     }
-    co_await engine::WaitForSeconds(rateCount * STAR_STEP_SECONDS + CLOSE_BASE_SECONDS);
-    co_await engine::WaitForSeconds(CLOSE_TAIL_SECONDS);
+    co_await engine::WaitForSeconds{rateCount * STAR_STEP_SECONDS + CLOSE_BASE_SECONDS};
+    co_await engine::WaitForSeconds{CLOSE_TAIL_SECONDS};
     CloseSelf(false);
     ViewCalls::HideMRECs();
 }

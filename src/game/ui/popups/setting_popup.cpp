@@ -5,17 +5,28 @@
 #include "framework/haptics/vibration_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/views/view_builder.h"
+#include "framework/views/view_style.h"
 #include "game/ui/element/icon_markup.h"
 #include "game/ui/element/view_calls.h"
 #include "game/ui/popups/click_binding.h"
 #include "game/ui/popups/toggle_row.h"
+#include "services/notifications/notification_manager.h"
 
 namespace Varnel {
 namespace {
 
 using namespace Korvane::ViewBuilder;
+namespace Style = Korvane::ViewStyle;
 
-constexpr float CARD_HEIGHT = 830.0f;
+constexpr float CARD_HEIGHT = 880.0f;  // room under the switches for the note
+constexpr float NOTE_GAP = 10.0f;
+constexpr float NOTE_HEIGHT = 48.0f;
+
+// Why the game sends no reminders here (the web build); empty where it does.
+std::string RemindersOffReason() {
+    NotificationManager* notifications = NotificationManager::instance();
+    return notifications ? notifications->Service().Unavailable() : std::string();
+}
 
 }  // namespace
 
@@ -33,6 +44,10 @@ SettingPopup* SettingPopup::Build(engine::GameObject& root) {
     const ToggleRow haptic =
         ToggleRow::Create(*frame.body, "Haptic", {IconMarkup("📳", "~"), IconMarkup("📴", "x")},
                           "Vibration", 2.0f * ToggleRow::HEIGHT);
+    popup->_notificationsNote = CreateLabel(
+        *frame.body, "NotificationsNote", "", {.size = Style::SMALL_SIZE, .color = Style::INK_SOFT},
+        TOP, {0.0f, 3.0f * ToggleRow::HEIGHT + NOTE_GAP},
+        {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, NOTE_HEIGHT});
     const ButtonParts close = CreateCardButton(frame, "Close", "Close", ButtonStyle::Primary, 0, 1);
 
     popup->_btnMusic = music.button;
@@ -59,6 +74,9 @@ void SettingPopup::OnOpen() {
     RefreshMusic();
     RefreshSFX();
     RefreshHaptic();
+    if (engine::Text* note = _notificationsNote.Get()) {
+        note->SetText(RemindersOffReason());
+    }
 }
 
 void SettingPopup::OnButtonMusicClicked() {
@@ -89,6 +107,10 @@ void SettingPopup::OnButtonCloseClicked() {
     ViewCalls::PlayClickSound();
     CloseSelf(false);
     ViewCalls::HideMRECs();
+}
+
+std::string SettingPopup::NotificationsNote() const {
+    return _notificationsNote ? _notificationsNote->text() : std::string();
 }
 
 bool SettingPopup::ShowsMusicOn() const {

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/ui/popups/time_freezing_popup.h"
 #include "game/ui/view_ids.h"
 
 namespace Varnel {
 
-// The settings popup: music, sound effects and haptics switches. Game time stands still
+// The settings popup: music, sound effects and haptics switches, and a note where the
+// platform sends no reminders. Game time stands still
 // while it is open. The switches change the managers' saved settings at once; the save
 // store writes them at its next save.
 class SettingPopup : public TimeFreezingPopup {
@@ -31,6 +35,8 @@ class SettingPopup : public TimeFreezingPopup {
     bool ShowsMusicOn() const;
     bool ShowsSFXOn() const;
     bool ShowsHapticOn() const;
+    // The note under the switches: why reminders are off, or empty.
+    std::string NotificationsNote() const;
 
   private:
     void RefreshMusic();
@@ -41,6 +47,7 @@ class SettingPopup : public TimeFreezingPopup {
     engine::Handle<engine::Button> _btnSFX;
     engine::Handle<engine::Button> _btnHaptic;
     engine::Handle<engine::Button> _btnClose;
+    engine::Handle<engine::Text> _notificationsNote;  // says so where reminders are off
     engine::Handle<engine::GameObject> _goHapticOn;
     engine::Handle<engine::GameObject> _goHapticOff;
     engine::Handle<engine::GameObject> _goSFXOn;

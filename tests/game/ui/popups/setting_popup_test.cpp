@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@
 #include "framework/sound/sound_manager.h"
 #include "game/ui/element/icon_markup.h"
 #include "popup_fixture.h"
+#include "services/notifications/fake_notification_service.h"
+#include "services/notifications/notification_manager.h"
+#include "services/notifications/unavailable_notification_service.h"
 
 namespace Varnel {
 namespace {
@@ -31,6 +35,7 @@ class SettingPopupTest : public testing::PopupFixture {
     SettingPopup* Open() { return OpenSettled<SettingPopup>(SettingPopup::IDENTIFIER); }
     Korvane::SoundManager* Sound() const { return Korvane::SoundManager::I(); }
     Korvane::VibrationManager* Vibration() const { return Korvane::VibrationManager::I(); }
+    FakeNotificationService::Calls calls;
 };
 
 TEST_F(SettingPopupTest, StopsGameTimeWhileOpenAndRestartsItAtFullSpeed) {
@@ -158,6 +163,29 @@ TEST_F(SettingPopupTest, ReopeningShowsTheSettingsAsTheyAreNow) {
     EXPECT_FALSE(popup->ShowsMusicOn());
     EXPECT_TRUE(popup->ShowsSFXOn());
     EXPECT_FALSE(popup->ShowsHapticOn());
+}
+
+// The settings say so where the platform sends no reminders, and nothing where it does.
+TEST_F(SettingPopupTest, NamesRemindersAsOffOnlyWhereThePlatformHasNone) {
+    struct Case {
+        const char* name;
+        std::unique_ptr<INotificationService> service;
+        std::string note;
+    };
+    Case cases[] = {
+        {"no notifications", std::make_unique<UnavailableNotificationService>("Reminders are off"),
+         "Reminders are off"},
+        {"notifications", std::make_unique<FakeNotificationService>(calls), ""},
+    };
+    auto* notifications = rt.CreateGameObject("notifications")->AddComponent<NotificationManager>();
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notifications->SetService(std::move(c.service));
+        SettingPopup* popup = Open();
+        EXPECT_EQ(popup->NotificationsNote(), c.note);
+        views->Close(SettingPopup::IDENTIFIER);
+        Settle();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# `make web`: the browser build in WEB_DIR (index.html, elemix.js, elemix.wasm and
+# elemix.data, the preloaded assets, content tables and fonts). Installs what is
+# missing, builds the libraries once into DEPS_DIR, packs the data and links the game.
+# Expects the desktop build in BUILD_DIR to have made the content tables.
+set -euo pipefail
+build=${1:?usage: build-web.sh BUILD_DIR WEB_DIR DEPS_DIR}
+web=$(realpath -m "${2:?}")
+deps=$(realpath -m "${3:?}")
+root=$(cd "$(dirname "$0")/../.." && pwd)
+jobs=${JOBS:-$(nproc)}
+# Emscripten's JavaScript optimiser needs Debian's acorn, which node finds only here.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+bash "$root/scripts/web/setup-web-tools.sh" "$deps/src"
+JOBS=$jobs bash "$root/scripts/web/build-web-deps.sh" "$deps"
+
+content=$(realpath "$build")/assets/content
+if [ ! -f "$content/elements.json" ]; then
+    echo "build-web: no content tables in $content (the desktop build makes them)" >&2
+    exit 1
+fi
+
+# The data the game finds at /share/elemix, as an installed game does.
+pack=$web/.pack
+rm -rf "$pack"
+mkdir -p "$pack/assets/fonts" "$pack/content"
+cp -r "$root/assets/emoji" "$root/assets/sound" "$pack/assets/"
+find "$pack/assets" -name README.md -delete
+cp "$content"/*.json "$pack/content/"
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf \
+    "$pack/assets/fonts/"
+# Only the emoji the game can show: a sixth of the colour font's size.
+/usr/bin/python3 -m fontTools.subset /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf \
+    --unicodes="$(/usr/bin/python3 "$root/scripts/web/emoji_codepoints.py" "$root/assets/content" "$root/src")" \
+    --layout-features='*' --no-hinting --output-file="$pack/assets/fonts/NotoColorEmoji.ttf"
+
+emcmake cmake -S "$root" -B "$web/.cmake" -DCMAKE_BUILD_TYPE=Release \
+    -DELEMIX_TESTS=OFF -DELEMIX_BENCH=OFF -DELEMIX_WEB_DEPS="$deps/prefix" \
+    -DELEMIX_WEB_PACK="$pack" ${ELEMIX_WEB_CMAKE_ARGS:-} > "$web/cmake-configure.log" 2>&1 ||
+    { tail -n 40 "$web/cmake-configure.log" >&2; exit 1; }
+# The data file is packed at link time, and the pack is made anew above: link again.
+rm -f "$web/.cmake/elemix.js"
+cmake --build "$web/.cmake" -j "$jobs" --target elemix
+cp "$web/.cmake/elemix.js" "$web/.cmake/elemix.wasm" "$web/.cmake/elemix.data" "$web/"
+cp "$root/web/index.html" "$web/"
+echo "Web build in $web: serve it (python3 -m http.server -d $web) and open index.html"
