@@ -1,46 +1,49 @@
-// The save store with 100, 1,000 and 10,000 unlocked elements: Save (envelope build,
-// scramble, crash-safe write with backup rotation) and Load (read, unscramble, parse,
-// hand out the record). The cost should grow linearly with the elements.
-// Save runs twice: as shipped, with every fsync, and with the flushes skipped, which
-// shows the store's own CPU cost apart from the storage device.
+// The save store with 100, 1,000 and 10,000 unlocked elements: Save (record and
+// envelope build, scramble, crash-safe write with backup rotation) and Load (read,
+// unscramble, parse, hand out the record). The cost should grow linearly with the
+// elements.
+// Save on the calling thread runs twice: with every fsync, and with the flushes
+// skipped, which shows the store's own CPU cost apart from the storage device. The
+// autosave as shipped writes on the store's worker thread: its cost on the main thread
+// (building the bytes and handing them over), and the whole save's CPU time on every
+// thread, write and fsync included.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/dispatcher.h"
 #include "engine/files/file_system.h"
-#include "framework/save/record_json.h"
 #include "framework/save/save_store.h"
-#include "framework/save/serializable_dictionary.h"
+#include "game/progress/user_save_data.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct ElementSaveData {
-    std::string name;
-    std::string combinationRecipe;
-};
-
-void to_json(Json& json, const ElementSaveData& element) {
-    json = Json{{"name", element.name}, {"combinationRecipe", element.combinationRecipe}};
-}
-
-// Stands in for the player record: unlocked elements with their recipes.
+// The player record (the real one, as UserData saves it) with `elements` unlocked
+// elements and their recipes, without the catalogue UserData needs.
 class PlayerStandIn final : public Korvane::ISaveable {
   public:
     explicit PlayerStandIn(int elements) {
         for (int i = 1; i <= elements; ++i) {
             std::string id = "E" + std::to_string(i);
-            _elements.emplace(id, ElementSaveData{"Element " + std::to_string(i), "B,C," + id});
+            _record.elementSaveDataDic.emplace(
+                id, Varnel::ElementSaveData{"Element " + std::to_string(i), "B,C," + id});
         }
+        _record.PlayerName = "Player";
+        _record.Score = 10000;
     }
     std::string SaveKey() const override { return "UserData"; }
     bool DataChanged() const override { return _changed; }
     void SetDataChanged(bool changed) override { _changed = changed; }
-    Json GetData() const override {
-        return Json{{"elementSaveDataDic", _elements}, {"score", 10000}, {"playerName", "Player"}};
+    Json GetData() const override { return _record; }
+    void AppendSaveText(std::string& text) const override {
+        Korvane::SaveTextWriter writer(text);
+        WriteSaveText(writer, _record);
     }
     bool SetData(const std::string& data) override {
         LastText = data;
@@ -51,7 +54,7 @@ class PlayerStandIn final : public Korvane::ISaveable {
     std::string LastText;
 
   private:
-    Korvane::SerializableDictionary<std::string, ElementSaveData> _elements;
+    Varnel::UserSaveData _record;
     bool _changed = true;
 };
 
@@ -107,6 +110,37 @@ void RunSave(benchmark::State& state, engine::FileSystem& files, const char* fol
         static_cast<double>(std::filesystem::file_size(store.Files().MainPath()));
 }
 
+// The autosave as shipped, the write on the store's worker: the time until Save returns,
+// or with `wholeSave` until the write is done.
+void RunBackgroundSave(benchmark::State& state, const char* folderName, bool wholeSave) {
+    PlayerStandIn player(static_cast<int>(state.range(0)));
+    Korvane::SaveStore store = MakeStore(BenchFolder(folderName), engine::FileSystem::Real());
+    engine::MainThreadDispatcher dispatcher;
+    store.RegisterSaveData(player);
+    store.WriteInBackground(dispatcher);
+    bool failed = false;
+    store.OnSaveFailed.Subscribe([&failed] { failed = true; });
+    store.Save(true);
+    store.Flush();
+    for (auto _ : state) {
+        player.SetDataChanged(true);
+        store.Save(true);
+        if (!wholeSave) {
+            state.PauseTiming();
+        }
+        store.Flush();
+        dispatcher.Drain();
+        if (!wholeSave) {
+            state.ResumeTiming();
+        }
+    }
+    if (failed) {
+        state.SkipWithError("save failed");
+    }
+    state.counters["file_bytes"] =
+        static_cast<double>(std::filesystem::file_size(store.Files().MainPath()));
+}
+
 void ElementCounts(benchmark::internal::Benchmark* bench) {
     bench->ArgName("elements")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 }
@@ -121,6 +155,20 @@ void BM_SaveWithoutFlush(benchmark::State& state) {
     RunSave(state, files, "save-no-flush");
 }
 BENCHMARK(BM_SaveWithoutFlush)->Apply(ElementCounts);
+
+// What an autosave costs the frame it runs in.
+void BM_AutosaveMainThread(benchmark::State& state) {
+    RunBackgroundSave(state, "autosave-main", false);
+}
+// Each measured call costs a whole write outside the timing: a fixed count keeps the run
+// short.
+BENCHMARK(BM_AutosaveMainThread)->Apply(ElementCounts)->Iterations(200);
+
+// The CPU time column counts every thread of the process: the whole save.
+void BM_AutosaveWholeSave(benchmark::State& state) {
+    RunBackgroundSave(state, "autosave-whole", true);
+}
+BENCHMARK(BM_AutosaveWholeSave)->Apply(ElementCounts)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_Load(benchmark::State& state) {
     PlayerStandIn player(static_cast<int>(state.range(0)));

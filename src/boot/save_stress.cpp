@@ -3,6 +3,7 @@
 #include "engine/app/dev_settings.h"
 #include "engine/core/game_object.h"
 #include "engine/log.h"
+#include "framework/save/record_json.h"
 #include "framework/save/save_manager.h"
 #include "game/progress/user_data.h"
 
@@ -12,6 +13,16 @@ namespace {
 int PlayerScore() {
     const Varnel::UserData* user = Varnel::UserData::I();
     return user ? user->Score() : -1;
+}
+
+int SavedScore() {
+    const Varnel::UserData* user = Varnel::UserData::I();
+    Varnel::UserSaveData saved;
+    if (!user ||
+        !Korvane::ReadRecord(Korvane::SaveManager::Store().RecordText(user->SaveKey()), saved)) {
+        return -1;
+    }
+    return saved.Score;
 }
 
 }  // namespace
@@ -24,10 +35,10 @@ void SaveStress::StartIfAsked(engine::GameObject& host) {
 
 void SaveStress::Awake() {
     engine::Log::Info(LOADED_LINE, PlayerScore());
-    // The score as the store has just written it: nothing changes it between the
-    // record's serialisation and the end of the save.
+    // The score as the finished save holds it: the record goes on changing while the
+    // worker writes.
     _savedToken = Korvane::SaveManager::Store().OnSaved.Subscribe(
-        [] { engine::Log::Info(SAVED_LINE, PlayerScore()); });
+        [] { engine::Log::Info(SAVED_LINE, SavedScore()); });
 }
 
 void SaveStress::Update() {

@@ -25,6 +25,9 @@ void FaultInjectingFileSystem::Reset() {
 std::error_code FaultInjectingFileSystem::Count(const char* name) {
     calls_.emplace_back(name);
     const int call = static_cast<int>(calls_.size());
+    if (hook_) {
+        hook_(name, call);
+    }
     const bool fails = failAt_ > 0 && (call == failAt_ || (failAfter_ && call > failAt_));
     return fails ? std::make_error_code(error_) : std::error_code{};
 }

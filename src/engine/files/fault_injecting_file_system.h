@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/files/file_system.h"
@@ -24,6 +27,12 @@ class FaultInjectingFileSystem final : public FileSystem {
     void FailFromCall(int call, std::errc error = std::errc::io_error);
     // Every write takes at most `bytes` per call (short writes); 0 lifts the limit.
     void LimitWriteSize(std::size_t bytes) { maxWrite_ = bytes; }
+    // Runs `hook` on the calling thread before each counted call, with its name and its
+    // number since the last Reset (1-based): a test can hold a writing thread at a
+    // chosen step, or end the process there. Not cleared by Reset.
+    void OnCall(std::function<void(std::string_view name, int call)> hook) {
+        hook_ = std::move(hook);
+    }
     // Clears failures and the call log.
     void Reset();
 
@@ -58,6 +67,7 @@ class FaultInjectingFileSystem final : public FileSystem {
     bool failAfter_ = false;
     std::errc error_ = std::errc::io_error;
     std::size_t maxWrite_ = 0;
+    std::function<void(std::string_view, int)> hook_;
 };
 
 }  // namespace engine

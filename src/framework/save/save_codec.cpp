@@ -4,17 +4,29 @@
 
 #include "engine/files/untrusted_json.h"
 #include "framework/save/record_json.h"
+#include "framework/save/save_text_writer.h"
 
 namespace Korvane {
 
+void AppendEnvelope(std::string& out, std::span<const EnvelopeEntry> entries) {
+    SaveTextWriter writer(out);
+    WriteDictionaryLayout(
+        writer, entries, [](SaveTextWriter& w, const EnvelopeEntry& entry) { w.String(entry.key); },
+        [](SaveTextWriter& w, const EnvelopeEntry& entry) { w.String(entry.text); });
+}
+
 std::string WriteEnvelope(const LoadDictionary& envelope) {
-    return ToSaveText(nlohmann::ordered_json(envelope));
+    std::string text;
+    SaveTextWriter writer(text);
+    WriteSaveText(writer, envelope);
+    return text;
 }
 
 std::optional<LoadDictionary> ReadEnvelope(std::string_view text) {
     std::optional<nlohmann::ordered_json> json =
         engine::ParseUntrustedJson(text, {.maxBytes = kMaxSaveFileBytes});
-    if (!json || !json->is_object() || !json->contains("_keys") || !json->contains("_values")) {
+    if (!json || !json->is_object() || !json->contains(dictionary_layout::kKeys) ||
+        !json->contains(dictionary_layout::kValues)) {
         return std::nullopt;
     }
     try {
@@ -28,12 +40,15 @@ void SaveCodec::Scramble(std::string& bytes, std::string_view key) {
     if (key.empty()) {
         return;
     }
-    std::size_t k = 0;
-    for (char& byte : bytes) {
-        byte = static_cast<char>(byte ^ key[k]);
-        if (++k == key.size()) {
-            k = 0;
+    // Key-long blocks: the inner loop has no wrap-around test, so it vectorises.
+    const std::size_t whole = bytes.size() - bytes.size() % key.size();
+    for (std::size_t block = 0; block < whole; block += key.size()) {
+        for (std::size_t k = 0; k < key.size(); ++k) {
+            bytes[block + k] = static_cast<char>(bytes[block + k] ^ key[k]);
         }
+    }
+    for (std::size_t i = whole; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(bytes[i] ^ key[i - whole]);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,16 @@ struct DecodedSave {
     std::string key;  // the key that unscrambled it
 };
 
-// The envelope's compact JSON text.
+// One participant's entry of an envelope: its save key and its record's JSON text.
+struct EnvelopeEntry {
+    std::string key;
+    std::string text;
+};
+
+// Appends the compact JSON text of the envelope holding `entries` in their order,
+// written straight, without a JSON tree.
+void AppendEnvelope(std::string& out, std::span<const EnvelopeEntry> entries);
+// The envelope's compact JSON text: the same bytes AppendEnvelope writes for its entries.
 std::string WriteEnvelope(const LoadDictionary& envelope);
 // Reads an unscrambled envelope text. nullopt unless it is a complete JSON object with
 // `_keys` and `_values` arrays of texts (every file the store writes has both).

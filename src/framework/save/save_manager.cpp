@@ -51,7 +51,10 @@ void SaveManager::Awake() {
     engine::Runtime* rt = engine::Runtime::Current();
     _appEvents.Add(rt->OnApplicationFocus, [this](bool focused) { OnApplicationFocus(focused); });
     _appEvents.Add(rt->OnApplicationPause, [this](bool paused) { OnApplicationPause(paused); });
-    _appEvents.Add(rt->OnApplicationQuit, [this] { Save(true); });
+    _appEvents.Add(rt->OnApplicationQuit, [this] { SaveAndFlush(); });
+    _backgroundStore = &Store();
+    _backgroundStoreLifetime = _backgroundStore->Lifetime();
+    _backgroundStore->WriteInBackground(rt->dispatcher());
 }
 
 void SaveManager::Start() {
@@ -60,6 +63,11 @@ void SaveManager::Start() {
 
 void SaveManager::OnDestroy() {
     _appEvents.Clear();
+    // The dispatcher may go with the runtime: the store writes on the main thread again.
+    if (_backgroundStore && !_backgroundStoreLifetime.expired()) {
+        _backgroundStore->WriteOnMainThread();
+    }
+    _backgroundStore = nullptr;
     SingletonMono<SaveManager>::OnDestroy();
 }
 
@@ -92,7 +100,12 @@ void SaveManager::SaveOnInterrupt() {
         return;
     }
     _needSaveInterupt = false;
+    SaveAndFlush();
+}
+
+void SaveManager::SaveAndFlush() {
     Save(true);
+    Store().Flush();
 }
 
 }  // namespace Korvane

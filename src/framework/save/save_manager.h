@@ -18,6 +18,10 @@ namespace Korvane {
 //  - once per trip to the background: the first of focus loss and pause saves, and
 //    regaining focus or resuming arms the next trip;
 //  - always on quit.
+// While the component lives, the store writes on its worker thread, so an autosave costs
+// the frame only the building of its bytes; the outcomes come back through the
+// runtime's dispatcher. The background trip and quitting wait until the save is on
+// disk: the system may end the process right after them.
 class SaveManager : public SingletonMono<SaveManager> {
   public:
     static constexpr const char* SAVE_NAME = SaveStore::SAVE_NAME;
@@ -56,12 +60,18 @@ class SaveManager : public SingletonMono<SaveManager> {
     void OnApplicationFocus(bool focused);
     void OnApplicationPause(bool paused);
     void SaveOnInterrupt();
+    // Saves and waits until the save is on disk (or has failed).
+    void SaveAndFlush();
 
     bool _autoSave = true;
     float _autoSaveInterval = 5.0f;
     bool _needSaveInterupt = true;
 
     engine::EventSubscriptions _appEvents;  // focus, pause and quit of the runtime
+    // The store writing through the runtime's dispatcher; it may be replaced (UseStore)
+    // and destroyed before the component.
+    SaveStore* _backgroundStore = nullptr;
+    std::weak_ptr<const bool> _backgroundStoreLifetime;
 };
 
 }  // namespace Korvane

@@ -1,15 +1,24 @@
 #include "framework/save/save_store.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <optional>
 #include <vector>
 
+#include "engine/core/dispatcher.h"
 #include "engine/log.h"
-#include "framework/save/record_json.h"
 
 namespace Korvane {
 
 using engine::Log;
+
+SaveStore::~SaveStore() {
+    if (_worker) {
+        _worker->StopNotifying();
+        _worker.reset();
+    }
+}
 
 void SaveStore::RegisterSaveData(ISaveable& data) {
     Place& place = _saveDict[data.SaveKey()];
@@ -35,6 +44,7 @@ std::string RecordIn(const SaveFileSet::Found& save, const std::string& key) {
 }  // namespace
 
 void SaveStore::Load(bool notification) {
+    Flush();
     const std::vector<SaveFileSet::Found> saves = _files.ReadAll();
     // A participant may register, unregister or destroy others from its hooks: walk a
     // list taken beforehand, checking each one is still there.
@@ -122,14 +132,15 @@ bool SaveStore::GiveData(ISaveable& participant, const std::string& key, const s
 }
 
 bool SaveStore::Save(bool hasBackup) {
-    if (!AnyChanged()) {
+    if (!_retry && !AnyChanged()) {
         return false;
     }
-    LoadDictionary envelope;
+    PendingSave save{.serial = _nextSerial++};
     std::string text;
     try {
-        envelope = BuildEnvelope();
-        text = WriteEnvelope(envelope);
+        CollectRecords(save);
+        text.reserve(_envelopeCapacity);
+        AppendEnvelope(text, save.entries);
     } catch (const std::exception& error) {
         Log::Error("Save failed while building the save: ", error.what());
         OnSaveFailed.Invoke();
@@ -137,21 +148,114 @@ bool SaveStore::Save(bool hasBackup) {
     }
     // Before the write: after it only the backup holds those texts, and the next write
     // would drop them.
-    if (!KeepUnreadableRecordsAside() || !SaveToFile(std::move(text), hasBackup)) {
+    if (!KeepUnreadableRecordsAside()) {
         OnSaveFailed.Invoke();
         return false;
     }
-    for (auto place = _saveDict.begin(); place != _saveDict.end(); ++place) {
-        if (ISaveable* participant = place->second.Live()) {
-            participant->SetDataChanged(false);
+    _envelopeCapacity = text.size() + text.size() / 8;
+    MarkTaken();
+    _retry = false;
+    const std::uint64_t serial = save.serial;
+    _pending.push_back(std::move(save));
+    if (_worker) {
+        _worker->Submit({serial, std::move(text), hasBackup});
+        return true;
+    }
+    const bool written = _files.Write(std::move(text), hasBackup);
+    Deliver({serial, written});
+    return written;
+}
+
+void SaveStore::WriteInBackground(engine::MainThreadDispatcher& dispatcher) {
+    WriteOnMainThread();
+    _worker = std::make_unique<SaveWriteWorker>(
+        [this](std::string text, bool hasBackup) {
+            return _files.Write(std::move(text), hasBackup);
+        },
+        [&dispatcher, lifetime = Lifetime(), this] {
+            dispatcher.Post([lifetime, this] {
+                if (!lifetime.expired()) {
+                    DeliverResults();
+                }
+            });
+        });
+}
+
+void SaveStore::WriteOnMainThread() {
+    if (!_worker) {
+        return;
+    }
+    _worker->StopNotifying();
+    _worker->WaitUntilIdle();
+    const std::vector<SaveWriteWorker::Result> results = _worker->TakeResults();
+    _worker.reset();
+    for (const SaveWriteWorker::Result& result : results) {
+        Deliver(result);
+    }
+}
+
+void SaveStore::Flush() {
+    WaitForWorker();
+    DeliverResults();
+}
+
+SaveFileSet& SaveStore::Files() {
+    WaitForWorker();
+    return _files;
+}
+
+const std::string& SaveStore::RecordText(const std::string& key) const {
+    static const std::string kNone;
+    auto found = _saveDict.find(key);
+    return found == _saveDict.end() ? kNone : found->second.lastText;
+}
+
+void SaveStore::WaitForWorker() {
+    if (_worker) {
+        _worker->WaitUntilIdle();
+    }
+}
+
+void SaveStore::DeliverResults() {
+    if (!_worker) {
+        return;
+    }
+    for (const SaveWriteWorker::Result& result : _worker->TakeResults()) {
+        Deliver(result);
+    }
+}
+
+void SaveStore::Deliver(const SaveWriteWorker::Result& result) {
+    // The saves up to this one: the earlier ones gave way to it, their bytes unwritten.
+    const auto end = std::find_if(_pending.begin(), _pending.end(), [&](const PendingSave& save) {
+        return save.serial > result.serial;
+    });
+    std::vector<PendingSave> done(std::make_move_iterator(_pending.begin()),
+                                  std::make_move_iterator(end));
+    _pending.erase(_pending.begin(), end);
+    if (done.empty()) {
+        return;
+    }
+    if (result.written) {
+        for (EnvelopeEntry& entry : done.back().entries) {
+            auto place = _saveDict.find(entry.key);
+            if (place != _saveDict.end()) {
+                place.value().lastText = std::move(entry.text);
+            }
         }
-        auto saved = envelope.find(place->first);
-        if (saved != envelope.end()) {
-            place.value().lastText = std::move(saved.value());
+        OnSaved.Invoke();
+        return;
+    }
+    _retry = true;
+    for (const PendingSave& save : done) {
+        for (const std::string& key : save.changedKeys) {
+            auto place = _saveDict.find(key);
+            if (ISaveable* participant = place == _saveDict.end() ? nullptr : place->second.Live()) {
+                participant->SetDataChanged(true);
+            }
         }
     }
-    OnSaved.Invoke();
-    return true;
+    OnSaveFailed.Invoke();
 }
 
 bool SaveStore::AnyChanged() const {
@@ -163,20 +267,51 @@ bool SaveStore::AnyChanged() const {
     return false;
 }
 
-LoadDictionary SaveStore::BuildEnvelope() const {
-    LoadDictionary envelope;
-    envelope.reserve(_saveDict.size());
+void SaveStore::CollectRecords(PendingSave& save) const {
+    // A record's text is about as long as last time: reserving that spares the regrowth.
+    constexpr std::size_t kGrowthRoom = 256;
+    save.entries.reserve(_saveDict.size());
     for (const auto& [key, place] : _saveDict) {
         if (ISaveable* participant = place.Live()) {
-            envelope.emplace(key, ToSaveText(participant->GetData()));
-        } else if (!place.lastText.empty()) {
-            envelope.emplace(key, place.lastText);
+            EnvelopeEntry& entry = save.entries.emplace_back(EnvelopeEntry{key, {}});
+            entry.text.reserve(place.lastText.size() + kGrowthRoom);
+            participant->AppendSaveText(entry.text);
+            if (participant->DataChanged()) {
+                save.changedKeys.push_back(key);
+            }
+        } else if (const std::string& text = NewestText(key, place); !text.empty()) {
+            save.entries.push_back({key, text});
         }
     }
-    return envelope;
+}
+
+const std::string& SaveStore::NewestText(const std::string& key, const Place& place) const {
+    for (auto save = _pending.rbegin(); save != _pending.rend(); ++save) {
+        for (const EnvelopeEntry& entry : save->entries) {
+            if (entry.key == key) {
+                return entry.text;
+            }
+        }
+    }
+    return place.lastText;
+}
+
+void SaveStore::MarkTaken() {
+    for (const auto& [key, place] : _saveDict) {
+        if (ISaveable* participant = place.Live()) {
+            participant->SetDataChanged(false);
+        }
+    }
 }
 
 bool SaveStore::KeepUnreadableRecordsAside() {
+    const bool any = std::any_of(_saveDict.begin(), _saveDict.end(), [](const auto& entry) {
+        return entry.second.unreadableText.has_value();
+    });
+    if (!any) {
+        return true;
+    }
+    WaitForWorker();  // the file set is the worker's while it writes
     for (auto place = _saveDict.begin(); place != _saveDict.end(); ++place) {
         std::optional<std::string>& unreadable = place.value().unreadableText;
         if (!unreadable) {
@@ -192,10 +327,12 @@ bool SaveStore::KeepUnreadableRecordsAside() {
 }
 
 bool SaveStore::SaveToFile(std::string data, bool hasBackup) {
+    WaitForWorker();
     return _files.Write(std::move(data), hasBackup);
 }
 
 bool SaveStore::LoadFromFile(std::string& data) {
+    WaitForWorker();
     std::optional<DecodedSave> save = _files.Read();
     if (!save) {
         data.clear();

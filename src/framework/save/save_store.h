@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,13 +11,25 @@
 
 #include "engine/core/event.h"
 #include "framework/save/save_file_set.h"
+#include "framework/save/save_write_worker.h"
 #include "framework/save/saveable.h"
+
+namespace engine {
+class MainThreadDispatcher;
+}
 
 namespace Korvane {
 
 // The save store's logic, free of the component around it (SaveManager): the
 // participants in registration order, the dirty check, the envelope, and the file
 // backend. Main thread only.
+//
+// A save builds its bytes on the main thread, written straight without a JSON tree for
+// the envelope. The file write (temporary file, flushes, rename, see SaveFileSet) runs
+// on the calling thread, or, once WriteInBackground was called, on a worker thread of
+// the store (see SaveWriteWorker): the outcome of each write then comes back through
+// the main thread's dispatcher, and OnSaved / OnSaveFailed are raised there. Whatever
+// reads or writes the files otherwise (Load, Files()...) first waits for the worker.
 //
 // Participants are not owned. One that is destroyed while registered (its scene
 // unloaded) is never touched again: its place keeps the record as last loaded or
@@ -39,6 +53,10 @@ class SaveStore {
     }
 
     explicit SaveStore(SaveFileSet files) : _files(std::move(files)) {}
+    // Finishes the writes handed to the worker: the last save is on disk when it returns.
+    ~SaveStore();
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
 
     // Stores `data` under data.SaveKey(); a participant registered under a key already
     // present replaces the earlier one and keeps its position.
@@ -50,17 +68,38 @@ class SaveStore {
     // then, with `notification`, calls OnAllDataLoaded on each, in registration order.
     void Load(bool notification);
 
-    // Writes every participant when at least one has changed. True when the file was
-    // written. Participants stay marked changed until a write succeeds, so a failed
-    // write (full disk...) is retried by the next save.
+    // Writes every participant when at least one has changed, or when the last write
+    // failed. A participant's changed mark is cleared once its record is taken for the
+    // write; a write that fails marks the participants it took changed again, so the
+    // next save retries (full disk...). True when the file was written; when writing in
+    // the background, true when the save was handed to the worker (its outcome follows
+    // with OnSaved or OnSaveFailed).
     bool Save(bool hasBackup);
+
+    // From now on Save hands the file write to a worker thread and returns at once; the
+    // outcome of each write is delivered on the main thread through `dispatcher`. A save
+    // handed over while an earlier one waits for the worker replaces it. Call
+    // WriteOnMainThread before the dispatcher goes.
+    void WriteInBackground(engine::MainThreadDispatcher& dispatcher);
+    // Finishes the writes handed over, delivers their outcomes, and writes on the
+    // calling thread from now on.
+    void WriteOnMainThread();
+    // Waits for the writes handed over and delivers their outcomes: after it the last
+    // save is on disk, or OnSaveFailed was raised. Quitting and going to the background
+    // call it, since the system may end the process then.
+    void Flush();
 
     // The file backend: `data` is the envelope's text, unscrambled.
     bool SaveToFile(std::string data, bool hasBackup);
     bool LoadFromFile(std::string& data);
     void SimpleEncrypt(std::string& data) const { _files.Codec().SimpleEncrypt(data); }
 
-    SaveFileSet& Files() { return _files; }
+    // Waits for the worker first, so the caller never meets a write in progress.
+    SaveFileSet& Files();
+
+    // The record text of `key` as last loaded, or as written by the newest save that
+    // reached the disk; empty when there is none.
+    const std::string& RecordText(const std::string& key) const;
 
     // Raised after every save whose file write succeeded, once the participants are
     // marked unchanged.
@@ -84,8 +123,21 @@ class SaveStore {
         ISaveable* Live() const { return lifetime.expired() ? nullptr : participant; }
     };
 
+    // A save handed to the writer whose outcome is not delivered yet.
+    struct PendingSave {
+        std::uint64_t serial = 0;
+        std::vector<EnvelopeEntry> entries;   // as written
+        std::vector<std::string> changedKeys;  // participants whose changed mark it cleared
+    };
+
     bool AnyChanged() const;
-    LoadDictionary BuildEnvelope() const;
+    void CollectRecords(PendingSave& save) const;
+    // A gone participant's record: the newest save still pending holds its newest text.
+    const std::string& NewestText(const std::string& key, const Place& place) const;
+    void MarkTaken();
+    void Deliver(const SaveWriteWorker::Result& result);
+    void DeliverResults();
+    void WaitForWorker();
     bool KeepUnreadableRecordsAside();
     // What a participant was given: the text it kept (the first save's when none of
     // them read), whether it read, and whether that was the first save's text.
@@ -104,7 +156,13 @@ class SaveStore {
 
     SaveFileSet _files;
     tsl::ordered_map<std::string, Place> _saveDict;
+    std::vector<PendingSave> _pending;  // oldest first
+    std::uint64_t _nextSerial = 1;
+    bool _retry = false;  // the last write failed
+    std::size_t _envelopeCapacity = 0;  // the last envelope's size, reserved for the next
     std::shared_ptr<const bool> _lifetime = std::make_shared<const bool>(true);
+    // Last: it goes first, finishing its writes while the file set is still there.
+    std::unique_ptr<SaveWriteWorker> _worker;
 };
 
 }  // namespace Korvane

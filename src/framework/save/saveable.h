@@ -29,6 +29,10 @@ class ISaveable {
     virtual void SetDataChanged(bool changed) = 0;
     // The record as JSON, members in their saved order.
     virtual nlohmann::ordered_json GetData() const = 0;
+    // Appends the record's save text, ToSaveText(GetData()), to `text`. A participant
+    // with a large record writes the same bytes straight instead (see SaveTextWriter),
+    // sparing every save a JSON tree of one value per member.
+    virtual void AppendSaveText(std::string& text) const;
     // The record's JSON text as saved, or the empty text when there is none (first
     // start, unreadable file, participant added later): the participant builds a fresh
     // record then. The text comes from disk: treat it as untrusted (see record_json.h).

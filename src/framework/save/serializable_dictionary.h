@@ -6,6 +6,7 @@
 #include <tsl/ordered_map.h>
 #include <nlohmann/json_fwd.hpp>
 
+#include "framework/save/save_text_writer.h"
 #include "framework/save/save_value.h"
 
 namespace Korvane {
@@ -24,14 +25,29 @@ namespace Korvane {
 // their whole-number value) and floats as numbers, records through their to_json.
 // Keys and values are read with ReadSaveValue: numbers must fit their type exactly, and
 // any mismatch throws.
+//
+// WriteSaveText writes the same text as ToSaveText of to_json, straight (see
+// SaveTextWriter).
 template <class Key, class Value>
 class SerializableDictionary : public tsl::ordered_map<Key, Value> {
   public:
     using tsl::ordered_map<Key, Value>::ordered_map;
 };
 
+// The member names of the layout, in their order.
+namespace dictionary_layout {
+inline constexpr const char* kReorderableList = "reorderableList";
+inline constexpr const char* kReqReferences = "reqReferences";
+inline constexpr const char* kInstanceId = "instanceID";
+inline constexpr const char* kIsExpanded = "isExpanded";
+inline constexpr const char* kKeyValues = "_keyValues";
+inline constexpr const char* kKeys = "_keys";
+inline constexpr const char* kValues = "_values";
+}  // namespace dictionary_layout
+
 template <class Json, class Key, class Value>
 void to_json(Json& json, const SerializableDictionary<Key, Value>& dictionary) {
+    using namespace dictionary_layout;
     Json keys = Json::array();
     Json values = Json::array();
     for (const auto& [key, value] : dictionary) {
@@ -39,12 +55,53 @@ void to_json(Json& json, const SerializableDictionary<Key, Value>& dictionary) {
         values.push_back(value);
     }
     json = Json::object();
-    json["reorderableList"] = Json::object();
-    json["reqReferences"] = Json{{"instanceID", 0}};
-    json["isExpanded"] = false;
-    json["_keyValues"] = keys;
-    json["_keys"] = std::move(keys);
-    json["_values"] = std::move(values);
+    json[kReorderableList] = Json::object();
+    json[kReqReferences] = Json{{kInstanceId, 0}};
+    json[kIsExpanded] = false;
+    json[kKeyValues] = keys;
+    json[kKeys] = std::move(keys);
+    json[kValues] = std::move(values);
+}
+
+// Writes the layout for the entries of `entries`, whatever their shape (the envelope's
+// entries are not a dictionary): `writeKey(writer, entry)` and `writeValue(writer,
+// entry)` write one entry's key and value.
+template <class Entries, class WriteKey, class WriteValue>
+void WriteDictionaryLayout(SaveTextWriter& writer, const Entries& entries, WriteKey writeKey,
+                           WriteValue writeValue) {
+    using namespace dictionary_layout;
+    writer.BeginObject();
+    writer.Key(kReorderableList);
+    writer.BeginObject();
+    writer.EndObject();
+    writer.Key(kReqReferences);
+    writer.BeginObject();
+    WriteSaveMember(writer, kInstanceId, 0);
+    writer.EndObject();
+    WriteSaveMember(writer, kIsExpanded, false);
+    for (const char* keyList : {kKeyValues, kKeys}) {
+        writer.Key(keyList);
+        writer.BeginArray();
+        for (const auto& entry : entries) {
+            writeKey(writer, entry);
+        }
+        writer.EndArray();
+    }
+    writer.Key(kValues);
+    writer.BeginArray();
+    for (const auto& entry : entries) {
+        writeValue(writer, entry);
+    }
+    writer.EndArray();
+    writer.EndObject();
+}
+
+template <class Key, class Value>
+void WriteSaveText(SaveTextWriter& writer, const SerializableDictionary<Key, Value>& dictionary) {
+    WriteDictionaryLayout(
+        writer, dictionary,
+        [](SaveTextWriter& w, const auto& entry) { WriteSaveValue(w, entry.first); },
+        [](SaveTextWriter& w, const auto& entry) { WriteSaveValue(w, entry.second); });
 }
 
 template <class Json, class Key, class Value>
@@ -53,8 +110,8 @@ void from_json(const Json& json, SerializableDictionary<Key, Value>& dictionary)
         throw std::invalid_argument("a dictionary must be a JSON object");
     }
     dictionary.clear();
-    auto keys = json.find("_keys");
-    auto values = json.find("_values");
+    auto keys = json.find(dictionary_layout::kKeys);
+    auto values = json.find(dictionary_layout::kValues);
     if (keys == json.end() || values == json.end()) {
         return;
     }

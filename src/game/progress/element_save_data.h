@@ -4,6 +4,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "framework/save/save_text_writer.h"
+
 namespace Varnel {
 
 // One unlocked element of the player record.
@@ -18,6 +20,8 @@ struct ElementSaveData {
 };
 
 void to_json(nlohmann::ordered_json& json, const ElementSaveData& data);
+// The same text as to_json gives, written straight.
+void WriteSaveText(Korvane::SaveTextWriter& writer, const ElementSaveData& data);
 // Reads the members present; throws when `json` is not an object or a member is not text.
 void from_json(const nlohmann::ordered_json& json, ElementSaveData& data);
 

@@ -30,6 +30,11 @@ int SaturatingAdd(int value, int add) {
 
 }  // namespace
 
+void UserData::AppendSaveText(std::string& text) const {
+    Korvane::SaveTextWriter writer(text);
+    WriteSaveText(writer, _saveData);
+}
+
 bool UserData::UnlockNewElement(const std::string& id, bool isByPack) {
     if (IsUnlocked(id)) {
         return false;

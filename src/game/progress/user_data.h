@@ -90,6 +90,7 @@ class UserData : public Korvane::SingletonMono<UserData>,
     bool DataChanged() const override { return _dataChanged; }
     void SetDataChanged(bool changed) override { _dataChanged = changed; }
     nlohmann::ordered_json GetData() const override;
+    void AppendSaveText(std::string& text) const override;
     // The empty text, or one that is not a readable record (logged), makes a new player:
     // the starting elements, score 0, name "Player". Always marks the record changed, so
     // the first save after start writes. False for a text it could not read.

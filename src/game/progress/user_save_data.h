@@ -36,6 +36,9 @@ struct UserSaveData {
 };
 
 void to_json(nlohmann::ordered_json& json, const UserSaveData& data);
+// The same text as to_json gives, written straight: the record grows with every
+// unlocked element, and the autosave writes it every few seconds.
+void WriteSaveText(Korvane::SaveTextWriter& writer, const UserSaveData& data);
 // Reads the members present; a missing member, or a null PlayerName, keeps the value
 // `data` holds. Throws on a member of the wrong type or a number out of range.
 void from_json(const nlohmann::ordered_json& json, UserSaveData& data);

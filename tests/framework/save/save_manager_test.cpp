@@ -34,6 +34,7 @@ TEST_F(SaveManagerTest, AutosavesEveryFiveSecondsOfRealTimeOnlyWhenSomethingChan
     EXPECT_EQ(user.Writes, 0);
     runtime.Advance(2, 0.1);
     EXPECT_EQ(user.Writes, 1);
+    SaveManager::Store().Flush();  // the autosave writes on the store's worker
     EXPECT_EQ(LoadRecordText(), R"({"score":1})");
 
     runtime.Advance(60, 0.1);  // nothing changed: nothing written

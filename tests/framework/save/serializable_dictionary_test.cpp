@@ -19,6 +19,12 @@ struct ElementRecord {
 void to_json(Json& json, const ElementRecord& record) {
     json = Json{{"name", record.name}, {"combinationRecipe", record.combinationRecipe}};
 }
+void WriteSaveText(Korvane::SaveTextWriter& writer, const ElementRecord& record) {
+    writer.BeginObject();
+    Korvane::WriteSaveMember(writer, "name", record.name);
+    Korvane::WriteSaveMember(writer, "combinationRecipe", record.combinationRecipe);
+    writer.EndObject();
+}
 void from_json(const Json& json, ElementRecord& record) {
     record.name = json.value("name", record.name);
     record.combinationRecipe = json.value("combinationRecipe", record.combinationRecipe);
@@ -49,6 +55,33 @@ TEST(SerializableDictionary, WritesTheSixMemberLayoutInInsertionOrderForEveryTyp
     EXPECT_EQ(Json(currencies).get<decltype(currencies)>(), currencies);
     auto readRecords = Json(records).get<decltype(records)>();
     EXPECT_EQ(readRecords.at("F").combinationRecipe, "B,C,F");
+}
+
+template <class Dictionary>
+std::string WrittenStraight(const Dictionary& dictionary) {
+    std::string text;
+    Korvane::SaveTextWriter writer(text);
+    WriteSaveText(writer, dictionary);
+    return text;
+}
+
+TEST(SerializableDictionary, WritingStraightGivesTheBytesOfTheJsonTree) {
+    SerializableDictionary<std::string, std::string> texts{{"b", "x\"\n"}, {"", "y"}};
+    SerializableDictionary<int, int> numbers{{5, 0}, {-2147483647 - 1, 2147483647}};
+    SerializableDictionary<ECurrencyType, float> currencies{{ECurrencyType::Gems, 0.1f},
+                                                            {ECurrencyType::Money, 1e30f}};
+    SerializableDictionary<std::string, ElementRecord> records{{"F", {"Fire", "B,C,F"}},
+                                                               {"W", {"W\xC3\xA4ter", ""}}};
+    SerializableDictionary<int, SerializableDictionary<std::string, int>> nested{
+        {1, {{"a", 1}}}, {2, {}}};
+
+    EXPECT_EQ(WrittenStraight(SerializableDictionary<std::string, std::string>{}),
+              Korvane::ToSaveText(Json(SerializableDictionary<std::string, std::string>{})));
+    EXPECT_EQ(WrittenStraight(texts), Korvane::ToSaveText(Json(texts)));
+    EXPECT_EQ(WrittenStraight(numbers), Korvane::ToSaveText(Json(numbers)));
+    EXPECT_EQ(WrittenStraight(currencies), Korvane::ToSaveText(Json(currencies)));
+    EXPECT_EQ(WrittenStraight(records), Korvane::ToSaveText(Json(records)));
+    EXPECT_EQ(WrittenStraight(nested), Korvane::ToSaveText(Json(nested)));
 }
 
 TEST(SerializableDictionary, ReadsKeysAndValuesByPosition) {

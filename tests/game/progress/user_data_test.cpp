@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -101,6 +103,36 @@ TEST_F(UserDataTest, SavedRecordLoadsAndSavesByteForByte) {
     EXPECT_EQ(loaded.PlayerName(),
               "Zoë 🔥 \u202e"
               "evil");
+}
+
+// The autosave writes the record straight, without the JSON tree: the bytes must be the
+// tree's, whatever the record holds.
+TEST_F(UserDataTest, TheSaveTextWrittenStraightIsTheTextOfTheJsonTree) {
+    const auto writtenStraight = [](const UserData& record) {
+        std::string text = "kept";
+        record.AppendSaveText(text);
+        return text;
+    };
+    UserData unloaded;  // no name yet: written as null
+    EXPECT_EQ(writtenStraight(unloaded), "kept" + SavedText(unloaded));
+
+    const std::vector<std::pair<const char*, std::function<void(UserData&)>>> steps = {
+        {"a new player", [](UserData&) {}},
+        {"recipes", [](UserData& u) { u.SaveRecipe("S", "B", "C"); }},
+        {"unlocks", [](UserData& u) { u.UnlockNewElement("T", false); }},
+        {"money", [](UserData& u) { u.ModifyCurrencyDic(ECurrencyType::Money, 0.1f); }},
+        {"a name with quotes and controls", [](UserData& u) { u.UpdatePlayerName("\"A\"\n\x01"); }},
+        {"a name with broken bytes", [](UserData& u) { u.UpdatePlayerName("Zo\xC3 \xFF 🔥"); }},
+        {"tutorial and score", [](UserData& u) {
+             u.SetTutorialIndex(3);
+             u.AddScore(77);
+         }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        step(*user);
+        EXPECT_EQ(writtenStraight(*user), "kept" + SavedText(*user));
+    }
 }
 
 TEST_F(UserDataTest, LoadingFillsWhatTheRecordLacks) {
