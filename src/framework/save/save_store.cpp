@@ -4,6 +4,7 @@
 #include <exception>
 #include <iterator>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/dispatcher.h"
@@ -168,6 +169,16 @@ bool SaveStore::Save(bool hasBackup) {
 
 void SaveStore::WriteInBackground(engine::MainThreadDispatcher& dispatcher) {
     WriteOnMainThread();
+    try {
+        StartWorker(dispatcher);
+    } catch (const std::system_error& error) {
+        // No threads on this platform, or none left: saves still work, on this thread.
+        Log::Warning("Saves are written on the main thread: no worker thread (", error.what(),
+                     ")");
+    }
+}
+
+void SaveStore::StartWorker(engine::MainThreadDispatcher& dispatcher) {
     _worker = std::make_unique<SaveWriteWorker>(
         [this](std::string text, bool hasBackup) {
             return _files.Write(std::move(text), hasBackup);

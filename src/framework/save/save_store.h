@@ -79,7 +79,8 @@ class SaveStore {
     // From now on Save hands the file write to a worker thread and returns at once; the
     // outcome of each write is delivered on the main thread through `dispatcher`. A save
     // handed over while an earlier one waits for the worker replaces it. Call
-    // WriteOnMainThread before the dispatcher goes.
+    // WriteOnMainThread before the dispatcher goes. Where no thread can be started the
+    // store goes on writing on the calling thread (logged).
     void WriteInBackground(engine::MainThreadDispatcher& dispatcher);
     // Finishes the writes handed over, delivers their outcomes, and writes on the
     // calling thread from now on.
@@ -136,6 +137,7 @@ class SaveStore {
     const std::string& NewestText(const std::string& key, const Place& place) const;
     void MarkTaken();
     void Deliver(const SaveWriteWorker::Result& result);
+    void StartWorker(engine::MainThreadDispatcher& dispatcher);
     void DeliverResults();
     void WaitForWorker();
     bool KeepUnreadableRecordsAside();
