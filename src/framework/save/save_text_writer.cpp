@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
+#include <optional>
 
 #include "framework/save/record_json.h"
 
@@ -79,9 +81,22 @@ std::string_view DigitsOf(Number number, std::array<char, 24>& buffer) {
 
 }  // namespace
 
-bool AppendEscapedUtf8(std::string& out, std::string_view text) {
-    // First the length: it checks the text, and the string then grows once.
+namespace {
+
+// The escaped length of `text`, or nullopt when it is not valid UTF-8.
+std::optional<std::size_t> EscapedLength(std::string_view text) {
+    // Without a branch per byte first: most texts are plain ASCII.
     std::size_t length = 0;
+    unsigned char seen = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        length += kEscapedLength[byte];
+        seen |= byte;
+    }
+    if (seen < 0x80) {
+        return length;
+    }
+    length = 0;
     for (std::size_t i = 0; i < text.size();) {
         const unsigned char escaped = kEscapedLength[static_cast<unsigned char>(text[i])];
         if (escaped != 0) {
@@ -91,24 +106,39 @@ bool AppendEscapedUtf8(std::string& out, std::string_view text) {
         }
         const std::size_t sequence = Utf8SequenceAt(text, i);
         if (sequence == 0) {
-            return false;
+            return std::nullopt;
         }
         length += sequence;
         i += sequence;
     }
-    if (length == text.size()) {
+    return length;
+}
+
+}  // namespace
+
+bool AppendEscapedUtf8(std::string& out, std::string_view text) {
+    // First the length: it checks the text, and the string then grows once.
+    const std::optional<std::size_t> length = EscapedLength(text);
+    if (!length) {
+        return false;
+    }
+    if (*length == text.size()) {
         out.append(text);
         return true;
     }
     const std::size_t start = out.size();
-    out.resize(start + length);
+    out.resize(start + *length);
     char* next = out.data() + start;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (kEscapedLength[byte] > 1) {
-            next = WriteEscape(byte, next);
-        } else {
-            *next++ = c;
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data(); at < end;) {
+        const char* run = at;
+        while (at < end && kEscapedLength[static_cast<unsigned char>(*at)] <= 1) {
+            ++at;
+        }
+        std::memcpy(next, run, static_cast<std::size_t>(at - run));
+        next += at - run;
+        if (at < end) {
+            next = WriteEscape(static_cast<unsigned char>(*at++), next);
         }
     }
     return true;
