@@ -1,6 +1,7 @@
 #include "framework/save/save_manager.h"
 
 #include "engine/app/dev_settings.h"
+#include "engine/core/platform.h"
 #include "engine/core/runtime.h"
 #include "engine/prefs/preference_store.h"
 #include "framework/save/device_identifier.h"
@@ -54,7 +55,10 @@ void SaveManager::Awake() {
     _appEvents.Add(rt->OnApplicationQuit, [this] { SaveAndFlush(); });
     _backgroundStore = &Store();
     _backgroundStoreLifetime = _backgroundStore->Lifetime();
-    _backgroundStore->WriteInBackground(rt->dispatcher());
+    // The browser build has no threads of its own: its saves are written in place.
+    if constexpr (engine::WORKER_THREADS) {
+        _backgroundStore->WriteInBackground(rt->dispatcher());
+    }
 }
 
 void SaveManager::Start() {
