@@ -67,9 +67,9 @@ std::span<const int> FamilyTreeCatalogue::Slice(const Groups& groups, int elemen
     if (element < 0 || static_cast<size_t>(element) + 1 >= groups.starts.size()) {
         return {};
     }
-    const auto begin = groups.ordinals.begin() + groups.starts[static_cast<size_t>(element)];
-    const auto end = groups.ordinals.begin() + groups.starts[static_cast<size_t>(element) + 1];
-    return {begin, end};
+    const auto begin = static_cast<size_t>(groups.starts[static_cast<size_t>(element)]);
+    const auto end = static_cast<size_t>(groups.starts[static_cast<size_t>(element) + 1]);
+    return {groups.ordinals.data() + begin, end - begin};
 }
 
 }  // namespace Varnel

@@ -80,6 +80,7 @@ TEST_F(ProgressionManagerTest, BandCountsComeFromTheRecordAndTheCatalogue) {
 }
 
 TEST(ProgressionManagerAlone, ReadsZeroWithoutARecordOrACatalogue) {
+    engine::Runtime rt;  // and nothing in it
     engine::Log::StartCapture();
     EXPECT_EQ(ProgressionManager::I()->GetTotalElementCount(), 0);
     EXPECT_EQ(ProgressionManager::I()->GetTotalUnlockedElementCount(), 0);
