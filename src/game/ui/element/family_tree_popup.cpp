@@ -32,10 +32,12 @@ const std::string EMPTY;
 // point into the record.
 std::vector<FoundRecipe> FoundRecipes(const UserData& user) {
     std::vector<FoundRecipe> found;
-    for (const auto& [id, data] : user.ElementsUnlocked()) {
-        RecipeHelper::ForEachRecipeEntry(data.combinationRecipe, [&](const RecipeEntry& entry) {
-            found.push_back({id, entry.first, entry.second});
-        });
+    for (const auto& unlocked : user.ElementsUnlocked()) {
+        const std::string& id = unlocked.first;
+        RecipeHelper::ForEachRecipeEntry(unlocked.second.combinationRecipe,
+                                         [&](const RecipeEntry& entry) {
+                                             found.push_back({id, entry.first, entry.second});
+                                         });
     }
     return found;
 }
