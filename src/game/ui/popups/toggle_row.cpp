@@ -19,13 +19,18 @@ constexpr engine::Vec2 SWITCH_SIZE{176.0f, 96.0f};
 constexpr float KNOB = 76.0f;
 constexpr float KNOB_INSET = 10.0f;
 
+// The row's picture, at its left end.
+engine::Text* CreateRowIcon(engine::GameObject& parent, const std::string& iconMarkup) {
+    return CreateLabel(parent, "Icon", iconMarkup, {.size = 60.0f, .autoSize = false}, {0.0f, 0.5f},
+                       {28.0f, 0.0f}, {96.0f, 96.0f});
+}
+
 // One face of the row: its icon on the left, and on the right the switch, a pill track with
 // its knob at one end.
 engine::GameObject* CreateFace(engine::GameObject& row, const std::string& name,
                                const std::string& iconMarkup, bool on) {
     engine::GameObject* face = CreateStretched(row, name);
-    engine::Text* icon = CreateLabel(*face, "Icon", iconMarkup, {.size = 60.0f, .autoSize = false},
-                                     {0.0f, 0.5f}, {28.0f, 0.0f}, {96.0f, 96.0f});
+    engine::Text* icon = CreateRowIcon(*face, iconMarkup);
     if (!on) {
         icon->color = engine::colors::White.WithAlpha(ToggleRow::OFF_ICON_ALPHA);
     }
@@ -79,8 +84,7 @@ ChoiceRow ChoiceRow::Create(engine::GameObject& parent, const std::string& name,
     const SettingRow frame = SettingRow::Create(parent, name, label, top);
     ChoiceRow row;
     row.button = frame.button;
-    CreateLabel(*frame.object, "Icon", iconMarkup, {.size = 60.0f, .autoSize = false}, {0.0f, 0.5f},
-                {28.0f, 0.0f}, {96.0f, 96.0f});
+    CreateRowIcon(*frame.object, iconMarkup);
     engine::GameObject* pill =
         CreateRect(*frame.object, "Value", {1.0f, 0.5f}, {-24.0f, 0.0f}, SWITCH_SIZE);
     engine::Image* face = AddBox(*pill, Style::CARD, SWITCH_SIZE.y * 0.5f);
