@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     }
     if (!parsed.options->gallery.empty()) {
         // Pictures of every screen and popup; needs no window.
-        return Varnel::RunGallery(parsed.options->gallery, boot::RegisterAllViews);
+        return Varnel::RunGallery(parsed.options->gallery, boot::RegisterAllViews,
+                                  parsed.options->settings);
     }
     engine::App app(*parsed.options);
     const int code = app.Run([](engine::Runtime& rt) { boot::StartGame(rt); });

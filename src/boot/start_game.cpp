@@ -3,6 +3,8 @@
 #include "boot/first_scene.h"
 #include "boot/main_manager.h"
 #include "engine/core/runtime.h"
+#include "engine/prefs/preference_store.h"
+#include "framework/comfort/comfort_settings.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/main_scene.h"
 #include "game/ui/challenge/challenge_views.h"
@@ -26,6 +28,9 @@ void RegisterAllViews() {
 }
 
 void StartGame(engine::Runtime& rt) {
+    // The player's comfort settings live in the preference store for the whole run.
+    static auto* comfort = new Korvane::ComfortSettings(engine::PreferenceStore::Shared());
+    Korvane::ComfortSettings::Install(comfort);
     RegisterAllViews();
     rt.RegisterScene(FIRST_SCENE, [](engine::Scene&) { BuildFirstScene(); });
     rt.RegisterScene(Varnel::MAIN_SCENE, [](engine::Scene&) {

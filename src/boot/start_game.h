@@ -6,8 +6,9 @@ class Runtime;
 
 namespace boot {
 
-// Registers every view template and the game's three scenes (the first scene, "Main"
-// and the play field's "Game"), then loads the first scene.
+// Installs the player's comfort settings, registers every view template and the game's
+// three scenes (the first scene, "Main" and the play field's "Game"), then loads the
+// first scene.
 void StartGame(engine::Runtime& rt);
 
 // Registers the templates of every screen and popup of the game (also used by the

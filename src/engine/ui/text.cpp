@@ -1,10 +1,15 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/render_list.h"
 #include "engine/ui/text_metrics.h"
 
 namespace engine {
 namespace {
+
+float playerScale = 1.0f;
 
 float AlignFactor(TextAlign align) {
     switch (align) {
@@ -62,19 +67,37 @@ Text::Text() {
     raycastTarget = false;
 }
 
+void Text::SetPlayerScale(float scale) {
+    playerScale = std::isfinite(scale) ? std::clamp(scale, 1.0f, 2.0f) : 1.0f;
+}
+
+float Text::PlayerScale() {
+    return playerScale;
+}
+
 float Text::FontSizeFor(Vec2 rectSize) const {
-    if (!autoSize || text_.empty()) {
+    const bool scaled = playerScale != 1.0f;
+    if (text_.empty() || (!autoSize && !scaled)) {
         return fontSize;
     }
-    if (fitted_.text != Markup() || fitted_.fontSize != fontSize || fitted_.bold != bold ||
-        fitted_.wrap != wrap || !(fitted_.box == rectSize)) {
-        TextStyle style{.size = fontSize,
+    if (fitted_.text != Markup() || fitted_.fontSize != fontSize || fitted_.scale != playerScale ||
+        fitted_.autoSize != autoSize || fitted_.bold != bold || fitted_.wrap != wrap ||
+        !(fitted_.box == rectSize)) {
+        TextStyle style{.size = fontSize * playerScale,
                         .bold = bold,
                         .wrapWidth = wrap ? rectSize.x : 0.0f,
                         .lineSpacing = lineSpacing};
-        fitted_.size = TextMetrics::FitSize(Markup(), style, rectSize, minFontSize);
+        const float smallest = autoSize ? minFontSize : fontSize;
+        float size = TextMetrics::FitSize(Markup(), style, rectSize, smallest);
+        // A fixed-size label that does not fit even as authored stays as authored.
+        if (!autoSize && size <= fontSize) {
+            size = fontSize;
+        }
+        fitted_.size = size;
         fitted_.text = Markup();
         fitted_.fontSize = fontSize;
+        fitted_.scale = playerScale;
+        fitted_.autoSize = autoSize;
         fitted_.bold = bold;
         fitted_.wrap = wrap;
         fitted_.box = rectSize;

@@ -13,6 +13,11 @@ enum class VerticalAlign { Top, Middle, Bottom };
 // A label of rich text (inline emoji, colour spans) placed in its rectangle. With
 // `autoSize` the font shrinks, a whole pixel size at a time, from `fontSize` down to
 // `minFontSize` until the text fits the rectangle; it never grows past `fontSize`.
+//
+// The player's text scale (a comfort setting) multiplies every label's `fontSize`. A
+// scaled label grows only as far as its rectangle holds it: it is fitted from the scaled
+// size down to its authored one (down to `minFontSize` with `autoSize`), so a larger text
+// setting never spills out of a layout that held the text at its authored size.
 class Text : public Graphic {
   public:
     Text();
@@ -32,6 +37,11 @@ class Text : public Graphic {
     float lineSpacing = 1.0f;
     bool autoSize = false;
     float minFontSize = 28.0f;
+
+    // The text scale every label is set in (1 = as authored); values outside 1..2 are
+    // clamped.
+    static void SetPlayerScale(float scale);
+    static float PlayerScale();
 
     // Markup that shows `plain` literally: every '<' is kept from opening a tag.
     static std::string EscapeMarkup(std::string_view plain);
@@ -55,6 +65,8 @@ class Text : public Graphic {
     mutable struct {
         std::string text;
         float fontSize = -1.0f;
+        float scale = -1.0f;
+        bool autoSize = false;
         bool bold = false;
         bool wrap = false;
         Vec2 box{-1.0f, -1.0f};

@@ -1,6 +1,7 @@
 #include "framework/views/base_popup.h"
 
 #include "engine/core/game_object.h"
+#include "framework/comfort/comfort_settings.h"
 #include "framework/core/invoke_delay.h"
 
 namespace Korvane {
@@ -17,7 +18,9 @@ void BasePopup::OnOpen() {
         animator->Play(PopupAnimator::OPEN);
     }
     engine::Handle<BasePopup> self = this;
-    InvokeDelayRealtime(this, OPEN_SETTLE_SECONDS, [self] {
+    // Without the pop there is nothing to wait for: the popup settles on the next frame.
+    const float settle = ComfortSettings::Current().ReducedMotion() ? 0.0f : OPEN_SETTLE_SECONDS;
+    InvokeDelayRealtime(this, settle, [self] {
         if (self) {
             self->BaseUIView::OnOpen();
             self->OnOpenSettled();

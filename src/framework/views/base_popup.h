@@ -10,7 +10,8 @@ namespace Korvane {
 // state. Each also schedules a settle step on real time (OnOpenSettled 0.75 s after
 // opening, OnCloseSettled 0.25 s after closing); the step is the popup's own routine, so
 // it is dropped when the popup is hidden first. Since the manager hides a popup right
-// after OnClose, a closed popup disappears at once and OnCloseSettled never runs.
+// after OnClose, a closed popup disappears at once and OnCloseSettled never runs. With
+// reduced motion on, the popup appears in its final pose and settles without the wait.
 //
 // Derived popups call BasePopup::OnOpen / OnClose first when they override them.
 class BasePopup : public BaseUIView {

@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/canvas_group.h"
+#include "framework/comfort/comfort_settings.h"
 
 namespace Korvane {
 namespace {
@@ -46,6 +47,13 @@ bool PopupAnimator::Play(std::string_view state) {
     if (!fade || !card) {
         engine::Log::Warning("PopupAnimator: ", gameObject()->name(), " has nothing to animate");
         return false;
+    }
+    if (ComfortSettings::Current().ReducedMotion()) {
+        // Straight to the state's last pose: no pop, no fade.
+        fade->alpha = open ? 1.0f : 0.0f;
+        const float scale = open ? 1.0f : CLOSE_END_SCALE;
+        card->transform().SetLocalScale({scale, scale, 1.0f});
+        return true;
     }
     auto sequence = engine::NewSequence();
     if (open) {

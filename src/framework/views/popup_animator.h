@@ -19,7 +19,8 @@ namespace Korvane {
 //             overshoot;
 //   "Close" - the view fades out while the card shrinks to 0.9.
 // Playing a state stops the one playing and starts from that state's first pose, so a
-// reopened popup never continues an old animation.
+// reopened popup never continues an old animation. With reduced motion on, a state is
+// shown in its last pose at once and nothing plays.
 class PopupAnimator : public engine::Component {
   public:
     static constexpr std::string_view OPEN = "Open";

@@ -9,6 +9,7 @@
 #include "engine/render/render_list.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/text_metrics.h"
+#include "framework/comfort/comfort_settings.h"
 #include "framework/core/invoke_delay.h"
 #include "framework/pool/pool.h"
 #include "framework/pool/pool_manager.h"
@@ -292,7 +293,11 @@ void ElementObject::PlayShakeEffect() {
     _spriteState = EDragState::Normal;
     engine::ShakeSettings shake;
     shake.duration = 1.0;
-    shake.strength = {0.1f, 0.1f, 0.0f};
+    // With reduced motion the piece keeps still, but the shake's time (and what waits for
+    // its end) stays.
+    shake.strength = Korvane::ComfortSettings::Current().ReducedMotion()
+                         ? engine::Vec3{0.0f, 0.0f, 0.0f}
+                         : engine::Vec3{0.1f, 0.1f, 0.0f};
     shake.vibrato = 10;
     shake.randomness = 90.0f;
     shake.fadeOut = true;
@@ -500,8 +505,10 @@ void ElementObject::Render(engine::RenderList& list) {
         .shadow = engine::Shadow{.color = engine::colors::Black.WithAlpha(lifted ? 0.28f : 0.17f),
                                  .offset = {0.0f, -Units(lifted ? 14.0f : 6.0f) * scale},
                                  .blur = Units(lifted ? 36.0f : 20.0f) * scale}};
+    float crossOpacity = 0.0f;
     if (const engine::GameObject* flash = FXCannotMerge(); flash && flash->activeSelf()) {
         const float strength = 1.0f - EffectProgress(flash);
+        crossOpacity = Korvane::ComfortSettings::Current().ColourBlind() ? strength : 0.0f;
         pill.fill = engine::Color::Lerp(pill.fill, PIECE_FLASH, strength);
         pill.outlineWidth = Units(5.0f) * scale;
         pill.outlineColor = LOSS.WithAlpha(strength);
@@ -526,6 +533,20 @@ void ElementObject::Render(engine::RenderList& list) {
                                       .style = NameStyle(Units(NAME_SIZE_PX) * scale),
                                       .position = transform().TransformPoint({_nameStart, 0.0f}),
                                       .pivot = {0.0f, 0.5f}}});
+    if (crossOpacity > 0.0f) {
+        const engine::Vec2 corner = pill.center + pill.size * 0.5f;
+        list.Add(
+            {.layer = layer,
+             .order = order,
+             .space = engine::Space::World,
+             .shape = engine::TextCommand{.markup = "✕",
+                                          .style = {.size = Units(CANNOT_MERGE_CROSS_PX) * scale,
+                                                    .color = LOSS,
+                                                    .bold = true},
+                                          .position = corner,
+                                          .pivot = {0.5f, 0.5f},
+                                          .opacity = crossOpacity}});
+    }
 }
 
 }  // namespace Varnel

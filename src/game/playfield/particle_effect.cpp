@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "framework/comfort/comfort_settings.h"
 #include "framework/touch/particle_system_callback.h"
 #include "game/playfield/sorting_group.h"
 
@@ -22,7 +23,12 @@ float ParticleEffect::Progress() const {
 void ParticleEffect::OnEnable() {
     _age = 0.0f;
     _playing = true;
-    _burst.Play(transform().Position().XY());
+    _still = Korvane::ComfortSettings::Current().ReducedMotion();
+    if (_still) {
+        _burst.Clear();
+    } else {
+        _burst.Play(transform().Position().XY());
+    }
 }
 
 void ParticleEffect::Update() {
@@ -32,7 +38,10 @@ void ParticleEffect::Update() {
     const float dt = static_cast<float>(engine::Runtime::Current()->clock().DeltaTime());
     _age += dt;
     _burst.Update(dt);
-    if (!_burst.IsStopped()) {
+    // A still effect emits nothing but keeps the burst's time, so what waits for it (the
+    // piece's flash, the stopped callback) runs as it would.
+    const bool over = _still ? _age >= _burst.Settings().maxLifetime : _burst.IsStopped();
+    if (!over) {
         return;
     }
     _playing = false;

@@ -9,7 +9,7 @@ namespace Varnel {
 // activating the object plays the burst where the object is; when the last particle dies
 // the effect reports stopped to the ParticleSystemCallback on the same object, if any,
 // and, unless something else ends it, deactivates its object. Draws just above the piece
-// it belongs to.
+// it belongs to. With reduced motion on it emits no particles, yet stops after as long.
 class ParticleEffect : public engine::Component {
   public:
     explicit ParticleEffect(engine::ParticleBurstSettings settings = {},
@@ -29,6 +29,7 @@ class ParticleEffect : public engine::Component {
     engine::ParticleBurst _burst;
     bool _deactivateOnStop;
     bool _playing = false;
+    bool _still = false;  // reduced motion: no particles, the same duration
     float _age = 0.0f;
 };
 

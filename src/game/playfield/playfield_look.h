@@ -33,6 +33,8 @@ inline constexpr float PAD_RIGHT_PX = 36.0f;  // name to pill edge
 inline constexpr engine::Color PIECE_FACE = engine::Color::Hex(0xFFFFFF);
 inline constexpr engine::Color PIECE_FACE_LIFTED = engine::Color::Hex(0xEEF2FF);
 inline constexpr engine::Color PIECE_FLASH = engine::Color::Hex(0xFFE3E3);
+// In the colour-blind friendly look the red flash also shows a cross on the pill's corner.
+inline constexpr float CANNOT_MERGE_CROSS_PX = 56.0f;
 // A piece that would hide another or sit under the screen's controls eases to the nearest
 // clear spot within this reach; a tapped-in piece draws this many random spots first.
 inline constexpr float CLEAR_MOVE_REACH_PX = 1200.0f;

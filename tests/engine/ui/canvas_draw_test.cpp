@@ -148,5 +148,83 @@ TEST(TextAutoSize, ShrinksToFitButNeverGrowsOrGoesBelowTheMinimum) {
     }
 }
 
+// The player's text scale, put back for the next test.
+class TextScaleTest : public UiFixture {
+  protected:
+    TextScaleTest() { rt.SetRenderList(&list); }
+    ~TextScaleTest() override { Text::SetPlayerScale(1.0f); }
+
+    Text* Label(Vec2 box, float size, bool autoSize) {
+        auto* text = Widget("Label", {0, 0}, box)->AddComponent<Text>();
+        text->fontSize = size;
+        text->autoSize = autoSize;
+        return text;
+    }
+
+    RenderList list;
+};
+
+TEST_F(TextScaleTest, LabelsGrowWithTheScaleAsFarAsTheirRectangleHoldsThem) {
+    struct Case {
+        const char* markup;
+        Vec2 box;
+        bool autoSize;
+        float scale;
+        float low, high;  // the set size lies in [low, high]
+    };
+    const Case cases[] = {
+        // Room to spare: the whole scale.
+        {"Air", {400, 120}, false, 1.3f, 52, 52},
+        {"Air", {400, 120}, true, 1.15f, 46, 46},
+        // Tight: grows only until the rectangle is full, never below the authored size.
+        {"Philosopher", {260, 120}, false, 1.3f, 40, 51},
+        // Does not fit even as authored: a fixed label stays as it was, an auto-sized one
+        // shrinks as before.
+        {"Philosopher's stone of the ages", {200, 60}, false, 1.3f, 40, 40},
+        {"Philosopher's stone of the ages", {200, 60}, true, 1.3f, 28, 28},
+        // Out-of-range scales are clamped.
+        {"Air", {400, 120}, false, 0.5f, 40, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.markup) + " x" + std::to_string(c.scale));
+        Text::SetPlayerScale(c.scale);
+        Text* text = Label(c.box, 40.0f, c.autoSize);
+        text->SetText(c.markup);
+        const float size = text->ResolvedFontSize();
+        EXPECT_GE(size, c.low);
+        EXPECT_LE(size, c.high);
+    }
+}
+
+TEST_F(TextScaleTest, AScaledLongLabelStaysInsideItsRectangleAndWrapsWithinIt) {
+    Text::SetPlayerScale(1.3f);
+    const Vec2 box{420, 200};
+    Text* text = Label(box, 42.0f, false);
+    text->wrap = true;
+    text->SetText("Tried with, nothing yet: Water, Fire, Earth and Air");
+    const TextStyle style = text->StyleFor(box);
+    const Vec2 measured = TextMetrics::Measure(text->text(), style);
+    EXPECT_GT(style.size, 42.0f);
+    EXPECT_LE(measured.x, box.x + 0.5f);
+    EXPECT_LE(measured.y, box.y + 0.5f);
+}
+
+TEST_F(TextScaleTest, ADrawnLabelIsSetLargerAfterTheScaleChanges) {
+    Label({400, 120}, 40.0f, false)->SetText("Steam");
+    auto drawnSize = [&] {
+        list.Clear();
+        Frame();
+        for (const DrawCommand& command : list.Commands()) {
+            if (const auto* shown = std::get_if<TextCommand>(&command.shape)) {
+                return shown->style.size;
+            }
+        }
+        return 0.0f;
+    };
+    const float authored = drawnSize();
+    Text::SetPlayerScale(1.3f);
+    EXPECT_NEAR(drawnSize(), authored * 1.3f, 1.0f);
+}
+
 }  // namespace
 }  // namespace engine

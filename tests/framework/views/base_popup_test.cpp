@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas_group.h"
+#include "framework/comfort/comfort_settings.h"
 #include "framework/views/popup_animator.h"
 #include "framework/views/view_builder.h"
 #include "view_fixture.h"
@@ -97,6 +98,29 @@ TEST_F(BasePopupTest, TheCloseStateFadesOutWhilePlayed) {
     EXPECT_FLOAT_EQ(Alpha(popup), 0.0f);
     EXPECT_FLOAT_EQ(CardScale(popup), PopupAnimator::CLOSE_END_SCALE);
     EXPECT_FALSE(popup->Animator()->Play("Wobble"));
+}
+
+TEST_F(BasePopupTest, WithReducedMotionAPopupIsWhollyThereOnItsFirstFrameAndSettlesAtOnce) {
+    ComfortSettings comfort;
+    comfort.SetReducedMotion(true);
+    const ScopedComfortSettings scope(comfort);
+    int opened = 0;
+    CountingPopup* popup =
+        manager->Open<CountingPopup>(ID, [&opened](CountingPopup*) { ++opened; });
+    EXPECT_EQ(opened, 1);
+    EXPECT_FLOAT_EQ(Alpha(popup), 1.0f);
+    EXPECT_FLOAT_EQ(CardScale(popup), 1.0f);
+    EXPECT_FALSE(popup->Animator()->IsPlaying());
+    rt.Advance(1, DT);
+    EXPECT_EQ(popup->openSettled, 1) << "nothing to wait for";
+    EXPECT_FLOAT_EQ(CardScale(popup), 1.0f);
+
+    // Closing shows its last pose at once; the manager hides the popup as before.
+    popup->Animator()->Play(PopupAnimator::CLOSE);
+    EXPECT_FLOAT_EQ(Alpha(popup), 0.0f);
+    EXPECT_FALSE(popup->Animator()->IsPlaying());
+    manager->Close(popup);
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include <set>
 
 #include "engine/render/render_list.h"
+#include "framework/comfort/comfort_settings.h"
 #include "game/playfield/dot_object.h"
 #include "game/playfield/element_sorting_order_controller.h"
 #include "game/playfield/line_object.h"
+#include "game/playfield/particle_effect.h"
 #include "game/playfield/sorting_group.h"
 #include "playfield_fixture.h"
 
@@ -220,6 +222,74 @@ TEST_F(ElementObjectTest, HighlightsStackOnTopAndTheEarlierOneEndsWhenTheNextBeg
     Tap(second);
     EXPECT_EQ(order->LastHighlightObject(), nullptr);
     EXPECT_EQ(second->GetSortingGroup()->sortingOrder, ElementObject::NORMAL_SORTING_ORDER);
+}
+
+// Reduced motion: the effects emit no particles and the shake moves nothing, yet each
+// lasts as long as before and what waits for its end still happens.
+TEST_F(ElementObjectTest, WithReducedMotionEffectsBurstNothingButEndOnTimeWithTheirCallbacks) {
+    auto particles = [](const engine::GameObject* fx) {
+        return fx->GetComponent<ParticleEffect>()->Burst().AliveCount();
+    };
+    ElementObject* moving = Spawn("B", {-2.0f, 4.0f});
+    moving->PlayCannotMergeVFX();
+    Frame();
+    ASSERT_GT(particles(moving->FXCannotMerge()), 0) << "with motion the puff bursts";
+
+    Korvane::ComfortSettings comfort;
+    comfort.SetReducedMotion(true);
+    const Korvane::ScopedComfortSettings scope(comfort);
+    ElementObject* still = Spawn("C", {-2.0f, 0.0f});
+    const engine::Vec3 at = still->transform().Position();
+    still->PlayCannotMergeVFX();
+    still->PlayShakeEffect();
+    Frame();
+    EXPECT_TRUE(still->FXCannotMerge()->activeSelf());
+    EXPECT_EQ(particles(still->FXCannotMerge()), 0);
+    EXPECT_TRUE(still->IsShaking());
+    Seconds(0.3);
+    EXPECT_TRUE(still->FXCannotMerge()->activeSelf()) << "the flash keeps its time";
+    EXPECT_FLOAT_EQ(still->transform().Position().x, at.x);
+    EXPECT_FLOAT_EQ(still->transform().Position().y, at.y);
+    Seconds(1.5);
+    EXPECT_FALSE(still->FXCannotMerge()->activeSelf());
+    EXPECT_FALSE(still->IsShaking());
+
+    // A highlight's sparkle still reports its end: the highlight count comes back down.
+    ElementSortingOrderController* order = ElementSortingOrderController::I();
+    order->SetLastHighlightObject(nullptr);
+    const int running = order->CurHighlightObject();
+    still->HighlightElement({});
+    Frame();
+    Frame();
+    EXPECT_EQ(particles(still->FXSparkle()), 0);
+    EXPECT_EQ(order->CurHighlightObject(), running + 1);
+    Seconds(3.0);
+    EXPECT_FALSE(still->FXSparkle()->activeSelf());
+    EXPECT_EQ(order->CurHighlightObject(), running);
+}
+
+// The colour-blind friendly look: a failed merge shows a cross as well as the red flash.
+TEST_F(ElementObjectTest, TheColourBlindLookAddsACrossToTheCannotMergeFlash) {
+    engine::RenderList list;
+    rt.SetRenderList(&list);
+    auto crossesDrawn = [&](ElementObject* piece) {
+        piece->PlayCannotMergeVFX();
+        list.Clear();
+        Frame();
+        int crosses = 0;
+        for (const engine::DrawCommand& command : list.Commands()) {
+            const auto* text = std::get_if<engine::TextCommand>(&command.shape);
+            crosses += text && text->markup == "✕" ? 1 : 0;
+        }
+        return crosses;
+    };
+    EXPECT_EQ(crossesDrawn(Spawn("B", {-2.0f, 4.0f})), 0);
+    Seconds(2.0);  // that flash is over
+    Korvane::ComfortSettings comfort;
+    comfort.SetColourBlind(true);
+    const Korvane::ScopedComfortSettings scope(comfort);
+    EXPECT_EQ(crossesDrawn(Spawn("C", {-2.0f, 0.0f})), 1);
+    rt.SetRenderList(nullptr);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace Varnel {
 float ScrollingTextAnimation::MeasureWidth(const engine::Text& text) {
     engine::TextStyle style = text.StyleFor({0.0f, 0.0f});
     style.wrapWidth = 0.0f;
-    style.size = text.fontSize;
+    style.size = text.fontSize * engine::Text::PlayerScale();
     return engine::TextMetrics::Measure(text.text(), style).x;
 }
 

@@ -28,7 +28,7 @@ class ScrollingTextAnimation : public engine::Component {
     float TextWidth() const { return _txtWidth; }
     bool IsScrolling() const;
 
-    // The width `text` is set in, on one line.
+    // The width `text` is set in, on one line, at the player's text scale.
     static float MeasureWidth(const engine::Text& text);
 
   protected:

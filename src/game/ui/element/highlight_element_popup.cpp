@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/comfort/comfort_settings.h"
 #include "framework/core/invoke_delay.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
@@ -46,6 +47,9 @@ void HighlightElementPopup::OnOpen() {
     if (engine::GameObject* ring = _tfImg.Get()) {
         engine::DOKill(ring, false);
         ring->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        if (Korvane::ComfortSettings::Current().ReducedMotion()) {
+            return;
+        }
         engine::DOScale(ring, PULSE_SCALE, PULSE_SECONDS)
             ->SetEase(engine::Ease::InOutSine)
             .SetLoops(-1, engine::LoopType::Yoyo);

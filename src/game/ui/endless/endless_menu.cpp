@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "framework/comfort/comfort_settings.h"
 #include "framework/core/scene_utils.h"
 #include "framework/sound/game_sound.h"
 #include "framework/views/ui_manager.h"
@@ -20,8 +21,8 @@
 #include "game/ui/element/formula_popup.h"
 #include "game/ui/endless/element_cell_view.h"
 #include "game/ui/endless/element_panel_ui.h"
-#include "game/ui/endless/element_search.h"
 #include "game/ui/endless/endless_look.h"
+#include "game/ui/endless/endless_panel_ids.h"
 #include "game/ui/endless/field_rects_publisher.h"
 #include "game/ui/endless/new_element_bubble.h"
 #include "game/ui/endless/number_text.h"
@@ -163,6 +164,13 @@ void EndlessMenu::OnOpen() {
             self->RefreshData();
         }
     });
+    // Hiding finished elements (from the settings popup over this screen) takes effect at
+    // once, from the first page.
+    _whileOpen.Add(Korvane::ComfortSettings::OnChanged, [self] {
+        if (self) {
+            self->ShowPanelFromStart();
+        }
+    });
     _whileOpen.Add(UserData::OnUpdateScore, [self](int score) {
         if (self) {
             self->SetScore(score);
@@ -180,9 +188,7 @@ void EndlessMenu::OnOpen() {
     });
 
     const UserData* user = UserData::I();
-    if (ElementPanelUI* panel = _parts.panel.Get(); panel && user) {
-        panel->Init(AllUnlockedIds(user->ElementsUnlocked()));
-    }
+    ShowPanelFromStart();
     ShowProgress();
     SetScore(user ? user->Score() : 0);
     if (FieldRectsPublisher* fieldRects = _fieldRects.Get()) {
@@ -200,16 +206,22 @@ void EndlessMenu::OnClose() {
     BaseUIView::OnClose();
 }
 
+void EndlessMenu::ShowPanelFromStart() {
+    if (ElementPanelUI* panel = _parts.panel.Get(); panel && UserData::I()) {
+        panel->SetSearchSource(&EndlessPanelIds);
+        panel->Init(EndlessPanelIds(panel->SearchText()));
+    }
+}
+
 void EndlessMenu::RefreshData() {
     ElementPanelUI* panel = _parts.panel.Get();
-    const UserData* user = UserData::I();
-    if (!panel || !user) {
+    if (!panel || !UserData::I()) {
         return;
     }
     // A search in progress stays in force: the panel shows what its box reads, so a new
-    // element joins the list (on its page) only when it matches.
-    std::vector<std::string> shown =
-        SearchUnlockedIds(user->ElementsUnlocked(), panel->SearchText());
+    // element joins the list (on its page) only when it matches, and an element the unlock
+    // finished leaves it while finished ones are hidden.
+    std::vector<std::string> shown = EndlessPanelIds(panel->SearchText());
     if (shown != panel->Datas()) {
         panel->RefreshData(std::move(shown));
         panel->JumpToLastElement();

@@ -84,6 +84,8 @@ class EndlessMenu : public Korvane::BaseUIView {
     void SetParts(Parts parts);
 
   private:
+    // Fills the panel anew (its search kept) from its first page.
+    void ShowPanelFromStart();
     void SetScore(int score);
     void ShowProgress();
     void OnStartShowNewElement();

@@ -8,6 +8,7 @@
 #include "engine/tween/ui_shortcuts.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "framework/comfort/comfort_settings.h"
 #include "game/ui/endless/endless_look.h"
 
 namespace Varnel {
@@ -64,7 +65,7 @@ void NewElementBubble::Launch(int symbolIndex, float startX, Lane lane, float se
 
 void NewElementBubble::MaybeStartDrift() {
     engine::RectTransform* rect = _rect.Get();
-    if (!rect || _drift.IsActive()) {
+    if (!rect || _drift.IsActive() || Korvane::ComfortSettings::Current().ReducedMotion()) {
         return;
     }
     const float y = rect->AnchoredPosition().y;

@@ -15,8 +15,8 @@ class Text;
 namespace Varnel {
 
 // The drifting offer of a free element: a round glowing badge that crosses the screen
-// from right to left, bobbing up and down on the way. The screen decides when it flies
-// and what a tap on it does.
+// from right to left, bobbing up and down on the way (with reduced motion on it crosses
+// in a straight line). The screen decides when it flies and what a tap on it does.
 class NewElementBubble : public engine::Component {
   public:
     // The band of heights (top and bottom edge, y down) the bubble crosses the screen in.

@@ -1,10 +1,12 @@
 #include "game/ui/gallery/gallery.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/game_object.h"
 #include "engine/log.h"
+#include "framework/comfort/comfort_settings.h"
 #include "framework/views/system_dialog.h"
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_registry.h"
@@ -19,11 +21,13 @@
 #include "game/ui/common/toast_message_ui.h"
 #include "game/ui/element/combination_popup.h"
 #include "game/ui/element/family_tree_popup.h"
+#include "game/ui/endless/endless_menu.h"
 #include "game/ui/gallery/gallery_stage.h"
 #include "game/ui/gallery/sample_player.h"
 #include "game/ui/gallery/sample_popup.h"
 #include "game/ui/gallery/widget_pages.h"
 #include "game/ui/hotcraft/hot_menu.h"
+#include "game/ui/popups/setting_popup.h"
 
 namespace Varnel {
 namespace {
@@ -165,6 +169,48 @@ void ShootFamilyTrees(GalleryStage& stage) {
     }
     views.CloseAll(FamilyTreePopup::IDENTIFIER, true);
     views.CloseAll(CombinationPopup::IDENTIFIER, true);
+}
+
+// The comfort settings of the command line's values; unknown values read as off.
+void ReadComfort(const std::map<std::string, std::string>& settings,
+                 Korvane::ComfortSettings& comfort) {
+    auto value = [&settings](const char* key) {
+        const auto found = settings.find(key);
+        return found == settings.end() ? std::string() : found->second;
+    };
+    if (const std::string scale = value("text_scale"); !scale.empty()) {
+        comfort.SetTextScalePercent(std::atoi(scale.c_str()));
+    }
+    comfort.SetReducedMotion(value("reduced_motion") == "1");
+    comfort.SetColourBlind(value("colour_blind") == "1");
+    comfort.SetHideFinishedElements(value("hide_finished") == "1");
+}
+
+// Every comfort setting on: the settings popup showing them, the endless screen (larger
+// text, the finished elements hidden) and a popup on its first frame (no pop).
+void ShootComfort(GalleryStage& stage) {
+    Korvane::ComfortSettings comfort;
+    comfort.SetTextScalePercent(Korvane::ComfortSettings::TEXT_SCALE_STEPS.back());
+    comfort.SetReducedMotion(true);
+    comfort.SetColourBlind(true);
+    comfort.SetHideFinishedElements(true);
+    const Korvane::ScopedComfortSettings scope(comfort);
+    Korvane::UIManager& views = stage.Views();
+    const Korvane::ViewRegistry& registry = *Korvane::ViewRegistry::I();
+    for (const char* identifier : {EndlessMenu::IDENTIFIER, SettingPopup::IDENTIFIER}) {
+        if (registry.Contains(identifier)) {
+            views.Open(identifier);
+            stage.Step(1.0);
+            stage.Shot(std::string("comfort_") + PictureName(identifier));
+        }
+    }
+    views.CloseAll(SettingPopup::IDENTIFIER, true);
+    views.CloseAll(EndlessMenu::IDENTIFIER, true);
+    stage.Step(GalleryStage::DT);
+    views.Open(GallerySamplePopup::IDENTIFIER);
+    stage.Step(GalleryStage::DT);
+    stage.Shot("comfort_popup_first_frame");
+    views.CloseAll(GallerySamplePopup::IDENTIFIER, true);
     stage.Step(GalleryStage::DT);
 }
 
@@ -183,7 +229,11 @@ void RegisterViews(const std::function<void()>& registerGameViews) {
 
 }  // namespace
 
-int RunGallery(const std::string& dir, const std::function<void()>& registerGameViews) {
+int RunGallery(const std::string& dir, const std::function<void()>& registerGameViews,
+               const std::map<std::string, std::string>& settings) {
+    Korvane::ComfortSettings comfort;
+    ReadComfort(settings, comfort);
+    const Korvane::ScopedComfortSettings scope(comfort);
     int failures = 0;
     int written = 0;
     for (const engine::Vec2 canvas : {engine::Vec2{1080, 1920}, engine::Vec2{1080, 2400}}) {
@@ -200,6 +250,7 @@ int RunGallery(const std::string& dir, const std::function<void()>& registerGame
         ShootViews(stage);
         ShootChallengeInPlay(stage);
         ShootFamilyTrees(stage);
+        ShootComfort(stage);
         failures += stage.Failures();
         written += stage.Written();
     }

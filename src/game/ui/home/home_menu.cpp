@@ -5,6 +5,7 @@
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "framework/comfort/comfort_settings.h"
 #include "game/playfield/game_manager.h"
 #include "game/progress/hot_mode_save_data.h"
 #include "game/progress/minigame_save_data.h"
@@ -65,7 +66,7 @@ void HomeMenu::CheckTutorial() {
 
 void HomeMenu::PlayButtonAnim(bool isPlay) {
     KillButtonTween();
-    if (!isPlay) {
+    if (!isPlay || Korvane::ComfortSettings::Current().ReducedMotion()) {
         return;
     }
     for (engine::Button* button : {_btnPlay.Get(), _btnMinigame.Get(), _btnHot.Get()}) {

@@ -9,6 +9,7 @@
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
 #include "game/progress/user_data.h"
+#include "game/ui/common/floating_bob.h"
 #include "game/ui/home/home_menu.h"
 #include "game/ui/home/home_widgets.h"
 #include "game/ui/home/mode_entry.h"
@@ -47,10 +48,7 @@ HomeTutorialPanelUI* HomeTutorialPanelUI::Build(engine::GameObject& parent,
     auto* picture = hand->AddComponent<engine::Image>();
     picture->emojiIndex = HomeWidgets::Emoji::POINTING_UP;
     picture->raycastTarget = false;
-    engine::DOAnchorPosY(hand->GetComponent<engine::RectTransform>(),
-                         handTop + HAND_SIZE * 0.5f - 30.0f, 0.5)
-        ->SetEase(engine::Ease::InOutQuad)
-        .SetLoops(-1, engine::LoopType::Yoyo);
+    hand->AddComponent<FloatingBob>()->Set(30.0f, 0.5);
     // Above the button, on a pill of its own: the dimmed screen under it stays quiet.
     const float textCentre = playOffset.y - HomeWidgets::MODE_CARD_SIZE.y * 0.5f - 90.0f;
     engine::GameObject* bubble =

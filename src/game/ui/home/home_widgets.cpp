@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/ui/common/floating_bob.h"
 
 namespace Varnel::HomeWidgets {
 namespace {
@@ -95,9 +96,7 @@ engine::GameObject* CreateFloatingEmoji(engine::GameObject& parent, int emojiInd
                                         float bobSeconds) {
     engine::GameObject* go = CreateRect(parent, "Floating", anchor, offset, {size, size});
     AddPicture(*go, emojiIndex);
-    engine::DOAnchorPosY(go->GetComponent<engine::RectTransform>(), offset.y - 24.0f, bobSeconds)
-        ->SetEase(engine::Ease::InOutQuad)
-        .SetLoops(-1, engine::LoopType::Yoyo);
+    go->AddComponent<FloatingBob>()->Set(24.0f, bobSeconds);
     return go;
 }
 

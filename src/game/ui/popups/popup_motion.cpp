@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/tween/shortcuts.h"
+#include "framework/comfort/comfort_settings.h"
 
 namespace Varnel::PopupMotion {
 namespace {
@@ -20,6 +21,9 @@ void SetTimeScale(float scale) {
 
 void StartPulse(engine::GameObject& button) {
     StopPulse(button);
+    if (Korvane::ComfortSettings::Current().ReducedMotion()) {
+        return;
+    }
     engine::DOScale(&button, PULSE_SCALE, PULSE_SECONDS)
         ->SetEase(engine::Ease::OutQuad)
         .SetLoops(-1, engine::LoopType::Yoyo);

@@ -2,6 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "framework/comfort/comfort_settings.h"
 #include "framework/haptics/vibration_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/views/view_builder.h"
@@ -18,14 +20,28 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-constexpr float CARD_HEIGHT = 880.0f;  // room under the switches for the note
 constexpr float NOTE_GAP = 10.0f;
 constexpr float NOTE_HEIGHT = 48.0f;
+// Three sound rows and the reminders note under them, the "Comfort" heading, four comfort
+// rows; the frame's title and button row around them.
+constexpr float ROW = ToggleRow::HEIGHT;
+constexpr float HEADING_TOP = 3.0f * ROW + NOTE_GAP + NOTE_HEIGHT;
+constexpr float HEADING_HEIGHT = 72.0f;
+constexpr float COMFORT_TOP = HEADING_TOP + HEADING_HEIGHT;
+constexpr float CARD_HEIGHT = 400.0f + COMFORT_TOP + 4.0f * ROW;
 
 // Why the game sends no reminders here (the web build); empty where it does.
 std::string RemindersOffReason() {
     NotificationManager* notifications = NotificationManager::instance();
     return notifications ? notifications->Service().Unavailable() : std::string();
+}
+
+Korvane::ComfortSettings& Comfort() {
+    return Korvane::ComfortSettings::Current();
+}
+
+std::string PercentText(int percent) {
+    return std::to_string(percent) + "%";
 }
 
 }  // namespace
@@ -48,12 +64,34 @@ SettingPopup* SettingPopup::Build(engine::GameObject& root) {
         *frame.body, "NotificationsNote", "", {.size = Style::SMALL_SIZE, .color = Style::INK_SOFT},
         TOP, {0.0f, 3.0f * ToggleRow::HEIGHT + NOTE_GAP},
         {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, NOTE_HEIGHT});
+    engine::Text* heading = CreateLabel(
+        *frame.body, "ComfortHeading", "Comfort",
+        {.size = Style::SMALL_SIZE, .color = Style::INK_SOFT, .bold = true}, TOP,
+        {0.0f, HEADING_TOP + 8.0f},
+        {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING - 24.0f, HEADING_HEIGHT - 16.0f});
+    heading->alignment = engine::TextAlign::Left;
+    const ChoiceRow textSize = ChoiceRow::Create(*frame.body, "TextSize", IconMarkup("🔠", "A"),
+                                                 "Larger text", COMFORT_TOP);
+    const ToggleRow motion = ToggleRow::Create(*frame.body, "ReducedMotion",
+                                               {IconMarkup("🐢", "~"), IconMarkup("🐢", "~")},
+                                               "Reduced motion", COMFORT_TOP + ROW);
+    const ToggleRow colourBlind =
+        ToggleRow::Create(*frame.body, "ColourBlind", {IconMarkup("👓", "o"), IconMarkup("👓", "o")},
+                          "Colour-blind friendly", COMFORT_TOP + 2.0f * ROW);
+    const ToggleRow hideFinished =
+        ToggleRow::Create(*frame.body, "HideFinished", {IconMarkup("✅", "v"), IconMarkup("✅", "v")},
+                          "Hide finished elements", COMFORT_TOP + 3.0f * ROW);
     const ButtonParts close = CreateCardButton(frame, "Close", "Close", ButtonStyle::Primary, 0, 1);
 
     popup->_btnMusic = music.button;
     popup->_btnSFX = sfx.button;
     popup->_btnHaptic = haptic.button;
     popup->_btnClose = close.button;
+    popup->_btnTextSize = textSize.button;
+    popup->_txtTextSize = textSize.value;
+    popup->_reducedMotion = {motion.button, motion.onFace, motion.offFace};
+    popup->_colourBlind = {colourBlind.button, colourBlind.onFace, colourBlind.offFace};
+    popup->_hideFinished = {hideFinished.button, hideFinished.onFace, hideFinished.offFace};
     popup->_goMusicOn = music.onFace;
     popup->_goMusicOff = music.offFace;
     popup->_goSFXOn = sfx.onFace;
@@ -65,6 +103,10 @@ SettingPopup* SettingPopup::Build(engine::GameObject& root) {
     BindClick(*sfx.button, popup, &SettingPopup::OnButtonSFXClicked);
     BindClick(*haptic.button, popup, &SettingPopup::OnButtonHapticClicked);
     BindClick(*close.button, popup, &SettingPopup::OnButtonCloseClicked);
+    BindClick(*textSize.button, popup, &SettingPopup::OnButtonTextSizeClicked);
+    BindClick(*motion.button, popup, &SettingPopup::OnButtonReducedMotionClicked);
+    BindClick(*colourBlind.button, popup, &SettingPopup::OnButtonColourBlindClicked);
+    BindClick(*hideFinished.button, popup, &SettingPopup::OnButtonHideFinishedClicked);
     return popup;
 }
 
@@ -77,6 +119,7 @@ void SettingPopup::OnOpen() {
     if (engine::Text* note = _notificationsNote.Get()) {
         note->SetText(RemindersOffReason());
     }
+    RefreshComfort();
 }
 
 void SettingPopup::OnButtonMusicClicked() {
@@ -113,6 +156,42 @@ std::string SettingPopup::NotificationsNote() const {
     return _notificationsNote ? _notificationsNote->text() : std::string();
 }
 
+void SettingPopup::OnButtonTextSizeClicked() {
+    ViewCalls::PlayClickSound();
+    Comfort().SetTextScalePercent(Comfort().NextTextScalePercent());
+    RefreshComfort();
+}
+
+void SettingPopup::OnButtonReducedMotionClicked() {
+    ViewCalls::PlayClickSound();
+    Comfort().SetReducedMotion(!Comfort().ReducedMotion());
+    RefreshComfort();
+}
+
+void SettingPopup::OnButtonColourBlindClicked() {
+    ViewCalls::PlayClickSound();
+    Comfort().SetColourBlind(!Comfort().ColourBlind());
+    RefreshComfort();
+}
+
+void SettingPopup::OnButtonHideFinishedClicked() {
+    ViewCalls::PlayClickSound();
+    Comfort().SetHideFinishedElements(!Comfort().HideFinishedElements());
+    RefreshComfort();
+}
+
+std::string SettingPopup::TextSizeShown() const {
+    return _txtTextSize ? _txtTextSize->text() : std::string();
+}
+
+bool SettingPopup::ComfortSwitch::ShowsOn() const {
+    return onFace && onFace->activeSelf();
+}
+
+void SettingPopup::ComfortSwitch::Show(bool on) const {
+    ShowToggleFace(onFace, offFace, on);
+}
+
 bool SettingPopup::ShowsMusicOn() const {
     return _goMusicOn && _goMusicOn->activeSelf();
 }
@@ -134,6 +213,16 @@ void SettingPopup::RefreshMusic() {
 void SettingPopup::RefreshSFX() {
     const Korvane::SoundManager* sound = Korvane::SoundManager::I();
     ShowToggleFace(_goSFXOn, _goSFXOff, !sound || sound->SFXStatus());
+}
+
+void SettingPopup::RefreshComfort() {
+    const Korvane::ComfortSettings& comfort = Comfort();
+    if (engine::Text* text = _txtTextSize.Get()) {
+        text->SetText(PercentText(comfort.TextScalePercent()));
+    }
+    _reducedMotion.Show(comfort.ReducedMotion());
+    _colourBlind.Show(comfort.ColourBlind());
+    _hideFinished.Show(comfort.HideFinishedElements());
 }
 
 void SettingPopup::RefreshHaptic() {

@@ -26,8 +26,9 @@ TEST(Gallery, WritesEveryPictureAtBothCanvasSizes) {
     EXPECT_THAT(test_support::ErrorLines(engine::Log::StopCapture()),
                 ::testing::Each(::testing::HasSubstr("no emoji picture 999999")));
     for (const char* size : {"1080x1920", "1080x2400"}) {
-        for (const char* name : {"widget_image", "widget_rich_text", "widget_scroll_list",
-                                 "view_LoadingUI", "view_ToastMessageUI", "popup_mid_animation"}) {
+        for (const char* name :
+             {"widget_image", "widget_rich_text", "widget_scroll_list", "view_LoadingUI",
+              "view_ToastMessageUI", "popup_mid_animation", "comfort_popup_first_frame"}) {
             EXPECT_TRUE(std::filesystem::exists(dir / size / (std::string(name) + ".png")))
                 << size << "/" << name;
         }

@@ -1,6 +1,7 @@
 // The element panel on the endless screen, driven through real touches.
 #include <SDL_keycode.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "endless_fixture.h"
@@ -9,8 +10,11 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text_input.h"
+#include "framework/comfort/comfort_settings.h"
+#include "game/progress/uses_left_tracker.h"
 #include "game/ui/endless/element_panel_page_view.h"
 #include "game/ui/endless/element_search.h"
+#include "game/ui/endless/endless_panel_ids.h"
 #include "game/ui/endless/flick_snap.h"
 
 namespace Varnel::testing {
@@ -237,6 +241,73 @@ TEST_F(PanelTest, ADiscoveryWhileSearchingKeepsTheFilterAndShowsOnlyAMatch) {
     const ElementItemView* tile = Tile(VisiblePage(), static_cast<int>(panel->Datas().size()) - 1);
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->Id(), quake);
+}
+
+// Hiding finished elements: the panel holds only what can still make something new, and
+// follows the unlock that finishes an element and the switch itself.
+TEST_F(PanelTest, HidingFinishedElementsKeepsOnlyThoseWithARecipeLeftAndFollowsUnlocks) {
+    UsesLeftTracker* tracker =
+        rt.CreateGameObject("UsesLeftTracker")->AddComponent<UsesLeftTracker>();
+    Korvane::ComfortSettings comfort;
+    const Korvane::ScopedComfortSettings scope(comfort);
+    Frame();
+    EXPECT_EQ(panel->Datas(), AllUnlockedIds(user->ElementsUnlocked())) << "off by default";
+
+    comfort.SetHideFinishedElements(true);
+    Frame();
+    auto unfinished = [&] {
+        std::vector<std::string> ids = AllUnlockedIds(user->ElementsUnlocked());
+        std::erase_if(ids, [&](const std::string& id) { return tracker->CountFor(id) == 0; });
+        return ids;
+    };
+    EXPECT_EQ(panel->Datas(), unfinished());
+
+    // Unlock results until one unlock finishes an element the panel showed.
+    std::vector<std::string> finished;
+    for (const auto& [id, info] : config->ElementConfig().ElementData().elementDic) {
+        if (user->IsUnlocked(id)) {
+            continue;
+        }
+        const std::vector<std::string> before = panel->Datas();
+        ASSERT_TRUE(user->UnlockNewElement(id, false));
+        Frame();
+        for (const std::string& was : before) {
+            if (tracker->CountFor(was) == 0) {
+                finished.push_back(was);
+            }
+        }
+        if (!finished.empty()) {
+            break;
+        }
+    }
+    ASSERT_FALSE(finished.empty()) << "no unlock finished an element";
+    EXPECT_EQ(panel->Datas(), unfinished());
+    for (const std::string& id : finished) {
+        EXPECT_EQ(std::count(panel->Datas().begin(), panel->Datas().end(), id), 0) << id;
+    }
+
+    // The search still works within what is shown.
+    const std::string kept = panel->Datas().front();
+    std::string name;  // as the record keeps it, which the search reads
+    for (const auto& [id, entry] : user->ElementsUnlocked()) {
+        if (id == kept) {
+            name = entry.name;
+        }
+    }
+    ASSERT_FALSE(name.empty()) << kept;
+    Tap("Search");
+    Frame([&name](engine::Input& in) { in.FeedText(name); });
+    EXPECT_EQ(panel->Datas(), EndlessPanelIds(name));
+    EXPECT_EQ(std::count(panel->Datas().begin(), panel->Datas().end(), kept), 1);
+    for (const std::string& id : panel->Datas()) {
+        EXPECT_GT(tracker->CountFor(id), 0) << id;
+    }
+
+    // Switched off, the finished elements come back.
+    panel->InputField()->SetTextWithoutNotify("");
+    comfort.SetHideFinishedElements(false);
+    Frame();
+    EXPECT_EQ(panel->Datas(), AllUnlockedIds(user->ElementsUnlocked()));
 }
 
 class KeyboardUp : public engine::TextInputService {

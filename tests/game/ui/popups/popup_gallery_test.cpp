@@ -1,6 +1,7 @@
 // Pictures of every popup and tutorial step for people to look at, written to
 // <build>/gallery/popups/<canvas>/: the popups over the endless screen, the combine
-// tutorial in both phases, the library tutorial's two steps, the connection banner.
+// tutorial in both phases, the library tutorial's two steps, the comfort settings on, the
+// connection banner.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "device_stand_ins.h"
 #include "engine/paths.h"
 #include "engine/ui/button.h"
+#include "framework/comfort/comfort_settings.h"
 #include "framework/haptics/vibration_manager.h"
 #include "framework/pool/pool_manager.h"
 #include "framework/sound/sound_manager.h"
@@ -20,6 +22,7 @@
 #include "game/playfield/game_mode_controller.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/user_data.h"
+#include "game/progress/uses_left_tracker.h"
 #include "game/scenes/game_scene.h"
 #include "game/ui/endless/endless_menu.h"
 #include "game/ui/endless/endless_views.h"
@@ -152,6 +155,24 @@ TEST(PopupGallery, WritesEveryPopupAndTutorialStepAtBothCanvasSizes) {
         game.Settle(0.08);
         EXPECT_TRUE(stage.Shot("popup_SettingPopup_mid_animation"));
         stage.Views().Close("Popup/SettingPopup");
+
+        // Every comfort setting on: ticks and crosses on the switches, the larger text, the
+        // popup whole on its first frame, the panel without its finished elements.
+        {
+            stage.Runtime().CreateGameObject("UsesLeftTracker")->AddComponent<UsesLeftTracker>();
+            Korvane::ComfortSettings comfort;
+            comfort.SetTextScalePercent(Korvane::ComfortSettings::TEXT_SCALE_STEPS.back());
+            comfort.SetReducedMotion(true);
+            comfort.SetColourBlind(true);
+            comfort.SetHideFinishedElements(true);
+            const Korvane::ScopedComfortSettings scope(comfort);
+            stage.Views().Open("Popup/SettingPopup");
+            stage.Step(GalleryStage::DT);
+            EXPECT_TRUE(stage.Shot("popup_SettingPopup_comfort_on_first_frame"));
+            stage.Views().Close("Popup/SettingPopup");
+            game.Settle(0.5);
+            EXPECT_TRUE(stage.Shot("screen_endless_comfort_on"));
+        }
 
         device.network.online = false;
         PopupInternetConnection::Create(

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -10,8 +11,10 @@
 
 #include "engine/core/routine.h"
 #include "engine/ui/text.h"
+#include "framework/comfort/comfort_settings.h"
 #include "framework/haptics/vibration_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "game/ui/common/colour_blind_cue.h"
 #include "game/ui/element/icon_markup.h"
 #include "popup_fixture.h"
 #include "services/notifications/fake_notification_service.h"
@@ -186,6 +189,96 @@ TEST_F(SettingPopupTest, NamesRemindersAsOffOnlyWhereThePlatformHasNone) {
         views->Close(SettingPopup::IDENTIFIER);
         Settle();
     }
+}
+
+// The comfort rows over settings kept in the fixture's preference store.
+class ComfortRowsTest : public SettingPopupTest {
+  protected:
+    void SetUp() override {
+        SettingPopupTest::SetUp();
+        comfort = std::make_unique<Korvane::ComfortSettings>(prefs);
+        scope = std::make_unique<Korvane::ScopedComfortSettings>(*comfort);
+    }
+    void TearDown() override {
+        scope.reset();
+        comfort.reset();
+        SettingPopupTest::TearDown();
+    }
+
+    std::unique_ptr<Korvane::ComfortSettings> comfort;
+    std::unique_ptr<Korvane::ScopedComfortSettings> scope;
+};
+
+TEST_F(ComfortRowsTest, EachComfortSwitchFlipsItsSettingAndFaceAndIsSavedAtOnce) {
+    using Switch = SettingPopup::ComfortSwitch;
+    struct Row {
+        const char* name;
+        const Switch& (SettingPopup::*row)() const;
+        bool (Korvane::ComfortSettings::*setting)() const;
+        std::string_view key;
+    };
+    const Row rows[] = {
+        {"reduced motion", &SettingPopup::ReducedMotionSwitch,
+         &Korvane::ComfortSettings::ReducedMotion, Korvane::ComfortKeys::REDUCED_MOTION},
+        {"colour-blind", &SettingPopup::ColourBlindSwitch, &Korvane::ComfortSettings::ColourBlind,
+         Korvane::ComfortKeys::COLOUR_BLIND},
+        {"hide finished", &SettingPopup::HideFinishedSwitch,
+         &Korvane::ComfortSettings::HideFinishedElements, Korvane::ComfortKeys::HIDE_FINISHED},
+    };
+    SettingPopup* popup = Open();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Switch& shown = (popup->*row.row)();
+        EXPECT_FALSE(shown.ShowsOn()) << "off on a fresh install";
+        Click(shown.button.Get());
+        EXPECT_TRUE(((*comfort).*row.setting)());
+        EXPECT_TRUE(shown.ShowsOn());
+        EXPECT_EQ(prefs.GetInt(row.key), 1);
+        EXPECT_FALSE(prefs.HasUnsavedChanges());
+        Click(shown.button.Get());
+        EXPECT_FALSE(((*comfort).*row.setting)());
+        EXPECT_FALSE(shown.ShowsOn());
+    }
+}
+
+TEST_F(ComfortRowsTest, TheTextSizeRowStepsThroughTheSizesAndEveryLabelFollows) {
+    SettingPopup* popup = Open();
+    EXPECT_EQ(popup->TextSizeShown(), "100%");
+    for (const char* expected : {"115%", "130%", "100%", "115%"}) {
+        Click(popup->TextSizeButton());
+        EXPECT_EQ(popup->TextSizeShown(), expected);
+    }
+    EXPECT_EQ(comfort->TextScalePercent(), 115);
+    EXPECT_FLOAT_EQ(engine::Text::PlayerScale(), 1.15f);
+    EXPECT_EQ(prefs.GetInt(Korvane::ComfortKeys::TEXT_SCALE), 115);
+}
+
+// The colour-blind look: every switch's knob carries a tick when on and a cross when off,
+// shown as soon as the look is chosen.
+TEST_F(ComfortRowsTest, TheColourBlindLookMarksEverySwitchWithATickOrACross) {
+    SettingPopup* popup = Open();
+    auto shownCues = [popup] {
+        std::vector<std::string> glyphs;
+        std::function<void(const engine::GameObject&)> walk = [&](const engine::GameObject& go) {
+            for (const auto& child : go.Children()) {
+                const auto* cue = child->GetComponent<ColourBlindCue>();
+                if (cue && cue->IsShown()) {
+                    glyphs.push_back(child->GetComponent<engine::Text>()->text());
+                }
+                walk(*child);
+            }
+        };
+        walk(*popup->gameObject());
+        return glyphs;
+    };
+    EXPECT_TRUE(shownCues().empty());
+    Click(popup->ColourBlindSwitch().button.Get());
+    Click(popup->MusicButton());  // music off: its knob shows the cross
+    const std::vector<std::string> cues = shownCues();
+    // Music, sound, vibration and three comfort switches; only colour-blind is on among
+    // the comfort ones, and music is off.
+    EXPECT_EQ(std::count(cues.begin(), cues.end(), "✓"), 3);
+    EXPECT_EQ(std::count(cues.begin(), cues.end(), "✕"), 3);
 }
 
 }  // namespace
