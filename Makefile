@@ -13,7 +13,7 @@ WEB_BUILD  ?= build/web
 WEB_DEPS   ?= build/web-deps
 WEB_TEST   ?= build/web-test
 
-.PHONY: play test bench asan fuzz deps configure build package format clean web web-test
+.PHONY: play test bench asan fuzz deps configure build package format format-check clean web web-test
 
 deps:
 	@bash scripts/setup-deps.sh
@@ -70,6 +70,10 @@ web-test:
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Fails on any file that `make format` would change (CI runs it first).
+format-check: deps
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf $(BUILD)

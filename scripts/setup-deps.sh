@@ -8,7 +8,7 @@ packages=(
     nlohmann-json3-dev libtsl-ordered-map-dev libcurl4-openssl-dev libdbus-1-dev dbus-daemon
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-noto-color-emoji
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     xvfb xdotool
     dpkg-dev file
 )

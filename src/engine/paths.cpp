@@ -106,7 +106,9 @@ std::filesystem::path Paths::DataDir() {
     return DataDirOverride();
 }
 
-void Paths::SetDataDir(const std::filesystem::path& dir) { DataDirOverride() = dir; }
+void Paths::SetDataDir(const std::filesystem::path& dir) {
+    DataDirOverride() = dir;
+}
 
 std::filesystem::path Paths::AssetsDir() {
     if (AssetsDirOverride().empty()) {
@@ -116,7 +118,9 @@ std::filesystem::path Paths::AssetsDir() {
     return AssetsDirOverride();
 }
 
-void Paths::SetAssetsDir(const std::filesystem::path& dir) { AssetsDirOverride() = dir; }
+void Paths::SetAssetsDir(const std::filesystem::path& dir) {
+    AssetsDirOverride() = dir;
+}
 
 std::filesystem::path Paths::ContentDir() {
     if (ContentDirOverride().empty()) {
@@ -127,7 +131,9 @@ std::filesystem::path Paths::ContentDir() {
     return ContentDirOverride();
 }
 
-void Paths::SetContentDir(const std::filesystem::path& dir) { ContentDirOverride() = dir; }
+void Paths::SetContentDir(const std::filesystem::path& dir) {
+    ContentDirOverride() = dir;
+}
 
 bool Paths::EnsureDir(const std::filesystem::path& dir) {
     std::error_code ec;

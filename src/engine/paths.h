@@ -20,7 +20,7 @@ namespace engine {
 // that holds its marker file (emoji/sheet.tsv, elements.json). When none does, the
 // first candidate is returned, and the game reports what is missing.
 class Paths {
-public:
+  public:
     static std::filesystem::path DataDir();
     static void SetDataDir(const std::filesystem::path& dir);
 

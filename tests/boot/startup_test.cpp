@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -243,7 +243,9 @@ TEST_F(StartupTest, AMissingRequiredManagerStopsStartUpBeforeAnythingIsLoadedOrS
             }
             // Start-up begins once the removed one is really gone (at the frame's end).
             now.dispatcher().Post([] {
-                engine::Runtime::Current()->CreateGameObject("MainManager")->AddComponent<MainManager>();
+                engine::Runtime::Current()
+                    ->CreateGameObject("MainManager")
+                    ->AddComponent<MainManager>();
             });
         });
         RunUntilHome(6.0);
@@ -256,7 +258,8 @@ TEST_F(StartupTest, AMissingRequiredManagerStopsStartUpBeforeAnythingIsLoadedOrS
                         ::testing::ElementsAre(::testing::HasSubstr(
                             std::string("required manager ") + c.removed + " is missing")));
             EXPECT_EQ(rt->ExitCode(), MainManager::CONTENT_MISSING_EXIT_CODE);
-            EXPECT_FALSE(std::filesystem::exists(dataDir / "Save" / Korvane::SaveManager::SAVE_NAME))
+            EXPECT_FALSE(
+                std::filesystem::exists(dataDir / "Save" / Korvane::SaveManager::SAVE_NAME))
                 << "nothing was saved";
         } else {
             EXPECT_THAT(test_support::ErrorLines(log), ::testing::IsEmpty());

@@ -27,7 +27,8 @@ void RuntimeRegistry::Clear() {
 }
 
 void ReportSubscribeWithoutRuntime() {
-    Log::Error("A class-wide event was subscribed to with no runtime running; the listener is dropped");
+    Log::Error(
+        "A class-wide event was subscribed to with no runtime running; the listener is dropped");
 }
 
 }  // namespace engine

@@ -42,7 +42,8 @@ void AdsManager::ForUsable(EAdsType format, EAdsAdapterType type, Call call) {
     }
     for (auto& [key, handle] : AdapterDic) {
         AdsAdapterBase* adapter = handle.Get();
-        if (adapter && (type == EAdsAdapterType::None || key == type) && adapter->IsUsable(format)) {
+        if (adapter && (type == EAdsAdapterType::None || key == type) &&
+            adapter->IsUsable(format)) {
             call(*adapter);
         }
     }
@@ -68,7 +69,8 @@ void AdsManager::Init(EAdsAdapterType specificAdapterType, IAdsCallbackListener*
     auto config = std::make_shared<AdsAdapterConfig>(_defaultBannerPosition, listener);
     for (auto& [key, handle] : AdapterDic) {
         AdsAdapterBase* adapter = handle.Get();
-        const bool wanted = specificAdapterType == EAdsAdapterType::None || key == specificAdapterType;
+        const bool wanted =
+            specificAdapterType == EAdsAdapterType::None || key == specificAdapterType;
         if (adapter && wanted && !adapter->IsInitialized) {
             adapter->Init(config);
         }
@@ -114,8 +116,9 @@ void AdsManager::LoadAOA(EAdsAdapterType type) {
 void AdsManager::HideBanner(EAdsAdapterType type) {
     for (auto& [key, handle] : AdapterDic) {
         AdsAdapterBase* adapter = handle.Get();
-        const bool wanted = type == EAdsAdapterType::None ? adapter && adapter->Declares(EAdsType::Banner)
-                                                          : key == type;
+        const bool wanted = type == EAdsAdapterType::None
+                                ? adapter && adapter->Declares(EAdsType::Banner)
+                                : key == type;
         if (adapter && wanted) {
             adapter->HideBanner();
         }
@@ -131,7 +134,8 @@ void AdsManager::DestroyBanner(bool forceAll, EAdsAdapterType type) {
         return;
     }
     for (auto& [key, handle] : AdapterDic) {
-        if (AdsAdapterBase* adapter = handle.Get(); adapter && adapter->Declares(EAdsType::Banner)) {
+        if (AdsAdapterBase* adapter = handle.Get();
+            adapter && adapter->Declares(EAdsType::Banner)) {
             adapter->DestroyBanner();
         }
     }
@@ -167,8 +171,9 @@ void AdsManager::ShowAOA(EAdsAdapterType type) {
     }
     for (auto& [key, handle] : AdapterDic) {
         AdsAdapterBase* adapter = handle.Get();
-        const bool wanted = type == EAdsAdapterType::None ? adapter && adapter->Declares(EAdsType::AOA)
-                                                          : key == type;
+        const bool wanted = type == EAdsAdapterType::None
+                                ? adapter && adapter->Declares(EAdsType::AOA)
+                                : key == type;
         if (adapter && wanted) {
             adapter->ShowAOA();
         }
@@ -186,7 +191,8 @@ bool AdsManager::IsAllAdapterInitialized() const {
 
 bool AdsManager::IsFullscreenAdShowing() const {
     for (const auto& [key, handle] : AdapterDic) {
-        if (const AdsAdapterBase* adapter = handle.Get(); adapter && adapter->IsFullscreenAdShowing) {
+        if (const AdsAdapterBase* adapter = handle.Get();
+            adapter && adapter->IsFullscreenAdShowing) {
             return true;
         }
     }

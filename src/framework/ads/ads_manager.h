@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/class_value.h"
 #include "engine/core/class_event.h"
+#include "engine/core/class_value.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "framework/ads/ads_adapter_base.h"

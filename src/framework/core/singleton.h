@@ -80,14 +80,18 @@ class LazySingletonMono : public engine::Component {
             return nullptr;
         }
         if (!slot->IsAlive()) {
-            if (engine::Component* found = singleton_detail::FindFirstComponent(
-                    [](const engine::Component& c) { return dynamic_cast<const T*>(&c) != nullptr; })) {
+            if (engine::Component* found =
+                    singleton_detail::FindFirstComponent([](const engine::Component& c) {
+                        return dynamic_cast<const T*>(&c) != nullptr;
+                    })) {
                 *slot = static_cast<T*>(found);
             } else {
                 // The new component's Awake reads I() and finds itself, so it stays.
                 *slot = static_cast<T*>(singleton_detail::AddToNewObject(
                     "[" + ShortTypeName<T>() + "]",
-                    [](engine::GameObject& go) -> engine::Component* { return go.AddComponent<T>(); }));
+                    [](engine::GameObject& go) -> engine::Component* {
+                        return go.AddComponent<T>();
+                    }));
             }
         }
         return slot->Get();

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/class_event.h"
+#include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 

@@ -118,10 +118,9 @@ void SaveFileSet::RecoverLeftoverTemp(std::vector<Candidate>& found) {
     // A temporary file that reads back in full was flushed completely: it is the save an
     // interruption kept from being moved into place, so it is the newest unless the
     // clock says otherwise (or it is damaged and the other is not).
-    const bool newer =
-        leftover && leftover->verdict != Verdict::Damaged &&
-        (!chosen || chosen->verdict == Verdict::Damaged || !leftover->time || !chosen->time ||
-         *leftover->time >= *chosen->time);
+    const bool newer = leftover && leftover->verdict != Verdict::Damaged &&
+                       (!chosen || chosen->verdict == Verdict::Damaged || !leftover->time ||
+                        !chosen->time || *leftover->time >= *chosen->time);
     if (!newer) {
         KeepAsideIfPresent(temp);
         if (leftover) {
@@ -200,8 +199,8 @@ std::optional<SaveFileSet::Candidate> SaveFileSet::ReadCandidate(const std::file
     } else {
         RememberHash(hash);
     }
-    return Candidate{{std::move(*save), std::move(origin), hash}, _files.ModifiedTime(path),
-                     verdict};
+    return Candidate{
+        {std::move(*save), std::move(origin), hash}, _files.ModifiedTime(path), verdict};
 }
 
 SaveChecksums::Verdict SaveFileSet::CheckOf(std::string_view bytes) const {

@@ -173,8 +173,7 @@ void SaveStore::WriteInBackground(engine::MainThreadDispatcher& dispatcher) {
         StartWorker(dispatcher);
     } catch (const std::system_error& error) {
         // No threads on this platform, or none left: saves still work, on this thread.
-        Log::Warning("Saves are written on the main thread: no worker thread (", error.what(),
-                     ")");
+        Log::Warning("Saves are written on the main thread: no worker thread (", error.what(), ")");
     }
 }
 
@@ -261,7 +260,8 @@ void SaveStore::Deliver(const SaveWriteWorker::Result& result) {
     for (const PendingSave& save : done) {
         for (const std::string& key : save.changedKeys) {
             auto place = _saveDict.find(key);
-            if (ISaveable* participant = place == _saveDict.end() ? nullptr : place->second.Live()) {
+            if (ISaveable* participant =
+                    place == _saveDict.end() ? nullptr : place->second.Live()) {
                 participant->SetDataChanged(true);
             }
         }

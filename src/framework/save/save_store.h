@@ -127,7 +127,7 @@ class SaveStore {
     // A save handed to the writer whose outcome is not delivered yet.
     struct PendingSave {
         std::uint64_t serial = 0;
-        std::vector<EnvelopeEntry> entries;   // as written
+        std::vector<EnvelopeEntry> entries;    // as written
         std::vector<std::string> changedKeys;  // participants whose changed mark it cleared
     };
 
@@ -160,7 +160,7 @@ class SaveStore {
     tsl::ordered_map<std::string, Place> _saveDict;
     std::vector<PendingSave> _pending;  // oldest first
     std::uint64_t _nextSerial = 1;
-    bool _retry = false;  // the last write failed
+    bool _retry = false;                // the last write failed
     std::size_t _envelopeCapacity = 0;  // the last envelope's size, reserved for the next
     std::shared_ptr<const bool> _lifetime = std::make_shared<const bool>(true);
     // Last: it goes first, finishing its writes while the file set is still there.

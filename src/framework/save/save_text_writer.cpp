@@ -56,14 +56,29 @@ char* WriteEscape(unsigned char byte, char* out) {
     static constexpr char kHex[] = "0123456789abcdef";
     *out++ = '\\';
     switch (byte) {
-        case '"': *out++ = '"'; return out;
-        case '\\': *out++ = '\\'; return out;
-        case '\b': *out++ = 'b'; return out;
-        case '\t': *out++ = 't'; return out;
-        case '\n': *out++ = 'n'; return out;
-        case '\f': *out++ = 'f'; return out;
-        case '\r': *out++ = 'r'; return out;
-        default: break;
+        case '"':
+            *out++ = '"';
+            return out;
+        case '\\':
+            *out++ = '\\';
+            return out;
+        case '\b':
+            *out++ = 'b';
+            return out;
+        case '\t':
+            *out++ = 't';
+            return out;
+        case '\n':
+            *out++ = 'n';
+            return out;
+        case '\f':
+            *out++ = 'f';
+            return out;
+        case '\r':
+            *out++ = 'r';
+            return out;
+        default:
+            break;
     }
     *out++ = 'u';
     *out++ = '0';

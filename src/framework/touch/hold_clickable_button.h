@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/core/class_event.h"
+#include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/pointer_events.h"
 

@@ -51,11 +51,11 @@ class RecipePairIndex {
     uint64_t _serial = 0;
     std::vector<std::string> _ids;
     OrderedStringMap<int> _indexOf;
-    std::vector<Pair> _pairs;             // every element's combinations, element by element
-    std::vector<uint32_t> _pairsStart;    // element -> its first pair; one more at the end
-    std::vector<int> _makers;             // every result's makers, result by result
-    std::vector<uint32_t> _makersStart;   // result -> its first maker; one more at the end
-    IdLookup _lookup;                     // over _ids, for IndexOf
+    std::vector<Pair> _pairs;            // every element's combinations, element by element
+    std::vector<uint32_t> _pairsStart;   // element -> its first pair; one more at the end
+    std::vector<int> _makers;            // every result's makers, result by result
+    std::vector<uint32_t> _makersStart;  // result -> its first maker; one more at the end
+    IdLookup _lookup;                    // over _ids, for IndexOf
 };
 
 }  // namespace Varnel

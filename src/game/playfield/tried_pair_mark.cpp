@@ -31,7 +31,8 @@ void TriedPairMark::Render(engine::RenderList& list) {
         return;
     }
     const engine::TextStyle style{.size = Units(TRIED_TAG_TEXT_PX), .color = engine::colors::White};
-    const float textWidth = Units(engine::TextMetrics::Measure(TEXT, {.size = TRIED_TAG_TEXT_PX}).x);
+    const float textWidth =
+        Units(engine::TextMetrics::Measure(TEXT, {.size = TRIED_TAG_TEXT_PX}).x);
     const engine::Vec2 size{textWidth + 2.0f * Units(TRIED_TAG_PAD_PX), Units(TRIED_TAG_HEIGHT_PX)};
     // Just above the target, clear of the held piece that covers its middle.
     const engine::Vec2 centre =
@@ -41,16 +42,13 @@ void TriedPairMark::Render(engine::RenderList& list) {
     list.Add({.layer = HELD_PIECE_LAYER,
               .order = HELD_PIECE_ORDER + 1,
               .space = engine::Space::World,
-              .shape = engine::RoundedRectCommand{.center = centre,
-                                                  .size = size,
-                                                  .fill = TRIED_TAG_FACE}});
+              .shape = engine::RoundedRectCommand{
+                  .center = centre, .size = size, .fill = TRIED_TAG_FACE}});
     list.Add({.layer = HELD_PIECE_LAYER,
               .order = HELD_PIECE_ORDER + 1,
               .space = engine::Space::World,
-              .shape = engine::TextCommand{.markup = TEXT,
-                                           .style = style,
-                                           .position = centre,
-                                           .pivot = {0.5f, 0.5f}}});
+              .shape = engine::TextCommand{
+                  .markup = TEXT, .style = style, .position = centre, .pivot = {0.5f, 0.5f}}});
 }
 
 }  // namespace Varnel

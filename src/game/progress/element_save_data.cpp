@@ -1,7 +1,7 @@
 #include "game/progress/element_save_data.h"
 
-#include <stdexcept>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "framework/save/save_value.h"
 

@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 #include "engine/core/runtime.h"
-#include "engine/log.h"
 #include "engine/files/file_system.h"
 #include "engine/files/wall_clock.h"
+#include "engine/log.h"
 #include "framework/save/record_json.h"
 #include "framework/save/save_store.h"
 #include "game/content/all_config.h"

@@ -26,8 +26,8 @@ void from_json(const nlohmann::ordered_json& json, TriedPairsRecord& data);
 // The pairs the player dropped on each other that made nothing, per recipe table (endless
 // and challenge share the main one, hot craft has its own, so a pair that fails there may
 // work here); save participant "TriedPairs". A pair is a 53-bit hash of the table and
-// both ids in either order, so the record stays small and exact in any JSON reader. Past CAPACITY the oldest
-// pairs are forgotten.
+// both ids in either order, so the record stays small and exact in any JSON reader. Past CAPACITY
+// the oldest pairs are forgotten.
 class TriedPairMemory : public Korvane::SingletonMono<TriedPairMemory>,
                         public ModeRecordParticipant<TriedPairsRecord> {
   public:

@@ -32,8 +32,8 @@ class UsesLeft {
     std::optional<int> Slot(std::string_view id) const;
 
     const RecipePairIndex* _index = nullptr;
-    std::vector<int> _left;                // by element index
-    std::vector<bool> _found;              // by element index
+    std::vector<int> _left;                 // by element index
+    std::vector<bool> _found;               // by element index
     std::vector<std::vector<int>> _makers;  // by result index: elements, once per recipe
 };
 

@@ -10,10 +10,10 @@
 #include "game/modes/hot_mode.h"
 #include "game/playfield/dot_animation_controller.h"
 #include "game/playfield/game_mode_controller.h"
-#include "game/playfield/tried_pair_mark.h"
 #include "game/playfield/physics_2d.h"
 #include "game/playfield/physics_2d_raycaster.h"
 #include "game/playfield/playfield_templates.h"
+#include "game/playfield/tried_pair_mark.h"
 #include "game/playfield/utilities.h"
 #include "services/ads/ad_layout.h"
 

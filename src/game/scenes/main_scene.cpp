@@ -16,8 +16,8 @@
 #include "game/progress/hot_mode_save_data.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/tried_pair_memory.h"
-#include "game/progress/uses_left_tracker.h"
 #include "game/progress/user_data.h"
+#include "game/progress/uses_left_tracker.h"
 
 namespace Varnel {
 namespace {

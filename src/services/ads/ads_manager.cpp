@@ -267,7 +267,8 @@ void AdsManager::OnRewardReceived() {
     doneAdsInterval = false;
     StartIntervalWait();
     LogAdEvent(Names::REWARD_AD, Names::REWARD_REWARDED);
-    LogAdEvent(Names::REWARD_AD, std::string(Names::REWARD_REWARDED) + "_" + rewardAdsPosition.Get());
+    LogAdEvent(Names::REWARD_AD,
+               std::string(Names::REWARD_REWARDED) + "_" + rewardAdsPosition.Get());
 }
 
 // --- interval ----------------------------------------------------------------------------

@@ -46,9 +46,8 @@ void AdsManager::InitializeInterstitialAds() {
             self->LogAdEvent(Names::INTER_AD, Names::INTER_LOAD_FAILED);
         }
     });
-    _interstitialHandlers.Add(*_network.Get(), events.OnAdDisplayedEvent, [](const AdInfo&) {
-        SendAttribution(Names::AF_INTERS_DISPLAYED);
-    });
+    _interstitialHandlers.Add(*_network.Get(), events.OnAdDisplayedEvent,
+                              [](const AdInfo&) { SendAttribution(Names::AF_INTERS_DISPLAYED); });
     _interstitialHandlers.Add(*_network.Get(), events.OnAdDisplayFailedEvent,
                               [self](const AdError& error, const AdInfo&) {
                                   if (self) {
@@ -65,11 +64,12 @@ void AdsManager::InitializeInterstitialAds() {
             self->OnInterstitialHidden();
         }
     });
-    _interstitialHandlers.Add(*_network.Get(), events.OnAdRevenuePaidEvent, [self](const AdInfo& info) {
-        if (self) {
-            self->OnAdRevenuePaid(info);
-        }
-    });
+    _interstitialHandlers.Add(*_network.Get(), events.OnAdRevenuePaidEvent,
+                              [self](const AdInfo& info) {
+                                  if (self) {
+                                      self->OnAdRevenuePaid(info);
+                                  }
+                              });
     LoadInterstitial();
 }
 
@@ -98,13 +98,14 @@ void AdsManager::InitializeRewardedAds() {
             self->LogAdEvent(Names::REWARD_AD, Names::REWARD_LOAD_FAILED);
         }
     });
-    _rewardedHandlers.Add(*_network.Get(), events.OnAdDisplayedEvent, [self, reloadSoon](const AdInfo&) {
-        SendAttribution(Names::AF_REWARDED_DISPLAYED);
-        reloadSoon();
-        if (self) {
-            self->LogAdEvent(Names::REWARD_AD, Names::REWARD_DISPLAYED);
-        }
-    });
+    _rewardedHandlers.Add(*_network.Get(), events.OnAdDisplayedEvent,
+                          [self, reloadSoon](const AdInfo&) {
+                              SendAttribution(Names::AF_REWARDED_DISPLAYED);
+                              reloadSoon();
+                              if (self) {
+                                  self->LogAdEvent(Names::REWARD_AD, Names::REWARD_DISPLAYED);
+                              }
+                          });
     // The pending action stays, and so does ResumeFromAds.
     _rewardedHandlers.Add(*_network.Get(), events.OnAdDisplayFailedEvent,
                           [self, reloadSoon](const AdError&, const AdInfo&) {
@@ -116,13 +117,14 @@ void AdsManager::InitializeRewardedAds() {
     _rewardedHandlers.Add(*_network.Get(), events.OnAdClickedEvent,
                           [](const AdInfo&) { engine::Log::Info("Rewarded ad clicked"); });
     // Closing does not run the pending action: before the reward it grants nothing.
-    _rewardedHandlers.Add(*_network.Get(), events.OnAdHiddenEvent, [self, reloadSoon](const AdInfo&) {
-        reloadSoon();
-        AppOpenAdManager::ResumeFromAds = false;
-        if (self) {
-            self->LogAdEvent(Names::REWARD_AD, Names::REWARD_DISMISSED);
-        }
-    });
+    _rewardedHandlers.Add(*_network.Get(), events.OnAdHiddenEvent,
+                          [self, reloadSoon](const AdInfo&) {
+                              reloadSoon();
+                              AppOpenAdManager::ResumeFromAds = false;
+                              if (self) {
+                                  self->LogAdEvent(Names::REWARD_AD, Names::REWARD_DISMISSED);
+                              }
+                          });
     _rewardedHandlers.Add(*_network.Get(), events.OnAdRevenuePaidEvent, [self](const AdInfo& info) {
         if (self) {
             self->OnAdRevenuePaid(info);
@@ -150,17 +152,19 @@ void AdsManager::InitializeBannerAds() {
             self->LogAdEvent(Names::BANNER_AD, Names::BANNER_LOADED);
         }
     });
-    _bannerHandlers.Add(*_network.Get(), sdk->Banner.OnAdLoadFailedEvent, [self](const AdError& error) {
-        if (self) {
-            self->RetryAfterFailure(self->bannerRetryAttempt, &AdsManager::DelayInitBanner);
-            self->LogAdEvent(Names::BANNER_AD, Names::BANNER_LOAD_FAIL, error.Message);
-        }
-    });
-    _bannerHandlers.Add(*_network.Get(), sdk->Banner.OnAdRevenuePaidEvent, [self](const AdInfo& info) {
-        if (self) {
-            self->OnAdRevenuePaid(info);
-        }
-    });
+    _bannerHandlers.Add(
+        *_network.Get(), sdk->Banner.OnAdLoadFailedEvent, [self](const AdError& error) {
+            if (self) {
+                self->RetryAfterFailure(self->bannerRetryAttempt, &AdsManager::DelayInitBanner);
+                self->LogAdEvent(Names::BANNER_AD, Names::BANNER_LOAD_FAIL, error.Message);
+            }
+        });
+    _bannerHandlers.Add(*_network.Get(), sdk->Banner.OnAdRevenuePaidEvent,
+                        [self](const AdInfo& info) {
+                            if (self) {
+                                self->OnAdRevenuePaid(info);
+                            }
+                        });
     Schedule(AD_VIEW_SETUP_DELAY, &AdsManager::DelayInitBanner);
 }
 

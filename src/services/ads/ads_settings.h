@@ -25,13 +25,13 @@ EAdsMode ParseMode(const std::string& text);
 // The simulated network's knobs. Times are seconds of real time.
 struct SimulatedAdConfig {
     uint32_t seed = 1;
-    double fillRate = 1.0;         // chance that a load brings an ad ("ads_fill")
-    double loadLatency = 0.0;      // "ads_latency"
-    double displayFailRate = 0.0;  // chance that a show fails ("ads_display_fail")
-    double initDelay = 0.0;        // until the SDKs report initialised ("ads_init_delay")
-    double revenueMin = 0.0005;    // US dollars per impression ("ads_revenue_min")
-    double revenueMax = 0.02;      // ("ads_revenue_max")
-    bool consentRequired = false;  // the player is in a consent region ("ads_consent=1")
+    double fillRate = 1.0;                // chance that a load brings an ad ("ads_fill")
+    double loadLatency = 0.0;             // "ads_latency"
+    double displayFailRate = 0.0;         // chance that a show fails ("ads_display_fail")
+    double initDelay = 0.0;               // until the SDKs report initialised ("ads_init_delay")
+    double revenueMin = 0.0005;           // US dollars per impression ("ads_revenue_min")
+    double revenueMax = 0.02;             // ("ads_revenue_max")
+    bool consentRequired = false;         // the player is in a consent region ("ads_consent=1")
     double interstitialCloseDelay = 3.0;  // before the close button shows ("ads_close_delay")
     double rewardedSeconds = 5.0;         // the rewarded countdown ("ads_reward_seconds")
     double appOpenCloseDelay = 2.0;       // ("ads_app_open_close_delay")

@@ -2,13 +2,13 @@
 
 #include "engine/log.h"
 #include "framework/core/invoke_delay.h"
+#include "framework/core/retry_back_off.h"
 #include "services/ads/ad_event_names.h"
 #include "services/ads/ad_revenue_report.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/ads_settings.h"
 #include "services/ads/app_open_ad_manager.h"
 #include "services/ads/network/ad_network_host.h"
-#include "framework/core/retry_back_off.h"
 #include "services/remote_config/remote_config_control.h"
 #include "services/service_instance.h"
 
@@ -68,7 +68,9 @@ void GoogleMobileAdsManager::Start() {
     _network = network;
     IDirectAdSdk& sdk = network->Direct();
     sdk.SetRaiseAdEventsOnMainThread(true);
-    sdk.Initialize([] { engine::Log::Info("=============================================== getAdapterStatusMap"); });
+    sdk.Initialize([] {
+        engine::Log::Info("=============================================== getAdapterStatusMap");
+    });
     if (!isDebug) {
         LoadInterstitialAd();
     }
@@ -236,8 +238,9 @@ void GoogleMobileAdsManager::LoadCollapsibleBanner() {
         if (!manager) {
             return;
         }
-        engine::Log::Info("================================Banner view failed to load an ad with error : ",
-                          error.Message);
+        engine::Log::Info(
+            "================================Banner view failed to load an ad with error : ",
+            error.Message);
         ++manager->bannerRetryAttempt;
         // The retry cannot know whether the rectangle was asked for: it reloads without.
         Korvane::InvokeDelay(manager, RetryDelaySeconds(manager->bannerRetryAttempt), [self] {

@@ -17,10 +17,9 @@ struct ReviewFlow : std::enable_shared_from_this<ReviewFlow> {
 
     void Start() {
         auto self = shared_from_this();
-        reviewManager->RequestReviewFlow(
-            [self](std::optional<ReviewTicket> ticket, int errorCode) {
-                self->OnTicket(std::move(ticket), errorCode);
-            });
+        reviewManager->RequestReviewFlow([self](std::optional<ReviewTicket> ticket, int errorCode) {
+            self->OnTicket(std::move(ticket), errorCode);
+        });
     }
 
     void OnTicket(std::optional<ReviewTicket> ticket, int errorCode) {

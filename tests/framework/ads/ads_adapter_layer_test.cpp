@@ -121,7 +121,8 @@ TEST_F(AdapterLayerTest, FailedLoadsRetryWithTheBackOff) {
 
 TEST_F(AdapterLayerTest, ConsentStatusIsKeptInTheSaveRecord) {
     int raised = 0;
-    const auto token = AdsManager::OnConsentStatusChanged.Subscribe([&](EConsentStatus) { ++raised; });
+    const auto token =
+        AdsManager::OnConsentStatusChanged.Subscribe([&](EConsentStatus) { ++raised; });
     manager->SetConsentStatus(EConsentStatus::Yes);
     manager->SetConsentStatus(EConsentStatus::Yes);
     EXPECT_EQ(raised, 1);

@@ -135,7 +135,8 @@ TEST_F(BackgroundSave, AParticipantGoneWhileItsSaveIsInFlightKeepsItsNewestRecor
     ASSERT_TRUE(Save(Json{{"score", 7}}));
     gate.Open();
     store->Flush();
-    EXPECT_EQ(Json::parse(MainText())["_values"], Json::parse(R"(["{\"score\":7}","{\"music\":0.5}"])"));
+    EXPECT_EQ(Json::parse(MainText())["_values"],
+              Json::parse(R"(["{\"score\":7}","{\"music\":0.5}"])"));
 }
 
 TEST_F(BackgroundSave, DestroyingTheStoreFinishesTheWriteInFlightAndTheOneWaiting) {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "engine/files/atomic_write.h"
 #include "engine/log.h"
@@ -196,10 +196,9 @@ TEST_F(CrashSafety, AnUnreadablePairStartsFreshAndBothFilesAreKeptAside) {
 
     const std::string main = Korvane::SaveStore::SAVE_NAME;
     const std::string backup = Korvane::SaveStore::BACKUP_SAVE_NAME;
-    EXPECT_EQ(FileNames(folder),
-              (std::vector<std::string>{backup, backup + test_save::kAsideStamp, main,
-                                        Korvane::SaveStore::CHECKSUM_NAME,
-                                        main + test_save::kAsideStamp}));
+    EXPECT_EQ(FileNames(folder), (std::vector<std::string>{backup, backup + test_save::kAsideStamp,
+                                                           main, Korvane::SaveStore::CHECKSUM_NAME,
+                                                           main + test_save::kAsideStamp}));
     EXPECT_EQ(ReadBytes(folder / (main + test_save::kAsideStamp)), foreignMain);
     EXPECT_EQ(ReadBytes(folder / (backup + test_save::kAsideStamp)), foreignBackup);
     EXPECT_EQ(LoadRecordText(), kSecond.dump());

@@ -138,7 +138,7 @@ TEST_F(SaveDamage, ARecordItsParticipantCannotReadIsTakenFromTheOtherSavesOnDisk
         // The file with the refused record is kept aside; it never replaces the backup.
         ASSERT_EQ(AsideCopiesOfMain().size(), 1u);
         EXPECT_EQ(test_save::Xor(ReadBytes(folder / AsideCopiesOfMain()[0]), test_save::kDeviceKey)
-                      .find(Json(kSecond.dump()).dump()) != std::string::npos,
+                          .find(Json(kSecond.dump()).dump()) != std::string::npos,
                   true);
         EXPECT_EQ(std::filesystem::exists(Backup()) ? ReadBytes(Backup()) : "", backup);
     }
@@ -173,10 +173,10 @@ TEST_F(SaveDamage, WhenNoSaveReadsTheNewestKeptAsideCopyThatDoesIsTaken) {
     // under a new one which was lost as well.
     std::filesystem::rename(Backup(), Backup().string() + test_save::kAsideStamp);
     std::filesystem::rename(Main(), Main().string() + test_save::kAsideStamp);
-    WriteBytes(Main(), test_save::Xor(test_save::Xor(ReadBytes(Main().string() +
-                                                               test_save::kAsideStamp),
-                                                     test_save::kDeviceKey),
-                                      "lost-identifier"));
+    WriteBytes(Main(),
+               test_save::Xor(test_save::Xor(ReadBytes(Main().string() + test_save::kAsideStamp),
+                                             test_save::kDeviceKey),
+                              "lost-identifier"));
     engine::Log::StartCapture();
     EXPECT_EQ(LoadRecordText(), kSecond.dump());
     engine::Log::StopCapture();
@@ -189,10 +189,9 @@ TEST_F(SaveDamage, AnEmptyLeftoverOfAnInterruptedWriteIsRemovedNotKeptAside) {
     engine::Log::StartCapture();
     EXPECT_EQ(LoadRecordText(), kSecond.dump());
     engine::Log::StopCapture();
-    EXPECT_EQ(FileNames(folder),
-              (std::vector<std::string>{Korvane::SaveStore::BACKUP_SAVE_NAME,
-                                        Korvane::SaveStore::SAVE_NAME,
-                                        Korvane::SaveStore::CHECKSUM_NAME}));
+    EXPECT_EQ(FileNames(folder), (std::vector<std::string>{Korvane::SaveStore::BACKUP_SAVE_NAME,
+                                                           Korvane::SaveStore::SAVE_NAME,
+                                                           Korvane::SaveStore::CHECKSUM_NAME}));
 }
 
 // The development setting writes plain saves for a developer to read and edit.

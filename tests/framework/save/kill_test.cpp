@@ -110,9 +110,8 @@ TEST_F(KilledWhileSaving, EveryStartLoadsTheLastCompletedSaveOrANewerOne) {
         std::uniform_int_distribution<int> microseconds(200, 5000);
         int lastCompleted = 0;
         for (int round = 0; round < 200; ++round) {
-            auto [child, report] = Fork([&](int write) {
-                SaveForever(lastCompleted + 1, write, mode.inBackground);
-            });
+            auto [child, report] =
+                Fork([&](int write) { SaveForever(lastCompleted + 1, write, mode.inBackground); });
             std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
             Kill(child);
             int counter;

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <string>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/files/fault_injecting_file_system.h"
 #include "engine/files/scratch_folder.h"

@@ -72,8 +72,8 @@ TEST(SerializableDictionary, WritingStraightGivesTheBytesOfTheJsonTree) {
                                                             {ECurrencyType::Money, 1e30f}};
     SerializableDictionary<std::string, ElementRecord> records{{"F", {"Fire", "B,C,F"}},
                                                                {"W", {"W\xC3\xA4ter", ""}}};
-    SerializableDictionary<int, SerializableDictionary<std::string, int>> nested{
-        {1, {{"a", 1}}}, {2, {}}};
+    SerializableDictionary<int, SerializableDictionary<std::string, int>> nested{{1, {{"a", 1}}},
+                                                                                 {2, {}}};
 
     EXPECT_EQ(WrittenStraight(SerializableDictionary<std::string, std::string>{}),
               Korvane::ToSaveText(Json(SerializableDictionary<std::string, std::string>{})));

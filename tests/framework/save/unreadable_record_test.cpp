@@ -80,9 +80,8 @@ TEST_F(UnreadableRecord, IsKeptAsideOnceBeforeTheNextSaveAndOutlivesBothFiles) {
 
         const std::string main = Korvane::SaveStore::SAVE_NAME;
         const std::string backup = Korvane::SaveStore::BACKUP_SAVE_NAME;
-        EXPECT_EQ(FileNames(folder),
-                  (std::vector<std::string>{backup, main, AsideName(c.key),
-                                            Korvane::SaveStore::CHECKSUM_NAME}));
+        EXPECT_EQ(FileNames(folder), (std::vector<std::string>{backup, main, AsideName(c.key),
+                                                               Korvane::SaveStore::CHECKSUM_NAME}));
         EXPECT_EQ(test_save::Xor(ReadBytes(folder / AsideName(c.key)), test_save::kDeviceKey),
                   c.text);
         const std::string inEnvelope = Json(c.text).dump();

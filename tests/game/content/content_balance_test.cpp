@@ -81,7 +81,9 @@ struct BrokenRule {
     const char* expected;  // "" when the change keeps the rules
 };
 
-void PrintTo(const BrokenRule& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BrokenRule& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ContentBalanceRuleTest : public ::testing::TestWithParam<BrokenRule> {};
 

@@ -22,7 +22,9 @@ struct HintCase {
 };
 
 // CTest lists the case by name instead of its bytes.
-void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HintCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HintSearchTest : public ::testing::TestWithParam<HintCase> {};
 
@@ -67,8 +69,8 @@ RecipeDic RandomTable(std::mt19937& random) {
     for (int key = 0; key < 6; ++key) {
         std::string recipes;
         for (int piece = 0, count = int(random() % 5); piece < count; ++piece) {
-            recipes += (piece ? ";" : "") + pick(8) + "," + pick(8) +
-                       (random() % 8 ? "," + pick(10) : "");
+            recipes +=
+                (piece ? ";" : "") + pick(8) + "," + pick(8) + (random() % 8 ? "," + pick(10) : "");
         }
         dic.insert_or_assign(pick(8), recipes);
     }

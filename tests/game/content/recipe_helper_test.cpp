@@ -14,7 +14,9 @@ struct ResultCase {
 };
 
 // CTest lists the case by name instead of its bytes.
-void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ResultCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GetRecipeResultTest : public ::testing::TestWithParam<ResultCase> {};
 

@@ -110,7 +110,8 @@ TEST_F(FieldUndoButtonTest, APieceDroppedOnThePanelComesBackOnTheField) {
     const std::vector<ElementObject*> back = controller->Pieces();
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back.front()->Id(), pairs.first);
-    EXPECT_FALSE(DotAnimationController::I()->IsInvalidPos(back.front()->transform().Position().XY()));
+    EXPECT_FALSE(
+        DotAnimationController::I()->IsInvalidPos(back.front()->transform().Position().XY()));
 }
 
 TEST_F(FieldUndoButtonTest, AHiddenScreenForgetsItsHistoryAndStopsListening) {

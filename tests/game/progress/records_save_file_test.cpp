@@ -125,8 +125,7 @@ TEST_F(RecordsSaveFileTest, ADamagedPlayerRecordLoadsTheBackupsPlayerAndKeepsTha
         envelope["_values"][0] = record;
         ASSERT_TRUE(store->SaveToFile(envelope.dump(), true));
     }
-    const std::string backup =
-        test_files::ReadBytes(folder / Korvane::SaveStore::BACKUP_SAVE_NAME);
+    const std::string backup = test_files::ReadBytes(folder / Korvane::SaveStore::BACKUP_SAVE_NAME);
 
     UserData nextUser;
     MinigameSaveData nextMinigame;

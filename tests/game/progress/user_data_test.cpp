@@ -123,7 +123,8 @@ TEST_F(UserDataTest, TheSaveTextWrittenStraightIsTheTextOfTheJsonTree) {
         {"money", [](UserData& u) { u.ModifyCurrencyDic(ECurrencyType::Money, 0.1f); }},
         {"a name with quotes and controls", [](UserData& u) { u.UpdatePlayerName("\"A\"\n\x01"); }},
         {"a name with broken bytes", [](UserData& u) { u.UpdatePlayerName("Zo\xC3 \xFF 🔥"); }},
-        {"tutorial and score", [](UserData& u) {
+        {"tutorial and score",
+         [](UserData& u) {
              u.SetTutorialIndex(3);
              u.AddScore(77);
          }},
@@ -256,9 +257,8 @@ TEST_F(UserDataTest, UnlockedSetFollowsTheRecord) {
 
     UserData loaded;
     loaded.SetData(R"({"elementSaveDataDic":)" +
-                   DictText(R"(["S","B"])",
-                            R"([{"name":"Steam","combinationRecipe":""},)"
-                            R"({"name":"Water","combinationRecipe":""}])") +
+                   DictText(R"(["S","B"])", R"([{"name":"Steam","combinationRecipe":""},)"
+                                            R"({"name":"Water","combinationRecipe":""}])") +
                    "}");
     expectInStep(loaded, "loaded");
     loaded.SetData("");

@@ -37,10 +37,10 @@ TEST(UsesLeftTest, EachUnlockStopsTheRecipesThatMakeIt) {
         int water, fire, earth, steam;
     };
     const Step steps[] = {
-        {"", 2, 2, 2, 1},   {"S", 1, 1, 2, 1}, {"M", 0, 1, 1, 1},
-        {"M", 0, 1, 1, 1},  // a repeat changes nothing
-        {"Q", 0, 1, 1, 1},  // nor does an unknown id
-        {"K", 0, 1, 1, 0},  {"L", 0, 0, 0, 0},
+        {"", 2, 2, 2, 1},  {"S", 1, 1, 2, 1},
+        {"M", 0, 1, 1, 1}, {"M", 0, 1, 1, 1},  // a repeat changes nothing
+        {"Q", 0, 1, 1, 1},                     // nor does an unknown id
+        {"K", 0, 1, 1, 0}, {"L", 0, 0, 0, 0},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.unlock);

@@ -84,9 +84,8 @@ class AdsFixture : public ::testing::Test {
     std::filesystem::path dir = std::filesystem::path(ELEMIX_TEST_TMP) / "ads" /
                                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
     engine::Runtime rt;
-    engine::PreferenceStore prefs{
-        (std::filesystem::remove_all(dir), std::filesystem::create_directories(dir),
-         dir / "prefs.json")};
+    engine::PreferenceStore prefs{(std::filesystem::remove_all(dir),
+                                   std::filesystem::create_directories(dir), dir / "prefs.json")};
     FakeReachability reachability;
     RecordedEvents events;
     std::vector<std::string> toasts;
@@ -130,7 +129,8 @@ class AdsFixture : public ::testing::Test {
         ads = rt.CreateGameObject("AdsManager")->AddComponent<AdsManager>();
         ads->isDebug = false;
         ads->SetPreferences(&prefs);
-        direct = rt.CreateGameObject("GoogleMobileAdsManager")->AddComponent<GoogleMobileAdsManager>();
+        direct =
+            rt.CreateGameObject("GoogleMobileAdsManager")->AddComponent<GoogleMobileAdsManager>();
         direct->isDebug = false;
         appOpen = rt.CreateGameObject("AppOpenAdManager")->AddComponent<AppOpenAdManager>();
         Step(settleSeconds);

@@ -170,12 +170,16 @@ TEST_P(RewardNotReady, ShowsTheToastsDropsTheActionAndRequestsNoLoad) {
     EXPECT_EQ(toasts, GetParam().toasts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RewardNotReady,
-    ::testing::Values(NotReadyCase{"Online", true, {Names::ADS_NOT_READY}, Names::REWARD_NOT_READY_ONLINE},
-                      NotReadyCase{"Offline", false, {Names::ADS_NOT_READY, Names::NO_INTERNET},
-                                   Names::REWARD_NOT_READY_OFFLINE}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RewardNotReady,
+                         ::testing::Values(NotReadyCase{"Online",
+                                                        true,
+                                                        {Names::ADS_NOT_READY},
+                                                        Names::REWARD_NOT_READY_ONLINE},
+                                           NotReadyCase{"Offline",
+                                                        false,
+                                                        {Names::ADS_NOT_READY, Names::NO_INTERNET},
+                                                        Names::REWARD_NOT_READY_OFFLINE}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(RewardNotReadyThenLoaded, PressingAgainOnceAnAdHasLoadedGrantsTheReward) {
     PlaceManagers();
@@ -305,7 +309,8 @@ TEST_F(AdsManagerTest, EveryImpressionIsReportedToAnalyticsAndAttribution) {
     EXPECT_EQ(events.Count(Names::AF_INTERS_DISPLAYED), 1);
     EXPECT_GE(events.revenueRecords, 1);
     const auto inter = events.Placements(Names::INTER_AD);
-    EXPECT_NE(std::find(inter.begin(), inter.end(), "InterstitialAdClosedEvent_profile"), inter.end());
+    EXPECT_NE(std::find(inter.begin(), inter.end(), "InterstitialAdClosedEvent_profile"),
+              inter.end());
     EXPECT_NE(std::find(inter.begin(), inter.end(), "InterstitialAdLoadedEvent_TimeLoad_0"),
               inter.end());
 }

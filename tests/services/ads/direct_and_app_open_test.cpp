@@ -163,8 +163,9 @@ TEST_P(AppOpenResume, ReturningFromTheBackground) {
     rt.NotifyPause(true);
     rt.NotifyPause(false);
     Step(0.1);
-    const bool appOpenShowing = network->Showing().has_value() &&
-                                network->Showing()->kind == SimulatedAdNetwork::FullScreenKind::AppOpen;
+    const bool appOpenShowing =
+        network->Showing().has_value() &&
+        network->Showing()->kind == SimulatedAdNetwork::FullScreenKind::AppOpen;
     EXPECT_EQ(appOpenShowing, GetParam().shows);
 }
 

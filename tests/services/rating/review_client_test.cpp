@@ -103,7 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{"NoTicket", 7, false, 0, {"request", "store page"}},
         FailureCase{"EmptyAnswer", IReviewService::ERROR_NONE, false, 0, {"request", "store page"}},
-        FailureCase{"LaunchFails", IReviewService::ERROR_NONE, true, 3,
+        FailureCase{"LaunchFails",
+                    IReviewService::ERROR_NONE,
+                    true,
+                    3,
                     {"request", "launch t", "store page"}}),
     [](const auto& tested) { return std::string(tested.param.name); });
 

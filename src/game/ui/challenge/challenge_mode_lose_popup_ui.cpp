@@ -14,8 +14,8 @@
 #include "game/ui/element/view_calls.h"
 #include "game/ui/home/mode_entry.h"
 #include "game/ui/popups/click_binding.h"
-#include "services/ads/ads_manager.h"
 #include "game/ui/view_ids.h"
+#include "services/ads/ads_manager.h"
 
 namespace Varnel {
 namespace {

@@ -106,8 +106,8 @@ void ChallengeModeMenuAnimationUI::OnContinueClicked() {
         sequence->Insert(Look::GROW_AT,
                          engine::DOScale(go, Look::GROWN_SCALE, Look::SCALE_SECONDS));
         if (dest) {
-            sequence->Insert(Look::MOVE_AT,
-                             engine::DOAnchorPos(badge, BadgePositionOf(*dest), Look::MOVE_SECONDS));
+            sequence->Insert(Look::MOVE_AT, engine::DOAnchorPos(badge, BadgePositionOf(*dest),
+                                                                Look::MOVE_SECONDS));
         }
         auto settle = engine::DOScale(go, 1.0f, Look::SCALE_SECONDS);
         settle->SetEase(engine::Ease::Linear);
@@ -123,17 +123,17 @@ void ChallengeModeMenuAnimationUI::OnContinueClicked() {
 
 void ChallengeModeMenuAnimationUI::KillTweens() {
     engine::DOKill(gameObject());
-    for (engine::GameObject* go :
-         {_rectClock ? _rectClock->gameObject() : nullptr,
-          _rectTarget ? _rectTarget->gameObject() : nullptr,
-          _imgFadeBG ? _imgFadeBG->gameObject() : nullptr}) {
+    for (engine::GameObject* go : {_rectClock ? _rectClock->gameObject() : nullptr,
+                                   _rectTarget ? _rectTarget->gameObject() : nullptr,
+                                   _imgFadeBG ? _imgFadeBG->gameObject() : nullptr}) {
         if (go) {
             engine::DOKill(go);
         }
     }
 }
 
-engine::Vec2 ChallengeModeMenuAnimationUI::BadgePositionOf(const engine::RectTransform& dest) const {
+engine::Vec2 ChallengeModeMenuAnimationUI::BadgePositionOf(
+    const engine::RectTransform& dest) const {
     return CentreOf(*dest.gameObject()) - CentreOf(*gameObject());
 }
 

@@ -47,13 +47,13 @@ Badge BuildBadge(engine::GameObject& parent, const std::string& name, engine::Ve
     badge.object = CreateRect(parent, name, anchor, offset, {width, Look::BADGE_HEIGHT});
     AddCardFace(*badge.object, Look::BADGE_RADIUS);
     const float iconBox = Look::BADGE_HEIGHT;
-    badge.icon = CreateLabel(*badge.object, "Icon", icon,
-                             {.size = Look::BADGE_ICON_SIZE, .autoSize = false}, {0.0f, 0.5f},
-                             {12.0f, 0.0f}, {iconBox, iconBox});
-    badge.text = CreateLabel(*badge.object, "Text", "",
-                             {.size = Look::BADGE_TEXT_SIZE, .color = ink, .bold = true},
-                             {0.0f, 0.5f}, {iconBox + 8.0f, 0.0f},
-                             {width - iconBox - 32.0f, Look::BADGE_HEIGHT - 16.0f});
+    badge.icon =
+        CreateLabel(*badge.object, "Icon", icon, {.size = Look::BADGE_ICON_SIZE, .autoSize = false},
+                    {0.0f, 0.5f}, {12.0f, 0.0f}, {iconBox, iconBox});
+    badge.text =
+        CreateLabel(*badge.object, "Text", "",
+                    {.size = Look::BADGE_TEXT_SIZE, .color = ink, .bold = true}, {0.0f, 0.5f},
+                    {iconBox + 8.0f, 0.0f}, {width - iconBox - 32.0f, Look::BADGE_HEIGHT - 16.0f});
     badge.text->alignment = engine::TextAlign::Left;
     return badge;
 }
@@ -79,9 +79,9 @@ TopBar BuildTopBar(engine::GameObject& root) {
                                     {-Look::EDGE, top}, Style::CARD);
     engine::GameObject* level = CreateRect(root, "Level", TOP, {0.0f, top}, Look::LEVEL_SIZE);
     AddCardFace(*level, engine::RoundedRectCommand::PILL);
-    bar.level = CreateLabel(*level, "Text", "Level 1",
-                            {.size = Look::LEVEL_TEXT_SIZE, .bold = true}, CENTER, {0.0f, 0.0f},
-                            Look::LEVEL_SIZE - engine::Vec2{40.0f, 16.0f});
+    bar.level =
+        CreateLabel(*level, "Text", "Level 1", {.size = Look::LEVEL_TEXT_SIZE, .bold = true},
+                    CENTER, {0.0f, 0.0f}, Look::LEVEL_SIZE - engine::Vec2{40.0f, 16.0f});
     bar.clock = BuildBadge(root, "ClockBadge", TOP, BadgeOffset(Look::CLOCK_CENTRE_X),
                            Look::CLOCK_WIDTH, SpriteMarkup(Look::Icon::STOPWATCH), Style::INK);
     bar.target = BuildBadge(root, "TargetBadge", TOP, BadgeOffset(Look::TARGET_CENTRE_X),
@@ -130,19 +130,20 @@ ChallengeModeMenuAnimationUI* BuildIntro(engine::GameObject& root, const TopBar&
     // It takes the touches meant for the screen below while the intro shows.
     engine::Image* fade = AddBox(*backdrop, Style::INK.WithAlpha(Look::INTRO_BACKDROP_ALPHA));
 
-    engine::GameObject* card = CreateRect(*intro, "Card", CENTER, {0.0f, 0.0f}, Look::INTRO_CARD_SIZE);
+    engine::GameObject* card =
+        CreateRect(*intro, "Card", CENTER, {0.0f, 0.0f}, Look::INTRO_CARD_SIZE);
     card->GetComponent<engine::RectTransform>()->SetPivot({0.5f, 0.5f});
     AddCardFace(*card, Style::CARD_RADIUS);
-    CreateLabel(*card, "Title", "Make this element",
-                {.size = Look::INTRO_TITLE_SIZE, .bold = true}, TOP, {0.0f, Look::INTRO_TITLE_TOP},
+    CreateLabel(*card, "Title", "Make this element", {.size = Look::INTRO_TITLE_SIZE, .bold = true},
+                TOP, {0.0f, Look::INTRO_TITLE_TOP},
                 {Look::INTRO_CARD_SIZE.x - 2 * Style::CARD_PADDING, 96.0f});
     CreateLabel(*card, "Caption", "before the clock runs out",
                 {.size = Look::INTRO_CAPTION_SIZE, .color = Style::INK_SOFT}, CENTER,
                 {0.0f, Look::INTRO_CLOCK_OFFSET.y + Look::BADGE_HEIGHT + 20.0f},
                 {Look::INTRO_CARD_SIZE.x - 2 * Style::CARD_PADDING, 64.0f});
-    const ButtonParts go = CreateButton(*card, "Continue", "Let's go!", ButtonStyle::Primary,
-                                        BOTTOM, {0.0f, -Look::INTRO_BUTTON_BOTTOM},
-                                        Look::INTRO_BUTTON_SIZE);
+    const ButtonParts go =
+        CreateButton(*card, "Continue", "Let's go!", ButtonStyle::Primary, BOTTOM,
+                     {0.0f, -Look::INTRO_BUTTON_BOTTOM}, Look::INTRO_BUTTON_SIZE);
 
     // The badges sit outside the card, so they stay in sight when the card goes.
     auto place = [](Badge& badge, engine::Vec2 offset) {
@@ -150,7 +151,8 @@ ChallengeModeMenuAnimationUI* BuildIntro(engine::GameObject& root, const TopBar&
         rect->SetPivot({0.5f, 0.5f});
         rect->SetAnchoredPosition(offset);
     };
-    Badge target = BuildBadge(*intro, "TargetBadge", CENTER, {}, Look::TARGET_WIDTH, "", Style::INK);
+    Badge target =
+        BuildBadge(*intro, "TargetBadge", CENTER, {}, Look::TARGET_WIDTH, "", Style::INK);
     place(target, Look::INTRO_TARGET_OFFSET);
     Badge clock = BuildBadge(*intro, "ClockBadge", CENTER, {}, Look::CLOCK_WIDTH,
                              SpriteMarkup(Look::Icon::STOPWATCH), Style::INK);

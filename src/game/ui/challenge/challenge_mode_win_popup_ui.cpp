@@ -45,9 +45,9 @@ ChallengeModeWinPopupUI* ChallengeModeWinPopupUI::Build(engine::GameObject& root
     auto* popup = root.AddComponent<ChallengeModeWinPopupUI>();
     PopupFrame frame = CreatePopupFrame(root, CARD_HEIGHT, "Level complete!");
     popup->SetAnimator(frame.animator);
-    CreateLabel(*frame.body, "Caption", "You made it in time:",
-                {.size = Style::BODY_SIZE, .color = Style::INK_SOFT}, TOP, {0.0f, 10.0f},
-                {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, 64.0f});
+    CreateLabel(*frame.body, "Caption",
+                "You made it in time:", {.size = Style::BODY_SIZE, .color = Style::INK_SOFT}, TOP,
+                {0.0f, 10.0f}, {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, 64.0f});
     popup->_elementUIView = ElementUIView::Create(
         *frame.body, "Target", TOP, {0.0f, 96.0f}, TARGET_SIZE,
         {.emojiSize = ElementLook::CARD_EMOJI_SIZE, .nameSize = ElementLook::CARD_NAME_SIZE});

@@ -30,8 +30,8 @@ bool LayOnThePanel(engine::Vec2 position) {
 
 UndoButton* UndoButton::Create(engine::GameObject& parent, engine::Vec2 anchor,
                                engine::Vec2 offset) {
-    engine::Button* button = CreateRoundButton(parent, OBJECT_NAME, UNDO_ARROW_ICON, anchor,
-                                               offset, Korvane::ViewStyle::CARD);
+    engine::Button* button = CreateRoundButton(parent, OBJECT_NAME, UNDO_ARROW_ICON, anchor, offset,
+                                               Korvane::ViewStyle::CARD);
     button->gameObject()->AddComponent<engine::CanvasGroup>();
     auto* undo = button->gameObject()->AddComponent<UndoButton>();
     const engine::Handle<UndoButton> self(undo);

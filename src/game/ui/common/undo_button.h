@@ -22,13 +22,13 @@ class ElementObject;
 //     UndoButton::Create(root, anchor, offset);
 //
 // The history starts empty each time the screen shows and whenever the game empties the
-// field itself; the button fades while there is nothing to undo. Undo only places pieces: the player record never changes through it.
+// field itself; the button fades while there is nothing to undo. Undo only places pieces: the
+// player record never changes through it.
 class UndoButton : public engine::Component {
   public:
     static constexpr const char* OBJECT_NAME = "UndoButton";
     // The round button with the undo arrow, placed like ViewBuilder::CreateRect.
-    static UndoButton* Create(engine::GameObject& parent, engine::Vec2 anchor,
-                              engine::Vec2 offset);
+    static UndoButton* Create(engine::GameObject& parent, engine::Vec2 anchor, engine::Vec2 offset);
 
     // Puts the last removal back on the field; false when there was nothing to undo.
     bool Undo();

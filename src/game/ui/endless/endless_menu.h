@@ -36,7 +36,8 @@ class EndlessMenu : public Korvane::BaseUIView {
     static constexpr const char* SETTING_POPUP = ViewIds::SETTING_POPUP;
     static constexpr const char* CLEAR_NOTICE_POPUP = ViewIds::CLEAR_NOTICE_POPUP;
     static constexpr const char* PROGRESSION_POPUP = ViewIds::PROGRESSION_POPUP;
-    static constexpr const char* UNLOCK_CHALLENGE_MODE_POPUP = ViewIds::UNLOCK_CHALLENGE_MODE_POPUP_UI;
+    static constexpr const char* UNLOCK_CHALLENGE_MODE_POPUP =
+        ViewIds::UNLOCK_CHALLENGE_MODE_POPUP_UI;
     static constexpr const char* TUTORIAL_COMBINE_POPUP = ViewIds::TUTORIAL_COMBINE_ELEMENT_POPUP;
 
     // The view's template (registered by RegisterEndlessViews).

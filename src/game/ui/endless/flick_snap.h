@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/core/component.h"
 #include "engine/core/class_event.h"
+#include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"

@@ -12,8 +12,8 @@
 #include "game/progress/user_data.h"
 #include "game/ui/home/home_tutorial_panel_ui.h"
 #include "game/ui/home/mode_entry.h"
-#include "services/ads/ads_manager.h"
 #include "game/ui/view_ids.h"
+#include "services/ads/ads_manager.h"
 
 namespace Varnel {
 namespace {

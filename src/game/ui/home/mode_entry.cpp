@@ -9,8 +9,8 @@
 #include "game/modes/mode_views.h"
 #include "game/playfield/game_mode_controller.h"
 #include "game/ui/common/toast_message_ui.h"
-#include "services/analytics/analytics_manager.h"
 #include "game/ui/view_ids.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace Varnel::ModeEntry {
 

@@ -4,8 +4,8 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/views/view_builder.h"
-#include "game/ui/element/element_look.h"
 #include "game/progress/uses_left_tracker.h"
+#include "game/ui/element/element_look.h"
 #include "game/ui/element/element_ui_view.h"
 #include "game/ui/library/uses_left_badge.h"
 

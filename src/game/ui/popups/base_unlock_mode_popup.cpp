@@ -28,7 +28,8 @@ void BaseUnlockModePopup::BuildCard(engine::GameObject& root, const Card& card) 
                 {.size = Style::BODY_SIZE, .color = Style::INK_SOFT, .wrap = true}, TOP,
                 {0.0f, MESSAGE_TOP},
                 {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, MESSAGE_HEIGHT});
-    _btnClose = CreateCardButton(frame, "Close", card.closeText, ButtonStyle::Secondary, 0, 2).button;
+    _btnClose =
+        CreateCardButton(frame, "Close", card.closeText, ButtonStyle::Secondary, 0, 2).button;
     _btnOk = CreateCardButton(frame, "Ok", card.okText, ButtonStyle::Primary, 1, 2).button;
 }
 

@@ -10,8 +10,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/views/base_popup.h"
-#include "services/rating/review_client.h"
 #include "game/ui/view_ids.h"
+#include "services/rating/review_client.h"
 
 namespace engine {
 class PreferenceStore;

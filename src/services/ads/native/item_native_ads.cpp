@@ -47,18 +47,20 @@ void ItemNativeAds::CheckActive() {
 
 ItemNativeAds* ItemNativeAds::Build(engine::GameObject& parent, const char* name,
                                     engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size) {
-    engine::GameObject* placeholder = CreateRect(parent, std::string(name) + "Loading", anchor,
-                                                 offset, size);
+    engine::GameObject* placeholder =
+        CreateRect(parent, std::string(name) + "Loading", anchor, offset, size);
     AddBox(*placeholder, Style::INK.WithAlpha(0.06f), Style::CARD_RADIUS * 0.5f);
     CreateLabel(*placeholder, "Text", "Ad loading…", {.size = TEXT_SIZE, .color = Style::INK_SOFT},
                 CENTER, {0, 0}, {size.x - 2 * PADDING, 60});
 
     engine::GameObject* card = CreateRect(parent, name, anchor, offset, size);
-    AddBox(*card, Style::CARD, Style::CARD_RADIUS * 0.5f)->outlineColor = Style::INK.WithAlpha(0.2f);
+    AddBox(*card, Style::CARD, Style::CARD_RADIUS * 0.5f)->outlineColor =
+        Style::INK.WithAlpha(0.2f);
     auto* slot = card->AddComponent<ItemNativeAds>();
     slot->load = placeholder;
 
-    engine::GameObject* icon = CreateRect(*card, "Icon", LEFT, {PADDING, 0}, {ICON_SIZE, ICON_SIZE});
+    engine::GameObject* icon =
+        CreateRect(*card, "Icon", LEFT, {PADDING, 0}, {ICON_SIZE, ICON_SIZE});
     slot->bigIcon = AddBox(*icon, Style::CARD, 24.0f);
     slot->bigIconPicture = AddLabel(*icon, "", {.size = ICON_SIZE * 0.6f});
     engine::GameObject* choices =
@@ -70,9 +72,9 @@ ItemNativeAds* ItemNativeAds::Build(engine::GameObject& parent, const char* name
     const float textWidth = size.x - textLeft - CTA_WIDTH - 2 * PADDING;
     slot->headline = CreateLabel(*card, "Headline", "", {.size = TEXT_SIZE, .bold = true}, TOP_LEFT,
                                  {textLeft, PADDING + 16}, {textWidth, 56});
-    slot->advertiser = CreateLabel(*card, "Advertiser", "",
-                                   {.size = TEXT_SIZE * 0.85f, .color = Style::INK_SOFT}, TOP_LEFT,
-                                   {textLeft, PADDING + 80}, {textWidth, 48});
+    slot->advertiser =
+        CreateLabel(*card, "Advertiser", "", {.size = TEXT_SIZE * 0.85f, .color = Style::INK_SOFT},
+                    TOP_LEFT, {textLeft, PADDING + 80}, {textWidth, 48});
     CreateLabel(*card, "AdTag", "Ad", {.size = 28.0f, .color = Style::REWARD, .bold = true},
                 TOP_LEFT, {textLeft, size.y - PADDING - 48}, {80, 44});
     ButtonParts cta = CreateButton(*card, "CallToAction", "", ButtonStyle::Primary, RIGHT,

@@ -58,7 +58,8 @@ void NativeAdsLoadOnce::Load() {
     // Back from the advertiser's page: no app-open ad for this return.
     _loaderHandlers.Add(_loader->OnNativeAdClicked, [] { AppOpenAdManager::ResumeFromAds = true; });
     _loaderHandlers.Add(_loader->OnNativeAdClosed, [] {
-        engine::Runtime::Current()->dispatcher().Post([] { AppOpenAdManager::ResumeFromAds = false; });
+        engine::Runtime::Current()->dispatcher().Post(
+            [] { AppOpenAdManager::ResumeFromAds = false; });
     });
     _loader->LoadAd(AdRequest{});
 }

@@ -28,7 +28,7 @@ class IDirectInterstitialAd {
 };
 
 struct AdSize {
-    float Width = 0;   // density-independent units
+    float Width = 0;  // density-independent units
     float Height = 0;
 };
 

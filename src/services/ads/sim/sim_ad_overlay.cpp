@@ -58,21 +58,21 @@ SimAdOverlay* SimAdOverlay::Build(engine::GameObject& layer, SimulatedAdNetwork&
         CreateRect(*root, "Banner", BOTTOM, {0, 0}, {CANVAS_WIDTH, AdLayout::BANNER_HEIGHT});
     AddBox(*banner, Look::STRIP);
     overlay->_banner = {banner,
-                        Label(*banner, "Tag", "Ad", Look::LABEL_SIZE, Look::TAG, TOP_LEFT,
-                              {24, 16}, {80, 50}, true),
-                        Label(*banner, "Advertiser", "", Look::LABEL_SIZE, Look::STRIP_TEXT,
-                              CENTER, {0, 0}, {800, 100})};
+                        Label(*banner, "Tag", "Ad", Look::LABEL_SIZE, Look::TAG, TOP_LEFT, {24, 16},
+                              {80, 50}, true),
+                        Label(*banner, "Advertiser", "", Look::LABEL_SIZE, Look::STRIP_TEXT, CENTER,
+                              {0, 0}, {800, 100})};
 
-    engine::GameObject* collapsible =
-        CreateRect(*root, "CollapsibleBanner", BOTTOM, {0, 0}, {CANVAS_WIDTH, AdLayout::BANNER_HEIGHT});
+    engine::GameObject* collapsible = CreateRect(*root, "CollapsibleBanner", BOTTOM, {0, 0},
+                                                 {CANVAS_WIDTH, AdLayout::BANNER_HEIGHT});
     AddBox(*collapsible, Look::STRIP);
     overlay->_collapsible = {collapsible,
                              Label(*collapsible, "Tag", "Ad", Look::LABEL_SIZE, Look::TAG, TOP_LEFT,
                                    {24, 16}, {80, 50}, true),
                              Label(*collapsible, "Advertiser", "", Look::LABEL_SIZE,
                                    Look::STRIP_TEXT, CENTER, {0, 0}, {800, 100})};
-    ButtonParts collapse = CreateButton(*collapsible, "Collapse", "Collapse", ButtonStyle::Secondary,
-                                        TOP_RIGHT, {-24, 24}, {300, 110});
+    ButtonParts collapse = CreateButton(*collapsible, "Collapse", "Collapse",
+                                        ButtonStyle::Secondary, TOP_RIGHT, {-24, 24}, {300, 110});
     overlay->_collapse = collapse.object;
     OnClick(collapse.object, [net] {
         if (net) {
@@ -81,32 +81,33 @@ SimAdOverlay* SimAdOverlay::Build(engine::GameObject& layer, SimulatedAdNetwork&
     });
 
     // The medium rectangle.
-    engine::GameObject* mrec =
-        CreateRect(*root, "MediumRectangle", TOP_LEFT, {0, 0}, {Look::MREC_WIDTH, Look::MREC_HEIGHT});
+    engine::GameObject* mrec = CreateRect(*root, "MediumRectangle", TOP_LEFT, {0, 0},
+                                          {Look::MREC_WIDTH, Look::MREC_HEIGHT});
     AddBox(*mrec, Look::CARD, Look::CARD_RADIUS)->outlineColor = Look::INK;
-    overlay->_mrec = {mrec,
-                      Label(*mrec, "Tag", "Advertisement", Look::LABEL_SIZE, Look::INK, TOP,
-                            {0, 40}, {700, 60}, true),
-                      Label(*mrec, "Advertiser", "", Look::TITLE_SIZE, Look::INK, CENTER, {0, 0},
-                            {800, 120})};
+    overlay->_mrec = {
+        mrec,
+        Label(*mrec, "Tag", "Advertisement", Look::LABEL_SIZE, Look::INK, TOP, {0, 40}, {700, 60},
+              true),
+        Label(*mrec, "Advertiser", "", Look::TITLE_SIZE, Look::INK, CENTER, {0, 0}, {800, 120})};
 
     // The full-screen card.
     engine::GameObject* full = CreateStretched(*root, "FullScreenAd");
     AddBox(*full, Look::BACKDROP);
-    engine::GameObject* card = CreateRect(*full, "Card", CENTER, {0, 0},
-                                          {Look::CARD_WIDTH, Look::CARD_HEIGHT});
+    engine::GameObject* card =
+        CreateRect(*full, "Card", CENTER, {0, 0}, {Look::CARD_WIDTH, Look::CARD_HEIGHT});
     AddBox(*card, Look::CARD, Look::CARD_RADIUS);
     Label(*card, "Tag", "Advertisement", Look::LABEL_SIZE, Look::INK, TOP, {0, 60}, {700, 60},
           true);
-    overlay->_fullScreen = {full,
-                            Label(*card, "Advertiser", "", Look::TITLE_SIZE, Look::INK, CENTER,
-                                  {0, -120}, {800, 120}, true),
-                            Label(*card, "Headline", "", Look::LABEL_SIZE, Look::INK, CENTER,
-                                  {0, 20}, {800, 80})};
-    overlay->_kind = Label(*card, "Countdown", "", Look::LABEL_SIZE, Look::INK, BOTTOM,
-                           {0, -80}, {800, 80});
-    ButtonParts close = CreateButton(*full, "Close", "Close", ButtonStyle::Primary, TOP_RIGHT,
-                                     {-Look::CLOSE_MARGIN, Look::CLOSE_MARGIN}, {300, Look::CLOSE_SIZE});
+    overlay->_fullScreen = {
+        full,
+        Label(*card, "Advertiser", "", Look::TITLE_SIZE, Look::INK, CENTER, {0, -120}, {800, 120},
+              true),
+        Label(*card, "Headline", "", Look::LABEL_SIZE, Look::INK, CENTER, {0, 20}, {800, 80})};
+    overlay->_kind =
+        Label(*card, "Countdown", "", Look::LABEL_SIZE, Look::INK, BOTTOM, {0, -80}, {800, 80});
+    ButtonParts close =
+        CreateButton(*full, "Close", "Close", ButtonStyle::Primary, TOP_RIGHT,
+                     {-Look::CLOSE_MARGIN, Look::CLOSE_MARGIN}, {300, Look::CLOSE_SIZE});
     overlay->_close = close.object;
     overlay->_closeLabel = close.label;
     OnClick(close.object, [net] {
@@ -118,8 +119,8 @@ SimAdOverlay* SimAdOverlay::Build(engine::GameObject& layer, SimulatedAdNetwork&
     // The consent form.
     engine::GameObject* consent = CreateStretched(*root, "ConsentForm");
     AddBox(*consent, engine::Color::Hex(0x000000, 0.55f));
-    engine::GameObject* form = CreateRect(*consent, "Card", CENTER, {0, 0},
-                                          {Look::CARD_WIDTH, Look::CONSENT_HEIGHT});
+    engine::GameObject* form =
+        CreateRect(*consent, "Card", CENTER, {0, 0}, {Look::CARD_WIDTH, Look::CONSENT_HEIGHT});
     AddBox(*form, Look::CARD, Look::CARD_RADIUS);
     overlay->_consent = {consent,
                          Label(*form, "Title", "Your privacy matters", Look::TITLE_SIZE * 0.8f,
@@ -181,11 +182,12 @@ void SimAdOverlay::SyncBanners(SimulatedAdNetwork& network) {
         auto* rect = box->GetComponent<engine::RectTransform>();
         const engine::Vec2 size{SimAdLook::MREC_WIDTH, SimAdLook::MREC_HEIGHT};
         if (mrec->explicitPosition) {
-            rect->Place(TOP_LEFT,
-                        {mrec->x * SimulatedAdNetwork::DENSITY, mrec->y * SimulatedAdNetwork::DENSITY},
-                        size);
+            rect->Place(
+                TOP_LEFT,
+                {mrec->x * SimulatedAdNetwork::DENSITY, mrec->y * SimulatedAdNetwork::DENSITY},
+                size);
         } else {
-            rect->Place(mrec->position == AdViewPosition::TopCenter ? TOP
+            rect->Place(mrec->position == AdViewPosition::TopCenter  ? TOP
                         : mrec->position == AdViewPosition::Centered ? CENTER
                                                                      : BOTTOM,
                         {0, 0}, size);
@@ -205,8 +207,9 @@ void SimAdOverlay::SyncFullScreen(SimulatedAdNetwork& network) {
     std::string kind;
     if (showing->kind == Kind::Rewarded) {
         const double left = network.RewardSecondsLeft();
-        kind = showing->rewardEarned ? "Reward earned!"
-                                     : "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s";
+        kind = showing->rewardEarned
+                   ? "Reward earned!"
+                   : "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s";
     }
     SetText(_kind, kind);
     const double wait = network.SecondsUntilClosable();
@@ -214,7 +217,8 @@ void SimAdOverlay::SyncFullScreen(SimulatedAdNetwork& network) {
     if (showing->kind == Kind::Rewarded && !showing->rewardEarned) {
         line = "Watch to the end for your reward";
     } else if (wait > 0.0) {
-        line = "You can close this ad in " + std::to_string(static_cast<int>(std::ceil(wait))) + " s";
+        line =
+            "You can close this ad in " + std::to_string(static_cast<int>(std::ceil(wait))) + " s";
     }
     SetText(_fullScreen.line, line);
     SetActive(_close, wait <= 0.0);

@@ -18,7 +18,8 @@ const std::array<Advertiser, 4> ADVERTISERS{{
 }  // namespace
 
 const Advertiser& Pick(SimulatedAdNetwork& network) {
-    return ADVERTISERS[static_cast<size_t>(network.RollIndex(static_cast<int>(ADVERTISERS.size())))];
+    return ADVERTISERS[static_cast<size_t>(
+        network.RollIndex(static_cast<int>(ADVERTISERS.size())))];
 }
 
 const Advertiser& ByName(const std::string& name) {

@@ -266,8 +266,8 @@ AdSize SimDirectAdSdk::CurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth()
     return AdSize{widthDp, 50.0f};
 }
 
-std::shared_ptr<IDirectBannerView> SimDirectAdSdk::CreateBannerView(const std::string&,
-                                                                    AdSize size, AdViewPosition) {
+std::shared_ptr<IDirectBannerView> SimDirectAdSdk::CreateBannerView(const std::string&, AdSize size,
+                                                                    AdViewPosition) {
     ++_bannerLoads;
     auto view = std::make_shared<BannerView>(_network, size);
     _banner = view;
@@ -285,12 +285,11 @@ void SimDirectAdSdk::CollapseBanner() {
     }
 }
 
-void SimDirectAdSdk::LoadAppOpenAd(const std::string&, const AdRequest&,
-                                   AppOpenLoaded completion) {
+void SimDirectAdSdk::LoadAppOpenAd(const std::string&, const AdRequest&, AppOpenLoaded completion) {
     _network.After(_network.Config().loadLatency, [this, completion = std::move(completion)] {
         if (_network.RollFill()) {
-            auto ad =
-                std::make_shared<SimAppOpenAd>(_network, SimulatedAdNetwork::FullScreenKind::AppOpen);
+            auto ad = std::make_shared<SimAppOpenAd>(_network,
+                                                     SimulatedAdNetwork::FullScreenKind::AppOpen);
             _network.Raise([completion, ad] { completion(ad, std::nullopt); });
         } else {
             const AdError error = LoadError();

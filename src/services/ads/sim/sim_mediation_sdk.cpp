@@ -76,7 +76,8 @@ void SimMediationSdk::Show(FullScreenSlot& slot, FullScreenEvents& events,
     const AdInfo info = Info(adUnitId, format, placement);
     if (!slot.ready) {
         const AdError error{ERROR_NOT_READY, "Ad not ready"};
-        _network.Raise([&events, error, info] { events.OnAdDisplayFailedEvent.Invoke(error, info); });
+        _network.Raise(
+            [&events, error, info] { events.OnAdDisplayFailedEvent.Invoke(error, info); });
         return;
     }
     slot.ready = false;
@@ -93,7 +94,8 @@ void SimMediationSdk::Show(FullScreenSlot& slot, FullScreenEvents& events,
                                : SimulatedAdNetwork::FullScreenKind::Interstitial;
     if (_network.RollDisplayFailure() || !_network.PresentFullScreen(kind, callbacks)) {
         const AdError error{ERROR_DISPLAY, "Failed to display ad"};
-        _network.Raise([&events, error, info] { events.OnAdDisplayFailedEvent.Invoke(error, info); });
+        _network.Raise(
+            [&events, error, info] { events.OnAdDisplayFailedEvent.Invoke(error, info); });
         return;
     }
     _network.Raise([&events, info] {
@@ -141,25 +143,24 @@ void SimMediationSdk::Create(std::map<std::string, AdView>& views, AdViewEvents&
     view.generation = generation;
     view.position = position;
     view.advertiser = SimAdvertisers::Pick(_network).name;
-    _network.After(_network.Config().loadLatency,
-                   [this, &views, &events, adUnitId, format, generation] {
-                       AdView* current = Find(views, adUnitId);
-                       if (!current || current->generation != generation) {
-                           return;  // re-created meanwhile
-                       }
-                       if (_network.RollFill()) {
-                           current->loaded = true;
-                           const AdInfo info = Info(adUnitId, format, "");
-                           _network.Raise([&events, info] {
-                               events.OnAdLoadedEvent.Invoke(info);
-                               events.OnAdRevenuePaidEvent.Invoke(info);
-                           });
-                       } else {
-                           const AdError error = LoadError();
-                           _network.Raise(
-                               [&events, error] { events.OnAdLoadFailedEvent.Invoke(error); });
-                       }
-                   });
+    _network.After(
+        _network.Config().loadLatency, [this, &views, &events, adUnitId, format, generation] {
+            AdView* current = Find(views, adUnitId);
+            if (!current || current->generation != generation) {
+                return;  // re-created meanwhile
+            }
+            if (_network.RollFill()) {
+                current->loaded = true;
+                const AdInfo info = Info(adUnitId, format, "");
+                _network.Raise([&events, info] {
+                    events.OnAdLoadedEvent.Invoke(info);
+                    events.OnAdRevenuePaidEvent.Invoke(info);
+                });
+            } else {
+                const AdError error = LoadError();
+                _network.Raise([&events, error] { events.OnAdLoadFailedEvent.Invoke(error); });
+            }
+        });
 }
 
 void SimMediationSdk::CreateBanner(const std::string& adUnitId, AdViewPosition position) {

@@ -126,9 +126,10 @@ double SimulatedAdNetwork::SecondsUntilClosable() const {
         return 0.0;
     }
     // A rewarded video can be closed at any time; early, it grants nothing.
-    const double delay = _showing->kind == FullScreenKind::Interstitial ? _config.interstitialCloseDelay
-                         : _showing->kind == FullScreenKind::AppOpen    ? _config.appOpenCloseDelay
-                                                                        : 0.0;
+    const double delay = _showing->kind == FullScreenKind::Interstitial
+                             ? _config.interstitialCloseDelay
+                         : _showing->kind == FullScreenKind::AppOpen ? _config.appOpenCloseDelay
+                                                                     : 0.0;
     return std::max(0.0, delay - _showing->elapsed);
 }
 

@@ -44,9 +44,9 @@ class SaveProblemNoticeTest : public testing::CommonViewFixture {
     }
 
     engine::FaultInjectingFileSystem files;
-    Korvane::SaveStore store{Korvane::SaveFileSet(
-        Korvane::SaveStore::FileNamesIn(test_files::ScratchFolder()),
-        Korvane::SaveCodec("key", false), files, engine::SystemWallClock())};
+    Korvane::SaveStore store{
+        Korvane::SaveFileSet(Korvane::SaveStore::FileNamesIn(test_files::ScratchFolder()),
+                             Korvane::SaveCodec("key", false), files, engine::SystemWallClock())};
     test_save::TestParticipant user{"UserData"};
     int score = 0;
 };
