@@ -18,9 +18,7 @@ void UnloadGameScene(engine::Component& host, std::function<void()> then) {
 }
 
 void OpenSelection() {
-    if (Korvane::UIManager* views = Korvane::UIManager::I()) {
-        views->Open(ModeViews::HOT_CRAFT_SELECTION_MENU);
-    }
+    Korvane::UIManager::I()->Open(ModeViews::HOT_CRAFT_SELECTION_MENU);
 }
 
 }  // namespace Varnel::HotCraftFlow

@@ -97,9 +97,7 @@ void HotCraftSelectionMenu::OnOpen() {
 void HotCraftSelectionMenu::OnClose() {
     // A screen closed mid-load (the back key) must not keep touches locked.
     if (_isLoading) {
-        if (Korvane::UIManager* views = Korvane::UIManager::I()) {
-            views->EnableInteract(this, false);
-        }
+        Korvane::UIManager::I()->EnableInteract(this, false);
         _isLoading = false;
     }
     BaseUIView::OnClose();
@@ -252,16 +250,12 @@ void HotCraftSelectionMenu::OnButtonPlayClicked() {
 
 void HotCraftSelectionMenu::OnButtonSettingClicked() {
     ViewCalls::PlayClickSound();
-    if (Korvane::UIManager* views = Korvane::UIManager::I()) {
-        views->Open(SETTING_POPUP);
-    }
+    Korvane::UIManager::I()->Open(SETTING_POPUP);
 }
 
 void HotCraftSelectionMenu::OnButtonBackClicked() {
     ViewCalls::PlayClickSound();
-    if (Korvane::UIManager* views = Korvane::UIManager::I()) {
-        views->Open(HOME_MENU);
-    }
+    Korvane::UIManager::I()->Open(HOME_MENU);
     CloseSelf(false);
 }
 

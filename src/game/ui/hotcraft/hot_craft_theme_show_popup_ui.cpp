@@ -52,9 +52,7 @@ void HotCraftThemeShowPopupUI::OnOpen() {
 
 void HotCraftThemeShowPopupUI::OnButtonGoodJobClicked() {
     ViewCalls::PlayClickSound();
-    if (Korvane::UIManager* views = Korvane::UIManager::I()) {
-        views->Open(ModeViews::MISSION_COMPLETE_POPUP);
-    }
+    Korvane::UIManager::I()->Open(ModeViews::MISSION_COMPLETE_POPUP);
     CloseSelf(false);
 }
 

@@ -153,9 +153,7 @@ void HotMenu::GoHome() {
     }
     const engine::Handle<HotMenu> self(this);
     HotCraftFlow::UnloadGameScene(*this, [self] {
-        if (Korvane::UIManager* views = Korvane::UIManager::I()) {
-            views->Open(HOME_MENU);
-        }
+        Korvane::UIManager::I()->Open(HOME_MENU);
         if (self) {
             self->CloseSelf(false);
         }
@@ -164,17 +162,13 @@ void HotMenu::GoHome() {
 
 void HotMenu::OnButtonClearClicked() {
     ViewCalls::PlayClickSound();
-    if (Korvane::UIManager* views = Korvane::UIManager::I()) {
-        views->Open(CLEAR_NOTICE_POPUP);
-    }
+    Korvane::UIManager::I()->Open(CLEAR_NOTICE_POPUP);
     ViewCalls::LoadBannerAds(false);
 }
 
 void HotMenu::OnButtonSettingClicked() {
     ViewCalls::PlayClickSound();
-    if (Korvane::UIManager* views = Korvane::UIManager::I()) {
-        views->Open(SETTING_POPUP);
-    }
+    Korvane::UIManager::I()->Open(SETTING_POPUP);
 }
 
 }  // namespace Varnel

@@ -188,9 +188,7 @@ void MissionCompletePopupUI::OnButtonAdsClicked() {
         if (engine::Text* text = _txtAdsAmount.Get()) {
             text->SetText(FormatNumber(static_cast<float>(amount)));
         }
-        if (UserData* user = UserData::I()) {
-            user->ModifyCurrencyDic(ECurrencyType::Money, static_cast<float>(amount));
-        }
+        UserData::I()->ModifyCurrencyDic(ECurrencyType::Money, static_cast<float>(amount));
     }
     const engine::Handle<MissionCompletePopupUI> self(this);
     ViewCalls::ShowRewardVideo(

@@ -149,9 +149,7 @@ void LibraryMenu::OnBackPressed() {
 
 void LibraryMenu::OnSettingPressed() {
     ViewCalls::PlayClickSound();
-    if (Korvane::UIManager* views = Korvane::UIManager::I()) {
-        views->Open(SETTING_POPUP);
-    }
+    Korvane::UIManager::I()->Open(SETTING_POPUP);
 }
 
 ElementUIView* LibraryMenu::GetTutorialElement() const {

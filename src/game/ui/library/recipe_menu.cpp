@@ -59,9 +59,7 @@ RecipeMenu* RecipeMenu::Build(engine::GameObject& root) {
     });
     menu->_btnSetting->onClick.Subscribe([] {
         ViewCalls::PlayClickSound();
-        if (Korvane::UIManager* views = Korvane::UIManager::I()) {
-            views->Open(LibraryMenu::SETTING_POPUP);
-        }
+        Korvane::UIManager::I()->Open(LibraryMenu::SETTING_POPUP);
     });
     return menu;
 }
@@ -70,11 +68,10 @@ void RecipeMenu::Init(const std::string& id) {
     _id = id;
     SetViewData(_elementUIView, id);
     _recipe.clear();
-    if (AllConfig* config = AllConfig::I()) {
-        _recipe = std::string(RecipeHelper::GetRecipeCreatedBy(
-                                  id, config->RecipeCreatedByConfig().RecipeData().recipeDic)
-                                  .value_or(""));
-    }
+    AllConfig* config = AllConfig::I();
+    _recipe = std::string(
+        RecipeHelper::GetRecipeCreatedBy(id, config->RecipeCreatedByConfig().RecipeData().recipeDic)
+            .value_or(""));
     const bool hasRecipes = !_recipe.empty();
     if (engine::GameObject* notice = _goTxtNoRecipes.Get()) {
         notice->SetActive(!hasRecipes);
