@@ -5,19 +5,19 @@
 namespace engine {
 
 void FrameReport::FrameDrawn(double seconds, int drawCalls) {
-    if (_since < 0.0) {
-        _since = seconds;
+    if (since_ < 0.0) {
+        since_ = seconds;
         return;
     }
-    ++_frames;
-    const double elapsed = seconds - _since;
+    ++frames_;
+    const double elapsed = seconds - since_;
     if (elapsed < INTERVAL_SECONDS) {
         return;
     }
-    Log::Info("Frame: ", static_cast<int>(_frames / elapsed + 0.5), " fps, ", drawCalls,
+    Log::Info("Frame: ", static_cast<int>(frames_ / elapsed + 0.5), " fps, ", drawCalls,
               " draw calls");
-    _since = seconds;
-    _frames = 0;
+    since_ = seconds;
+    frames_ = 0;
 }
 
 }  // namespace engine

@@ -14,8 +14,8 @@ class FrameReport {
     void FrameDrawn(double seconds, int drawCalls);
 
   private:
-    double _since = -1.0;
-    int _frames = 0;
+    double since_ = -1.0;
+    int frames_ = 0;
 };
 
 }  // namespace engine

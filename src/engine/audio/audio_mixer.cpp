@@ -15,22 +15,22 @@ float DecibelsToGain(float decibels) {
 }
 
 void AudioMixerGroup::SetVolumeDb(float decibels) {
-    if (decibels == _volumeDb) {
+    if (decibels == volumeDb_) {
         return;
     }
-    _volumeDb = decibels;
+    volumeDb_ = decibels;
     OnGainChanged.Invoke();
 }
 
 std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string name,
                                                       std::string volumeParameter) {
     auto group = std::make_shared<AudioMixerGroup>(std::move(name));
-    _groups.push_back({std::move(volumeParameter), group});
+    groups_.push_back({std::move(volumeParameter), group});
     return group;
 }
 
 std::shared_ptr<AudioMixerGroup> AudioMixer::FindGroup(const std::string& name) const {
-    for (const Exposed& e : _groups) {
+    for (const Exposed& e : groups_) {
         if (e.group->name() == name) {
             return e.group;
         }
@@ -57,7 +57,7 @@ bool AudioMixer::GetFloat(const std::string& parameter, float& decibels) const {
 }
 
 const AudioMixer::Exposed* AudioMixer::Find(const std::string& parameter) const {
-    for (const Exposed& e : _groups) {
+    for (const Exposed& e : groups_) {
         if (e.parameter == parameter) {
             return &e;
         }

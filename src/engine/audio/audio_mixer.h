@@ -18,19 +18,19 @@ float DecibelsToGain(float decibels);
 // A bus that sources play through; its volume scales every source routed to it.
 class AudioMixerGroup {
   public:
-    explicit AudioMixerGroup(std::string name) : _name(std::move(name)) {}
+    explicit AudioMixerGroup(std::string name) : name_(std::move(name)) {}
 
-    const std::string& name() const { return _name; }
-    float VolumeDb() const { return _volumeDb; }
-    float Gain() const { return DecibelsToGain(_volumeDb); }
+    const std::string& name() const { return name_; }
+    float VolumeDb() const { return volumeDb_; }
+    float Gain() const { return DecibelsToGain(volumeDb_); }
     void SetVolumeDb(float decibels);
 
     // Raised after the volume changed; routed sources re-apply their gain.
     Event<> OnGainChanged;
 
   private:
-    std::string _name;
-    float _volumeDb = 0.0f;
+    std::string name_;
+    float volumeDb_ = 0.0f;
 };
 
 // Groups with their volumes exposed as named float parameters in decibels, set by the
@@ -52,7 +52,7 @@ class AudioMixer {
     };
     const Exposed* Find(const std::string& parameter) const;
 
-    std::vector<Exposed> _groups;
+    std::vector<Exposed> groups_;
 };
 
 }  // namespace engine

@@ -23,58 +23,58 @@ VoiceId AcquireVoice(AudioSourceKind kind) {
 
 }  // namespace
 
-AudioSource::AudioSource(AudioSourceKind kind) : _voice(AcquireVoice(kind)) {}
+AudioSource::AudioSource(AudioSourceKind kind) : voice_(AcquireVoice(kind)) {}
 
 AudioSource::~AudioSource() {
-    if (_output) {
-        _output->OnGainChanged.Unsubscribe(_outputToken);
+    if (output_) {
+        output_->OnGainChanged.Unsubscribe(outputToken_);
     }
     AudioSystem& audio = AudioSystem::Get();
-    if (_voice == kMusicVoice) {
+    if (voice_ == kMusicVoice) {
         audio.backend().Stop(kMusicVoice);
         audio.ReleaseMusic();
     } else {
-        audio.ReleaseChannel(_voice);
+        audio.ReleaseChannel(voice_);
     }
 }
 
 void AudioSource::SetVolume(float volume) {
-    _volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+    volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
     ApplyGain();
 }
 
 void AudioSource::SetOutput(std::shared_ptr<AudioMixerGroup> group) {
-    if (_output) {
-        _output->OnGainChanged.Unsubscribe(_outputToken);
+    if (output_) {
+        output_->OnGainChanged.Unsubscribe(outputToken_);
     }
-    _output = std::move(group);
-    if (_output) {
-        _outputToken = _output->OnGainChanged.Subscribe([this] { ApplyGain(); });
+    output_ = std::move(group);
+    if (output_) {
+        outputToken_ = output_->OnGainChanged.Subscribe([this] { ApplyGain(); });
     }
     ApplyGain();
 }
 
 void AudioSource::Play() {
-    if (!_clip) {
+    if (!clip_) {
         return;
     }
-    AudioSystem::Get().backend().Play(_voice, *_clip, _loop, EffectiveGain(), _pitch);
+    AudioSystem::Get().backend().Play(voice_, *clip_, loop_, EffectiveGain(), pitch_);
 }
 
 void AudioSource::Stop() {
-    AudioSystem::Get().backend().Stop(_voice);
+    AudioSystem::Get().backend().Stop(voice_);
 }
 
 bool AudioSource::IsPlaying() const {
-    return AudioSystem::Get().backend().IsPlaying(_voice);
+    return AudioSystem::Get().backend().IsPlaying(voice_);
 }
 
 float AudioSource::EffectiveGain() const {
-    return _volume * (_output ? _output->Gain() : 1.0f);
+    return volume_ * (output_ ? output_->Gain() : 1.0f);
 }
 
 void AudioSource::ApplyGain() {
-    AudioSystem::Get().backend().SetGain(_voice, EffectiveGain());
+    AudioSystem::Get().backend().SetGain(voice_, EffectiveGain());
 }
 
 }  // namespace engine

@@ -28,22 +28,22 @@ class AudioSource : public Component {
     explicit AudioSource(AudioSourceKind kind = AudioSourceKind::Effect);
     ~AudioSource() override;
 
-    const std::shared_ptr<const AudioClip>& clip() const { return _clip; }
-    void SetClip(std::shared_ptr<const AudioClip> clip) { _clip = std::move(clip); }
-    bool loop() const { return _loop; }
-    void SetLoop(bool loop) { _loop = loop; }
-    float pitch() const { return _pitch; }
-    void SetPitch(float pitch) { _pitch = pitch; }
-    bool ignoreListenerPause() const { return _ignoreListenerPause; }
-    void SetIgnoreListenerPause(bool value) { _ignoreListenerPause = value; }
-    bool ignoreListenerVolume() const { return _ignoreListenerVolume; }
-    void SetIgnoreListenerVolume(bool value) { _ignoreListenerVolume = value; }
+    const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
+    void SetClip(std::shared_ptr<const AudioClip> clip) { clip_ = std::move(clip); }
+    bool loop() const { return loop_; }
+    void SetLoop(bool loop) { loop_ = loop; }
+    float pitch() const { return pitch_; }
+    void SetPitch(float pitch) { pitch_ = pitch; }
+    bool ignoreListenerPause() const { return ignoreListenerPause_; }
+    void SetIgnoreListenerPause(bool value) { ignoreListenerPause_ = value; }
+    bool ignoreListenerVolume() const { return ignoreListenerVolume_; }
+    void SetIgnoreListenerVolume(bool value) { ignoreListenerVolume_ = value; }
 
     // 0 to 1 (out-of-range values are clamped).
-    float volume() const { return _volume; }
+    float volume() const { return volume_; }
     void SetVolume(float volume);
 
-    const std::shared_ptr<AudioMixerGroup>& output() const { return _output; }
+    const std::shared_ptr<AudioMixerGroup>& output() const { return output_; }
     void SetOutput(std::shared_ptr<AudioMixerGroup> group);
 
     // Starts the clip from its beginning; without a clip, nothing.
@@ -51,7 +51,7 @@ class AudioSource : public Component {
     void Stop();
     bool IsPlaying() const;
 
-    VoiceId voice() const { return _voice; }
+    VoiceId voice() const { return voice_; }
     // The gain sent to the backend: volume times the group's gain.
     float EffectiveGain() const;
 
@@ -61,15 +61,15 @@ class AudioSource : public Component {
   private:
     void ApplyGain();
 
-    VoiceId _voice;
-    std::shared_ptr<const AudioClip> _clip;
-    bool _loop = false;
-    float _volume = 1.0f;
-    float _pitch = 1.0f;
-    bool _ignoreListenerPause = false;
-    bool _ignoreListenerVolume = false;
-    std::shared_ptr<AudioMixerGroup> _output;
-    Event<>::Token _outputToken = 0;
+    VoiceId voice_;
+    std::shared_ptr<const AudioClip> clip_;
+    bool loop_ = false;
+    float volume_ = 1.0f;
+    float pitch_ = 1.0f;
+    bool ignoreListenerPause_ = false;
+    bool ignoreListenerVolume_ = false;
+    std::shared_ptr<AudioMixerGroup> output_;
+    Event<>::Token outputToken_ = 0;
 };
 
 }  // namespace engine

@@ -12,24 +12,24 @@ AudioSystem& AudioSystem::Get() {
 }
 
 std::unique_ptr<AudioBackend> AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
-    std::unique_ptr<AudioBackend> previous = std::move(_backend);
-    _backend = std::move(backend);
-    if (_backend) {
-        _backend->EnsureChannels(_channelCount);
+    std::unique_ptr<AudioBackend> previous = std::move(backend_);
+    backend_ = std::move(backend);
+    if (backend_) {
+        backend_->EnsureChannels(channelCount_);
     }
     return previous;
 }
 
 AudioBackend& AudioSystem::backend() {
-    if (!_backend) {
-        _backend = std::make_unique<SdlAudioBackend>();
-        _backend->EnsureChannels(_channelCount);
+    if (!backend_) {
+        backend_ = std::make_unique<SdlAudioBackend>();
+        backend_->EnsureChannels(channelCount_);
     }
-    return *_backend;
+    return *backend_;
 }
 
 std::shared_ptr<const AudioClip> AudioSystem::LoadClip(const std::string& resourcePath) {
-    if (const auto it = _clips.find(resourcePath); it != _clips.end()) {
+    if (const auto it = clips_.find(resourcePath); it != clips_.end()) {
         return it->second;
     }
     std::shared_ptr<const AudioClip> clip;
@@ -38,36 +38,36 @@ std::shared_ptr<const AudioClip> AudioSystem::LoadClip(const std::string& resour
     } else {
         Log::Error("No audio clip '", resourcePath, "' under ", Paths::AssetsDir().string());
     }
-    _clips.emplace(resourcePath, clip);
+    clips_.emplace(resourcePath, clip);
     return clip;
 }
 
 VoiceId AudioSystem::AcquireChannel() {
-    if (!_freeChannels.empty()) {
-        const VoiceId channel = _freeChannels.back();
-        _freeChannels.pop_back();
+    if (!freeChannels_.empty()) {
+        const VoiceId channel = freeChannels_.back();
+        freeChannels_.pop_back();
         return channel;
     }
-    const VoiceId channel = _channelCount++;
-    backend().EnsureChannels(_channelCount);
+    const VoiceId channel = channelCount_++;
+    backend().EnsureChannels(channelCount_);
     return channel;
 }
 
 void AudioSystem::ReleaseChannel(VoiceId channel) {
-    if (channel < 0 || channel >= _channelCount) {
+    if (channel < 0 || channel >= channelCount_) {
         return;
     }
-    if (_backend) {
-        _backend->Stop(channel);
+    if (backend_) {
+        backend_->Stop(channel);
     }
-    _freeChannels.push_back(channel);
+    freeChannels_.push_back(channel);
 }
 
 bool AudioSystem::AcquireMusic() {
-    if (_musicTaken) {
+    if (musicTaken_) {
         return false;
     }
-    _musicTaken = true;
+    musicTaken_ = true;
     return true;
 }
 

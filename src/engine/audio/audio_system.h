@@ -21,11 +21,11 @@ class AudioSystem {
     std::unique_ptr<AudioBackend> SetBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend& backend();
     // Closes the device (at quit); a later use opens a new SDL backend.
-    void Shutdown() { _backend.reset(); }
+    void Shutdown() { backend_.reset(); }
     // Silences every voice, opening no device when none is open yet.
     void StopAll() {
-        if (_backend) {
-            _backend->StopAll();
+        if (backend_) {
+            backend_->StopAll();
         }
     }
 
@@ -34,34 +34,34 @@ class AudioSystem {
     // matches.
     std::shared_ptr<const AudioClip> LoadClip(const std::string& resourcePath);
     // Forgets loaded clips (after the assets folder changed).
-    void ClearClips() { _clips.clear(); }
+    void ClearClips() { clips_.clear(); }
 
     // Effect channels are handed out one per source and come back when it goes.
     VoiceId AcquireChannel();
     void ReleaseChannel(VoiceId channel);
     // The music stream has one holder at a time; false when it is taken.
     bool AcquireMusic();
-    void ReleaseMusic() { _musicTaken = false; }
+    void ReleaseMusic() { musicTaken_ = false; }
 
   private:
-    std::unique_ptr<AudioBackend> _backend;
-    std::map<std::string, std::shared_ptr<const AudioClip>> _clips;  // null: no such file
-    std::vector<VoiceId> _freeChannels;
-    int _channelCount = 0;
-    bool _musicTaken = false;
+    std::unique_ptr<AudioBackend> backend_;
+    std::map<std::string, std::shared_ptr<const AudioClip>> clips_;  // null: no such file
+    std::vector<VoiceId> freeChannels_;
+    int channelCount_ = 0;
+    bool musicTaken_ = false;
 };
 
 // Installs a backend for the length of a scope (tests) and puts the previous one back.
 class ScopedAudioBackend {
   public:
     explicit ScopedAudioBackend(std::unique_ptr<AudioBackend> backend)
-        : _previous(AudioSystem::Get().SetBackend(std::move(backend))) {}
-    ~ScopedAudioBackend() { AudioSystem::Get().SetBackend(std::move(_previous)); }
+        : previous_(AudioSystem::Get().SetBackend(std::move(backend))) {}
+    ~ScopedAudioBackend() { AudioSystem::Get().SetBackend(std::move(previous_)); }
     ScopedAudioBackend(const ScopedAudioBackend&) = delete;
     ScopedAudioBackend& operator=(const ScopedAudioBackend&) = delete;
 
   private:
-    std::unique_ptr<AudioBackend> _previous;
+    std::unique_ptr<AudioBackend> previous_;
 };
 
 }  // namespace engine

@@ -33,13 +33,13 @@ class PeakLimiter {
 
     void Process(float* samples, std::size_t frameCount);
     // 1 while nothing is held down.
-    float Gain() const { return _gain; }
-    int Channels() const { return _channels; }
+    float Gain() const { return gain_; }
+    int Channels() const { return channels_; }
 
   private:
-    int _channels;
-    float _releaseStep;  // share of the way back to the unlimited gain, per frame
-    float _gain = 1.0f;
+    int channels_;
+    float releaseStep_;  // share of the way back to the unlimited gain, per frame
+    float gain_ = 1.0f;
 };
 
 }  // namespace engine

@@ -8,38 +8,38 @@
 namespace engine {
 
 void RecordingAudioBackend::EnsureChannels(int count) {
-    _channels = std::max(_channels, count);
+    channels_ = std::max(channels_, count);
 }
 
 bool RecordingAudioBackend::Play(VoiceId voice, const AudioClip& clip, bool loop, float gain,
                                  float pitch) {
-    if (voice != kMusicVoice && (voice < 0 || voice >= _channels)) {
+    if (voice != kMusicVoice && (voice < 0 || voice >= channels_)) {
         return false;
     }
-    _decoded.insert(clip.file.string());
-    _voices[voice] = VoiceState{clip.path, loop, gain, pitch, true, clip.file, _now};
-    _plays.push_back((voice == kMusicVoice ? std::string("music") : std::to_string(voice)) + " " +
+    decoded_.insert(clip.file.string());
+    voices_[voice] = VoiceState{clip.path, loop, gain, pitch, true, clip.file, now_};
+    plays_.push_back((voice == kMusicVoice ? std::string("music") : std::to_string(voice)) + " " +
                      clip.path);
     return true;
 }
 
 void RecordingAudioBackend::SetGain(VoiceId voice, float gain) {
-    _voices[voice].gain = gain;
+    voices_[voice].gain = gain;
 }
 
 void RecordingAudioBackend::Stop(VoiceId voice) {
-    _voices[voice].playing = false;
+    voices_[voice].playing = false;
 }
 
 void RecordingAudioBackend::StopAll() {
-    for (auto& [voice, state] : _voices) {
+    for (auto& [voice, state] : voices_) {
         state.playing = false;
     }
 }
 
 bool RecordingAudioBackend::IsPlaying(VoiceId voice) const {
-    const auto it = _voices.find(voice);
-    return it != _voices.end() && it->second.playing;
+    const auto it = voices_.find(voice);
+    return it != voices_.end() && it->second.playing;
 }
 
 void RecordingAudioBackend::Finish(VoiceId voice) {
@@ -47,12 +47,12 @@ void RecordingAudioBackend::Finish(VoiceId voice) {
 }
 
 RecordingAudioBackend::VoiceState RecordingAudioBackend::Voice(VoiceId voice) const {
-    const auto it = _voices.find(voice);
-    return it != _voices.end() ? it->second : VoiceState{};
+    const auto it = voices_.find(voice);
+    return it != voices_.end() ? it->second : VoiceState{};
 }
 
 const DecodedClip* RecordingAudioBackend::Samples(const VoiceState& voice) {
-    auto [it, added] = _samples.try_emplace(voice.file);
+    auto [it, added] = samples_.try_emplace(voice.file);
     if (added) {
         if (std::optional<DecodedClip> decoded = DecodeClipFile(voice.file)) {
             it->second = std::make_unique<DecodedClip>(std::move(*decoded));
@@ -65,13 +65,13 @@ RecordingAudioBackend::MixPeaks RecordingAudioBackend::MixDown(double seconds) {
     constexpr int kChannels = 2;
     const auto frames = static_cast<std::size_t>(std::max(0.0, seconds) * MIX_RATE);
     std::vector<float> mix(frames * kChannels, 0.0f);
-    for (const auto& [voice, state] : _voices) {
+    for (const auto& [voice, state] : voices_) {
         const DecodedClip* clip = state.playing ? Samples(state) : nullptr;
         if (clip == nullptr || clip->FrameCount() == 0) {
             continue;
         }
         const float gain = OutputGain(voice, state.gain);
-        const double elapsed = _now - state.startedAt;
+        const double elapsed = now_ - state.startedAt;
         for (std::size_t f = 0; f < frames; ++f) {
             auto at = static_cast<std::size_t>((elapsed + double(f) / MIX_RATE) * clip->sampleRate);
             if (state.loop) {

@@ -47,15 +47,15 @@ class RecordingAudioBackend : public AudioBackend {
 
     // A voice's state; a voice never used reads as silent.
     VoiceState Voice(VoiceId voice) const;
-    int ChannelCount() const { return _channels; }
+    int ChannelCount() const { return channels_; }
     // Every play, in order: "music Sound/BGM", "3 Sound/click" (voice, clip path).
-    const std::vector<std::string>& Plays() const { return _plays; }
+    const std::vector<std::string>& Plays() const { return plays_; }
     // How many files were decoded: each at most once.
-    size_t DecodedFileCount() const { return _decoded.size(); }
+    size_t DecodedFileCount() const { return decoded_.size(); }
 
     // The recording's clock: playing voices go on through their clips (looping ones
     // wrap; the others fall silent at their end, though they still count as playing).
-    void Advance(double seconds) { _now += seconds; }
+    void Advance(double seconds) { now_ += seconds; }
     // Mixes the playing voices from now over `seconds`, stereo, each at the level the
     // master stage gives it, then through its limiter.
     MixPeaks MixDown(double seconds);
@@ -63,12 +63,12 @@ class RecordingAudioBackend : public AudioBackend {
   private:
     const DecodedClip* Samples(const VoiceState& voice);
 
-    std::map<VoiceId, VoiceState> _voices;
-    std::map<std::filesystem::path, std::unique_ptr<DecodedClip>> _samples;  // null: undecodable
-    double _now = 0.0;
-    std::vector<std::string> _plays;
-    std::set<std::string> _decoded;
-    int _channels = 0;
+    std::map<VoiceId, VoiceState> voices_;
+    std::map<std::filesystem::path, std::unique_ptr<DecodedClip>> samples_;  // null: undecodable
+    double now_ = 0.0;
+    std::vector<std::string> plays_;
+    std::set<std::string> decoded_;
+    int channels_ = 0;
 };
 
 }  // namespace engine

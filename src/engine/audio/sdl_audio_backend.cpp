@@ -42,22 +42,22 @@ SdlAudioBackend::SdlAudioBackend() {
             Log::Info("No audio device, sound is off: ", SDL_GetError());
             return;
         }
-        _initedSubsystem = true;
+        initedSubsystem_ = true;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, 2, 1024) != 0) {
         Log::Info("No audio device, sound is off: ", Mix_GetError());
         return;
     }
-    _open = true;
-    _channels = Mix_AllocateChannels(0);
+    open_ = true;
+    channels_ = Mix_AllocateChannels(0);
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
     Mix_QuerySpec(&rate, &format, &channels);
     if (format == AUDIO_F32SYS) {
-        _limiter = std::make_unique<PeakLimiter>(rate, channels);
-        Mix_SetPostMix(&SdlAudioBackend::LimitOutput, _limiter.get());
+        limiter_ = std::make_unique<PeakLimiter>(rate, channels);
+        Mix_SetPostMix(&SdlAudioBackend::LimitOutput, limiter_.get());
     } else {
         Log::Warning("The audio mixer runs in format ", format, ", not floats: no limiter");
     }
@@ -71,39 +71,39 @@ void SdlAudioBackend::LimitOutput(void* limiter, unsigned char* stream, int byte
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-    if (_open) {
+    if (open_) {
         Mix_SetPostMix(nullptr, nullptr);
     }
     StopAll();
-    for (auto& [file, chunk] : _chunks) {
+    for (auto& [file, chunk] : chunks_) {
         if (chunk) {
             Mix_FreeChunk(chunk);
         }
     }
-    for (auto& [file, music] : _music) {
+    for (auto& [file, music] : music_) {
         if (music) {
             Mix_FreeMusic(music);
         }
     }
-    if (_open) {
+    if (open_) {
         Mix_CloseAudio();
     }
     Mix_Quit();
-    if (_initedSubsystem) {
+    if (initedSubsystem_) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
 void SdlAudioBackend::EnsureChannels(int count) {
-    if (!_open || count <= _channels) {
+    if (!open_ || count <= channels_) {
         return;
     }
-    _channels = Mix_AllocateChannels(count);
+    channels_ = Mix_AllocateChannels(count);
 }
 
 bool SdlAudioBackend::Play(VoiceId voice, const AudioClip& clip, bool loop, float gain,
                            float /*pitch*/) {
-    if (!_open) {
+    if (!open_) {
         return true;
     }
     if (voice == kMusicVoice) {
@@ -136,7 +136,7 @@ bool SdlAudioBackend::Play(VoiceId voice, const AudioClip& clip, bool loop, floa
 }
 
 void SdlAudioBackend::SetGain(VoiceId voice, float gain) {
-    if (!_open) {
+    if (!open_) {
         return;
     }
     if (voice == kMusicVoice) {
@@ -147,7 +147,7 @@ void SdlAudioBackend::SetGain(VoiceId voice, float gain) {
 }
 
 void SdlAudioBackend::Stop(VoiceId voice) {
-    if (!_open) {
+    if (!open_) {
         return;
     }
     if (voice == kMusicVoice) {
@@ -158,14 +158,14 @@ void SdlAudioBackend::Stop(VoiceId voice) {
 }
 
 void SdlAudioBackend::StopAll() {
-    if (_open) {
+    if (open_) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
     }
 }
 
 bool SdlAudioBackend::IsPlaying(VoiceId voice) const {
-    if (!_open) {
+    if (!open_) {
         return false;
     }
     if (voice == kMusicVoice) {
@@ -175,11 +175,11 @@ bool SdlAudioBackend::IsPlaying(VoiceId voice) const {
 }
 
 Mix_Chunk* SdlAudioBackend::Chunk(const AudioClip& clip) {
-    return LoadOnce(_chunks, clip, "sound", [](const char* file) { return Mix_LoadWAV(file); });
+    return LoadOnce(chunks_, clip, "sound", [](const char* file) { return Mix_LoadWAV(file); });
 }
 
 Mix_Music* SdlAudioBackend::Music(const AudioClip& clip) {
-    return LoadOnce(_music, clip, "music", [](const char* file) { return Mix_LoadMUS(file); });
+    return LoadOnce(music_, clip, "music", [](const char* file) { return Mix_LoadMUS(file); });
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ class SdlAudioBackend : public AudioBackend {
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
-    bool HasDevice() const override { return _open; }
+    bool HasDevice() const override { return open_; }
     void EnsureChannels(int count) override;
     bool Play(VoiceId voice, const AudioClip& clip, bool loop, float gain, float pitch) override;
     void SetGain(VoiceId voice, float gain) override;
@@ -35,16 +35,16 @@ class SdlAudioBackend : public AudioBackend {
   private:
     Mix_Chunk* Chunk(const AudioClip& clip);
     Mix_Music* Music(const AudioClip& clip);
-    bool IsChannel(VoiceId voice) const { return voice >= 0 && voice < _channels; }
+    bool IsChannel(VoiceId voice) const { return voice >= 0 && voice < channels_; }
 
     static void LimitOutput(void* limiter, unsigned char* stream, int bytes);
 
-    std::unique_ptr<PeakLimiter> _limiter;  // used on the audio thread while open
-    bool _open = false;
-    bool _initedSubsystem = false;
-    int _channels = 0;
-    std::map<std::string, Mix_Chunk*> _chunks;  // by file; null: the file failed to load
-    std::map<std::string, Mix_Music*> _music;   // by file; null: the file failed to load
+    std::unique_ptr<PeakLimiter> limiter_;  // used on the audio thread while open
+    bool open_ = false;
+    bool initedSubsystem_ = false;
+    int channels_ = 0;
+    std::map<std::string, Mix_Chunk*> chunks_;  // by file; null: the file failed to load
+    std::map<std::string, Mix_Music*> music_;   // by file; null: the file failed to load
 };
 
 }  // namespace engine

@@ -23,12 +23,12 @@ class EventSubscriptions {
     template <class AnyEvent, class Listener>
     void Add(AnyEvent& event, Listener&& listener) {
         const auto token = event.Subscribe(std::forward<Listener>(listener));
-        _unsubscribes.emplace_back([&event, token] { event.Unsubscribe(token); });
+        unsubscribes_.emplace_back([&event, token] { event.Unsubscribe(token); });
     }
 
     void Clear() {
         std::vector<std::function<void()>> unsubscribes;
-        unsubscribes.swap(_unsubscribes);
+        unsubscribes.swap(unsubscribes_);
         for (const auto& unsubscribe : unsubscribes) {
             unsubscribe();
         }
@@ -36,12 +36,12 @@ class EventSubscriptions {
 
     // Drops the listeners without touching their events: for when the events' owner is
     // already gone.
-    void Forget() { _unsubscribes.clear(); }
+    void Forget() { unsubscribes_.clear(); }
 
-    bool Empty() const { return _unsubscribes.empty(); }
+    bool Empty() const { return unsubscribes_.empty(); }
 
   private:
-    std::vector<std::function<void()>> _unsubscribes;
+    std::vector<std::function<void()>> unsubscribes_;
 };
 
 }  // namespace engine

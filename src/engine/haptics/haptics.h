@@ -38,24 +38,24 @@ class Haptics {
 // A device for tests: remembers every preset it was asked to play.
 class RecordingHapticsDevice : public HapticsDevice {
   public:
-    void Play(HapticPreset preset) override { _played.push_back(preset); }
-    const std::vector<HapticPreset>& Played() const { return _played; }
+    void Play(HapticPreset preset) override { played_.push_back(preset); }
+    const std::vector<HapticPreset>& Played() const { return played_; }
 
   private:
-    std::vector<HapticPreset> _played;
+    std::vector<HapticPreset> played_;
 };
 
 // Installs a device for the length of a scope (tests) and puts the previous one back.
 class ScopedHapticsDevice {
   public:
     explicit ScopedHapticsDevice(std::unique_ptr<HapticsDevice> device)
-        : _previous(Haptics::SetDevice(std::move(device))) {}
-    ~ScopedHapticsDevice() { Haptics::SetDevice(std::move(_previous)); }
+        : previous_(Haptics::SetDevice(std::move(device))) {}
+    ~ScopedHapticsDevice() { Haptics::SetDevice(std::move(previous_)); }
     ScopedHapticsDevice(const ScopedHapticsDevice&) = delete;
     ScopedHapticsDevice& operator=(const ScopedHapticsDevice&) = delete;
 
   private:
-    std::unique_ptr<HapticsDevice> _previous;
+    std::unique_ptr<HapticsDevice> previous_;
 };
 
 }  // namespace engine

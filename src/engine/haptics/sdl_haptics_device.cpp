@@ -48,34 +48,34 @@ SdlHapticsDevice::SdlHapticsDevice() {
             Log::Info("No haptics: ", SDL_GetError());
             return;
         }
-        _initedSubsystem = true;
+        initedSubsystem_ = true;
     }
     if (SDL_NumHaptics() <= 0) {
         return;
     }
-    _haptic = SDL_HapticOpen(0);
-    if (_haptic && SDL_HapticRumbleInit(_haptic) != 0) {
+    haptic_ = SDL_HapticOpen(0);
+    if (haptic_ && SDL_HapticRumbleInit(haptic_) != 0) {
         Log::Info("Haptic device without rumble: ", SDL_GetError());
-        SDL_HapticClose(_haptic);
-        _haptic = nullptr;
+        SDL_HapticClose(haptic_);
+        haptic_ = nullptr;
     }
 }
 
 SdlHapticsDevice::~SdlHapticsDevice() {
-    if (_haptic) {
-        SDL_HapticClose(_haptic);
+    if (haptic_) {
+        SDL_HapticClose(haptic_);
     }
-    if (_initedSubsystem) {
+    if (initedSubsystem_) {
         SDL_QuitSubSystem(SDL_INIT_HAPTIC);
     }
 }
 
 void SdlHapticsDevice::Play(HapticPreset preset) {
     const Rumble rumble = RumbleFor(preset);
-    if (!_haptic || rumble.milliseconds == 0) {
+    if (!haptic_ || rumble.milliseconds == 0) {
         return;
     }
-    if (SDL_HapticRumblePlay(_haptic, rumble.strength, rumble.milliseconds) != 0) {
+    if (SDL_HapticRumblePlay(haptic_, rumble.strength, rumble.milliseconds) != 0) {
         Log::Debug("Rumble failed: ", SDL_GetError());
     }
 }

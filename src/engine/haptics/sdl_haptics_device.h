@@ -16,11 +16,11 @@ class SdlHapticsDevice : public HapticsDevice {
     SdlHapticsDevice& operator=(const SdlHapticsDevice&) = delete;
 
     void Play(HapticPreset preset) override;
-    bool HasDevice() const { return _haptic != nullptr; }
+    bool HasDevice() const { return haptic_ != nullptr; }
 
   private:
-    SDL_Haptic* _haptic = nullptr;
-    bool _initedSubsystem = false;
+    SDL_Haptic* haptic_ = nullptr;
+    bool initedSubsystem_ = false;
 };
 
 }  // namespace engine

@@ -17,22 +17,22 @@ class Camera2D {
     static constexpr float BASE_ORTHOGRAPHIC_SIZE = 10.0f;
 
     Camera2D() = default;
-    explicit Camera2D(Vec2 screenSize) : _screenSize(screenSize) {}
+    explicit Camera2D(Vec2 screenSize) : screenSize_(screenSize) {}
 
-    Vec2 Position() const { return _position; }
-    void SetPosition(Vec2 position) { _position = position; }
+    Vec2 Position() const { return position_; }
+    void SetPosition(Vec2 position) { position_ = position; }
 
-    float OrthographicSize() const { return _orthographicSize; }
+    float OrthographicSize() const { return orthographicSize_; }
     // Non-positive sizes are ignored (with a log line): they would flip or collapse the view.
     void SetOrthographicSize(float size);
 
-    Vec2 ScreenSize() const { return _screenSize; }
+    Vec2 ScreenSize() const { return screenSize_; }
     void SetScreenSize(Vec2 size);
 
-    float Aspect() const { return _screenSize.x / _screenSize.y; }
+    float Aspect() const { return screenSize_.x / screenSize_.y; }
     // Visible world extent: height is 2 * OrthographicSize.
     Vec2 WorldViewSize() const;
-    float PixelsPerUnit() const { return _screenSize.y / (2.0f * _orthographicSize); }
+    float PixelsPerUnit() const { return screenSize_.y / (2.0f * orthographicSize_); }
 
     Vec2 WorldToViewport(Vec2 world) const;
     Vec2 ViewportToWorld(Vec2 viewport) const;
@@ -42,9 +42,9 @@ class Camera2D {
     Vec2 ScreenToWorld(Vec2 screen) const;
 
   private:
-    Vec2 _position;
-    float _orthographicSize = BASE_ORTHOGRAPHIC_SIZE;
-    Vec2 _screenSize{1080.0f, 1920.0f};
+    Vec2 position_;
+    float orthographicSize_ = BASE_ORTHOGRAPHIC_SIZE;
+    Vec2 screenSize_{1080.0f, 1920.0f};
 };
 
 }  // namespace engine

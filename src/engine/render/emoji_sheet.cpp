@@ -106,9 +106,9 @@ std::string CodepointsToUtf8(std::string_view codepoints) {
 }
 
 bool EmojiSheet::Load(const std::filesystem::path& path) {
-    _attempted = true;
-    _entries.clear();
-    _loaded = false;
+    attempted_ = true;
+    entries_.clear();
+    loaded_ = false;
     std::ifstream in(path);
     if (!in) {
         Log::Error("EmojiSheet: cannot read ", path.string(), "; element pictures will be blank");
@@ -142,31 +142,31 @@ bool EmojiSheet::Load(const std::filesystem::path& path) {
             Log::Error("EmojiSheet: ", path.string(), ":", lineNumber, ": bad row, skipped");
             continue;
         }
-        if (index < Count() && !_entries[index].sequence.empty()) {
+        if (index < Count() && !entries_[index].sequence.empty()) {
             Log::Error("EmojiSheet: ", path.string(), ":", lineNumber, ": index ", index,
                        " appears twice, the first row is kept");
             continue;
         }
         // A skipped row leaves a blank picture behind rather than shifting the ones after it.
         if (index >= Count()) {
-            _entries.resize(index + 1);
+            entries_.resize(index + 1);
         }
-        _entries[index] = {std::move(sequence), fields.size() >= 4 ? std::string(fields[3]) : "",
+        entries_[index] = {std::move(sequence), fields.size() >= 4 ? std::string(fields[3]) : "",
                            std::move(badge), tint};
     }
-    _loaded = true;
+    loaded_ = true;
     return true;
 }
 
 bool EmojiSheet::EnsureLoaded() {
-    if (!_attempted) {
+    if (!attempted_) {
         Load(Paths::AssetsDir() / "emoji" / "sheet.tsv");
     }
-    return _loaded;
+    return loaded_;
 }
 
 const EmojiSheet::Entry* EmojiSheet::At(int index) const {
-    return index >= 0 && index < Count() ? &_entries[index] : nullptr;
+    return index >= 0 && index < Count() ? &entries_[index] : nullptr;
 }
 
 std::string_view EmojiSheet::Sequence(int index) const {

@@ -23,9 +23,9 @@ class EmojiSheet {
     bool Load(const std::filesystem::path& path);
     // Loads Paths::AssetsDir()/emoji/sheet.tsv on first call only.
     bool EnsureLoaded();
-    bool IsLoaded() const { return _loaded; }
+    bool IsLoaded() const { return loaded_; }
 
-    int Count() const { return static_cast<int>(_entries.size()); }
+    int Count() const { return static_cast<int>(entries_.size()); }
     // The base emoji of picture N; empty for an index outside the table.
     std::string_view Sequence(int index) const;
     std::string_view Name(int index) const;
@@ -45,9 +45,9 @@ class EmojiSheet {
     };
     const Entry* At(int index) const;
 
-    std::vector<Entry> _entries;
-    bool _loaded = false;
-    bool _attempted = false;
+    std::vector<Entry> entries_;
+    bool loaded_ = false;
+    bool attempted_ = false;
 };
 
 // "1F44D 1F3FD" as UTF-8; empty if any code point is malformed or out of range.

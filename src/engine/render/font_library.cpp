@@ -64,21 +64,21 @@ std::optional<std::filesystem::path> SearchFace(const FaceFile& file) {
 }  // namespace
 
 FontLibrary::FontLibrary() {
-    _ttfReady = TTF_Init() == 0;
-    if (!_ttfReady) {
+    ttfReady_ = TTF_Init() == 0;
+    if (!ttfReady_) {
         Log::Error("FontLibrary: SDL_ttf did not start: ", TTF_GetError());
     }
 }
 
 FontLibrary::~FontLibrary() {
-    _open.clear();
-    if (_ttfReady) {
+    open_.clear();
+    if (ttfReady_) {
         TTF_Quit();
     }
 }
 
 const std::optional<std::filesystem::path>& FontLibrary::PathFor(FontFace face) {
-    FaceState& state = _faces[static_cast<int>(face)];
+    FaceState& state = faces_[static_cast<int>(face)];
     if (!state.searched) {
         state.searched = true;
         state.path = SearchFace(FACE_FILES[static_cast<int>(face)]);
@@ -87,15 +87,15 @@ const std::optional<std::filesystem::path>& FontLibrary::PathFor(FontFace face) 
 }
 
 TTF_Font* FontLibrary::Get(FontFace face, int pixelSize) {
-    if (!_ttfReady) {
+    if (!ttfReady_) {
         return nullptr;
     }
     pixelSize = face == FontFace::Emoji ? EMOJI_STRIKE_SIZE : std::max(1, pixelSize);
     auto key = std::make_pair(face, pixelSize);
-    if (auto it = _open.find(key); it != _open.end()) {
+    if (auto it = open_.find(key); it != open_.end()) {
         return it->second.get();
     }
-    FaceState& state = _faces[static_cast<int>(face)];
+    FaceState& state = faces_[static_cast<int>(face)];
     if (state.missingLogged) {
         return nullptr;
     }
@@ -113,13 +113,13 @@ TTF_Font* FontLibrary::Get(FontFace face, int pixelSize) {
     if (face != FontFace::Emoji) {
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     }
-    _open.emplace(key, font);
+    open_.emplace(key, font);
     return font;
 }
 
 void FontLibrary::SetFontFile(FontFace face, const std::filesystem::path& path) {
     CloseFace(face);
-    FaceState& state = _faces[static_cast<int>(face)];
+    FaceState& state = faces_[static_cast<int>(face)];
     state = FaceState{};
     state.searched = true;
     std::error_code ec;
@@ -129,7 +129,7 @@ void FontLibrary::SetFontFile(FontFace face, const std::filesystem::path& path) 
 }
 
 void FontLibrary::CloseFace(FontFace face) {
-    std::erase_if(_open, [face](const auto& entry) { return entry.first.first == face; });
+    std::erase_if(open_, [face](const auto& entry) { return entry.first.first == face; });
 }
 
 }  // namespace engine

@@ -48,9 +48,9 @@ class FontLibrary {
     const std::optional<std::filesystem::path>& PathFor(FontFace face);
     void CloseFace(FontFace face);
 
-    bool _ttfReady = false;
-    std::array<FaceState, 3> _faces;
-    std::map<std::pair<FontFace, int>, std::unique_ptr<TTF_Font, FontCloser>> _open;
+    bool ttfReady_ = false;
+    std::array<FaceState, 3> faces_;
+    std::map<std::pair<FontFace, int>, std::unique_ptr<TTF_Font, FontCloser>> open_;
 };
 
 }  // namespace engine

@@ -16,37 +16,37 @@ namespace engine {
 template <class Value>
 class LruCache {
   public:
-    explicit LruCache(std::size_t capacity) : _capacity(capacity) {}
+    explicit LruCache(std::size_t capacity) : capacity_(capacity) {}
 
     Value* Find(const std::string& key) {
-        auto it = _index.find(key);
-        if (it == _index.end()) {
+        auto it = index_.find(key);
+        if (it == index_.end()) {
             return nullptr;
         }
-        _order.splice(_order.begin(), _order, it->second);
+        order_.splice(order_.begin(), order_, it->second);
         return &it->second->value;
     }
 
     Value* Put(const std::string& key, Value value, std::size_t cost) {
         Erase(key);
-        _order.push_front(Entry{key, std::move(value), cost});
-        _index.emplace(key, _order.begin());
-        _total += cost;
-        while (_total > _capacity && _order.size() > 1) {
-            Erase(_order.back().key);
+        order_.push_front(Entry{key, std::move(value), cost});
+        index_.emplace(key, order_.begin());
+        total_ += cost;
+        while (total_ > capacity_ && order_.size() > 1) {
+            Erase(order_.back().key);
         }
-        return &_order.front().value;
+        return &order_.front().value;
     }
 
     void Clear() {
-        _order.clear();
-        _index.clear();
-        _total = 0;
+        order_.clear();
+        index_.clear();
+        total_ = 0;
     }
 
-    std::size_t Size() const { return _order.size(); }
-    std::size_t TotalCost() const { return _total; }
-    std::size_t Capacity() const { return _capacity; }
+    std::size_t Size() const { return order_.size(); }
+    std::size_t TotalCost() const { return total_; }
+    std::size_t Capacity() const { return capacity_; }
 
   private:
     struct Entry {
@@ -56,19 +56,19 @@ class LruCache {
     };
 
     void Erase(const std::string& key) {
-        auto it = _index.find(key);
-        if (it == _index.end()) {
+        auto it = index_.find(key);
+        if (it == index_.end()) {
             return;
         }
-        _total -= it->second->cost;
-        _order.erase(it->second);
-        _index.erase(it);
+        total_ -= it->second->cost;
+        order_.erase(it->second);
+        index_.erase(it);
     }
 
-    std::size_t _capacity;
-    std::size_t _total = 0;
-    std::list<Entry> _order;
-    std::unordered_map<std::string, typename std::list<Entry>::iterator> _index;
+    std::size_t capacity_;
+    std::size_t total_ = 0;
+    std::list<Entry> order_;
+    std::unordered_map<std::string, typename std::list<Entry>::iterator> index_;
 };
 
 }  // namespace engine

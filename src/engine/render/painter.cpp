@@ -33,49 +33,49 @@ Vec2 Abs(Vec2 v) {
 
 }  // namespace
 
-Painter::Painter(RenderDevice& device, TextRenderer& text) : _device(device), _text(text) {
+Painter::Painter(RenderDevice& device, TextRenderer& text) : device_(device), text_(text) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(_device.Renderer(), &info) == 0 &&
+    if (SDL_GetRendererInfo(device_.Renderer(), &info) == 0 &&
         (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
-        _vertexBias = 0.5f;
+        vertexBias_ = 0.5f;
         // SDL's software rasteriser blends flat triangles through a fast blitter but
         // textured ones pixel by pixel: there, fewer calls would cost more time.
-        _shapesFromAtlas = false;
+        shapesFromAtlas_ = false;
     }
-    _imageSink = [this](const AtlasImage& image, const SDL_FRect& dest, Color tint) {
+    imageSink_ = [this](const AtlasImage& image, const SDL_FRect& dest, Color tint) {
         AddImage(image, dest, tint);
     };
     // Reusing an atlas page overwrites pictures the batch may still point at.
-    _text.SetBeforePageReuse([this] { FlushBatch(); });
+    text_.SetBeforePageReuse([this] { FlushBatch(); });
     SetCamera(Camera2D());
 }
 
 Painter::~Painter() {
-    _text.SetBeforePageReuse(nullptr);
+    text_.SetBeforePageReuse(nullptr);
 }
 
 void Painter::ShareAtlasWithShapes(bool share) {
     FlushBatch();
-    _shapesFromAtlas = share;
+    shapesFromAtlas_ = share;
 }
 
 void Painter::SetCamera(const Camera2D& camera) {
-    _camera = camera;
-    _camera.SetScreenSize(_device.Mapping().canvasSize);
+    camera_ = camera;
+    camera_.SetScreenSize(device_.Mapping().canvasSize);
 }
 
 Painter::SpaceTransform Painter::TransformFor(Space space) const {
-    const CanvasMapping& mapping = _device.Mapping();
+    const CanvasMapping& mapping = device_.Mapping();
     if (space == Space::Canvas) {
         return {mapping.offset, {mapping.scale, mapping.scale}};
     }
-    float unit = _camera.PixelsPerUnit() * mapping.scale;
-    Vec2 origin = mapping.CanvasToOutput(_camera.WorldToScreen({0.0f, 0.0f}));
+    float unit = camera_.PixelsPerUnit() * mapping.scale;
+    Vec2 origin = mapping.CanvasToOutput(camera_.WorldToScreen({0.0f, 0.0f}));
     return {origin, {unit, -unit}};
 }
 
 TextStyle Painter::CanvasStyle(const TextStyle& style, const SpaceTransform& t) const {
-    const float toCanvas = t.Length(1.0f) / _device.Mapping().scale;
+    const float toCanvas = t.Length(1.0f) / device_.Mapping().scale;
     TextStyle scaled = style;
     scaled.size *= toCanvas;
     scaled.wrapWidth *= toCanvas;
@@ -84,12 +84,12 @@ TextStyle Painter::CanvasStyle(const TextStyle& style, const SpaceTransform& t) 
 
 Vec2 Painter::MeasureRichText(std::string_view markup, const TextStyle& style, Space space) {
     SpaceTransform t = TransformFor(space);
-    const float toCanvas = t.Length(1.0f) / _device.Mapping().scale;
-    return _text.MeasureRichText(markup, CanvasStyle(style, t)) / toCanvas;
+    const float toCanvas = t.Length(1.0f) / device_.Mapping().scale;
+    return text_.MeasureRichText(markup, CanvasStyle(style, t)) / toCanvas;
 }
 
 void Painter::UseClip(const std::optional<Rect>& clip) {
-    const CanvasMapping& mapping = _device.Mapping();
+    const CanvasMapping& mapping = device_.Mapping();
     Rect area = mapping.CanvasArea();
     if (clip) {
         Rect mapped{mapping.offset.x + clip->x * mapping.scale,
@@ -101,59 +101,59 @@ void Painter::UseClip(const std::optional<Rect>& clip) {
                 std::max(0.0f, std::min(area.Bottom(), mapped.Bottom()) - top)};
     }
     SDL_Rect pixels = ToPixels(area);
-    if (_clip && SDL_RectEquals(&*_clip, &pixels)) {
+    if (clip_ && SDL_RectEquals(&*clip_, &pixels)) {
         return;
     }
     FlushBatch();
-    _clip = pixels;
-    SDL_RenderSetClipRect(_device.Renderer(), &pixels);
+    clip_ = pixels;
+    SDL_RenderSetClipRect(device_.Renderer(), &pixels);
 }
 
 void Painter::FlushBatch() {
-    if (_batch.Empty()) {
+    if (batch_.Empty()) {
         return;
     }
-    _device.DrawGeometry(_batchTexture, _batch.vertices, _batch.indices);
-    _batch.Clear();
+    device_.DrawGeometry(batchTexture_, batch_.vertices, batch_.indices);
+    batch_.Clear();
 }
 
 void Painter::UseTexture(SDL_Texture* texture) {
-    if (texture == _batchTexture) {
+    if (texture == batchTexture_) {
         return;
     }
     FlushBatch();
-    _batchTexture = texture;
-    _batchWhite.reset();
-    if (std::optional<AtlasImage> white = _text.Atlas().WhiteBlockOf(texture)) {
-        _batchWhite = white->Uv(0.5f, 0.5f);
+    batchTexture_ = texture;
+    batchWhite_.reset();
+    if (std::optional<AtlasImage> white = text_.Atlas().WhiteBlockOf(texture)) {
+        batchWhite_ = white->Uv(0.5f, 0.5f);
     }
 }
 
 std::size_t Painter::BeginShape() {
-    if (!_shapesFromAtlas) {
+    if (!shapesFromAtlas_) {
         UseTexture(nullptr);
-    } else if (!_batchWhite) {
-        const AtlasImage* white = _text.Atlas().WhiteBlock();
+    } else if (!batchWhite_) {
+        const AtlasImage* white = text_.Atlas().WhiteBlock();
         UseTexture(white != nullptr ? white->texture : nullptr);
     }
-    return _batch.vertices.size();
+    return batch_.vertices.size();
 }
 
 void Painter::EndShape(std::size_t firstVertex) {
-    const SDL_FPoint uv = _batchWhite.value_or(SDL_FPoint{0.0f, 0.0f});
-    for (std::size_t i = firstVertex; i < _batch.vertices.size(); ++i) {
-        _batch.vertices[i].tex_coord = uv;
+    const SDL_FPoint uv = batchWhite_.value_or(SDL_FPoint{0.0f, 0.0f});
+    for (std::size_t i = firstVertex; i < batch_.vertices.size(); ++i) {
+        batch_.vertices[i].tex_coord = uv;
     }
     ApplyVertexBias(firstVertex);
 }
 
 void Painter::ApplyVertexBias(std::size_t firstVertex) {
-    if (_vertexBias == 0.0f) {
+    if (vertexBias_ == 0.0f) {
         return;
     }
-    for (std::size_t i = firstVertex; i < _batch.vertices.size(); ++i) {
-        _batch.vertices[i].position.x += _vertexBias;
-        _batch.vertices[i].position.y += _vertexBias;
+    for (std::size_t i = firstVertex; i < batch_.vertices.size(); ++i) {
+        batch_.vertices[i].position.x += vertexBias_;
+        batch_.vertices[i].position.y += vertexBias_;
     }
 }
 
@@ -178,19 +178,19 @@ void Painter::AddImage(const AtlasImage& image, const SDL_FRect& dest, Color tin
     }
     const std::array<SDL_FPoint, 4> uvs = {image.Uv(0.0f, 0.0f), image.Uv(1.0f, 0.0f),
                                            image.Uv(1.0f, 1.0f), image.Uv(0.0f, 1.0f)};
-    const int base = static_cast<int>(_batch.vertices.size());
+    const int base = static_cast<int>(batch_.vertices.size());
     const SDL_Color color{tint.r, tint.g, tint.b, tint.a};
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        _batch.vertices.push_back({{corners[i].x, corners[i].y}, color, uvs[i]});
+        batch_.vertices.push_back({{corners[i].x, corners[i].y}, color, uvs[i]});
     }
-    _batch.indices.insert(_batch.indices.end(),
+    batch_.indices.insert(batch_.indices.end(),
                           {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
 void Painter::Finish() {
     FlushBatch();
-    _clip.reset();
-    SDL_RenderSetClipRect(_device.Renderer(), nullptr);
+    clip_.reset();
+    SDL_RenderSetClipRect(device_.Renderer(), nullptr);
 }
 
 void Painter::Draw(const DrawCommand& command) {
@@ -202,7 +202,7 @@ void Painter::Draw(const DrawCommand& command) {
 void Painter::DrawShape(const SpriteCommand& c, const SpaceTransform& t) {
     std::optional<AtlasImage> image;
     if (c.emojiIndex >= 0) {
-        if (const AtlasImage* emoji = _text.EmojiImage(c.emojiIndex)) {
+        if (const AtlasImage* emoji = text_.EmojiImage(c.emojiIndex)) {
             image = *emoji;
         }
     } else if (c.texture != nullptr && c.texture->IsValid()) {
@@ -241,17 +241,17 @@ void Painter::DrawShape(const RoundedRectCommand& c, const SpaceTransform& t) {
         // Under an opaque face the shadow's solid middle never shows.
         bool hidden = c.fill.a == 255 && offset.Length() + spread <= blur * 0.5f &&
                       blur <= std::min(size.x, size.y);
-        AppendConvexFill(_batch, outline, c.shadow->color, blur, hidden);
+        AppendConvexFill(batch_, outline, c.shadow->color, blur, hidden);
     }
     auto outline = RoundedRectOutline(center, size, radius);
-    const std::size_t firstFillVertex = _batch.vertices.size();
-    AppendConvexFill(_batch, outline, c.fill, EDGE_FEATHER);
+    const std::size_t firstFillVertex = batch_.vertices.size();
+    AppendConvexFill(batch_, outline, c.fill, EDGE_FEATHER);
     if (c.fillEnd) {
-        ShadeDiagonally(std::span(_batch.vertices).subspan(firstFillVertex), center, size, c.fill,
+        ShadeDiagonally(std::span(batch_.vertices).subspan(firstFillVertex), center, size, c.fill,
                         *c.fillEnd);
     }
     if (c.outlineWidth > 0.0f) {
-        AppendConvexOutline(_batch, outline, t.Length(c.outlineWidth), c.outlineColor,
+        AppendConvexOutline(batch_, outline, t.Length(c.outlineWidth), c.outlineColor,
                             EDGE_FEATHER);
     }
     EndShape(first);
@@ -263,20 +263,20 @@ void Painter::DrawShape(const FilledImageCommand& c, const SpaceTransform& t) {
     Rect rect{center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
     if (c.texture == nullptr || !c.texture->IsValid()) {
         const std::size_t first = BeginShape();
-        AppendFilledRect(_batch, rect, c.fill, c.tint);
+        AppendFilledRect(batch_, rect, c.fill, c.tint);
         EndShape(first);
         return;
     }
     // The rectangle's texture coordinates span the whole texture.
     UseTexture(c.texture->Get());
-    const std::size_t first = _batch.vertices.size();
-    AppendFilledRect(_batch, rect, c.fill, c.tint);
+    const std::size_t first = batch_.vertices.size();
+    AppendFilledRect(batch_, rect, c.fill, c.tint);
     ApplyVertexBias(first);
 }
 
 void Painter::DrawShape(const DiscCommand& c, const SpaceTransform& t) {
     const std::size_t first = BeginShape();
-    AppendConvexFill(_batch, CircleOutline(t.Point(c.center), t.Length(c.radius)), c.color,
+    AppendConvexFill(batch_, CircleOutline(t.Point(c.center), t.Length(c.radius)), c.color,
                      EDGE_FEATHER);
     EndShape(first);
 }
@@ -285,27 +285,27 @@ void Painter::DrawShape(const RingCommand& c, const SpaceTransform& t) {
     float sweep = std::clamp(c.fill, 0.0f, 1.0f) * 360.0f;
     float start = c.clockwise ? c.startDegrees : c.startDegrees - sweep;
     const std::size_t first = BeginShape();
-    AppendRing(_batch, t.Point(c.center), t.Length(c.radius), t.Length(c.thickness), start, sweep,
+    AppendRing(batch_, t.Point(c.center), t.Length(c.radius), t.Length(c.thickness), start, sweep,
                c.color, EDGE_FEATHER);
     EndShape(first);
 }
 
 void Painter::DrawShape(const LineCommand& c, const SpaceTransform& t) {
     const std::size_t first = BeginShape();
-    AppendLine(_batch, t.Point(c.from), t.Point(c.to), t.Length(c.thickness), c.color,
+    AppendLine(batch_, t.Point(c.from), t.Point(c.to), t.Length(c.thickness), c.color,
                EDGE_FEATHER);
     EndShape(first);
 }
 
 void Painter::DrawShape(const TextCommand& c, const SpaceTransform& t) {
-    const float canvasScale = _device.Mapping().scale;
-    const TextLayout& layout = _text.Layout(c.markup, CanvasStyle(c.style, t));
+    const float canvasScale = device_.Mapping().scale;
+    const TextLayout& layout = text_.Layout(c.markup, CanvasStyle(c.style, t));
     if (layout.items.empty()) {
         return;
     }
     Vec2 box = Vec2{layout.alignWidth, layout.size.y} * canvasScale;
     Vec2 origin = t.Point(c.position) - Vec2{c.pivot.x * box.x, c.pivot.y * box.y};
-    _text.PlaceLayout(layout, origin, canvasScale, c.style.color, c.opacity, _imageSink);
+    text_.PlaceLayout(layout, origin, canvasScale, c.style.color, c.opacity, imageSink_);
 }
 
 }  // namespace engine

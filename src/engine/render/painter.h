@@ -32,7 +32,7 @@ class Painter {
 
     // The camera's screen is the canvas: its screen size is set to the canvas size.
     void SetCamera(const Camera2D& camera);
-    const Camera2D& Camera() const { return _camera; }
+    const Camera2D& Camera() const { return camera_; }
 
     // The size a text command would take, in the units of `space` (pieces on the play
     // field size their label in world units).
@@ -41,7 +41,7 @@ class Painter {
     // Whether flat shapes sample the atlas's white block (and batch with text) or draw
     // untextured. On by default, except on the software renderer.
     void ShareAtlasWithShapes(bool share);
-    bool SharesAtlasWithShapes() const { return _shapesFromAtlas; }
+    bool SharesAtlasWithShapes() const { return shapesFromAtlas_; }
 
     void Draw(const DrawCommand& command);
     // Sends what is still batched; call once after the last command of a frame.
@@ -85,19 +85,19 @@ class Painter {
     void DrawShape(const LineCommand& c, const SpaceTransform& t);
     void DrawShape(const TextCommand& c, const SpaceTransform& t);
 
-    RenderDevice& _device;
-    TextRenderer& _text;
-    Camera2D _camera;
-    Mesh _batch;
-    SDL_Texture* _batchTexture = nullptr;
+    RenderDevice& device_;
+    TextRenderer& text_;
+    Camera2D camera_;
+    Mesh batch_;
+    SDL_Texture* batchTexture_ = nullptr;
     // Texture coordinates of the white block when the batch draws from an atlas page.
-    std::optional<SDL_FPoint> _batchWhite;
-    std::optional<SDL_Rect> _clip;
+    std::optional<SDL_FPoint> batchWhite_;
+    std::optional<SDL_Rect> clip_;
     // The software renderer truncates triangle vertices to whole pixels; half a pixel
     // turns that into rounding, so shapes stay centred where they were asked to be.
-    float _vertexBias = 0.0f;
-    bool _shapesFromAtlas = true;
-    ImageSink _imageSink;
+    float vertexBias_ = 0.0f;
+    bool shapesFromAtlas_ = true;
+    ImageSink imageSink_;
 };
 
 }  // namespace engine

@@ -7,50 +7,50 @@
 namespace engine {
 
 ParticleBurst::ParticleBurst(ParticleBurstSettings settings, unsigned seed)
-    : _settings(std::move(settings)), _random(seed) {}
+    : settings_(std::move(settings)), random_(seed) {}
 
 float ParticleBurst::Random(float low, float high) {
     if (high <= low) {
         return low;
     }
-    return std::uniform_real_distribution<float>(low, high)(_random);
+    return std::uniform_real_distribution<float>(low, high)(random_);
 }
 
 void ParticleBurst::Play(Vec2 origin) {
-    _particles.clear();
-    const float base = std::atan2(_settings.direction.y, _settings.direction.x);
-    const float halfSpread = _settings.spreadDegrees * std::numbers::pi_v<float> / 360.0f;
-    const int count = std::max(0, _settings.count);
-    _particles.reserve(count);
+    particles_.clear();
+    const float base = std::atan2(settings_.direction.y, settings_.direction.x);
+    const float halfSpread = settings_.spreadDegrees * std::numbers::pi_v<float> / 360.0f;
+    const int count = std::max(0, settings_.count);
+    particles_.reserve(count);
     for (int i = 0; i < count; ++i) {
         float angle = base + Random(-halfSpread, halfSpread);
-        float speed = Random(_settings.minSpeed, _settings.maxSpeed);
+        float speed = Random(settings_.minSpeed, settings_.maxSpeed);
         Particle p;
         p.position = origin;
         p.velocity = Vec2{std::cos(angle), std::sin(angle)} * speed;
-        p.lifetime = std::max(1e-3f, Random(_settings.minLifetime, _settings.maxLifetime));
-        if (!_settings.colors.empty()) {
-            std::uniform_int_distribution<std::size_t> pick(0, _settings.colors.size() - 1);
-            p.color = _settings.colors[pick(_random)];
+        p.lifetime = std::max(1e-3f, Random(settings_.minLifetime, settings_.maxLifetime));
+        if (!settings_.colors.empty()) {
+            std::uniform_int_distribution<std::size_t> pick(0, settings_.colors.size() - 1);
+            p.color = settings_.colors[pick(random_)];
         }
-        _particles.push_back(p);
+        particles_.push_back(p);
     }
-    _playing = true;
+    playing_ = true;
 }
 
 void ParticleBurst::Clear() {
-    _particles.clear();
+    particles_.clear();
 }
 
 void ParticleBurst::Update(float deltaSeconds) {
-    for (Particle& p : _particles) {
+    for (Particle& p : particles_) {
         p.age += deltaSeconds;
-        p.velocity += _settings.gravity * deltaSeconds;
+        p.velocity += settings_.gravity * deltaSeconds;
         p.position += p.velocity * deltaSeconds;
     }
-    std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
-    if (_playing && _particles.empty()) {
-        _playing = false;
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (playing_ && particles_.empty()) {
+        playing_ = false;
         if (OnStopped) {
             OnStopped();
         }
@@ -58,10 +58,10 @@ void ParticleBurst::Update(float deltaSeconds) {
 }
 
 void ParticleBurst::Submit(RenderList& list, SortingLayer layer, int order, Space space) const {
-    for (const Particle& p : _particles) {
+    for (const Particle& p : particles_) {
         float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
-        float size = _settings.startSize + (_settings.endSize - _settings.startSize) * t;
-        Color color = _settings.fadeOut ? p.color.WithAlphaScaled(1.0f - t) : p.color;
+        float size = settings_.startSize + (settings_.endSize - settings_.startSize) * t;
+        Color color = settings_.fadeOut ? p.color.WithAlphaScaled(1.0f - t) : p.color;
         list.Add(
             {.layer = layer,
              .order = order,

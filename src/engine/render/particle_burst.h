@@ -41,11 +41,11 @@ class ParticleBurst {
     void Update(float deltaSeconds);
     void Submit(RenderList& list, SortingLayer layer, int order, Space space) const;
 
-    bool IsStopped() const { return !_playing; }
-    int AliveCount() const { return static_cast<int>(_particles.size()); }
+    bool IsStopped() const { return !playing_; }
+    int AliveCount() const { return static_cast<int>(particles_.size()); }
 
-    const ParticleBurstSettings& Settings() const { return _settings; }
-    void SetSettings(ParticleBurstSettings settings) { _settings = std::move(settings); }
+    const ParticleBurstSettings& Settings() const { return settings_; }
+    void SetSettings(ParticleBurstSettings settings) { settings_ = std::move(settings); }
 
     // Runs when the last particle of a burst dies. May call Play again.
     std::function<void()> OnStopped;
@@ -61,10 +61,10 @@ class ParticleBurst {
 
     float Random(float low, float high);
 
-    ParticleBurstSettings _settings;
-    std::vector<Particle> _particles;
-    std::mt19937 _random;
-    bool _playing = false;
+    ParticleBurstSettings settings_;
+    std::vector<Particle> particles_;
+    std::mt19937 random_;
+    bool playing_ = false;
 };
 
 }  // namespace engine

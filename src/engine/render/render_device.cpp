@@ -68,16 +68,16 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height
 }
 
 RenderDevice::RenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, Vec2 canvasSize)
-    : _renderer(renderer), _surface(surface) {
-    _mapping.canvasSize = canvasSize;
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    : renderer_(renderer), surface_(surface) {
+    mapping_.canvasSize = canvasSize;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     RefreshMapping();
 }
 
 RenderDevice::~RenderDevice() {
-    SDL_DestroyRenderer(_renderer);
-    if (_surface != nullptr) {
-        SDL_FreeSurface(_surface);
+    SDL_DestroyRenderer(renderer_);
+    if (surface_ != nullptr) {
+        SDL_FreeSurface(surface_);
     }
 }
 
@@ -86,24 +86,24 @@ void RenderDevice::SetCanvasSize(Vec2 canvasSize) {
         Log::Warning("RenderDevice: ignoring canvas size ", canvasSize.x, "x", canvasSize.y);
         return;
     }
-    _mapping.canvasSize = canvasSize;
+    mapping_.canvasSize = canvasSize;
     RefreshMapping();
 }
 
 void RenderDevice::RefreshMapping() {
     int w = 0;
     int h = 0;
-    SDL_GetRendererOutputSize(_renderer, &w, &h);
-    _mapping =
-        CanvasMapping::Fit(_mapping.canvasSize, {static_cast<float>(w), static_cast<float>(h)});
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    mapping_ =
+        CanvasMapping::Fit(mapping_.canvasSize, {static_cast<float>(w), static_cast<float>(h)});
 }
 
 void RenderDevice::BeginFrame(Color background) {
     RefreshMapping();
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, background.a);
-    SDL_RenderClear(_renderer);
-    _drawCalls = 0;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    SDL_RenderClear(renderer_);
+    drawCalls_ = 0;
 }
 
 void RenderDevice::DrawGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
@@ -111,28 +111,28 @@ void RenderDevice::DrawGeometry(SDL_Texture* texture, std::span<const SDL_Vertex
     if (indices.empty()) {
         return;
     }
-    ++_drawCalls;
-    SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+    ++drawCalls_;
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.data(), static_cast<int>(indices.size()));
 }
 
 void RenderDevice::Present() {
-    _lastFrameDrawCalls = _drawCalls;
-    if (_surface == nullptr) {
-        SDL_RenderPresent(_renderer);
+    lastFrameDrawCalls_ = drawCalls_;
+    if (surface_ == nullptr) {
+        SDL_RenderPresent(renderer_);
     } else {
-        SDL_RenderFlush(_renderer);
+        SDL_RenderFlush(renderer_);
     }
 }
 
 SDL_Surface* RenderDevice::ReadFrame() const {
-    int w = static_cast<int>(_mapping.outputSize.x);
-    int h = static_cast<int>(_mapping.outputSize.y);
+    int w = static_cast<int>(mapping_.outputSize.x);
+    int h = static_cast<int>(mapping_.outputSize.y);
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (frame == nullptr) {
         return nullptr;
     }
-    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels,
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels,
                              frame->pitch) != 0) {
         SDL_FreeSurface(frame);
         return nullptr;
@@ -155,13 +155,13 @@ bool RenderDevice::SavePng(const std::filesystem::path& path) const {
 }
 
 std::optional<Color> RenderDevice::ReadPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= static_cast<int>(_mapping.outputSize.x) ||
-        y >= static_cast<int>(_mapping.outputSize.y)) {
+    if (x < 0 || y < 0 || x >= static_cast<int>(mapping_.outputSize.x) ||
+        y >= static_cast<int>(mapping_.outputSize.y)) {
         return std::nullopt;
     }
     Uint32 pixel = 0;
     SDL_Rect one{x, y, 1, 1};
-    if (SDL_RenderReadPixels(_renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) {
+    if (SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) {
         return std::nullopt;
     }
     return Color{static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),

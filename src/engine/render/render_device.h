@@ -50,10 +50,10 @@ class RenderDevice {
     RenderDevice(const RenderDevice&) = delete;
     RenderDevice& operator=(const RenderDevice&) = delete;
 
-    SDL_Renderer* Renderer() const { return _renderer; }
-    bool IsHeadless() const { return _surface != nullptr; }
+    SDL_Renderer* Renderer() const { return renderer_; }
+    bool IsHeadless() const { return surface_ != nullptr; }
 
-    const CanvasMapping& Mapping() const { return _mapping; }
+    const CanvasMapping& Mapping() const { return mapping_; }
     void SetCanvasSize(Vec2 canvasSize);
 
     // Re-reads the output size (the window may have been resized) and clears the whole
@@ -65,8 +65,8 @@ class RenderDevice {
     void DrawGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
                       std::span<const int> indices);
     // Draw calls since BeginFrame, and in the last presented frame.
-    int DrawCalls() const { return _drawCalls; }
-    int LastFrameDrawCalls() const { return _lastFrameDrawCalls; }
+    int DrawCalls() const { return drawCalls_; }
+    int LastFrameDrawCalls() const { return lastFrameDrawCalls_; }
 
     // The current frame as a PNG; false with a log line on failure.
     bool SavePng(const std::filesystem::path& path) const;
@@ -78,11 +78,11 @@ class RenderDevice {
     void RefreshMapping();
     SDL_Surface* ReadFrame() const;
 
-    SDL_Renderer* _renderer = nullptr;
-    SDL_Surface* _surface = nullptr;  // the headless target, owned
-    CanvasMapping _mapping;
-    int _drawCalls = 0;
-    int _lastFrameDrawCalls = 0;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // the headless target, owned
+    CanvasMapping mapping_;
+    int drawCalls_ = 0;
+    int lastFrameDrawCalls_ = 0;
 };
 
 }  // namespace engine

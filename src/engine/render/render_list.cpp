@@ -7,7 +7,7 @@
 namespace engine {
 
 void RenderList::Sort() {
-    std::stable_sort(_commands.begin(), _commands.end(),
+    std::stable_sort(commands_.begin(), commands_.end(),
                      [](const DrawCommand& a, const DrawCommand& b) {
                          if (a.layer != b.layer) {
                              return a.layer < b.layer;
@@ -18,7 +18,7 @@ void RenderList::Sort() {
 
 void RenderList::Draw(Painter& painter) {
     Sort();
-    for (const DrawCommand& command : _commands) {
+    for (const DrawCommand& command : commands_) {
         painter.Draw(command);
     }
     painter.Finish();

@@ -12,18 +12,18 @@ class Painter;
 // layer, then order, keeping submission order between equal keys.
 class RenderList {
   public:
-    void Clear() { _commands.clear(); }
-    void Add(DrawCommand command) { _commands.push_back(std::move(command)); }
+    void Clear() { commands_.clear(); }
+    void Add(DrawCommand command) { commands_.push_back(std::move(command)); }
 
     void Sort();
     // Sorts, then draws every command.
     void Draw(Painter& painter);
 
-    const std::vector<DrawCommand>& Commands() const { return _commands; }
-    bool Empty() const { return _commands.empty(); }
+    const std::vector<DrawCommand>& Commands() const { return commands_; }
+    bool Empty() const { return commands_.empty(); }
 
   private:
-    std::vector<DrawCommand> _commands;
+    std::vector<DrawCommand> commands_;
 };
 
 }  // namespace engine

@@ -78,7 +78,7 @@ class Parser {
         while (pos < markup.size()) {
             char c = markup[pos];
             if (std::size_t length = LineBreakLength(markup, pos); length > 0) {
-                _runs.push_back({.kind = RichRun::Kind::LineBreak});
+                runs_.push_back({.kind = RichRun::Kind::LineBreak});
                 pos += length;
                 continue;
             }
@@ -93,7 +93,7 @@ class Parser {
             AppendChar(c);
             ++pos;
         }
-        return std::move(_runs);
+        return std::move(runs_);
     }
 
   private:
@@ -103,21 +103,21 @@ class Parser {
         }
         std::string_view name = Trim(tag);
         if (name == "b") {
-            ++_boldDepth;
+            ++boldDepth_;
             return true;
         }
         if (name == "/b") {
-            if (_boldDepth == 0) {
+            if (boldDepth_ == 0) {
                 return false;
             }
-            --_boldDepth;
+            --boldDepth_;
             return true;
         }
         if (name == "/color") {
-            if (_colors.empty()) {
+            if (colors_.empty()) {
                 return false;
             }
-            _colors.pop_back();
+            colors_.pop_back();
             return true;
         }
         if (auto value = AttributeValue(tag, "color")) {
@@ -125,11 +125,11 @@ class Parser {
             if (!color) {
                 return false;
             }
-            _colors.push_back(*color);
+            colors_.push_back(*color);
             return true;
         }
         if (auto index = SpriteIndex(tag)) {
-            _runs.push_back({.kind = RichRun::Kind::Sprite, .spriteIndex = *index});
+            runs_.push_back({.kind = RichRun::Kind::Sprite, .spriteIndex = *index});
             return true;
         }
         return false;
@@ -137,20 +137,20 @@ class Parser {
 
     void AppendChar(char c) {
         std::optional<Color> color;
-        if (!_colors.empty()) {
-            color = _colors.back();
+        if (!colors_.empty()) {
+            color = colors_.back();
         }
-        bool bold = _boldDepth > 0;
-        if (_runs.empty() || _runs.back().kind != RichRun::Kind::Text ||
-            _runs.back().color != color || _runs.back().bold != bold) {
-            _runs.push_back({.kind = RichRun::Kind::Text, .color = color, .bold = bold});
+        bool bold = boldDepth_ > 0;
+        if (runs_.empty() || runs_.back().kind != RichRun::Kind::Text ||
+            runs_.back().color != color || runs_.back().bold != bold) {
+            runs_.push_back({.kind = RichRun::Kind::Text, .color = color, .bold = bold});
         }
-        _runs.back().text += c;
+        runs_.back().text += c;
     }
 
-    std::vector<RichRun> _runs;
-    std::vector<Color> _colors;
-    int _boldDepth = 0;
+    std::vector<RichRun> runs_;
+    std::vector<Color> colors_;
+    int boldDepth_ = 0;
 };
 
 }  // namespace

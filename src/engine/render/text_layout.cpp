@@ -43,20 +43,20 @@ bool SameStyle(const Token& a, const Token& b) {
 
 class Layouter {
   public:
-    Layouter(FontLibrary& fonts, const TextStyle& style) : _style(style) {
-        _fontSize = std::max(1, static_cast<int>(std::lround(style.size)));
-        _metrics.regular = fonts.Get(FontFace::Regular, _fontSize);
-        _metrics.bold = fonts.Get(FontFace::Bold, _fontSize);
-        TTF_Font* main = style.bold ? _metrics.bold : _metrics.regular;
-        _metrics.height = main != nullptr ? static_cast<float>(TTF_FontHeight(main))
-                                          : std::round(_fontSize * FALLBACK_HEIGHT_RATIO);
-        float skip = main != nullptr ? static_cast<float>(TTF_FontLineSkip(main)) : _metrics.height;
-        _metrics.advance = std::round(skip * style.lineSpacing);
+    Layouter(FontLibrary& fonts, const TextStyle& style) : style_(style) {
+        fontSize_ = std::max(1, static_cast<int>(std::lround(style.size)));
+        metrics_.regular = fonts.Get(FontFace::Regular, fontSize_);
+        metrics_.bold = fonts.Get(FontFace::Bold, fontSize_);
+        TTF_Font* main = style.bold ? metrics_.bold : metrics_.regular;
+        metrics_.height = main != nullptr ? static_cast<float>(TTF_FontHeight(main))
+                                          : std::round(fontSize_ * FALLBACK_HEIGHT_RATIO);
+        float skip = main != nullptr ? static_cast<float>(TTF_FontLineSkip(main)) : metrics_.height;
+        metrics_.advance = std::round(skip * style.lineSpacing);
     }
 
     TextLayout Run(const std::vector<RichRun>& runs) {
         TextLayout layout;
-        layout.fontSize = _fontSize;
+        layout.fontSize = fontSize_;
         if (runs.empty()) {
             return layout;
         }
@@ -64,7 +64,7 @@ class Layouter {
         float widest = 0.0f;
         std::vector<float> lineWidths;
         std::vector<std::vector<Token>> merged;
-        for (auto& line : _lines) {
+        for (auto& line : lines_) {
             merged.push_back(MergeLine(line));
             float width = 0.0f;
             for (const Token& t : merged.back()) {
@@ -73,14 +73,14 @@ class Layouter {
             lineWidths.push_back(width);
             widest = std::max(widest, width);
         }
-        layout.alignWidth = std::max(_style.wrapWidth, widest);
-        layout.size = {widest, (merged.size() - 1) * _metrics.advance + _metrics.height};
+        layout.alignWidth = std::max(style_.wrapWidth, widest);
+        layout.size = {widest, (merged.size() - 1) * metrics_.advance + metrics_.height};
         for (std::size_t i = 0; i < merged.size(); ++i) {
             float x = AlignOffset(layout.alignWidth - lineWidths[i]);
-            float top = i * _metrics.advance;
+            float top = i * metrics_.advance;
             for (Token& t : merged[i]) {
                 layout.items.push_back({t.kind, std::move(t.text), t.spriteIndex, t.color, t.bold,
-                                        Rect{x, top, t.width, _metrics.height}});
+                                        Rect{x, top, t.width, metrics_.height}});
                 x += t.width;
             }
         }
@@ -88,10 +88,10 @@ class Layouter {
     }
 
   private:
-    TTF_Font* FontFor(bool bold) const { return bold ? _metrics.bold : _metrics.regular; }
+    TTF_Font* FontFor(bool bold) const { return bold ? metrics_.bold : metrics_.regular; }
 
     float AlignOffset(float room) const {
-        switch (_style.align) {
+        switch (style_.align) {
             case TextAlign::Left:
                 return 0.0f;
             case TextAlign::Center:
@@ -104,27 +104,27 @@ class Layouter {
 
     void Place(Token token) {
         float visible = token.width - token.trailingSpace;
-        if (_style.wrapWidth > 0.0f && !_lines.back().empty() &&
-            _lineWidth + visible > _style.wrapWidth) {
-            _lines.emplace_back();
-            _lineWidth = 0.0f;
+        if (style_.wrapWidth > 0.0f && !lines_.back().empty() &&
+            lineWidth_ + visible > style_.wrapWidth) {
+            lines_.emplace_back();
+            lineWidth_ = 0.0f;
         }
-        _lineWidth += token.width;
-        _lines.back().push_back(std::move(token));
+        lineWidth_ += token.width;
+        lines_.back().push_back(std::move(token));
     }
 
     void BreakIntoLines(const std::vector<RichRun>& runs) {
-        _lines.emplace_back();
+        lines_.emplace_back();
         for (const RichRun& run : runs) {
             switch (run.kind) {
                 case RichRun::Kind::LineBreak:
-                    _lines.emplace_back();
-                    _lineWidth = 0.0f;
+                    lines_.emplace_back();
+                    lineWidth_ = 0.0f;
                     break;
                 case RichRun::Kind::Sprite:
                     Place({.kind = RichRun::Kind::Sprite,
                            .spriteIndex = run.spriteIndex,
-                           .width = _metrics.height});
+                           .width = metrics_.height});
                     break;
                 case RichRun::Kind::Text:
                     PlaceWords(run);
@@ -135,7 +135,7 @@ class Layouter {
 
     // Each word keeps the spaces after it, so lines break after spaces.
     void PlaceWords(const RichRun& run) {
-        const bool bold = run.bold || _style.bold;
+        const bool bold = run.bold || style_.bold;
         TTF_Font* font = FontFor(bold);
         if (font == nullptr) {
             return;
@@ -187,11 +187,11 @@ class Layouter {
         return merged;
     }
 
-    const TextStyle& _style;
-    int _fontSize = 0;
-    Metrics _metrics;
-    std::vector<std::vector<Token>> _lines;
-    float _lineWidth = 0.0f;
+    const TextStyle& style_;
+    int fontSize_ = 0;
+    Metrics metrics_;
+    std::vector<std::vector<Token>> lines_;
+    float lineWidth_ = 0.0f;
 };
 
 }  // namespace

@@ -53,28 +53,28 @@ SDL_FRect Fitted(Rect box, const AtlasImage& image) {
 }  // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, std::size_t textureBytes)
-    : _renderer(renderer),
-      _atlas(renderer, textureBytes - textureBytes / OWN_TEXTURE_SHARE_DIVISOR),
-      _ownTextures(textureBytes / OWN_TEXTURE_SHARE_DIVISOR),
-      _layouts(MAX_CACHED_LAYOUTS) {
-    _atlas.SetBeforePageReuse([this](int page) {
-        if (_beforePageReuse) {
-            _beforePageReuse();
+    : renderer_(renderer),
+      atlas_(renderer, textureBytes - textureBytes / OWN_TEXTURE_SHARE_DIVISOR),
+      ownTextures_(textureBytes / OWN_TEXTURE_SHARE_DIVISOR),
+      layouts_(MAX_CACHED_LAYOUTS) {
+    atlas_.SetBeforePageReuse([this](int page) {
+        if (beforePageReuse_) {
+            beforePageReuse_();
         }
         DropPage(page);
     });
 }
 
 void TextRenderer::DropPage(int page) {
-    std::erase_if(_images, [page](const auto& entry) { return entry.second.page == page; });
+    std::erase_if(images_, [page](const auto& entry) { return entry.second.page == page; });
 }
 
 const TextLayout& TextRenderer::Layout(std::string_view markup, const TextStyle& style) {
     std::string key = LayoutKey(markup, style);
-    if (const TextLayout* cached = _layouts.Find(key)) {
+    if (const TextLayout* cached = layouts_.Find(key)) {
         return *cached;
     }
-    return *_layouts.Put(key, LayoutRichText(_fonts, ParseRichText(markup), style), 1);
+    return *layouts_.Put(key, LayoutRichText(fonts_, ParseRichText(markup), style), 1);
 }
 
 Vec2 TextRenderer::MeasureRichText(std::string_view markup, const TextStyle& style) {
@@ -106,41 +106,41 @@ float TextRenderer::FitFontSize(std::string_view markup, const TextStyle& style,
 }
 
 const AtlasImage* TextRenderer::Cached(const std::string& key) {
-    if (auto it = _images.find(key); it != _images.end()) {
+    if (auto it = images_.find(key); it != images_.end()) {
         AtlasImage& image = it->second;
         if (image.page >= 0) {
-            _atlas.Touch(image.page);
+            atlas_.Touch(image.page);
         }
         return &image;
     }
-    if (const Texture* own = _ownTextures.Find(key)) {
-        _ownImage = {
+    if (const Texture* own = ownTextures_.Find(key)) {
+        ownImage_ = {
             own->Get(), {0, 0, own->Width(), own->Height()}, own->Width(), own->Height(), -1};
-        return &_ownImage;
+        return &ownImage_;
     }
     return nullptr;
 }
 
 const AtlasImage* TextRenderer::Store(const std::string& key, SDL_Surface* surface) {
     if (surface != nullptr) {
-        if (std::optional<AtlasImage> placed = _atlas.Add(surface)) {
-            return &(_images[key] = *placed);
+        if (std::optional<AtlasImage> placed = atlas_.Add(surface)) {
+            return &(images_[key] = *placed);
         }
-        Texture own = Texture::FromSurface(_renderer, surface);
+        Texture own = Texture::FromSurface(renderer_, surface);
         if (own.IsValid()) {
             const std::size_t cost = own.Bytes();
-            _ownTextures.Put(key, std::move(own), cost);
+            ownTextures_.Put(key, std::move(own), cost);
             return Cached(key);
         }
     }
     // A failure is remembered too, so a bad string is not retried every frame.
-    _images[key] = AtlasImage{};
+    images_[key] = AtlasImage{};
     return nullptr;
 }
 
 const AtlasImage* TextRenderer::Rasterise(const std::string& key, TTF_Font* font,
                                           const std::string& text) {
-    ++_rasterisations;
+    ++rasterisations_;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255});
     if (surface == nullptr) {
         Log::Warning("TextRenderer: cannot rasterise \"", text, "\": ", TTF_GetError());
@@ -155,16 +155,16 @@ const AtlasImage* TextRenderer::TextImage(const std::string& text, bool bold, in
     if (const AtlasImage* cached = Cached(key)) {
         return cached->texture != nullptr ? cached : nullptr;
     }
-    TTF_Font* font = _fonts.Get(bold ? FontFace::Bold : FontFace::Regular, pixelSize);
+    TTF_Font* font = fonts_.Get(bold ? FontFace::Bold : FontFace::Regular, pixelSize);
     return font != nullptr ? Rasterise(key, font, text) : nullptr;
 }
 
 const AtlasImage* TextRenderer::EmojiImage(int index) {
-    _sheet.EnsureLoaded();
-    std::string_view sequence = _sheet.Sequence(index);
+    sheet_.EnsureLoaded();
+    std::string_view sequence = sheet_.Sequence(index);
     if (sequence.empty()) {
-        if (_reportedIndices.insert(index).second) {
-            Log::Error("TextRenderer: no emoji picture ", index, " (the sheet has ", _sheet.Count(),
+        if (reportedIndices_.insert(index).second) {
+            Log::Error("TextRenderer: no emoji picture ", index, " (the sheet has ", sheet_.Count(),
                        ")");
         }
         return nullptr;
@@ -173,11 +173,11 @@ const AtlasImage* TextRenderer::EmojiImage(int index) {
     if (const AtlasImage* cached = Cached(key)) {
         return cached->texture != nullptr ? cached : nullptr;
     }
-    TTF_Font* font = _fonts.Get(FontFace::Emoji, FontLibrary::EMOJI_STRIKE_SIZE);
+    TTF_Font* font = fonts_.Get(FontFace::Emoji, FontLibrary::EMOJI_STRIKE_SIZE);
     if (font == nullptr) {
         return nullptr;
     }
-    if (_sheet.IsComposed(index)) {
+    if (sheet_.IsComposed(index)) {
         return RasteriseComposed(key, font, index);
     }
     return Rasterise(key, font, std::string(sequence));
@@ -185,14 +185,14 @@ const AtlasImage* TextRenderer::EmojiImage(int index) {
 
 const AtlasImage* TextRenderer::RasteriseComposed(const std::string& key, TTF_Font* font,
                                                   int index) {
-    ++_rasterisations;
+    ++rasterisations_;
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* base =
-        TTF_RenderUTF8_Blended(font, std::string(_sheet.Sequence(index)).c_str(), white);
-    const std::string badgeText(_sheet.Badge(index));
+        TTF_RenderUTF8_Blended(font, std::string(sheet_.Sequence(index)).c_str(), white);
+    const std::string badgeText(sheet_.Badge(index));
     SDL_Surface* badge =
         badgeText.empty() ? nullptr : TTF_RenderUTF8_Blended(font, badgeText.c_str(), white);
-    SDL_Surface* composed = ComposeEmojiSurface(base, badge, _sheet.Tint(index));
+    SDL_Surface* composed = ComposeEmojiSurface(base, badge, sheet_.Tint(index));
     if (composed == nullptr) {
         Log::Warning("TextRenderer: cannot compose emoji picture ", index, ": ", TTF_GetError());
     }

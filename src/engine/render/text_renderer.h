@@ -33,13 +33,13 @@ class TextRenderer {
 
     explicit TextRenderer(SDL_Renderer* renderer, std::size_t textureBytes = DEFAULT_TEXTURE_BYTES);
 
-    FontLibrary& Fonts() { return _fonts; }
-    EmojiSheet& Sheet() { return _sheet; }
-    TextureAtlas& Atlas() { return _atlas; }
+    FontLibrary& Fonts() { return fonts_; }
+    EmojiSheet& Sheet() { return sheet_; }
+    TextureAtlas& Atlas() { return atlas_; }
 
     // Runs before an atlas page is emptied for reuse: a painter sends what it batched.
     void SetBeforePageReuse(std::function<void()> callback) {
-        _beforePageReuse = std::move(callback);
+        beforePageReuse_ = std::move(callback);
     }
 
     // The laid-out markup, cached by markup and style; valid until the next call.
@@ -63,8 +63,8 @@ class TextRenderer {
     const AtlasImage* EmojiImage(int index);
 
     // How many pictures have been rasterised so far (text runs and emoji).
-    std::size_t Rasterisations() const { return _rasterisations; }
-    std::size_t CachedTextureBytes() const { return _atlas.Bytes() + _ownTextures.TotalCost(); }
+    std::size_t Rasterisations() const { return rasterisations_; }
+    std::size_t CachedTextureBytes() const { return atlas_.Bytes() + ownTextures_.TotalCost(); }
 
   private:
     const AtlasImage* TextImage(const std::string& text, bool bold, int pixelSize);
@@ -76,19 +76,19 @@ class TextRenderer {
     const AtlasImage* RasteriseComposed(const std::string& key, TTF_Font* font, int index);
     void DropPage(int page);
 
-    SDL_Renderer* _renderer;
-    FontLibrary _fonts;
-    EmojiSheet _sheet;
-    TextureAtlas _atlas;
+    SDL_Renderer* renderer_;
+    FontLibrary fonts_;
+    EmojiSheet sheet_;
+    TextureAtlas atlas_;
     // Pictures in the atlas by key; an invalid image marks a picture that failed.
-    std::unordered_map<std::string, AtlasImage> _images;
+    std::unordered_map<std::string, AtlasImage> images_;
     // Pictures too big for an atlas page keep a texture of their own.
-    LruCache<Texture> _ownTextures;
-    AtlasImage _ownImage;  // the last own texture looked up, as an image
-    LruCache<TextLayout> _layouts;
-    std::set<int> _reportedIndices;
-    std::function<void()> _beforePageReuse;
-    std::size_t _rasterisations = 0;
+    LruCache<Texture> ownTextures_;
+    AtlasImage ownImage_;  // the last own texture looked up, as an image
+    LruCache<TextLayout> layouts_;
+    std::set<int> reportedIndices_;
+    std::function<void()> beforePageReuse_;
+    std::size_t rasterisations_ = 0;
 };
 
 }  // namespace engine

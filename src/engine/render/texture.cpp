@@ -7,7 +7,7 @@
 namespace engine {
 
 Texture::Texture(SDL_Texture* texture, int width, int height)
-    : _texture(texture), _width(width), _height(height) {}
+    : texture_(texture), width_(width), height_(height) {}
 
 Texture Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (renderer == nullptr || surface == nullptr) {

@@ -20,19 +20,19 @@ class Texture {
     // A single opaque white pixel, blended: tinted by vertex colours it draws flat shapes.
     static Texture WhitePixel(SDL_Renderer* renderer);
 
-    bool IsValid() const { return _texture != nullptr; }
-    SDL_Texture* Get() const { return _texture.get(); }
-    int Width() const { return _width; }
-    int Height() const { return _height; }
-    std::size_t Bytes() const { return static_cast<std::size_t>(_width) * _height * 4; }
+    bool IsValid() const { return texture_ != nullptr; }
+    SDL_Texture* Get() const { return texture_.get(); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    std::size_t Bytes() const { return static_cast<std::size_t>(width_) * height_ * 4; }
 
   private:
     struct Deleter {
         void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     };
-    std::unique_ptr<SDL_Texture, Deleter> _texture;
-    int _width = 0;
-    int _height = 0;
+    std::unique_ptr<SDL_Texture, Deleter> texture_;
+    int width_ = 0;
+    int height_ = 0;
 };
 
 }  // namespace engine

@@ -20,22 +20,22 @@ std::size_t PageBytes(int pageSize) {
 }  // namespace
 
 TextureAtlas::TextureAtlas(SDL_Renderer* renderer, std::size_t byteBudget, int pageSize)
-    : _renderer(renderer), _pageSize(pageSize) {
+    : renderer_(renderer), pageSize_(pageSize) {
     SDL_RendererInfo info{};
     if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0) {
         if (info.max_texture_width > 0) {
-            _pageSize = std::min(_pageSize, info.max_texture_width);
+            pageSize_ = std::min(pageSize_, info.max_texture_width);
         }
         if (info.max_texture_height > 0) {
-            _pageSize = std::min(_pageSize, info.max_texture_height);
+            pageSize_ = std::min(pageSize_, info.max_texture_height);
         }
     }
-    _pageSize = std::max(_pageSize, WHITE_BLOCK + GAP);
-    _maxPages = std::max<std::size_t>(1, byteBudget / PageBytes(_pageSize));
+    pageSize_ = std::max(pageSize_, WHITE_BLOCK + GAP);
+    maxPages_ = std::max<std::size_t>(1, byteBudget / PageBytes(pageSize_));
 }
 
 std::size_t TextureAtlas::Bytes() const {
-    return _pages.size() * PageBytes(_pageSize);
+    return pages_.size() * PageBytes(pageSize_);
 }
 
 std::optional<SDL_Point> TextureAtlas::Reserve(Page& page, int w, int h, int pageSize) {
@@ -77,47 +77,47 @@ void TextureAtlas::Reset(Page& page) {
     page.shelves.clear();
     page.nextShelfY = 0;
     // Cleared to transparent, so the gaps around new pictures hold nothing of old ones.
-    const int rows = std::min(_pageSize, 64);
-    const std::vector<std::uint32_t> clear(static_cast<std::size_t>(_pageSize) * rows, 0u);
-    for (int y = 0; y < _pageSize; y += rows) {
-        SDL_Rect strip{0, y, _pageSize, std::min(rows, _pageSize - y)};
+    const int rows = std::min(pageSize_, 64);
+    const std::vector<std::uint32_t> clear(static_cast<std::size_t>(pageSize_) * rows, 0u);
+    for (int y = 0; y < pageSize_; y += rows) {
+        SDL_Rect strip{0, y, pageSize_, std::min(rows, pageSize_ - y)};
         SDL_UpdateTexture(page.texture.Get(), &strip, clear.data(),
-                          _pageSize * static_cast<int>(BYTES_PER_PIXEL));
+                          pageSize_ * static_cast<int>(BYTES_PER_PIXEL));
     }
     const std::vector<std::uint32_t> white(WHITE_BLOCK * WHITE_BLOCK, 0xFFFFFFFFu);
-    std::optional<SDL_Point> at = Reserve(page, WHITE_BLOCK, WHITE_BLOCK, _pageSize);
+    std::optional<SDL_Point> at = Reserve(page, WHITE_BLOCK, WHITE_BLOCK, pageSize_);
     page.white.rect = {at->x, at->y, WHITE_BLOCK, WHITE_BLOCK};
     SDL_UpdateTexture(page.texture.Get(), &page.white.rect, white.data(),
                       WHITE_BLOCK * static_cast<int>(BYTES_PER_PIXEL));
 }
 
 bool TextureAtlas::MakePage() {
-    if (_renderer == nullptr) {
+    if (renderer_ == nullptr) {
         return false;
     }
-    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, _pageSize, _pageSize);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, pageSize_, pageSize_);
     if (texture == nullptr) {
-        Log::Error("TextureAtlas: cannot make a ", _pageSize, "x", _pageSize,
+        Log::Error("TextureAtlas: cannot make a ", pageSize_, "x", pageSize_,
                    " page: ", SDL_GetError());
         return false;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     // Pictures are drawn scaled (emoji from their native strike, text on scaled windows).
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    Page& page = _pages.emplace_back();
-    page.texture = Texture(texture, _pageSize, _pageSize);
-    page.white = {texture, {}, _pageSize, _pageSize, static_cast<int>(_pages.size()) - 1};
+    Page& page = pages_.emplace_back();
+    page.texture = Texture(texture, pageSize_, pageSize_);
+    page.white = {texture, {}, pageSize_, pageSize_, static_cast<int>(pages_.size()) - 1};
     Reset(page);
-    page.lastUse = ++_clock;
+    page.lastUse = ++clock_;
     return true;
 }
 
 int TextureAtlas::PageToReuse() const {
     int oldest = 0;
     for (int i = 1; i < PageCount(); ++i) {
-        if (_pages[static_cast<std::size_t>(i)].lastUse <
-            _pages[static_cast<std::size_t>(oldest)].lastUse) {
+        if (pages_[static_cast<std::size_t>(i)].lastUse <
+            pages_[static_cast<std::size_t>(oldest)].lastUse) {
             oldest = i;
         }
     }
@@ -126,7 +126,7 @@ int TextureAtlas::PageToReuse() const {
 
 std::optional<AtlasImage> TextureAtlas::Add(SDL_Surface* surface) {
     if (surface == nullptr || surface->w <= 0 || surface->h <= 0 ||
-        surface->w + WHITE_BLOCK + GAP > _pageSize || surface->h + WHITE_BLOCK + GAP > _pageSize) {
+        surface->w + WHITE_BLOCK + GAP > pageSize_ || surface->h + WHITE_BLOCK + GAP > pageSize_) {
         return std::nullopt;
     }
     // The newest pages are tried first: older ones are usually full.
@@ -134,24 +134,24 @@ std::optional<AtlasImage> TextureAtlas::Add(SDL_Surface* surface) {
     int pageIndex = PageCount() - 1;
     for (; pageIndex >= 0 && !at; --pageIndex) {
         at =
-            Reserve(_pages[static_cast<std::size_t>(pageIndex)], surface->w, surface->h, _pageSize);
+            Reserve(pages_[static_cast<std::size_t>(pageIndex)], surface->w, surface->h, pageSize_);
     }
     ++pageIndex;
     if (!at) {
-        if (_pages.size() < _maxPages) {
+        if (pages_.size() < maxPages_) {
             if (!MakePage()) {
                 return std::nullopt;
             }
             pageIndex = PageCount() - 1;
         } else {
             pageIndex = PageToReuse();
-            if (_beforePageReuse) {
-                _beforePageReuse(pageIndex);
+            if (beforePageReuse_) {
+                beforePageReuse_(pageIndex);
             }
-            Reset(_pages[static_cast<std::size_t>(pageIndex)]);
+            Reset(pages_[static_cast<std::size_t>(pageIndex)]);
         }
         at =
-            Reserve(_pages[static_cast<std::size_t>(pageIndex)], surface->w, surface->h, _pageSize);
+            Reserve(pages_[static_cast<std::size_t>(pageIndex)], surface->w, surface->h, pageSize_);
         if (!at) {
             return std::nullopt;
         }
@@ -165,11 +165,11 @@ std::optional<AtlasImage> TextureAtlas::Add(SDL_Surface* surface) {
             return std::nullopt;
         }
     }
-    Page& page = _pages[static_cast<std::size_t>(pageIndex)];
+    Page& page = pages_[static_cast<std::size_t>(pageIndex)];
     AtlasImage image{page.texture.Get(),
                      {at->x, at->y, surface->w, surface->h},
-                     _pageSize,
-                     _pageSize,
+                     pageSize_,
+                     pageSize_,
                      pageIndex};
     if (SDL_MUSTLOCK(pixels)) {
         SDL_LockSurface(pixels);
@@ -181,19 +181,19 @@ std::optional<AtlasImage> TextureAtlas::Add(SDL_Surface* surface) {
     if (pixels != surface) {
         SDL_FreeSurface(pixels);
     }
-    page.lastUse = ++_clock;
+    page.lastUse = ++clock_;
     return image;
 }
 
 const AtlasImage* TextureAtlas::WhiteBlock() {
-    if (_pages.empty() && !MakePage()) {
+    if (pages_.empty() && !MakePage()) {
         return nullptr;
     }
-    return &_pages.front().white;
+    return &pages_.front().white;
 }
 
 std::optional<AtlasImage> TextureAtlas::WhiteBlockOf(SDL_Texture* pageTexture) const {
-    for (const Page& page : _pages) {
+    for (const Page& page : pages_) {
         if (page.texture.Get() == pageTexture) {
             return page.white;
         }

@@ -49,14 +49,14 @@ class TextureAtlas {
     // Runs before a page is emptied for reuse, with its index: whatever still points
     // into that page (cached entries, batched vertices) must go.
     void SetBeforePageReuse(std::function<void(int page)> callback) {
-        _beforePageReuse = std::move(callback);
+        beforePageReuse_ = std::move(callback);
     }
 
     // Copies a picture into a page. Nothing when it does not fit a page (or the page
     // cannot be made); the caller then gives it a texture of its own.
     std::optional<AtlasImage> Add(SDL_Surface* surface);
     // Marks a page as used now (pages used longest ago are reused first).
-    void Touch(int page) { _pages[static_cast<std::size_t>(page)].lastUse = ++_clock; }
+    void Touch(int page) { pages_[static_cast<std::size_t>(page)].lastUse = ++clock_; }
 
     // A page to draw flat shapes from (made if there is none yet); null when no texture
     // can be made.
@@ -64,8 +64,8 @@ class TextureAtlas {
     // The white block of a given page, for shapes batched with that page.
     std::optional<AtlasImage> WhiteBlockOf(SDL_Texture* pageTexture) const;
 
-    int PageSize() const { return _pageSize; }
-    int PageCount() const { return static_cast<int>(_pages.size()); }
+    int PageSize() const { return pageSize_; }
+    int PageCount() const { return static_cast<int>(pages_.size()); }
     std::size_t Bytes() const;
 
   private:
@@ -88,12 +88,12 @@ class TextureAtlas {
     void Reset(Page& page);
     int PageToReuse() const;
 
-    SDL_Renderer* _renderer;
-    int _pageSize;
-    std::size_t _maxPages;
-    std::vector<Page> _pages;
-    std::uint64_t _clock = 0;
-    std::function<void(int)> _beforePageReuse;
+    SDL_Renderer* renderer_;
+    int pageSize_;
+    std::size_t maxPages_;
+    std::vector<Page> pages_;
+    std::uint64_t clock_ = 0;
+    std::function<void(int)> beforePageReuse_;
 };
 
 }  // namespace engine

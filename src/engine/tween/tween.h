@@ -32,9 +32,9 @@ using TweenPtr = std::shared_ptr<Tween>;
 // OnUpdate one last time, then OnComplete, and leaves the manager.
 //
 // The manager owns its tweens: keep the TweenHandle of Handle() across frames,
-//   _move = DOMove(go(), end, 0.2)->SetEase(Ease::OutQuad).Handle();
+//   move_ = DOMove(go(), end, 0.2)->SetEase(Ease::OutQuad).Handle();
 //   ...
-//   _move.Kill();  // harmless once the tween has ended
+//   move_.Kill();  // harmless once the tween has ended
 // Callbacks may kill or complete their own tween or any other, and add tweens.
 class Tween : public std::enable_shared_from_this<Tween> {
   public:
