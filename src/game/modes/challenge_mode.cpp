@@ -8,7 +8,6 @@
 #include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "game/content/all_config.h"
-#include "game/modes/mode_views.h"
 #include "game/playfield/dot_animation_controller.h"
 #include "game/playfield/element_object.h"
 #include "game/playfield/game_manager.h"
@@ -17,6 +16,7 @@
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/user_data.h"
 #include "game/ui/element/view_calls.h"
+#include "game/ui/view_ids.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace Varnel {
@@ -67,7 +67,7 @@ void ChallengeMode::OnEnter() {
     if (GameModeController* controller = Controller()) {
         controller->ClearAll();
     }
-    OptionalViews::Open(ModeViews::CHALLENGE_MODE_MENU);
+    OptionalViews::Open(ViewIds::CHALLENGE_MODE_MENU_UI);
     if (DotAnimationController* dots = DotAnimationController::I()) {
         dots->CalcExcludePos();
         // Every next level and replay enters again: the dots laid out once stay, rather
@@ -84,7 +84,7 @@ void ChallengeMode::OnExit() {
     if (GameModeController* controller = Controller()) {
         controller->ClearAll();
     }
-    OptionalViews::Close(ModeViews::CHALLENGE_MODE_MENU);
+    OptionalViews::Close(ViewIds::CHALLENGE_MODE_MENU_UI);
 }
 
 bool ChallengeMode::Init() {
@@ -212,7 +212,7 @@ void ChallengeMode::WinGame() {
         analytics->LogPassChallengeEvent(std::to_string(level));
     }
     MinigameSaveData::I()->SetCurLevel(level + 1);
-    OptionalViews::Open(ModeViews::CHALLENGE_MODE_WIN_POPUP);
+    OptionalViews::Open(ViewIds::CHALLENGE_MODE_WIN_POPUP_UI);
     ViewCalls::LoadBannerAds(false);
 }
 
@@ -223,7 +223,7 @@ void ChallengeMode::LoseGame() {
     _sessionData.state = EState::Lose;
     engine::Log::Info("CHALLENGE lost level ", SavedLevel());
     // The pieces stay: a revive plays on with them.
-    OptionalViews::Open(ModeViews::CHALLENGE_MODE_LOSE_POPUP);
+    OptionalViews::Open(ViewIds::CHALLENGE_MODE_LOSE_POPUP_UI);
     ViewCalls::LoadBannerAds(false);
 }
 

@@ -14,13 +14,14 @@
 #include "game/playfield/optional_views.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/user_data.h"
+#include "game/ui/view_ids.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/google_mobile_ads_manager.h"
 
 namespace Varnel {
 
 void EndlessMode::OnEnter() {
-    OptionalViews::Open(ModeViews::ENDLESS_MENU);
+    OptionalViews::Open(ViewIds::ENDLESS_MENU);
     if (DotAnimationController* dots = DotAnimationController::I()) {
         dots->CalcExcludePos();
         dots->InitDot();
@@ -34,7 +35,7 @@ void EndlessMode::OnExit() {
     if (GameModeController* controller = Controller()) {
         controller->ClearAll();
     }
-    OptionalViews::Close(ModeViews::ENDLESS_MENU);
+    OptionalViews::Close(ViewIds::ENDLESS_MENU);
 }
 
 bool EndlessMode::CanCombine(ElementObject* element1, ElementObject* element2,
@@ -86,8 +87,7 @@ engine::Routine EndlessMode::CombineSuccessSequence(std::string resultId, std::s
     const GameManager* manager = GameManager::I();
     const ElementInfo* info = manager ? manager->GetElementInfo(resultId) : nullptr;
     if (info && NeedShowNewElementPopup(info->tier)) {
-        engine::Handle<Korvane::BaseUIView> popup =
-            OptionalViews::Open(ModeViews::NEW_ELEMENT_POPUP);
+        engine::Handle<Korvane::BaseUIView> popup = OptionalViews::Open(ViewIds::NEW_ELEMENT_POPUP);
         if (popup) {
             if (GoogleMobileAdsManager* banner = GoogleMobileAdsManager::instance()) {
                 banner->LoadBannerAds(false);
@@ -112,7 +112,7 @@ engine::Routine EndlessMode::CombineSuccessSequence(std::string resultId, std::s
         user->TutorialIndex() >= 3) {
         user->LastShowFiveElementPackTime = now;
         engine::Handle<Korvane::BaseUIView> popup =
-            OptionalViews::Open(ModeViews::FIVE_PACK_ELEMENT_POPUP);
+            OptionalViews::Open(ViewIds::FIVE_PACK_ELEMENT_POPUP_UI);
         if (popup) {
             co_await OptionalViews::WaitUntilClosed(popup);
         }
@@ -121,7 +121,7 @@ engine::Routine EndlessMode::CombineSuccessSequence(std::string resultId, std::s
     MinigameSaveData* challenge = MinigameSaveData::I();
     if (challenge && challenge->TryUnlockMinigame()) {
         engine::Handle<Korvane::BaseUIView> popup =
-            OptionalViews::Open(ModeViews::UNLOCK_CHALLENGE_MODE_POPUP);
+            OptionalViews::Open(ViewIds::UNLOCK_CHALLENGE_MODE_POPUP_UI);
         if (popup) {
             co_await OptionalViews::WaitUntilClosed(popup);
         }

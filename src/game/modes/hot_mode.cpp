@@ -4,12 +4,12 @@
 #include "engine/log.h"
 #include "framework/haptics/vibration_manager.h"
 #include "game/modes/hot_mode_manager.h"
-#include "game/modes/mode_views.h"
 #include "game/playfield/dot_animation_controller.h"
 #include "game/playfield/element_object.h"
 #include "game/playfield/game_manager.h"
 #include "game/playfield/game_mode_controller.h"
 #include "game/playfield/optional_views.h"
+#include "game/ui/view_ids.h"
 #include "services/ads/google_mobile_ads_manager.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -33,7 +33,7 @@ void HotMode::OnEnter() {
     if (GameModeController* controller = Controller()) {
         controller->ClearAll();
     }
-    OptionalViews::Open(ModeViews::HOT_MENU);
+    OptionalViews::Open(ViewIds::HOT_MENU);
     if (DotAnimationController* dots = DotAnimationController::I()) {
         dots->CalcExcludePos();
         dots->InitDot();
@@ -44,7 +44,7 @@ void HotMode::OnExit() {
     if (GameModeController* controller = Controller()) {
         controller->ClearAll();
     }
-    OptionalViews::Close(ModeViews::HOT_MENU);
+    OptionalViews::Close(ViewIds::HOT_MENU);
 }
 
 bool HotMode::CanCombine(ElementObject* element1, ElementObject* element2,
@@ -101,11 +101,11 @@ void HotMode::WinGame() {
     if (GameModeController* controller = Controller()) {
         controller->ClearAll();
     }
-    OptionalViews::Open(ModeViews::HOT_CRAFT_THEME_SHOW_POPUP);
+    OptionalViews::Open(ViewIds::HOT_CRAFT_THEME_SHOW_POPUP_UI);
     if (AnalyticsManager* analytics = AnalyticsManager::instance(); analytics && _curLevelData) {
         analytics->LogLevelCompletedEvent(_curLevelData->ThemeName);
     }
-    OptionalViews::Close(ModeViews::HOT_MENU);
+    OptionalViews::Close(ViewIds::HOT_MENU);
     if (GoogleMobileAdsManager* banner = GoogleMobileAdsManager::instance()) {
         banner->LoadBannerAds(false);
     }

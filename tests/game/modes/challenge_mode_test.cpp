@@ -12,8 +12,8 @@
 #include "framework/views/base_ui_view.h"
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_registry.h"
-#include "game/modes/mode_views.h"
 #include "game/playfield/playfield_fixture.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel {
 namespace {
@@ -22,8 +22,8 @@ using EState = ChallengeMode::EState;
 
 class ChallengeModeTest : public testing::PlayfieldFixture {
   protected:
-    static inline const std::vector<std::string> POPUPS{ModeViews::CHALLENGE_MODE_WIN_POPUP,
-                                                        ModeViews::CHALLENGE_MODE_LOSE_POPUP};
+    static inline const std::vector<std::string> POPUPS{ViewIds::CHALLENGE_MODE_WIN_POPUP_UI,
+                                                        ViewIds::CHALLENGE_MODE_LOSE_POPUP_UI};
 
     void SetUp() override {
         PlayfieldFixture::SetUp();
@@ -133,7 +133,7 @@ TEST_F(ChallengeModeTest, TheLastSecondRaisesZeroTwiceAndLosesWithThePiecesKept)
     Seconds(1.0);
     EXPECT_EQ(times, (std::vector<int>{0, 0}));
     EXPECT_EQ(Session().state, EState::Lose);
-    EXPECT_TRUE(IsShown(ModeViews::CHALLENGE_MODE_LOSE_POPUP));
+    EXPECT_TRUE(IsShown(ViewIds::CHALLENGE_MODE_LOSE_POPUP_UI));
     EXPECT_EQ(controller->Pieces(), std::vector<ElementObject*>{piece});
     EXPECT_EQ(challenge->CurLevel(), 1) << "a loss keeps the level";
     Seconds(2.0);
@@ -175,7 +175,7 @@ TEST_F(ChallengeModeTest, LeavingMidCountdownLosesNothing) {
     Seconds(70.0);
     EXPECT_TRUE(times.empty());
     EXPECT_EQ(Session().state, EState::Playing);
-    EXPECT_FALSE(IsShown(ModeViews::CHALLENGE_MODE_LOSE_POPUP));
+    EXPECT_FALSE(IsShown(ViewIds::CHALLENGE_MODE_LOSE_POPUP_UI));
 }
 
 TEST_F(ChallengeModeTest, CraftingTheTargetWinsOnceAndAdvancesTheLevelAfterTheEvent) {
@@ -190,7 +190,7 @@ TEST_F(ChallengeModeTest, CraftingTheTargetWinsOnceAndAdvancesTheLevelAfterTheEv
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events[0], "level_pass level=1");
     EXPECT_EQ(events[1], "saved level 2");
-    EXPECT_TRUE(IsShown(ModeViews::CHALLENGE_MODE_WIN_POPUP));
+    EXPECT_TRUE(IsShown(ViewIds::CHALLENGE_MODE_WIN_POPUP_UI));
     // A second target in the same attempt does not win again.
     CraftTarget(1);
     EXPECT_EQ(challenge->CurLevel(), 2);
@@ -203,7 +203,7 @@ TEST_F(ChallengeModeTest, AWinOnTheLastTickStaysAWin) {
     CraftTarget(1);
     Seconds(2.0);
     EXPECT_EQ(Session().state, EState::Win);
-    EXPECT_FALSE(IsShown(ModeViews::CHALLENGE_MODE_LOSE_POPUP));
+    EXPECT_FALSE(IsShown(ViewIds::CHALLENGE_MODE_LOSE_POPUP_UI));
     EXPECT_EQ(challenge->CurLevel(), 2);
 }
 

@@ -14,6 +14,7 @@
 #include "framework/views/view_registry.h"
 #include "game/modes/mode_views.h"
 #include "game/playfield/playfield_fixture.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel {
 namespace {
@@ -34,9 +35,9 @@ class ProbePopup : public Korvane::BaseUIView, public INewElementPopup {
 
 class EndlessModeTest : public testing::PlayfieldFixture {
   protected:
-    static inline const std::vector<std::string> POPUPS{ModeViews::NEW_ELEMENT_POPUP,
-                                                        ModeViews::FIVE_PACK_ELEMENT_POPUP,
-                                                        ModeViews::UNLOCK_CHALLENGE_MODE_POPUP};
+    static inline const std::vector<std::string> POPUPS{ViewIds::NEW_ELEMENT_POPUP,
+                                                        ViewIds::FIVE_PACK_ELEMENT_POPUP_UI,
+                                                        ViewIds::UNLOCK_CHALLENGE_MODE_POPUP_UI};
 
     void SetUp() override {
         PlayfieldFixture::SetUp();
@@ -153,26 +154,26 @@ TEST_F(EndlessModeTest, TheThreePopupsComeInOrderEachAfterThePreviousClosed) {
 
     // Dragged by hand, through the real touch path.
     Drag(Spawn(recipe->first, {-3.0f, 4.0f}), Grip(Spawn(recipe->second, {0.0f, 0.0f})));
-    EXPECT_EQ(Shown(), std::vector<std::string>{ModeViews::NEW_ELEMENT_POPUP});
+    EXPECT_EQ(Shown(), std::vector<std::string>{ViewIds::NEW_ELEMENT_POPUP});
     Korvane::BaseUIView* card = nullptr;
-    ASSERT_TRUE(views->IsSpecificViewShown(ModeViews::NEW_ELEMENT_POPUP, card));
+    ASSERT_TRUE(views->IsSpecificViewShown(ViewIds::NEW_ELEMENT_POPUP, card));
     EXPECT_EQ(static_cast<ProbePopup*>(card)->given,
               recipe->result + " from " + recipe->first + " + " + recipe->second);
     EXPECT_FALSE(challenge->IsUnlockMode()) << "not asked before its turn";
     Seconds(1.0);
     EXPECT_EQ(Shown().size(), 1u);
 
-    views->Close(ModeViews::NEW_ELEMENT_POPUP);
+    views->Close(ViewIds::NEW_ELEMENT_POPUP);
     Frame();
-    EXPECT_EQ(Shown(), std::vector<std::string>{ModeViews::FIVE_PACK_ELEMENT_POPUP});
+    EXPECT_EQ(Shown(), std::vector<std::string>{ViewIds::FIVE_PACK_ELEMENT_POPUP_UI});
     EXPECT_FALSE(challenge->IsUnlockMode());
     Seconds(1.0);
 
-    views->Close(ModeViews::FIVE_PACK_ELEMENT_POPUP);
+    views->Close(ViewIds::FIVE_PACK_ELEMENT_POPUP_UI);
     Frame();
-    EXPECT_EQ(Shown(), std::vector<std::string>{ModeViews::UNLOCK_CHALLENGE_MODE_POPUP});
+    EXPECT_EQ(Shown(), std::vector<std::string>{ViewIds::UNLOCK_CHALLENGE_MODE_POPUP_UI});
     EXPECT_TRUE(challenge->IsUnlockMode());
-    views->Close(ModeViews::UNLOCK_CHALLENGE_MODE_POPUP);
+    views->Close(ViewIds::UNLOCK_CHALLENGE_MODE_POPUP_UI);
     Frame();
     EXPECT_TRUE(Shown().empty());
 }
@@ -187,11 +188,11 @@ TEST_F(EndlessModeTest, TheTwentiethElementUnlocksTheChallengeModeOnce) {
         UnlockUpTo(static_cast<size_t>(element - 1), *recipe);
         Combine(*recipe);
         Frame();
-        views->CloseAll(ModeViews::UNLOCK_CHALLENGE_MODE_POPUP);
+        views->CloseAll(ViewIds::UNLOCK_CHALLENGE_MODE_POPUP_UI);
         EXPECT_EQ(challenge->IsUnlockMode(), element >= 20) << element;
     }
     Korvane::UIManager::OnOpenedView.Unsubscribe(opened);
-    EXPECT_EQ(unlockPopups, std::vector<std::string>{ModeViews::UNLOCK_CHALLENGE_MODE_POPUP});
+    EXPECT_EQ(unlockPopups, std::vector<std::string>{ViewIds::UNLOCK_CHALLENGE_MODE_POPUP_UI});
 }
 
 TEST_F(EndlessModeTest, TheFivePackIsOfferedAfterTheTutorialAtMostEveryFiveMinutes) {
@@ -210,9 +211,9 @@ TEST_F(EndlessModeTest, TheFivePackIsOfferedAfterTheTutorialAtMostEveryFiveMinut
         ASSERT_TRUE(recipe);
         Combine(*recipe);
         Frame();
-        EXPECT_EQ(views->IsSpecificViewShown(ModeViews::FIVE_PACK_ELEMENT_POPUP), step.offered)
+        EXPECT_EQ(views->IsSpecificViewShown(ViewIds::FIVE_PACK_ELEMENT_POPUP_UI), step.offered)
             << step.tutorialIndex << " after " << step.wait;
-        views->CloseAll(ModeViews::FIVE_PACK_ELEMENT_POPUP);
+        views->CloseAll(ViewIds::FIVE_PACK_ELEMENT_POPUP_UI);
         controller->ClearAll();
     }
 }

@@ -9,15 +9,15 @@
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_registry.h"
 #include "game/modes/hot_mode_fixture.h"
-#include "game/modes/mode_views.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel {
 namespace {
 
 class HotModeTest : public testing::HotModeFixture {
   protected:
-    static inline const std::vector<std::string> VIEWS{ModeViews::HOT_MENU,
-                                                       ModeViews::HOT_CRAFT_THEME_SHOW_POPUP};
+    static inline const std::vector<std::string> VIEWS{ViewIds::HOT_MENU,
+                                                       ViewIds::HOT_CRAFT_THEME_SHOW_POPUP_UI};
 
     void SetUp() override {
         HotModeFixture::SetUp();
@@ -56,7 +56,7 @@ TEST_F(HotModeTest, EnteringStartsASessionOfTheLevelWithItsPlayScreenAndTable) {
     EXPECT_EQ(hotMode->SessionData().level, 1);
     EXPECT_EQ(hotMode->SessionData().elementList, (std::vector<std::string>{"HWA", "HFI"}));
     EXPECT_EQ(hotMode->SessionData().state, HotSessionData::EState::Playing);
-    EXPECT_TRUE(Shown(ModeViews::HOT_MENU));
+    EXPECT_TRUE(Shown(ViewIds::HOT_MENU));
     // Pictures and names come from the hot craft table; a main-only id has no entry.
     ASSERT_NE(manager->GetElementInfo("HST"), nullptr);
     EXPECT_EQ(manager->GetElementInfo("HST")->name, "Steam");
@@ -110,8 +110,8 @@ TEST_F(HotModeTest, ReachingTheInGameListSizeWinsOnceAndOpensTheThemePopup) {
     Combine("HST", "HCL");
     EXPECT_EQ(hotMode->SessionData().state, HotSessionData::EState::Win);
     EXPECT_EQ(found, 3);
-    EXPECT_TRUE(Shown(ModeViews::HOT_CRAFT_THEME_SHOW_POPUP));
-    EXPECT_FALSE(Shown(ModeViews::HOT_MENU));
+    EXPECT_TRUE(Shown(ViewIds::HOT_CRAFT_THEME_SHOW_POPUP_UI));
+    EXPECT_FALSE(Shown(ViewIds::HOT_MENU));
     EXPECT_EQ(PieceCount(), 0u);
     EXPECT_EQ(std::count(events.begin(), events.end(), "hot_craft_completed level=Weather 1"), 1)
         << ::testing::PrintToString(events);
@@ -119,9 +119,9 @@ TEST_F(HotModeTest, ReachingTheInGameListSizeWinsOnceAndOpensTheThemePopup) {
     EXPECT_FALSE(user->IsUnlocked("HRA"));
     EXPECT_EQ(user->Score(), 0);
 
-    views->Close(ModeViews::HOT_CRAFT_THEME_SHOW_POPUP);
+    views->Close(ViewIds::HOT_CRAFT_THEME_SHOW_POPUP_UI);
     hotMode->WinGame();  // a second win of the same session changes nothing
-    EXPECT_FALSE(Shown(ModeViews::HOT_CRAFT_THEME_SHOW_POPUP));
+    EXPECT_FALSE(Shown(ViewIds::HOT_CRAFT_THEME_SHOW_POPUP_UI));
 }
 
 TEST_F(HotModeTest, ALevelWhoseInGameListIsItsStartWinsOnTheFirstCombinationNotAtStart) {
@@ -150,7 +150,7 @@ TEST_F(HotModeTest, LeavingClosesThePlayScreenAndEachEntryStartsAFreshSession) {
     Play(1);
     Combine("HWA", "HFI");
     controller->ChangeGameMode(EGameMode::Endless);
-    EXPECT_FALSE(Shown(ModeViews::HOT_MENU));
+    EXPECT_FALSE(Shown(ViewIds::HOT_MENU));
     Play(1);
     EXPECT_EQ(SessionSize(), 2u);
 }

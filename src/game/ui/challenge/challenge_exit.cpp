@@ -3,9 +3,9 @@
 #include "engine/core/game_object.h"
 #include "framework/views/base_ui_view.h"
 #include "framework/views/ui_manager.h"
-#include "game/modes/mode_views.h"
 #include "game/playfield/game_mode_controller.h"
 #include "game/ui/home/mode_entry.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel::ChallengeExit {
 
@@ -24,7 +24,7 @@ void LeaveTo(Korvane::BaseUIView& from, const std::string& screen,
             return;
         }
         views->Open(screen);
-        views->Close(ModeViews::CHALLENGE_MODE_MENU);
+        views->Close(ViewIds::CHALLENGE_MODE_MENU_UI);
         if (Korvane::BaseUIView* view = self.Get(); view && view->gameObject()->activeSelf()) {
             view->CloseSelf(false);
         }

@@ -7,7 +7,6 @@
 #include "engine/core/routine.h"
 #include "engine/ui/button.h"
 #include "framework/views/base_popup.h"
-#include "game/modes/mode_views.h"
 #include "game/ui/element/element_ui_view.h"
 #include "game/ui/view_ids.h"
 
@@ -21,7 +20,7 @@ class ChallengeModeWinPopupUI : public Korvane::BasePopup {
   public:
     static constexpr const char* IDENTIFIER = ViewIds::CHALLENGE_MODE_WIN_POPUP_UI;
     static constexpr const char* UNLOCK_HOT_MODE_POPUP = ViewIds::UNLOCK_HOT_MODE_POPUP_UI;
-    static constexpr const char* HOT_CRAFT_SELECTION_MENU = ModeViews::HOT_CRAFT_SELECTION_MENU;
+    static constexpr const char* HOT_CRAFT_SELECTION_MENU = ViewIds::HOT_CRAFT_SELECTION_MENU;
     static constexpr const char* RATE_US_POPUP = ViewIds::RATE_US_POPUP;
 
     static ChallengeModeWinPopupUI* Build(engine::GameObject& root);

@@ -6,7 +6,6 @@
 #include "framework/sound/game_sound.h"
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_registry.h"
-#include "game/modes/mode_views.h"
 #include "game/playfield/game_mode_controller.h"
 #include "game/ui/common/toast_message_ui.h"
 #include "game/ui/view_ids.h"
@@ -21,7 +20,7 @@ const char* ScreenOf(EGameMode mode) {
         case EGameMode::Challenge:
             return ViewIds::CHALLENGE_MODE_MENU_UI;
         case EGameMode::HotMode:
-            return ModeViews::HOT_CRAFT_SELECTION_MENU;
+            return ViewIds::HOT_CRAFT_SELECTION_MENU;
         case EGameMode::None:
             break;
     }

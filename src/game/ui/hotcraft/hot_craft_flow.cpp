@@ -4,8 +4,8 @@
 #include "engine/core/runtime.h"
 #include "framework/core/scene_utils.h"
 #include "framework/views/ui_manager.h"
-#include "game/modes/mode_views.h"
 #include "game/scenes/game_scene.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel::HotCraftFlow {
 
@@ -18,7 +18,7 @@ void UnloadGameScene(engine::Component& host, std::function<void()> then) {
 }
 
 void OpenSelection() {
-    Korvane::UIManager::I()->Open(ModeViews::HOT_CRAFT_SELECTION_MENU);
+    Korvane::UIManager::I()->Open(ViewIds::HOT_CRAFT_SELECTION_MENU);
 }
 
 }  // namespace Varnel::HotCraftFlow

@@ -7,7 +7,6 @@
 #include "engine/ui/text.h"
 #include "framework/views/base_ui_view.h"
 #include "game/content/hot_mode_level_config_so.h"
-#include "game/modes/mode_views.h"
 #include "game/ui/element/element_ui_view.h"
 #include "game/ui/hotcraft/theme_picture.h"
 #include "game/ui/view_ids.h"
@@ -19,7 +18,7 @@ namespace Varnel {
 // ends. Free themes unlock as soon as they are shown.
 class HotCraftSelectionMenu : public Korvane::BaseUIView {
   public:
-    static constexpr const char* IDENTIFIER = ModeViews::HOT_CRAFT_SELECTION_MENU;
+    static constexpr const char* IDENTIFIER = ViewIds::HOT_CRAFT_SELECTION_MENU;
     static constexpr const char* HOME_MENU = ViewIds::HOME_MENU;
     static constexpr const char* SETTING_POPUP = ViewIds::SETTING_POPUP;
 

@@ -10,6 +10,7 @@
 #include "game/ui/hotcraft/hot_craft_look.h"
 #include "game/ui/hotcraft/theme_picture.h"
 #include "game/ui/popups/click_binding.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel {
 namespace {
@@ -52,7 +53,7 @@ void HotCraftThemeShowPopupUI::OnOpen() {
 
 void HotCraftThemeShowPopupUI::OnButtonGoodJobClicked() {
     ViewCalls::PlayClickSound();
-    Korvane::UIManager::I()->Open(ModeViews::MISSION_COMPLETE_POPUP);
+    Korvane::UIManager::I()->Open(ViewIds::MISSION_COMPLETE_POPUP_UI);
     CloseSelf(false);
 }
 

@@ -4,8 +4,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/views/base_popup.h"
-#include "game/modes/mode_views.h"
 #include "game/ui/hotcraft/theme_picture.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel {
 
@@ -13,7 +13,7 @@ namespace Varnel {
 // mission reward.
 class HotCraftThemeShowPopupUI : public Korvane::BasePopup {
   public:
-    static constexpr const char* IDENTIFIER = ModeViews::HOT_CRAFT_THEME_SHOW_POPUP;
+    static constexpr const char* IDENTIFIER = ViewIds::HOT_CRAFT_THEME_SHOW_POPUP_UI;
     static HotCraftThemeShowPopupUI* Build(engine::GameObject& root);
 
     void OnOpen() override;

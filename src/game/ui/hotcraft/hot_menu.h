@@ -6,7 +6,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/views/base_ui_view.h"
-#include "game/modes/mode_views.h"
 #include "game/ui/common/undo_button.h"
 #include "game/ui/endless/element_panel_ui.h"
 #include "game/ui/hotcraft/theme_picture.h"
@@ -22,7 +21,7 @@ class FieldRectsPublisher;
 // elements, and home, clear, undo and settings. The hot craft mode opens and closes it.
 class HotMenu : public Korvane::BaseUIView {
   public:
-    static constexpr const char* IDENTIFIER = ModeViews::HOT_MENU;
+    static constexpr const char* IDENTIFIER = ViewIds::HOT_MENU;
     static constexpr const char* HOME_MENU = ViewIds::HOME_MENU;
     static constexpr const char* SETTING_POPUP = ViewIds::SETTING_POPUP;
     static constexpr const char* CLEAR_NOTICE_POPUP = ViewIds::CLEAR_NOTICE_POPUP;

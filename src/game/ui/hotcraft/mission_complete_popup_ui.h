@@ -10,7 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/views/base_popup.h"
-#include "game/modes/mode_views.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel {
 
@@ -19,7 +19,7 @@ namespace Varnel {
 // selection once "Game" has unloaded.
 class MissionCompletePopupUI : public Korvane::BasePopup {
   public:
-    static constexpr const char* IDENTIFIER = ModeViews::MISSION_COMPLETE_POPUP;
+    static constexpr const char* IDENTIFIER = ViewIds::MISSION_COMPLETE_POPUP_UI;
     static constexpr int BASE_REWARD = 1000;
     static constexpr float START_ARROW_POS_X = -50.0f;
     static constexpr float END_ARROW_POS_X = 650.0f;
