@@ -48,30 +48,22 @@ std::vector<std::string> SearchSession(std::string_view text) {
 
 }  // namespace
 
-void HotMenu::SetParts(const Parts& parts) {
-    _txtThemeName = parts.themeName;
-    _txtTarget = parts.target;
-    _imgFillBar = parts.fillBar;
-    _imgTheme = parts.theme;
-    _btnHome = parts.home;
-    _btnDelete = parts.clear;
-    _btnSetting = parts.setting;
-    _elementPanelUI = parts.panel;
-    _undo = parts.undo;
+void HotMenu::SetParts(Parts parts) {
     if (parts.panel) {
         parts.panel->SetSearchSource(&SearchSession);
     }
     _fieldRects = gameObject()->AddComponent<FieldRectsPublisher>();
-    _fieldRects->SetParts(parts.panel, parts.fieldCovers);
+    _fieldRects->SetParts(parts.panel.Get(), parts.fieldCovers);
     const std::pair<engine::Button*, void (HotMenu::*)()> bindings[] = {
-        {parts.home, &HotMenu::OnButtonHomeClicked},
-        {parts.clear, &HotMenu::OnButtonClearClicked},
-        {parts.setting, &HotMenu::OnButtonSettingClicked}};
+        {parts.home.Get(), &HotMenu::OnButtonHomeClicked},
+        {parts.clear.Get(), &HotMenu::OnButtonClearClicked},
+        {parts.setting.Get(), &HotMenu::OnButtonSettingClicked}};
     for (const auto& [button, handler] : bindings) {
         if (button) {
             BindClick(*button, this, handler);
         }
     }
+    _parts = std::move(parts);
 }
 
 void HotMenu::OnOpen() {
@@ -98,14 +90,14 @@ void HotMenu::OnClose() {
 void HotMenu::SetData() {
     const HotModeManager* manager = HotModeManager::I();
     _curLevelData = manager->GetLevelConfigData(manager->CurLevel());
-    if (engine::Text* name = _txtThemeName.Get()) {
+    if (engine::Text* name = _parts.themeName.Get()) {
         name->SetText(_curLevelData ? _curLevelData->ThemeName : "");
     }
-    if (ThemePicture* picture = _imgTheme.Get()) {
+    if (ThemePicture* picture = _parts.theme.Get()) {
         picture->SetTheme(_curLevelData);
     }
     UpdateTargetGroup();
-    if (ElementPanelUI* panel = _elementPanelUI.Get()) {
+    if (ElementPanelUI* panel = _parts.panel.Get()) {
         panel->Init(_curLevelData ? _curLevelData->StartElementList : std::vector<std::string>{});
     }
 }
@@ -116,10 +108,10 @@ void HotMenu::UpdateTargetGroup() {
                               : _curLevelData ? _curLevelData->StartElementList.size()
                                               : 0;
     const std::size_t total = _curLevelData ? _curLevelData->IngameElementList.size() : 0;
-    if (engine::Text* target = _txtTarget.Get()) {
+    if (engine::Text* target = _parts.target.Get()) {
         target->SetText(std::to_string(found) + "/" + std::to_string(total));
     }
-    if (engine::Image* fill = _imgFillBar.Get()) {
+    if (engine::Image* fill = _parts.fillBar.Get()) {
         fill->SetFillAmount(total == 0 ? 0.0f
                                        : static_cast<float>(found) / static_cast<float>(total));
     }
@@ -127,7 +119,7 @@ void HotMenu::UpdateTargetGroup() {
 
 void HotMenu::OnNewElementUnlocked() {
     const HotSessionData* session = CurrentSession();
-    ElementPanelUI* panel = _elementPanelUI.Get();
+    ElementPanelUI* panel = _parts.panel.Get();
     if (session && panel) {
         panel->RefreshData(session->elementList);
         panel->JumpToLastElement();

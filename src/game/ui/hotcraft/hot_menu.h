@@ -39,42 +39,36 @@ class HotMenu : public Korvane::BaseUIView {
     void OnButtonClearClicked();
     void OnButtonSettingClicked();
 
-    ElementPanelUI* GetElementPanelUI() const { return _elementPanelUI.Get(); }
-    const engine::Text* TargetText() const { return _txtTarget.Get(); }
-    const engine::Image* FillBar() const { return _imgFillBar.Get(); }
-    const engine::Text* ThemeName() const { return _txtThemeName.Get(); }
-    ThemePicture* Theme() const { return _imgTheme.Get(); }
-    engine::Button* HomeButton() const { return _btnHome.Get(); }
-    UndoButton* GetUndoButton() const { return _undo.Get(); }
+    ElementPanelUI* GetElementPanelUI() const { return _parts.panel.Get(); }
+    const engine::Text* TargetText() const { return _parts.target.Get(); }
+    const engine::Image* FillBar() const { return _parts.fillBar.Get(); }
+    const engine::Text* ThemeName() const { return _parts.themeName.Get(); }
+    ThemePicture* Theme() const { return _parts.theme.Get(); }
+    engine::Button* HomeButton() const { return _parts.home.Get(); }
+    UndoButton* GetUndoButton() const { return _parts.undo.Get(); }
 
+    // The screen's widgets, named once: the builder fills them in and the screen keeps
+    // them as they are (a part that has gone reads as empty).
     struct Parts {
-        engine::Text* themeName = nullptr;
-        engine::Text* target = nullptr;
-        engine::Image* fillBar = nullptr;
-        ThemePicture* theme = nullptr;
-        engine::Button* home = nullptr;
-        engine::Button* clear = nullptr;
-        engine::Button* setting = nullptr;
-        ElementPanelUI* panel = nullptr;
-        UndoButton* undo = nullptr;
+        engine::Handle<engine::Text> themeName;
+        engine::Handle<engine::Text> target;
+        engine::Handle<engine::Image> fillBar;
+        engine::Handle<ThemePicture> theme;
+        engine::Handle<engine::Button> home;
+        engine::Handle<engine::Button> clear;
+        engine::Handle<engine::Button> setting;
+        engine::Handle<ElementPanelUI> panel;
+        engine::Handle<UndoButton> undo;
         // The controls over the field, which new pieces keep clear of.
         std::vector<engine::GameObject*> fieldCovers;
     };
-    void SetParts(const Parts& parts);
+    void SetParts(Parts parts);
 
   private:
     void OnNewElementUnlocked();
     void GoHome();
 
-    engine::Handle<engine::Text> _txtThemeName;
-    engine::Handle<engine::Text> _txtTarget;
-    engine::Handle<engine::Image> _imgFillBar;
-    engine::Handle<ThemePicture> _imgTheme;
-    engine::Handle<engine::Button> _btnHome;
-    engine::Handle<engine::Button> _btnDelete;
-    engine::Handle<engine::Button> _btnSetting;
-    engine::Handle<ElementPanelUI> _elementPanelUI;
-    engine::Handle<UndoButton> _undo;
+    Parts _parts;
     engine::Handle<FieldRectsPublisher> _fieldRects;
     const HotModeLevelConfigData* _curLevelData = nullptr;
     engine::EventSubscriptions _whileOpen;
