@@ -43,8 +43,11 @@ bench: build
 	        --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; \
 	done
 
+# The sanitizer tree is built with clang: a second compiler's warnings, and about half
+# GCC's build time for this code at -O0 with the sanitizers.
 asan: deps
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DELEMIX_SANITIZE=ON -DELEMIX_BENCH=OFF $(CMAKE_ARGS) > /dev/null
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
+	    -DELEMIX_SANITIZE=ON -DELEMIX_BENCH=OFF $(CMAKE_ARGS) > /dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 

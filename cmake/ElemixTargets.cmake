@@ -41,8 +41,23 @@ function(elemix_add_layer name dir)
     elemix_apply_warnings(elemix_${name})
 endfunction()
 
+# The shared test helpers in tests/support, compiled once and linked into every test
+# program (an object library: they register themselves with GoogleTest at start-up, which
+# a static library's linker would drop as unreferenced).
+function(elemix_add_test_support)
+    file(GLOB support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+    add_library(elemix_test_support OBJECT ${support})
+    target_include_directories(elemix_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(elemix_test_support PUBLIC elemix_engine GTest::gtest)
+    elemix_apply_warnings(elemix_test_support)
+    target_compile_options(elemix_test_support PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1 -g1>)
+endfunction()
+
 # One test program per folder under tests/<layer> (the layer root included), each made of
-# its *_test.cpp files. Files named *_support.cpp in tests/support are shared helpers.
+# its *_test.cpp files and the shared helpers. With ELEMIX_UNITY_TESTS a program's test
+# files compile as one translation unit: the headers they share are read and their code
+# generated once, which more than halves the tests' build time. Names local to a test
+# file must then differ from those of the other test files in its folder.
 function(elemix_add_test_tree layer lib)
     set(root ${CMAKE_SOURCE_DIR}/tests/${layer})
     if(NOT EXISTS ${root})
@@ -55,14 +70,22 @@ function(elemix_add_test_tree layer lib)
         list(APPEND dirs ${d})
     endforeach()
     list(REMOVE_DUPLICATES dirs)
-    file(GLOB support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
     foreach(d ${dirs})
         file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${d})
         string(REPLACE "/" "_" tname "test_${rel}")
         file(GLOB sources CONFIGURE_DEPENDS ${d}/*_test.cpp)
-        add_executable(${tname} ${sources} ${support})
-        target_include_directories(${tname} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-        target_link_libraries(${tname} PRIVATE ${lib} GTest::gtest GTest::gmock GTest::gtest_main)
+        add_executable(${tname} ${sources})
+        if(ELEMIX_UNITY_TESTS)
+            set_target_properties(${tname} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+            # GCC takes the included test files for headers and warns about their
+            # file-local fixtures and test bodies; clang, which builds the sanitizer tree,
+            # keeps both checks on this code.
+            if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+                target_compile_options(${tname} PRIVATE -Wno-subobject-linkage -Wno-unused-function)
+            endif()
+        endif()
+        target_link_libraries(${tname} PRIVATE ${lib} elemix_test_support GTest::gtest GTest::gmock
+            GTest::gtest_main)
         target_compile_definitions(${tname} PRIVATE ELEMIX_TEST_TMP="${CMAKE_BINARY_DIR}/test-tmp")
         elemix_apply_warnings(${tname})
         # Test code runs briefly: light optimisation and line tables build it much faster
@@ -77,12 +100,11 @@ endfunction()
 # promise (each its own main; it exits 0 when the helper behaved).
 function(elemix_add_support_checks)
     file(GLOB checks CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/self_check/*.cpp)
-    file(GLOB support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
     foreach(check ${checks})
         get_filename_component(name ${check} NAME_WE)
-        add_executable(test_support_${name} ${check} ${support})
-        target_include_directories(test_support_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-        target_link_libraries(test_support_${name} PRIVATE elemix_engine GTest::gtest)
+        add_executable(test_support_${name} ${check})
+        target_link_libraries(test_support_${name} PRIVATE elemix_test_support elemix_engine
+            GTest::gtest)
         elemix_apply_warnings(test_support_${name})
         add_test(NAME support.${name} COMMAND test_support_${name})
         set_tests_properties(support.${name} PROPERTIES LABELS support)

@@ -152,7 +152,7 @@ class UIManager : public SingletonMono<UIManager> {
         if (!onOpened) {
             return {};
         }
-        return [this, identifier, onOpened](BaseUIView* view) {
+        return [identifier, onOpened](BaseUIView* view) {
             if (T* typed = Cast<T>(identifier, view)) {
                 onOpened(typed);
             }

@@ -56,6 +56,8 @@ class ChallengeMode : public BaseGameMode, public IChallengeHints {
     // A new attempt record from the saved level's row; past the table's last level, from
     // a row drawn at random. False (logged, no attempt) when the table is empty.
     bool Init();
+    // The controller's Init stays reachable beside this one.
+    using BaseGameMode::Init;
     const ChallengeSessionData& SessionData() const { return _sessionData; }
 
     void StartCountdown() override;

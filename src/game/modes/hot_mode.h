@@ -32,6 +32,8 @@ class HotMode : public BaseGameMode {
 
     // Starts the session of the manager's current level.
     void Init();
+    // The controller's Init stays reachable beside this one.
+    using BaseGameMode::Init;
     // Once per session, while this mode is current: the field clears, the theme popup
     // opens and the play screen closes.
     void WinGame();

@@ -14,9 +14,10 @@ using namespace engine;
 namespace {
 
 // Records its hooks into a shared log as "<name>.<hook>".
-class Recorder : public Component {
+class LifecycleRecorder : public Component {
   public:
-    Recorder(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+    LifecycleRecorder(std::vector<std::string>& log, std::string name)
+        : log_(log), name_(std::move(name)) {}
 
     std::function<void()> onUpdate;
 
@@ -38,7 +39,7 @@ class Recorder : public Component {
     std::string name_;
 };
 
-constexpr double kDt = 1.0 / 60.0;
+constexpr double kFrame = 1.0 / 60.0;
 
 }  // namespace
 
@@ -46,21 +47,21 @@ TEST(Runtime, HooksRunInLifecycleOrder) {
     std::vector<std::string> log;  // outlives the runtime, whose teardown still logs
     Runtime rt;
     GameObject* go = rt.CreateGameObject("a");
-    go->AddComponent<Recorder>(log, "a");
+    go->AddComponent<LifecycleRecorder>(log, "a");
     EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
 
-    rt.Frame(kDt);
+    rt.Frame(kFrame);
     EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update"}));
 
     log.clear();
     go->SetActive(false);
-    rt.Frame(kDt);
+    rt.Frame(kFrame);
     go->SetActive(true);
     EXPECT_EQ(log, (std::vector<std::string>{"a.OnDisable", "a.OnEnable"}));
 
     log.clear();
     rt.Destroy(go);
-    rt.Frame(kDt);
+    rt.Frame(kFrame);
     EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "a.OnDisable", "a.OnDestroy"}));
 }
 
@@ -70,7 +71,7 @@ TEST(Runtime, InactiveObjectDefersAwakeUntilFirstActivation) {
     GameObject* parent = rt.CreateGameObject("parent");
     parent->SetActive(false);
     GameObject* child = rt.CreateGameObject("child", parent);
-    child->AddComponent<Recorder>(log, "child");
+    child->AddComponent<LifecycleRecorder>(log, "child");
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(child->activeInHierarchy());
 
@@ -98,10 +99,10 @@ TEST(Runtime, DestroyWhileIteratingIsDeferredToEndOfFrame) {
     Runtime rt;
     GameObject* killer = rt.CreateGameObject("killer");
     GameObject* victim = rt.CreateGameObject("victim");
-    auto* k = killer->AddComponent<Recorder>(log, "killer");
-    victim->AddComponent<Recorder>(log, "victim");
+    auto* k = killer->AddComponent<LifecycleRecorder>(log, "killer");
+    victim->AddComponent<LifecycleRecorder>(log, "victim");
     Handle<GameObject> victimHandle(victim);
-    rt.Frame(kDt);
+    rt.Frame(kFrame);
 
     bool victimReadableAfterDestroy = false;
     k->onUpdate = [&] {
@@ -110,7 +111,7 @@ TEST(Runtime, DestroyWhileIteratingIsDeferredToEndOfFrame) {
         victimReadableAfterDestroy = victimHandle.IsAlive() && victim->name() == "victim";
     };
     log.clear();
-    rt.Frame(kDt);
+    rt.Frame(kFrame);
     EXPECT_TRUE(victimReadableAfterDestroy);
     // The victim still had its Update this frame; it was freed only at the end.
     EXPECT_EQ(log, (std::vector<std::string>{"killer.Update", "victim.Update", "victim.OnDisable",
@@ -124,10 +125,10 @@ TEST(Runtime, DestroyingParentFreesChildrenAndTheirComponents) {
     Runtime rt;
     GameObject* parent = rt.CreateGameObject("p");
     GameObject* child = rt.CreateGameObject("c", parent);
-    Handle<Recorder> rec(child->AddComponent<Recorder>(log, "c"));
+    Handle<LifecycleRecorder> rec(child->AddComponent<LifecycleRecorder>(log, "c"));
     Handle<GameObject> childHandle(child);
     rt.Destroy(parent);
-    rt.Frame(kDt);
+    rt.Frame(kFrame);
     EXPECT_FALSE(childHandle.IsAlive());
     EXPECT_FALSE(rec.IsAlive());
     EXPECT_EQ(log.back(), "c.OnDestroy");
@@ -136,19 +137,19 @@ TEST(Runtime, DestroyingParentFreesChildrenAndTheirComponents) {
 TEST(Runtime, ObjectCreatedDuringUpdateStartsNextFrame) {
     std::vector<std::string> log;  // outlives the runtime, whose teardown still logs
     Runtime rt;
-    auto* spawner = rt.CreateGameObject("s")->AddComponent<Recorder>(log, "s");
-    rt.Frame(kDt);
+    auto* spawner = rt.CreateGameObject("s")->AddComponent<LifecycleRecorder>(log, "s");
+    rt.Frame(kFrame);
     bool spawned = false;
     spawner->onUpdate = [&] {
         if (!std::exchange(spawned, true)) {
-            rt.CreateGameObject("n")->AddComponent<Recorder>(log, "n");
+            rt.CreateGameObject("n")->AddComponent<LifecycleRecorder>(log, "n");
         }
     };
     log.clear();
-    rt.Frame(kDt);
+    rt.Frame(kFrame);
     EXPECT_EQ(log, (std::vector<std::string>{"s.Update", "n.Awake", "n.OnEnable"}));
     log.clear();
-    rt.Frame(kDt);
+    rt.Frame(kFrame);
     EXPECT_EQ(log, (std::vector<std::string>{"n.Start", "s.Update", "n.Update"}));
 }
 
@@ -156,10 +157,10 @@ TEST(Runtime, DestroyComponentOnlyLeavesObject) {
     std::vector<std::string> log;  // outlives the runtime, whose teardown still logs
     Runtime rt;
     GameObject* go = rt.CreateGameObject("go");
-    auto* rec = go->AddComponent<Recorder>(log, "r");
+    auto* rec = go->AddComponent<LifecycleRecorder>(log, "r");
     rt.Destroy(rec);
-    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);  // hidden from lookups at once
-    rt.Frame(kDt);
+    EXPECT_EQ(go->GetComponent<LifecycleRecorder>(), nullptr);  // hidden from lookups at once
+    rt.Frame(kFrame);
     EXPECT_TRUE(go->Components().empty());
     EXPECT_EQ(log.back(), "r.OnDestroy");
 }
@@ -209,7 +210,7 @@ TEST(Runtime, SingleLoadReplacesScenesButKeepsPersistentObjects) {
     auto op = rt.LoadSceneAsync("Main");
     ASSERT_TRUE(op);
     EXPECT_FALSE(op->isDone);
-    rt.Frame(kDt);
+    rt.Frame(kFrame);
     EXPECT_TRUE(op->isDone);
     EXPECT_TRUE(keeper.IsAlive());
     EXPECT_FALSE(loser.IsAlive());
@@ -217,7 +218,7 @@ TEST(Runtime, SingleLoadReplacesScenesButKeepsPersistentObjects) {
     EXPECT_EQ(rt.ActiveScene()->name(), "Main");
 
     auto additive = rt.LoadSceneAsync("Game", LoadSceneMode::Additive);
-    rt.Frame(kDt);
+    rt.Frame(kFrame);
     EXPECT_EQ(rt.LoadedScenes().size(), 2u);
     EXPECT_EQ(rt.ActiveScene()->name(), "Main");  // additive loads leave the active scene
     Scene* game = rt.GetSceneByName("Game");
@@ -226,7 +227,7 @@ TEST(Runtime, SingleLoadReplacesScenesButKeepsPersistentObjects) {
     EXPECT_EQ(gameObject->name(), "game-object");
 
     auto unload = rt.UnloadSceneAsync("Game");
-    rt.Frame(kDt);
+    rt.Frame(kFrame);
     EXPECT_TRUE(unload->isDone);
     EXPECT_FALSE(gameObject.IsAlive());
     EXPECT_EQ(rt.GetSceneByName("Game"), nullptr);
@@ -245,11 +246,11 @@ TEST(Runtime, FindObjectOfTypeSkipsInactiveObjects) {
     std::vector<std::string> log;  // outlives the runtime, whose teardown still logs
     Runtime rt;
     GameObject* hidden = rt.CreateGameObject("hidden");
-    hidden->AddComponent<Recorder>(log, "h");
+    hidden->AddComponent<LifecycleRecorder>(log, "h");
     hidden->SetActive(false);
-    EXPECT_EQ(rt.FindObjectOfType<Recorder>(), nullptr);
-    auto* shown = rt.CreateGameObject("shown")->AddComponent<Recorder>(log, "s");
-    EXPECT_EQ(rt.FindObjectOfType<Recorder>(), shown);
+    EXPECT_EQ(rt.FindObjectOfType<LifecycleRecorder>(), nullptr);
+    auto* shown = rt.CreateGameObject("shown")->AddComponent<LifecycleRecorder>(log, "s");
+    EXPECT_EQ(rt.FindObjectOfType<LifecycleRecorder>(), shown);
 }
 
 TEST(Runtime, PostedActionsRunOnTheNextFrameInOrder) {
@@ -261,20 +262,20 @@ TEST(Runtime, PostedActionsRunOnTheNextFrameInOrder) {
     });
     worker.join();
     EXPECT_TRUE(order.empty());
-    rt.Frame(kDt);
+    rt.Frame(kFrame);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
 TEST(Runtime, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
     std::vector<std::string> log;  // outlives the runtime, whose teardown still logs
     Runtime rt;
-    auto* thrower = rt.CreateGameObject("t")->AddComponent<Recorder>(log, "t");
-    rt.CreateGameObject("u")->AddComponent<Recorder>(log, "u");
-    rt.Frame(kDt);
+    auto* thrower = rt.CreateGameObject("t")->AddComponent<LifecycleRecorder>(log, "t");
+    rt.CreateGameObject("u")->AddComponent<LifecycleRecorder>(log, "u");
+    rt.Frame(kFrame);
     thrower->onUpdate = [] { throw std::runtime_error("boom"); };
     log.clear();
     Log::StartCapture();
-    rt.Frame(kDt);
+    rt.Frame(kFrame);
     EXPECT_NE(Log::StopCapture().find("boom"), std::string::npos);
     EXPECT_EQ(log.back(), "u.Update");
 }

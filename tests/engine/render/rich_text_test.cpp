@@ -10,7 +10,7 @@ namespace {
 
 using Kind = RichRun::Kind;
 
-constexpr Color RED{0xFF, 0x00, 0x00, 0xFF};
+constexpr Color PURE_RED{0xFF, 0x00, 0x00, 0xFF};
 constexpr Color GREEN_HALF{0x00, 0xFF, 0x00, 0x80};
 
 RichRun Text(std::string text, std::optional<Color> color = std::nullopt, bool bold = false) {
@@ -43,11 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"SpriteShortForm", "<sprite=3>", {Sprite(3)}},
         ParseCase{"SpriteQuoted", "<sprite index=\"7\">", {Sprite(7)}},
         ParseCase{"SpriteOutOfRangeStillParses", "<sprite index=99999>", {Sprite(99999)}},
-        ParseCase{"Colour", "a<color=#FF0000>b</color>c", {Text("a"), Text("b", RED), Text("c")}},
+        ParseCase{
+            "Colour", "a<color=#FF0000>b</color>c", {Text("a"), Text("b", PURE_RED), Text("c")}},
         ParseCase{"ColourWithAlpha", "<color=#00ff0080>g</color>", {Text("g", GREEN_HALF)}},
         ParseCase{"Nested",
                   "<color=#FF0000>r<color=#00FF0080>g</color>r</color>",
-                  {Text("r", RED), Text("g", GREEN_HALF), Text("r", RED)}},
+                  {Text("r", PURE_RED), Text("g", GREEN_HALF), Text("r", PURE_RED)}},
         ParseCase{"Bold", "<b>Big</b> bang", {Text("Big", std::nullopt, true), Text(" bang")}},
         ParseCase{"Newline", "one\ntwo", {Text("one"), Break(), Text("two")}},
         ParseCase{"CarriageReturnNewline", "one\r\ntwo", {Text("one"), Break(), Text("two")}},
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"EmptySpriteIndex", "<sprite index=>x", {Text("<sprite index=>x")}},
         ParseCase{"SpriteIndexNotANumber", "<sprite index=1a>", {Text("<sprite index=1a>")}},
         ParseCase{"BadColour", "<color=#zzz>hi</color>", {Text("<color=#zzz>hi</color>")}},
-        ParseCase{"UnclosedColourRunsToTheEnd", "<color=#FF0000>open", {Text("open", RED)}},
+        ParseCase{"UnclosedColourRunsToTheEnd", "<color=#FF0000>open", {Text("open", PURE_RED)}},
         ParseCase{"UnclosedTag", "a <color=#FF0000", {Text("a <color=#FF0000")}},
         ParseCase{"StrayLessThan", "1 < 2", {Text("1 < 2")}},
         ParseCase{

@@ -16,10 +16,10 @@ constexpr std::size_t ONE_PAGE = PAGE * PAGE * 4;
 struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using OwnedSurface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-Surface Picture(int w, int h) {
-    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+OwnedSurface Picture(int w, int h) {
+    OwnedSurface surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_FillRect(surface.get(), nullptr, 0xFF336699u);
     return surface;
 }

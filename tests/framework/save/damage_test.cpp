@@ -19,15 +19,15 @@ using test_files::ReadBytes;
 using test_files::WriteBytes;
 using test_save::TestParticipant;
 
-const Json kFirst = Json{{"score", 1}};
-const Json kSecond = Json{{"score", 2}};
+const Json kFirstSave = Json{{"score", 1}};
+const Json kSecondSave = Json{{"score", 2}};
 
 class SaveDamage : public test_save::SaveTest {
   protected:
-    // Main holds kSecond, the backup kFirst.
+    // Main holds kSecondSave, the backup kFirstSave.
     void SaveTwoGoodSaves() {
-        ASSERT_TRUE(SaveRecord(kFirst));
-        ASSERT_TRUE(SaveRecord(kSecond));
+        ASSERT_TRUE(SaveRecord(kFirstSave));
+        ASSERT_TRUE(SaveRecord(kSecondSave));
     }
 
     std::vector<std::string> AsideCopiesOfMain() const {
@@ -56,17 +56,17 @@ TEST_F(SaveDamage, AnyFlippedBitOfTheMainFileLoadsTheIntactBackupWhichIsNotRotat
             WriteBytes(Backup(), backup);
 
             engine::Log::StartCapture();
-            EXPECT_EQ(LoadRecordText(), kFirst.dump());
+            EXPECT_EQ(LoadRecordText(), kFirstSave.dump());
             // The next start's first save keeps the damaged file aside, not as the backup.
             TestParticipant user("UserData");
             auto store = MakeStore();
             store->RegisterSaveData(user);
             store->Load(true);
-            user.Change(kSecond);
+            user.Change(kSecondSave);
             ASSERT_TRUE(store->Save(true));
             engine::Log::StopCapture();
             EXPECT_EQ(ReadBytes(Backup()), backup);
-            EXPECT_EQ(LoadRecordText(), kSecond.dump());
+            EXPECT_EQ(LoadRecordText(), kSecondSave.dump());
         }
     }
     EXPECT_FALSE(AsideCopiesOfMain().empty());
@@ -76,7 +76,7 @@ TEST_F(SaveDamage, FilesWithoutChecksumsLoadAsBeforeAndAreVouchedForByTheNextSav
     SaveTwoGoodSaves();
     // Files of an earlier build: no list beside them.
     std::filesystem::remove(folder / Korvane::SaveStore::CHECKSUM_NAME);
-    EXPECT_EQ(LoadRecordText(), kSecond.dump());
+    EXPECT_EQ(LoadRecordText(), kSecondSave.dump());
 
     ASSERT_TRUE(SaveRecord(Json{{"score", 3}}));  // main: 3, backup: the earlier build's 2
     // One flipped bit turns the 3 into a 7: a file that reads, with a changed value.
@@ -86,7 +86,7 @@ TEST_F(SaveDamage, FilesWithoutChecksumsLoadAsBeforeAndAreVouchedForByTheNextSav
     WriteBytes(Main(), damaged);
     ASSERT_NE(MainText().find(R"(score\":7)"), std::string::npos);
     engine::Log::StartCapture();
-    EXPECT_EQ(LoadRecordText(), kSecond.dump());
+    EXPECT_EQ(LoadRecordText(), kSecondSave.dump());
     engine::Log::StopCapture();
 }
 
@@ -94,7 +94,7 @@ TEST_F(SaveDamage, ADamagedChecksumListChecksNothingAndIsReplacedByTheNextSave) 
     SaveTwoGoodSaves();
     WriteBytes(folder / Korvane::SaveStore::CHECKSUM_NAME, "fnv1a64 zz\n");
     engine::Log::StartCapture();
-    EXPECT_EQ(LoadRecordText(), kSecond.dump());
+    EXPECT_EQ(LoadRecordText(), kSecondSave.dump());
     ASSERT_TRUE(SaveRecord(Json{{"score", 3}}));
     engine::Log::StopCapture();
     EXPECT_EQ(LoadRecordText(), Json({{"score", 3}}).dump());
@@ -103,16 +103,16 @@ TEST_F(SaveDamage, ADamagedChecksumListChecksNothingAndIsReplacedByTheNextSave) 
 TEST_F(SaveDamage, ARecordItsParticipantCannotReadIsTakenFromTheOtherSavesOnDisk) {
     struct Case {
         const char* what;
-        bool leftoverTemp;  // else the backup holds kFirst
+        bool leftoverTemp;  // else the backup holds kFirstSave
     };
     for (const Case& c : {Case{"from the backup", false},
                           Case{"from an older leftover of an interrupted write", true}}) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        ASSERT_TRUE(SaveRecord(kFirst));
+        ASSERT_TRUE(SaveRecord(kFirstSave));
         const std::string first = ReadBytes(Main());
-        ASSERT_TRUE(SaveRecord(kSecond));
+        ASSERT_TRUE(SaveRecord(kSecondSave));
         if (c.leftoverTemp) {
             std::filesystem::remove(Backup());
             const std::filesystem::path temp = engine::TempPathFor(Main());
@@ -124,7 +124,7 @@ TEST_F(SaveDamage, ARecordItsParticipantCannotReadIsTakenFromTheOtherSavesOnDisk
         const std::string backup = hadBackup ? ReadBytes(Backup()) : "";
 
         TestParticipant user("UserData");
-        user.Refused = kSecond.dump();  // damaged where the envelope cannot tell
+        user.Refused = kSecondSave.dump();  // damaged where the envelope cannot tell
         auto store = MakeStore();
         store->RegisterSaveData(user);
         engine::Log::StartCapture();
@@ -133,19 +133,19 @@ TEST_F(SaveDamage, ARecordItsParticipantCannotReadIsTakenFromTheOtherSavesOnDisk
         ASSERT_TRUE(store->Save(true));
         const std::string log = engine::Log::StopCapture();
 
-        EXPECT_EQ(user.Received, (std::vector<std::string>{kSecond.dump(), kFirst.dump()}));
+        EXPECT_EQ(user.Received, (std::vector<std::string>{kSecondSave.dump(), kFirstSave.dump()}));
         EXPECT_NE(log.find("UserData took its record from"), std::string::npos) << log;
         // The file with the refused record is kept aside; it never replaces the backup.
         ASSERT_EQ(AsideCopiesOfMain().size(), 1u);
         EXPECT_EQ(test_save::Xor(ReadBytes(folder / AsideCopiesOfMain()[0]), test_save::kDeviceKey)
-                          .find(Json(kSecond.dump()).dump()) != std::string::npos,
+                          .find(Json(kSecondSave.dump()).dump()) != std::string::npos,
                   true);
         EXPECT_EQ(std::filesystem::exists(Backup()) ? ReadBytes(Backup()) : "", backup);
     }
 }
 
 TEST_F(SaveDamage, AFileWrittenUnderAnotherKnownIdentifierLoadsAndThatIdentifierWritesOn) {
-    ASSERT_TRUE(SaveRecord(kSecond));  // under kDeviceKey
+    ASSERT_TRUE(SaveRecord(kSecondSave));  // under kDeviceKey
     // The preference file was lost: a new identifier, the old one known from the copy.
     std::vector<std::string> adopted;
     auto store = std::make_unique<Korvane::SaveStore>(Korvane::SaveFileSet(
@@ -158,7 +158,7 @@ TEST_F(SaveDamage, AFileWrittenUnderAnotherKnownIdentifierLoadsAndThatIdentifier
     engine::Log::StartCapture();
     store->Load(true);
     engine::Log::StopCapture();
-    ASSERT_EQ(user.Received, std::vector<std::string>{kSecond.dump()});
+    ASSERT_EQ(user.Received, std::vector<std::string>{kSecondSave.dump()});
     EXPECT_EQ(adopted, std::vector<std::string>{test_save::kDeviceKey});
 
     user.Change(Json{{"score", 3}});
@@ -178,7 +178,7 @@ TEST_F(SaveDamage, WhenNoSaveReadsTheNewestKeptAsideCopyThatDoesIsTaken) {
                                              test_save::kDeviceKey),
                               "lost-identifier"));
     engine::Log::StartCapture();
-    EXPECT_EQ(LoadRecordText(), kSecond.dump());
+    EXPECT_EQ(LoadRecordText(), kSecondSave.dump());
     engine::Log::StopCapture();
 }
 
@@ -187,7 +187,7 @@ TEST_F(SaveDamage, AnEmptyLeftoverOfAnInterruptedWriteIsRemovedNotKeptAside) {
     SaveTwoGoodSaves();
     WriteBytes(engine::TempPathFor(Main()), "");
     engine::Log::StartCapture();
-    EXPECT_EQ(LoadRecordText(), kSecond.dump());
+    EXPECT_EQ(LoadRecordText(), kSecondSave.dump());
     engine::Log::StopCapture();
     EXPECT_EQ(FileNames(folder), (std::vector<std::string>{Korvane::SaveStore::BACKUP_SAVE_NAME,
                                                            Korvane::SaveStore::SAVE_NAME,
@@ -200,7 +200,7 @@ TEST_F(SaveDamage, APlainSaveEditedByHandLoadsAsEdited) {
     TestParticipant user("UserData");
     auto store = plain();
     store->RegisterSaveData(user);
-    for (const Json& record : {kFirst, kSecond}) {
+    for (const Json& record : {kFirstSave, kSecondSave}) {
         user.Change(record);
         ASSERT_TRUE(store->Save(true));
     }

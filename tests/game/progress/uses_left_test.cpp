@@ -90,7 +90,9 @@ class UsesLeftRealCatalogueTest : public ::testing::Test {
     // One unlock of an element the player can make now, in catalogue order.
     bool UnlockOneMore() {
         const RecipeDic& createdBy = config->RecipeCreatedByConfig().RecipeData().recipeDic;
-        for (const auto& [id, recipes] : createdBy) {
+        for (const auto& entry : createdBy) {
+            const std::string& id = entry.first;
+            const auto& recipes = entry.second;
             if (user->IsUnlocked(id)) {
                 continue;
             }
