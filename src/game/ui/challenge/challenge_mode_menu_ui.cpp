@@ -1,5 +1,7 @@
 #include "game/ui/challenge/challenge_mode_menu_ui.h"
 
+#include <utility>
+
 #include "engine/core/game_object.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"
@@ -61,34 +63,26 @@ std::vector<std::string> SearchAttempt(std::string_view text) {
 
 }  // namespace
 
-void ChallengeModeMenuUI::SetParts(const Parts& parts) {
-    _animation = parts.animation;
-    _txtLevel = parts.level;
-    _txtTimeLeft = parts.timeLeft;
-    _txtTargetName = parts.targetName;
-    _txtTargetIcon = parts.targetIcon;
-    _btnHome = parts.home;
-    _btnDelete = parts.clear;
-    _btnSetting = parts.setting;
-    _btnTimeAds = parts.timeAds;
-    _btnHint = parts.hint;
-    _elementPanelUI = parts.panel;
+void ChallengeModeMenuUI::SetParts(Parts parts) {
     if (parts.panel) {
         parts.panel->SetSearchSource(&SearchAttempt);
     }
     // Pieces dropped on the panel are deleted, the dots keep off it, and pieces keep
     // clear of it and of the other controls.
-    gameObject()->AddComponent<FieldRectsPublisher>()->SetParts(parts.panel, parts.fieldCovers);
-
-    for (auto [button, handler] : {std::pair{parts.home, &ChallengeModeMenuUI::OnButtonHomeClicked},
-                                   {parts.clear, &ChallengeModeMenuUI::OnButtonClearClicked},
-                                   {parts.setting, &ChallengeModeMenuUI::OnButtonSettingClicked},
-                                   {parts.hint, &ChallengeModeMenuUI::OnButtonHintClicked},
-                                   {parts.timeAds, &ChallengeModeMenuUI::OnButtonTimeAdsClicked}}) {
+    gameObject()->AddComponent<FieldRectsPublisher>()->SetParts(parts.panel.Get(),
+                                                                parts.fieldCovers);
+    const std::pair<engine::Button*, void (ChallengeModeMenuUI::*)()> bindings[] = {
+        {parts.home.Get(), &ChallengeModeMenuUI::OnButtonHomeClicked},
+        {parts.clear.Get(), &ChallengeModeMenuUI::OnButtonClearClicked},
+        {parts.setting.Get(), &ChallengeModeMenuUI::OnButtonSettingClicked},
+        {parts.hint.Get(), &ChallengeModeMenuUI::OnButtonHintClicked},
+        {parts.timeAds.Get(), &ChallengeModeMenuUI::OnButtonTimeAdsClicked}};
+    for (const auto& [button, handler] : bindings) {
         if (button) {
             BindClick(*button, this, handler);
         }
     }
+    _parts = std::move(parts);
 }
 
 void ChallengeModeMenuUI::RefreshIfShown(bool isPlayAnimation) {
@@ -128,7 +122,7 @@ void ChallengeModeMenuUI::OnOpen() {
 
 void ChallengeModeMenuUI::OnClose() {
     _whileOpen.Clear();
-    if (engine::Button* hint = _btnHint.Get()) {
+    if (engine::Button* hint = _parts.hint.Get()) {
         PopupMotion::StopPulse(*hint->gameObject());
     }
     BaseUIView::OnClose();
@@ -149,26 +143,26 @@ void ChallengeModeMenuUI::SetData(bool isPlayAnimation) {
     if (target) {
         _elementInfo = *target;
     }
-    if (ElementPanelUI* panel = _elementPanelUI.Get()) {
+    if (ElementPanelUI* panel = _parts.panel.Get()) {
         panel->Init(panel->SearchResults());
     }
     UpdateButtonTimeAds();
     UpdateTimeText(session.time);
-    if (engine::Text* level = _txtLevel.Get()) {
+    if (engine::Text* level = _parts.level.Get()) {
         const MinigameSaveData* progress = MinigameSaveData::I();
         level->SetText("Level " + std::to_string(progress ? progress->CurLevel() : session.level));
     }
-    if (engine::Text* name = _txtTargetName.Get()) {
+    if (engine::Text* name = _parts.targetName.Get()) {
         name->SetText(_elementInfo ? _elementInfo->name : "");
     }
-    if (engine::Text* icon = _txtTargetIcon.Get()) {
+    if (engine::Text* icon = _parts.targetIcon.Get()) {
         icon->SetText(_elementInfo ? SpriteMarkup(_elementInfo->symbolIndex) : "");
     }
 
     StopRoutine(_introWait);
-    ChallengeModeMenuAnimationUI* intro = _animation.Get();
+    ChallengeModeMenuAnimationUI* intro = _parts.animation.Get();
     if (isPlayAnimation && intro) {
-        intro->Show(target, _txtTimeLeft ? _txtTimeLeft->text() : "");
+        intro->Show(target, _parts.timeLeft ? _parts.timeLeft->text() : "");
         _introWait = StartRoutine(StartCountdownAfterIntro());
     } else {
         if (intro) {
@@ -180,7 +174,7 @@ void ChallengeModeMenuUI::SetData(bool isPlayAnimation) {
 }
 
 engine::Routine ChallengeModeMenuUI::StartCountdownAfterIntro() {
-    const engine::Handle<ChallengeModeMenuAnimationUI> intro = _animation;
+    const engine::Handle<ChallengeModeMenuAnimationUI> intro = _parts.animation;
     co_await engine::WaitUntil([intro] { return !intro || !intro->IsPlaying(); });
     if (ChallengeMode* mode = ChallengeMode::OfPlayField()) {
         mode->StartCountdown();
@@ -188,21 +182,21 @@ engine::Routine ChallengeModeMenuUI::StartCountdownAfterIntro() {
 }
 
 void ChallengeModeMenuUI::UpdateTimeText(float time) {
-    if (engine::Text* text = _txtTimeLeft.Get()) {
+    if (engine::Text* text = _parts.timeLeft.Get()) {
         text->SetText(FormatNumber(time) + "s");
     }
 }
 
 void ChallengeModeMenuUI::UpdateButtonTimeAds() {
     const ChallengeMode* mode = ChallengeMode::OfPlayField();
-    if (engine::Button* button = _btnTimeAds.Get()) {
+    if (engine::Button* button = _parts.timeAds.Get()) {
         button->gameObject()->SetActive(mode && !mode->SessionData().usedAddTimeBooster);
     }
 }
 
 void ChallengeModeMenuUI::OnSessionElementAdded() {
     const ChallengeMode* mode = ChallengeMode::OfPlayField();
-    ElementPanelUI* panel = _elementPanelUI.Get();
+    ElementPanelUI* panel = _parts.panel.Get();
     if (mode && panel) {
         // A search in progress stays in force, as on the endless screen.
         panel->RefreshData(panel->SearchResults());
@@ -219,7 +213,7 @@ void ChallengeModeMenuUI::RestartHintDelay() {
 }
 
 engine::Routine ChallengeModeMenuUI::HintDelay() {
-    const engine::Handle<engine::Button> hint = _btnHint;
+    const engine::Handle<engine::Button> hint = _parts.hint;
     if (hint) {
         PopupMotion::StopPulse(*hint->gameObject());
     }
@@ -246,18 +240,18 @@ void ChallengeModeMenuUI::OnButtonHomeClicked() {
 }
 
 void ChallengeModeMenuUI::GoHome() {
-    ChallengeExit::LeaveTo(*this, HOME_MENU);
+    ChallengeExit::LeaveTo(*this, ViewIds::HOME_MENU);
 }
 
 void ChallengeModeMenuUI::OnButtonClearClicked() {
     ViewCalls::PlayClickSound();
-    OpenView(CLEAR_NOTICE_POPUP);
+    OpenView(ViewIds::CLEAR_NOTICE_POPUP);
     ViewCalls::LoadBannerAds(false);
 }
 
 void ChallengeModeMenuUI::OnButtonSettingClicked() {
     ViewCalls::PlayClickSound();
-    OpenView(SETTING_POPUP);
+    OpenView(ViewIds::SETTING_POPUP);
 }
 
 void ChallengeModeMenuUI::OnButtonHintClicked() {

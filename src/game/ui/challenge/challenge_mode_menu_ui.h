@@ -25,9 +25,6 @@ namespace Varnel {
 class ChallengeModeMenuUI : public Korvane::BaseUIView {
   public:
     static constexpr const char* IDENTIFIER = ViewIds::CHALLENGE_MODE_MENU_UI;
-    static constexpr const char* HOME_MENU = ViewIds::HOME_MENU;
-    static constexpr const char* SETTING_POPUP = ViewIds::SETTING_POPUP;
-    static constexpr const char* CLEAR_NOTICE_POPUP = ViewIds::CLEAR_NOTICE_POPUP;
 
     // The view's template (registered by RegisterChallengeViews).
     static ChallengeModeMenuUI* Build(engine::GameObject& root);
@@ -45,29 +42,30 @@ class ChallengeModeMenuUI : public Korvane::BaseUIView {
     // The extra-time button shows while the attempt has not used it.
     void UpdateButtonTimeAds();
 
-    ElementPanelUI* GetElementPanelUI() const { return _elementPanelUI.Get(); }
-    ChallengeModeMenuAnimationUI* Intro() const { return _animation.Get(); }
-    engine::Button* HintButton() const { return _btnHint.Get(); }
-    engine::Button* TimeAdsButton() const { return _btnTimeAds.Get(); }
-    engine::Button* HomeButton() const { return _btnHome.Get(); }
+    ElementPanelUI* GetElementPanelUI() const { return _parts.panel.Get(); }
+    ChallengeModeMenuAnimationUI* Intro() const { return _parts.animation.Get(); }
+    engine::Button* HintButton() const { return _parts.hint.Get(); }
+    engine::Button* TimeAdsButton() const { return _parts.timeAds.Get(); }
+    engine::Button* HomeButton() const { return _parts.home.Get(); }
 
-    // What the template wires into the screen.
+    // The screen's widgets, named once: the builder fills them in and the screen keeps
+    // them as they are (a part that has gone reads as empty).
     struct Parts {
-        ChallengeModeMenuAnimationUI* animation = nullptr;
-        engine::Text* level = nullptr;
-        engine::Text* timeLeft = nullptr;
-        engine::Text* targetName = nullptr;
-        engine::Text* targetIcon = nullptr;
-        engine::Button* home = nullptr;
-        engine::Button* clear = nullptr;
-        engine::Button* setting = nullptr;
-        engine::Button* timeAds = nullptr;
-        engine::Button* hint = nullptr;
-        ElementPanelUI* panel = nullptr;
+        engine::Handle<ChallengeModeMenuAnimationUI> animation;
+        engine::Handle<engine::Text> level;
+        engine::Handle<engine::Text> timeLeft;
+        engine::Handle<engine::Text> targetName;
+        engine::Handle<engine::Text> targetIcon;
+        engine::Handle<engine::Button> home;
+        engine::Handle<engine::Button> clear;
+        engine::Handle<engine::Button> setting;
+        engine::Handle<engine::Button> timeAds;
+        engine::Handle<engine::Button> hint;
+        engine::Handle<ElementPanelUI> panel;
         // The controls over the play field besides the panel: pieces keep clear of them.
         std::vector<engine::GameObject*> fieldCovers;
     };
-    void SetParts(const Parts& parts);
+    void SetParts(Parts parts);
 
   private:
     void OnSessionElementAdded();
@@ -82,17 +80,7 @@ class ChallengeModeMenuUI : public Korvane::BaseUIView {
     void OnButtonTimeAdsClicked();
     void GoHome();
 
-    engine::Handle<ChallengeModeMenuAnimationUI> _animation;
-    engine::Handle<engine::Text> _txtLevel;
-    engine::Handle<engine::Text> _txtTimeLeft;
-    engine::Handle<engine::Text> _txtTargetName;
-    engine::Handle<engine::Text> _txtTargetIcon;
-    engine::Handle<engine::Button> _btnHome;
-    engine::Handle<engine::Button> _btnDelete;
-    engine::Handle<engine::Button> _btnSetting;
-    engine::Handle<engine::Button> _btnTimeAds;
-    engine::Handle<engine::Button> _btnHint;
-    engine::Handle<ElementPanelUI> _elementPanelUI;
+    Parts _parts;
     engine::RoutineHandle _coroutineShowHint;
     engine::RoutineHandle _introWait;
     std::optional<ElementInfo> _elementInfo;
