@@ -108,7 +108,8 @@ engine::Routine ChallengeModeWinPopupUI::OfferHotMode(engine::Handle<ChallengeMo
         co_return;
     }
     Korvane::UIManager* views = Korvane::UIManager::I();
-    auto* popup = views ? views->Open<UnlockHotModePopupUI>(UNLOCK_HOT_MODE_POPUP) : nullptr;
+    auto* popup =
+        views ? views->Open<UnlockHotModePopupUI>(ViewIds::UNLOCK_HOT_MODE_POPUP_UI) : nullptr;
     if (!popup) {
         co_return;
     }
@@ -132,7 +133,7 @@ engine::Routine ChallengeModeWinPopupUI::NextLevel(engine::Handle<ChallengeModeW
         self->CloseSelf(false);
     }
     if (!RateUsPopup::IsDone()) {
-        if (Korvane::BaseUIView* rate = OptionalViews::Open(RATE_US_POPUP)) {
+        if (Korvane::BaseUIView* rate = OptionalViews::Open(ViewIds::RATE_US_POPUP)) {
             co_await OptionalViews::WaitUntilClosed(engine::Handle<Korvane::BaseUIView>(rate));
         }
     }
@@ -157,8 +158,8 @@ void ChallengeModeWinPopupUI::AcceptHotMode(engine::Handle<Korvane::BaseUIView> 
     }
     // The hot craft screen when this build has it; the home screen, where the mode's door
     // is now open, until then.
-    const char* screen = Korvane::ViewRegistry::I()->Contains(HOT_CRAFT_SELECTION_MENU)
-                             ? HOT_CRAFT_SELECTION_MENU
+    const char* screen = Korvane::ViewRegistry::I()->Contains(ViewIds::HOT_CRAFT_SELECTION_MENU)
+                             ? ViewIds::HOT_CRAFT_SELECTION_MENU
                              : ViewIds::HOME_MENU;
     // The lock's key only: never read through.
     const engine::Object* lockHolder = offerPopup.Get();

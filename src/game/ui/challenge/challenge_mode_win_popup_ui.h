@@ -19,9 +19,6 @@ namespace Varnel {
 class ChallengeModeWinPopupUI : public Korvane::BasePopup {
   public:
     static constexpr const char* IDENTIFIER = ViewIds::CHALLENGE_MODE_WIN_POPUP_UI;
-    static constexpr const char* UNLOCK_HOT_MODE_POPUP = ViewIds::UNLOCK_HOT_MODE_POPUP_UI;
-    static constexpr const char* HOT_CRAFT_SELECTION_MENU = ViewIds::HOT_CRAFT_SELECTION_MENU;
-    static constexpr const char* RATE_US_POPUP = ViewIds::RATE_US_POPUP;
 
     static ChallengeModeWinPopupUI* Build(engine::GameObject& root);
 

@@ -58,7 +58,7 @@ void CloseCombineTutorial() {
         return;
     }
     for (Korvane::BaseUIView* tutorial :
-         views->GetOpenedViewsWithIdentifier(EndlessMenu::TUTORIAL_COMBINE_POPUP)) {
+         views->GetOpenedViewsWithIdentifier(ViewIds::TUTORIAL_COMBINE_ELEMENT_POPUP)) {
         views->Close(tutorial);
     }
 }
@@ -70,10 +70,10 @@ TutorialCombineElementPopup* ShownOrOpenedCombineTutorial() {
         return nullptr;
     }
     Korvane::BaseUIView* shown = nullptr;
-    if (views->IsSpecificViewShown(EndlessMenu::TUTORIAL_COMBINE_POPUP, shown)) {
+    if (views->IsSpecificViewShown(ViewIds::TUTORIAL_COMBINE_ELEMENT_POPUP, shown)) {
         return dynamic_cast<TutorialCombineElementPopup*>(shown);
     }
-    return views->Open<TutorialCombineElementPopup>(EndlessMenu::TUTORIAL_COMBINE_POPUP);
+    return views->Open<TutorialCombineElementPopup>(ViewIds::TUTORIAL_COMBINE_ELEMENT_POPUP);
 }
 
 void ReloadCollapsibleBanner() {
@@ -340,7 +340,7 @@ void EndlessMenu::GrantNewElement() {
         UserData::I()->UnlockNewElement(id, false);
         if (MinigameSaveData* challenge = MinigameSaveData::I();
             challenge && challenge->TryUnlockMinigame()) {
-            OpenView(UNLOCK_CHALLENGE_MODE_POPUP);
+            OpenView(ViewIds::UNLOCK_CHALLENGE_MODE_POPUP_UI);
         }
     };
     GameModeController* field = GameModeController::I();
@@ -372,7 +372,7 @@ void EndlessMenu::GoHome() {
     }
     const engine::Handle<EndlessMenu> self(this);
     auto openHome = [self] {
-        OpenView(HOME_MENU);
+        OpenView(ViewIds::HOME_MENU);
         if (self) {
             self->CloseSelf(false);
         }
@@ -386,27 +386,27 @@ void EndlessMenu::GoHome() {
 
 void EndlessMenu::OnButtonClearClicked() {
     PlayClick();
-    OpenView(CLEAR_NOTICE_POPUP);
+    OpenView(ViewIds::CLEAR_NOTICE_POPUP);
     ReloadCollapsibleBanner();
 }
 
 void EndlessMenu::OnButtonSettingClicked() {
     PlayClick();
-    OpenView(SETTING_POPUP);
+    OpenView(ViewIds::SETTING_POPUP);
 }
 
 void EndlessMenu::OnButtonLibraryClicked() {
     PlayClick();
     ShowInterstitial("library_click", [] {
         CloseCombineTutorial();
-        OpenView(LIBRARY_MENU);
+        OpenView(ViewIds::LIBRARY_MENU);
         ReloadCollapsibleBanner();
     });
 }
 
 void EndlessMenu::OnButtonProgressionClicked() {
     PlayClick();
-    OpenView(PROGRESSION_POPUP);
+    OpenView(ViewIds::PROGRESSION_POPUP);
 }
 
 void EndlessMenu::OnButtonHintClicked() {

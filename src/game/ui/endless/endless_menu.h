@@ -31,14 +31,6 @@ class NewElementBubble;
 class EndlessMenu : public Korvane::BaseUIView {
   public:
     static constexpr const char* IDENTIFIER = ViewIds::ENDLESS_MENU;
-    static constexpr const char* HOME_MENU = ViewIds::HOME_MENU;
-    static constexpr const char* LIBRARY_MENU = ViewIds::LIBRARY_MENU;
-    static constexpr const char* SETTING_POPUP = ViewIds::SETTING_POPUP;
-    static constexpr const char* CLEAR_NOTICE_POPUP = ViewIds::CLEAR_NOTICE_POPUP;
-    static constexpr const char* PROGRESSION_POPUP = ViewIds::PROGRESSION_POPUP;
-    static constexpr const char* UNLOCK_CHALLENGE_MODE_POPUP =
-        ViewIds::UNLOCK_CHALLENGE_MODE_POPUP_UI;
-    static constexpr const char* TUTORIAL_COMBINE_POPUP = ViewIds::TUTORIAL_COMBINE_ELEMENT_POPUP;
 
     // The view's template (registered by RegisterEndlessViews).
     static EndlessMenu* Build(engine::GameObject& root);

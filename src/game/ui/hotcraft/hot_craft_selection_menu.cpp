@@ -250,12 +250,12 @@ void HotCraftSelectionMenu::OnButtonPlayClicked() {
 
 void HotCraftSelectionMenu::OnButtonSettingClicked() {
     ViewCalls::PlayClickSound();
-    Korvane::UIManager::I()->Open(SETTING_POPUP);
+    Korvane::UIManager::I()->Open(ViewIds::SETTING_POPUP);
 }
 
 void HotCraftSelectionMenu::OnButtonBackClicked() {
     ViewCalls::PlayClickSound();
-    Korvane::UIManager::I()->Open(HOME_MENU);
+    Korvane::UIManager::I()->Open(ViewIds::HOME_MENU);
     CloseSelf(false);
 }
 

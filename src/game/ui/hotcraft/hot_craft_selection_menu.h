@@ -19,8 +19,6 @@ namespace Varnel {
 class HotCraftSelectionMenu : public Korvane::BaseUIView {
   public:
     static constexpr const char* IDENTIFIER = ViewIds::HOT_CRAFT_SELECTION_MENU;
-    static constexpr const char* HOME_MENU = ViewIds::HOME_MENU;
-    static constexpr const char* SETTING_POPUP = ViewIds::SETTING_POPUP;
 
     static HotCraftSelectionMenu* Build(engine::GameObject& root);
 

@@ -145,7 +145,7 @@ void HotMenu::GoHome() {
     }
     const engine::Handle<HotMenu> self(this);
     HotCraftFlow::UnloadGameScene(*this, [self] {
-        Korvane::UIManager::I()->Open(HOME_MENU);
+        Korvane::UIManager::I()->Open(ViewIds::HOME_MENU);
         if (self) {
             self->CloseSelf(false);
         }
@@ -154,13 +154,13 @@ void HotMenu::GoHome() {
 
 void HotMenu::OnButtonClearClicked() {
     ViewCalls::PlayClickSound();
-    Korvane::UIManager::I()->Open(CLEAR_NOTICE_POPUP);
+    Korvane::UIManager::I()->Open(ViewIds::CLEAR_NOTICE_POPUP);
     ViewCalls::LoadBannerAds(false);
 }
 
 void HotMenu::OnButtonSettingClicked() {
     ViewCalls::PlayClickSound();
-    Korvane::UIManager::I()->Open(SETTING_POPUP);
+    Korvane::UIManager::I()->Open(ViewIds::SETTING_POPUP);
 }
 
 }  // namespace Varnel

@@ -22,9 +22,6 @@ class FieldRectsPublisher;
 class HotMenu : public Korvane::BaseUIView {
   public:
     static constexpr const char* IDENTIFIER = ViewIds::HOT_MENU;
-    static constexpr const char* HOME_MENU = ViewIds::HOME_MENU;
-    static constexpr const char* SETTING_POPUP = ViewIds::SETTING_POPUP;
-    static constexpr const char* CLEAR_NOTICE_POPUP = ViewIds::CLEAR_NOTICE_POPUP;
 
     static HotMenu* Build(engine::GameObject& root);
 

@@ -149,7 +149,7 @@ void LibraryMenu::OnBackPressed() {
 
 void LibraryMenu::OnSettingPressed() {
     ViewCalls::PlayClickSound();
-    Korvane::UIManager::I()->Open(SETTING_POPUP);
+    Korvane::UIManager::I()->Open(ViewIds::SETTING_POPUP);
 }
 
 ElementUIView* LibraryMenu::GetTutorialElement() const {

@@ -25,7 +25,6 @@ class LibraryCellView;
 class LibraryMenu : public Korvane::BaseUIView, public engine::IScrollListDelegate {
   public:
     static constexpr const char* IDENTIFIER = ViewIds::LIBRARY_MENU;
-    static constexpr const char* SETTING_POPUP = ViewIds::SETTING_POPUP;
 
     static LibraryMenu* Build(engine::GameObject& root);
 

@@ -59,7 +59,7 @@ RecipeMenu* RecipeMenu::Build(engine::GameObject& root) {
     });
     menu->_btnSetting->onClick.Subscribe([] {
         ViewCalls::PlayClickSound();
-        Korvane::UIManager::I()->Open(LibraryMenu::SETTING_POPUP);
+        Korvane::UIManager::I()->Open(ViewIds::SETTING_POPUP);
     });
     return menu;
 }

@@ -23,6 +23,7 @@
 #include "game/ui/library/library_views.h"
 #include "game/ui/popups/popup_views.h"
 #include "game/ui/popups/rate_us_popup.h"
+#include "game/ui/view_ids.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/google_mobile_ads_manager.h"
 
@@ -30,8 +31,6 @@ namespace Varnel::testing {
 
 class ChallengeFixture : public PlayfieldFixture {
   protected:
-    static constexpr const char* HOME_MENU = "Menu/HomeMenu";
-
     void SetUp() override {
         views = rt.CreateGameObject("UIManager")->AddComponent<Korvane::UIManager>();
         rt.CreateGameObject("AdsManager")->AddComponent<AdsManager>();
@@ -47,7 +46,7 @@ class ChallengeFixture : public PlayfieldFixture {
             RegisterLibraryViews();
         }
         registry->Register<Korvane::BaseUIView>(
-            HOME_MENU, Korvane::EUILayer::Menu,
+            ViewIds::HOME_MENU, Korvane::EUILayer::Menu,
             [](engine::GameObject& root) { return root.AddComponent<Korvane::BaseUIView>(); });
         PlayfieldFixture::SetUp();
         if (HasFatalFailure()) {
@@ -63,7 +62,7 @@ class ChallengeFixture : public PlayfieldFixture {
 
     void TearDown() override {
         RateUsPopup::UsePreferences(nullptr);
-        Korvane::ViewRegistry::I()->Unregister(HOME_MENU);
+        Korvane::ViewRegistry::I()->Unregister(ViewIds::HOME_MENU);
         PlayfieldFixture::TearDown();
     }
 

@@ -8,6 +8,7 @@
 #include "game/ui/challenge/challenge_mode_menu_animation_ui.h"
 #include "game/ui/element/element_ui_view.h"
 #include "game/ui/element/step_ui.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel::testing {
 namespace {
@@ -187,7 +188,7 @@ TEST_F(ChallengeModeMenuUITest, HomeLeavesTheModeWithTheFieldCleared) {
     Spawn(Session().elementList[0], {1.0f, 1.0f});
     Tap(menu->HomeButton());
     Frame();
-    EXPECT_TRUE(IsShown(HOME_MENU));
+    EXPECT_TRUE(IsShown(ViewIds::HOME_MENU));
     EXPECT_FALSE(IsShown(ChallengeModeMenuUI::IDENTIFIER));
     EXPECT_EQ(PieceCount(), 0u);
 }

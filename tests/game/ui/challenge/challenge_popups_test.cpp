@@ -5,6 +5,7 @@
 #include "game/ui/challenge/challenge_mode_win_popup_ui.h"
 #include "game/ui/element/element_ui_view.h"
 #include "game/ui/popups/unlock_hot_mode_popup_ui.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel::testing {
 namespace {
@@ -77,15 +78,15 @@ TEST_F(ChallengePopupsTest, ReplayStartsTheLevelAfreshWithTheBoosterBack) {
 TEST_F(ChallengePopupsTest, HomeFromEitherResultLeavesTheMode) {
     Tap(Lose()->HomeButton());
     Frame();
-    EXPECT_TRUE(IsShown(HOME_MENU));
+    EXPECT_TRUE(IsShown(ViewIds::HOME_MENU));
     EXPECT_FALSE(IsShown(ChallengeModeMenuUI::IDENTIFIER));
     EXPECT_FALSE(IsShown(ChallengeModeLosePopupUI::IDENTIFIER));
 
-    views->Close(HOME_MENU);
+    views->Close(ViewIds::HOME_MENU);
     Enter(1);
     Tap(Win(1)->HomeButton());
     Frame();
-    EXPECT_TRUE(IsShown(HOME_MENU));
+    EXPECT_TRUE(IsShown(ViewIds::HOME_MENU));
     EXPECT_FALSE(IsShown(ChallengeModeMenuUI::IDENTIFIER));
     EXPECT_FALSE(IsShown(ChallengeModeWinPopupUI::IDENTIFIER));
     EXPECT_EQ(challenge->CurLevel(), 2);
@@ -124,17 +125,17 @@ TEST_P(HotModeOfferTest, TheSecondWinOffersHotCraft) {
     MarkRated();
     Next(Win(1));
     Next(Win(2));
-    auto* offer = Shown<UnlockHotModePopupUI>(ChallengeModeWinPopupUI::UNLOCK_HOT_MODE_POPUP);
+    auto* offer = Shown<UnlockHotModePopupUI>(ViewIds::UNLOCK_HOT_MODE_POPUP_UI);
     ASSERT_NE(offer, nullptr);
     Seconds(1.0);
     if (GetParam().accept) {
         Tap(offer->OkButton());
         Frames(3);
         EXPECT_TRUE(hot->IsUnlockMode());
-        EXPECT_TRUE(IsShown(HOME_MENU)) << "no hot craft screen in this build yet";
+        EXPECT_TRUE(IsShown(ViewIds::HOME_MENU)) << "no hot craft screen in this build yet";
         EXPECT_FALSE(IsShown(ChallengeModeMenuUI::IDENTIFIER));
         EXPECT_FALSE(IsShown(ChallengeModeWinPopupUI::IDENTIFIER));
-        EXPECT_FALSE(IsShown(ChallengeModeWinPopupUI::UNLOCK_HOT_MODE_POPUP));
+        EXPECT_FALSE(IsShown(ViewIds::UNLOCK_HOT_MODE_POPUP_UI));
         EXPECT_TRUE(views->CanInteract());
     } else {
         Tap(offer->CloseButton());

@@ -18,6 +18,7 @@
 #include "game/ui/endless/new_element_bubble.h"
 #include "game/ui/endless/number_text.h"
 #include "game/ui/tutorial/tutorial_combine_element_popup.h"
+#include "game/ui/view_ids.h"
 #include "services/ads/ad_layout.h"
 #include "support/log_lines.h"
 
@@ -291,21 +292,21 @@ TEST_P(EndlessButtonTest, OpensItsViewAndWithoutOneOpensNothing) {
     EXPECT_EQ(ProbeOpenings(GetParam().view), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, EndlessButtonTest,
-    ::testing::Values(ButtonCase{"SettingButton", EndlessMenu::SETTING_POPUP},
-                      ButtonCase{"ClearButton", EndlessMenu::CLEAR_NOTICE_POPUP},
-                      ButtonCase{"ProgressionButton", EndlessMenu::PROGRESSION_POPUP},
-                      ButtonCase{"LibraryButton", EndlessMenu::LIBRARY_MENU}));
+INSTANTIATE_TEST_SUITE_P(Buttons, EndlessButtonTest,
+                         ::testing::Values(ButtonCase{"SettingButton", ViewIds::SETTING_POPUP},
+                                           ButtonCase{"ClearButton", ViewIds::CLEAR_NOTICE_POPUP},
+                                           ButtonCase{"ProgressionButton",
+                                                      ViewIds::PROGRESSION_POPUP},
+                                           ButtonCase{"LibraryButton", ViewIds::LIBRARY_MENU}));
 
 TEST_F(EndlessMenuTest, HomeClearsTheFieldOpensHomeAndClosesTheScreen) {
-    RegisterProbe(EndlessMenu::HOME_MENU);
+    RegisterProbe(ViewIds::HOME_MENU);
     TapAt(TileCentre(0, 0));
     ASSERT_EQ(PieceCount(), 1u);
     Tap("HomeButton");
     Frames(3);
     EXPECT_EQ(PieceCount(), 0u);
-    EXPECT_EQ(ProbeOpenings(EndlessMenu::HOME_MENU), 1);
+    EXPECT_EQ(ProbeOpenings(ViewIds::HOME_MENU), 1);
     EXPECT_FALSE(views->IsSpecificViewShown(EndlessMenu::IDENTIFIER));
 }
 

@@ -5,6 +5,7 @@
 #include "game/ui/library/library_menu.h"
 #include "game/ui/tutorial/tutorial_combine_element_popup.h"
 #include "game/ui/tutorial/tutorial_library_popup.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel::testing {
 namespace {
@@ -19,7 +20,7 @@ class EndlessTutorialTest : public EndlessFixture {
         Register<TutorialCombineElementPopup>(COMBINE);
         Register<TutorialLibraryPopup>(LIBRARY_TUTORIAL);
         Register<LibraryMenu>(LibraryMenu::IDENTIFIER, Korvane::EUILayer::Menu);
-        RegisterProbe(EndlessMenu::HOME_MENU);
+        RegisterProbe(ViewIds::HOME_MENU);
         user->SetTutorialIndex(1);
         Reopen();
     }
@@ -48,7 +49,7 @@ TEST_F(EndlessTutorialTest, TheCombineTutorialComesBackOncePerVisitAndNeverOverH
 
     Tap("HomeButton");
     Frames(3);
-    EXPECT_EQ(ProbeOpenings(EndlessMenu::HOME_MENU), 1);
+    EXPECT_EQ(ProbeOpenings(ViewIds::HOME_MENU), 1);
     EXPECT_EQ(Shown(COMBINE), 0u) << "the hand left with the endless screen";
 
     for (int visit = 0; visit < 3; ++visit) {

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "game/ui/home/home_tutorial_panel_ui.h"
 #include "game/ui/home/mode_entry.h"
+#include "game/ui/view_ids.h"
 #include "home_fixture.h"
 #include "support/log_lines.h"
 
@@ -171,10 +172,10 @@ TEST_F(HomeTest, HotCraftUnlocksOnTheFirstVisitItIsAllowed) {
 
 TEST_F(HomeTest, TheLibraryOpensOverTheHomeScreen) {
     user->SetTutorialIndex(1);
-    StandIn("Menu/LibraryMenu");
+    StandIn(ViewIds::LIBRARY_MENU);
     HomeMenu* home = OpenHome();
     Tap(home->LibraryButton());
-    EXPECT_TRUE(views->IsSpecificViewShown("Menu/LibraryMenu"));
+    EXPECT_TRUE(views->IsSpecificViewShown(ViewIds::LIBRARY_MENU));
     EXPECT_TRUE(views->IsSpecificViewShown(HomeMenu::IDENTIFIER));
 }
 

@@ -19,6 +19,7 @@
 #include "game/ui/hotcraft/hot_craft_views.h"
 #include "game/ui/hotcraft/hot_menu.h"
 #include "game/ui/hotcraft/mission_complete_popup_ui.h"
+#include "game/ui/view_ids.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/google_mobile_ads_manager.h"
 
@@ -37,7 +38,7 @@ class HotCraftScreensFixture : public HotModeFixture {
             RegisterHotCraftViews();
         }
         Korvane::ViewRegistry::I()->Register<StandInView>(
-            HotMenu::HOME_MENU, Korvane::EUILayer::Menu,
+            ViewIds::HOME_MENU, Korvane::EUILayer::Menu,
             [](engine::GameObject& root) { return root.AddComponent<StandInView>(); });
         views = Main("UIManager")->AddComponent<Korvane::UIManager>();
         ads = Main("AdsManager");
@@ -50,7 +51,7 @@ class HotCraftScreensFixture : public HotModeFixture {
     }
 
     void TearDown() override {
-        Korvane::ViewRegistry::I()->Unregister(HotMenu::HOME_MENU);
+        Korvane::ViewRegistry::I()->Unregister(ViewIds::HOME_MENU);
         HotModeFixture::TearDown();
     }
 

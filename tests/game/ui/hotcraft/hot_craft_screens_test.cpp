@@ -10,6 +10,7 @@
 #include "game/ui/endless/element_panel_ui.h"
 #include "game/ui/hotcraft/hot_craft_screens_fixture.h"
 #include "game/ui/hotcraft/theme_picture.h"
+#include "game/ui/view_ids.h"
 
 namespace Varnel {
 namespace {
@@ -185,7 +186,7 @@ TEST_F(HotCraftScreensTest, HomeLeavesTheLevelAndUnloadsGame) {
     Seconds(0.2);
     EXPECT_EQ(PieceCount(), 0u);
     EXPECT_FALSE(GameSceneLoaded());
-    EXPECT_TRUE(views->IsSpecificViewShown(HotMenu::HOME_MENU));
+    EXPECT_TRUE(views->IsSpecificViewShown(ViewIds::HOME_MENU));
     EXPECT_FALSE(Shown<HotMenu>(HotMenu::IDENTIFIER));
     EXPECT_EQ(hotMode->SessionData().state, HotSessionData::EState::Playing);
 }

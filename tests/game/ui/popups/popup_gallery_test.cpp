@@ -33,6 +33,7 @@
 #include "game/ui/popups/popup_views.h"
 #include "game/ui/tutorial/tutorial_combine_element_popup.h"
 #include "game/ui/tutorial/tutorial_library_popup.h"
+#include "game/ui/view_ids.h"
 #include "support/generated_content.h"
 
 namespace Varnel {
@@ -126,7 +127,7 @@ TEST(PopupGallery, WritesEveryPopupAndTutorialStepAtBothCanvasSizes) {
         game.Settle(0.5);
         EXPECT_TRUE(stage.Shot("tutorial_library_2_tap_an_element"));
         stage.Views().Close(library);
-        stage.Views().CloseAll("Menu/LibraryMenu");
+        stage.Views().CloseAll(ViewIds::LIBRARY_MENU);
         user->SetTutorialIndex(Define::END_TUTORIAL_INDEX);
         for (int i = 0; i < 40; ++i) {
             std::string id;
@@ -138,23 +139,23 @@ TEST(PopupGallery, WritesEveryPopupAndTutorialStepAtBothCanvasSizes) {
         game.Settle(0.5);
         EXPECT_TRUE(stage.Shot("screen_endless_behind_the_popups"));
 
-        game.Shoot("Popup/SettingPopup", "popup_SettingPopup");
-        game.Shoot("Popup/ProfilePopup", "popup_ProfilePopup");
-        game.Shoot("Popup/ProgressionPopup", "popup_ProgressionPopup");
-        game.Shoot("Popup/ClearNoticePopup", "popup_ClearNoticePopup");
-        game.Shoot("Popup/NoInternetPopup", "popup_NoInternetPopup");
-        game.Shoot("Popup/UnlockChallengeModePopupUI", "popup_UnlockChallengeModePopupUI");
-        game.Shoot("Popup/FivePackElementPopupUI", "popup_FivePackElementPopupUI_free");
+        game.Shoot(ViewIds::SETTING_POPUP, "popup_SettingPopup");
+        game.Shoot(ViewIds::PROFILE_POPUP, "popup_ProfilePopup");
+        game.Shoot(ViewIds::PROGRESSION_POPUP, "popup_ProgressionPopup");
+        game.Shoot(ViewIds::CLEAR_NOTICE_POPUP, "popup_ClearNoticePopup");
+        game.Shoot(ViewIds::NO_INTERNET_POPUP, "popup_NoInternetPopup");
+        game.Shoot(ViewIds::UNLOCK_CHALLENGE_MODE_POPUP_UI, "popup_UnlockChallengeModePopupUI");
+        game.Shoot(ViewIds::FIVE_PACK_ELEMENT_POPUP_UI, "popup_FivePackElementPopupUI_free");
         user->SetHasClaimFreeFivePackElement(true);
         stage.Views().Open(FivePackElementPopupUI::IDENTIFIER);
         game.Settle(FivePackElementPopupUI::NO_THANKS_DELAY + 0.2);
         EXPECT_TRUE(stage.Shot("popup_FivePackElementPopupUI_claim_and_decline"));
         stage.Views().Close(FivePackElementPopupUI::IDENTIFIER);
 
-        stage.Views().Open("Popup/SettingPopup");
+        stage.Views().Open(ViewIds::SETTING_POPUP);
         game.Settle(0.08);
         EXPECT_TRUE(stage.Shot("popup_SettingPopup_mid_animation"));
-        stage.Views().Close("Popup/SettingPopup");
+        stage.Views().Close(ViewIds::SETTING_POPUP);
 
         // Every comfort setting on: ticks and crosses on the switches, the larger text, the
         // popup whole on its first frame, the panel without its finished elements.
@@ -166,10 +167,10 @@ TEST(PopupGallery, WritesEveryPopupAndTutorialStepAtBothCanvasSizes) {
             comfort.SetColourBlind(true);
             comfort.SetHideFinishedElements(true);
             const Korvane::ScopedComfortSettings scope(comfort);
-            stage.Views().Open("Popup/SettingPopup");
+            stage.Views().Open(ViewIds::SETTING_POPUP);
             stage.Step(GalleryStage::DT);
             EXPECT_TRUE(stage.Shot("popup_SettingPopup_comfort_on_first_frame"));
-            stage.Views().Close("Popup/SettingPopup");
+            stage.Views().Close(ViewIds::SETTING_POPUP);
             game.Settle(0.5);
             EXPECT_TRUE(stage.Shot("screen_endless_comfort_on"));
         }
