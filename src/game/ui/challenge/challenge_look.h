@@ -2,18 +2,20 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "game/ui/common/mode_screen_look.h"
 
 // Sizes, places and times of the challenge screen and its intro, on the reference canvas
-// (1080 wide; taller screens only add height above the panel).
+// (1080 wide; taller screens only add height above the panel). The corner and side buttons
+// are those of every play screen (ModeScreenLook).
 namespace Varnel::ChallengeLook {
 
-inline constexpr float EDGE = 36.0f;
-
 // --- top: level pill between home and settings; clock and target badges below ----------
-inline constexpr engine::Vec2 LEVEL_SIZE{420.0f, 124.0f};
+// The pill and the badges are as tall as the corner buttons, so the bar lines up.
+inline constexpr engine::Vec2 LEVEL_SIZE{420.0f, ModeScreenLook::ROUND_BUTTON_SIZE};
+inline constexpr engine::Vec2 LEVEL_TEXT_BOX = LEVEL_SIZE - engine::Vec2{40.0f, 16.0f};
 inline constexpr float LEVEL_TEXT_SIZE = 54.0f;
 inline constexpr float BADGE_TOP = 196.0f;
-inline constexpr float BADGE_HEIGHT = 124.0f;
+inline constexpr float BADGE_HEIGHT = ModeScreenLook::ROUND_BUTTON_SIZE;
 inline constexpr float CLOCK_WIDTH = 300.0f;
 inline constexpr float TARGET_WIDTH = 520.0f;
 // Centres of the badges' rest places, from the canvas's top centre.
@@ -22,17 +24,31 @@ inline constexpr float TARGET_CENTRE_X = 190.0f;
 inline constexpr float BADGE_ICON_SIZE = 70.0f;
 inline constexpr float BADGE_TEXT_SIZE = 48.0f;
 inline constexpr float BADGE_RADIUS = 36.0f;
+// The picture in a square as tall as the badge, this far from its left end; the text
+// after it, up to this far from its right end.
+inline constexpr float BADGE_ICON_INSET = 12.0f;
+inline constexpr float BADGE_TEXT_GAP = 8.0f;
+inline constexpr float BADGE_TEXT_END = 24.0f;
+inline constexpr float BADGE_TEXT_HEIGHT = BADGE_HEIGHT - 16.0f;
 
-// --- side buttons: a column along the right edge above the panel ------------------------
-inline constexpr float SIDE_BOTTOM_GAP = 28.0f;
+// --- side buttons: the extra-time button carries a "+30s" pill at its foot ----------------
 inline constexpr float BOOSTER_BADGE_SIZE = 30.0f;
+inline constexpr float BOOSTER_PILL_BOTTOM = 18.0f;
+inline constexpr engine::Vec2 BOOSTER_PILL_SIZE{110.0f, 48.0f};
+inline constexpr engine::Vec2 BOOSTER_TEXT_BOX{104.0f, 44.0f};
 
 // --- the intro card -----------------------------------------------------------------------
 inline constexpr float INTRO_BACKDROP_ALPHA = 0.95f;
+// The backdrop reaches past the canvas on every side, so no edge shows while it fades.
+inline constexpr float INTRO_BACKDROP_BLEED = 8.0f;
 inline constexpr engine::Vec2 INTRO_CARD_SIZE{860.0f, 980.0f};
 inline constexpr float INTRO_TITLE_TOP = 56.0f;
 inline constexpr float INTRO_TITLE_SIZE = 64.0f;
+inline constexpr float INTRO_TITLE_HEIGHT = 96.0f;
 inline constexpr float INTRO_CAPTION_SIZE = 40.0f;
+inline constexpr float INTRO_CAPTION_HEIGHT = 64.0f;
+// Between the clock badge on the card and the caption under it.
+inline constexpr float INTRO_CAPTION_GAP = 20.0f;
 // Where the badges sit on the card, from the canvas centre.
 inline constexpr engine::Vec2 INTRO_TARGET_OFFSET{0.0f, -150.0f};
 inline constexpr engine::Vec2 INTRO_CLOCK_OFFSET{0.0f, 40.0f};

@@ -10,6 +10,8 @@
 #include "game/ui/challenge/challenge_look.h"
 #include "game/ui/challenge/challenge_mode_menu_animation_ui.h"
 #include "game/ui/challenge/challenge_mode_menu_ui.h"
+#include "game/ui/common/mode_screen_card.h"
+#include "game/ui/common/mode_screen_look.h"
 #include "game/ui/common/undo_button.h"
 #include "game/ui/element/icon_markup.h"
 #include "game/ui/endless/element_panel_builder.h"
@@ -22,18 +24,12 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 namespace Look = ChallengeLook;
+namespace Mode = ModeScreenLook;
 
 constexpr engine::Vec2 TOP_LEFT{0.0f, 0.0f};
 constexpr engine::Vec2 TOP_RIGHT{1.0f, 0.0f};
 constexpr engine::Vec2 BOTTOM_RIGHT{1.0f, 1.0f};
 constexpr engine::Vec2 BOTTOM_LEFT{0.0f, 1.0f};
-
-engine::Image* AddCardFace(engine::GameObject& go, float radius) {
-    engine::Image* face = AddBox(go, Style::CARD, radius);
-    face->raycastTarget = false;
-    face->shadow = engine::Shadow{.color = {0, 0, 0, 30}, .offset = {0, 6}, .blur = 24};
-    return face;
-}
 
 // A white pill with a picture on the left and a text beside it.
 struct Badge {
@@ -45,15 +41,16 @@ Badge BuildBadge(engine::GameObject& parent, const std::string& name, engine::Ve
                  engine::Vec2 offset, float width, const std::string& icon, engine::Color ink) {
     Badge badge;
     badge.object = CreateRect(parent, name, anchor, offset, {width, Look::BADGE_HEIGHT});
-    AddCardFace(*badge.object, Look::BADGE_RADIUS);
+    AddModeScreenCardFace(*badge.object, Look::BADGE_RADIUS);
     const float iconBox = Look::BADGE_HEIGHT;
     badge.icon =
         CreateLabel(*badge.object, "Icon", icon, {.size = Look::BADGE_ICON_SIZE, .autoSize = false},
-                    {0.0f, 0.5f}, {12.0f, 0.0f}, {iconBox, iconBox});
-    badge.text =
-        CreateLabel(*badge.object, "Text", "",
-                    {.size = Look::BADGE_TEXT_SIZE, .color = ink, .bold = true}, {0.0f, 0.5f},
-                    {iconBox + 8.0f, 0.0f}, {width - iconBox - 32.0f, Look::BADGE_HEIGHT - 16.0f});
+                    {0.0f, 0.5f}, {Look::BADGE_ICON_INSET, 0.0f}, {iconBox, iconBox});
+    const float textLeft = iconBox + Look::BADGE_TEXT_GAP;
+    badge.text = CreateLabel(*badge.object, "Text", "",
+                             {.size = Look::BADGE_TEXT_SIZE, .color = ink, .bold = true},
+                             {0.0f, 0.5f}, {textLeft, 0.0f},
+                             {width - textLeft - Look::BADGE_TEXT_END, Look::BADGE_TEXT_HEIGHT});
     badge.text->alignment = engine::TextAlign::Left;
     return badge;
 }
@@ -72,16 +69,16 @@ struct TopBar {
 
 TopBar BuildTopBar(engine::GameObject& root) {
     TopBar bar;
-    const float top = EndlessLook::TOP_BAR_TOP;
+    const float top = Mode::TOP_BAR_TOP;
     bar.home = CreateRoundButton(root, "HomeButton", EndlessLook::Icon::HOUSE, TOP_LEFT,
-                                 {Look::EDGE, top}, Style::CARD);
+                                 {Mode::EDGE, top}, Style::CARD);
     bar.setting = CreateRoundButton(root, "SettingButton", EndlessLook::Icon::GEAR, TOP_RIGHT,
-                                    {-Look::EDGE, top}, Style::CARD);
+                                    {-Mode::EDGE, top}, Style::CARD);
     engine::GameObject* level = CreateRect(root, "Level", TOP, {0.0f, top}, Look::LEVEL_SIZE);
-    AddCardFace(*level, engine::RoundedRectCommand::PILL);
+    AddModeScreenCardFace(*level, engine::RoundedRectCommand::PILL);
     bar.level =
         CreateLabel(*level, "Text", "Level 1", {.size = Look::LEVEL_TEXT_SIZE, .bold = true},
-                    CENTER, {0.0f, 0.0f}, Look::LEVEL_SIZE - engine::Vec2{40.0f, 16.0f});
+                    CENTER, {0.0f, 0.0f}, Look::LEVEL_TEXT_BOX);
     bar.clock = BuildBadge(root, "ClockBadge", TOP, BadgeOffset(Look::CLOCK_CENTRE_X),
                            Look::CLOCK_WIDTH, SpriteMarkup(Look::Icon::STOPWATCH), Style::INK);
     bar.target = BuildBadge(root, "TargetBadge", TOP, BadgeOffset(Look::TARGET_CENTRE_X),
@@ -98,22 +95,22 @@ struct SideButtons {
 // Along the right edge just above the panel: clear, then the two rewarded buttons.
 SideButtons BuildSideButtons(engine::GameObject& root) {
     SideButtons side;
-    const float bottom =
-        EndlessLook::PANEL_BOTTOM + EndlessLook::PANEL_HEIGHT + Look::SIDE_BOTTOM_GAP;
-    auto at = [&](int fromBottom) {
-        return engine::Vec2{-Look::EDGE, -(bottom + static_cast<float>(fromBottom) *
-                                                        EndlessLook::SIDE_BUTTON_SPACING)};
+    auto at = [](int fromBottom) {
+        return engine::Vec2{-Mode::EDGE,
+                            -(Mode::SIDE_COLUMN_BOTTOM +
+                              static_cast<float>(fromBottom) * Mode::SIDE_BUTTON_SPACING)};
     };
     side.clear = CreateRoundButton(root, "ClearButton", EndlessLook::Icon::BROOM, BOTTOM_RIGHT,
                                    at(0), Style::CARD);
     side.timeAds = CreateRoundButton(root, "TimeAdsButton", Look::Icon::HOURGLASS, BOTTOM_RIGHT,
                                      at(1), Style::REWARD);
     engine::GameObject* plus =
-        CreateRect(*side.timeAds->gameObject(), "Plus", BOTTOM, {0.0f, 18.0f}, {110.0f, 48.0f});
+        CreateRect(*side.timeAds->gameObject(), "Plus", BOTTOM, {0.0f, Look::BOOSTER_PILL_BOTTOM},
+                   Look::BOOSTER_PILL_SIZE);
     AddBox(*plus, Style::ACCENT, engine::RoundedRectCommand::PILL)->raycastTarget = false;
     CreateLabel(*plus, "Text", "+30s",
                 {.size = Look::BOOSTER_BADGE_SIZE, .color = Style::CARD, .bold = true}, CENTER,
-                {0.0f, 0.0f}, {104.0f, 44.0f});
+                {0.0f, 0.0f}, Look::BOOSTER_TEXT_BOX);
     side.hint = CreateRoundButton(root, "HintButton", EndlessLook::Icon::LIGHT_BULB, BOTTOM_RIGHT,
                                   at(2), Style::REWARD);
     return side;
@@ -125,22 +122,23 @@ ChallengeModeMenuAnimationUI* BuildIntro(engine::GameObject& root, const TopBar&
     engine::GameObject* intro = CreateStretched(root, "Intro");
     engine::GameObject* backdrop = CreateStretched(*intro, "Backdrop");
     auto* backdropRect = backdrop->GetComponent<engine::RectTransform>();
-    backdropRect->SetOffsetMin({-8.0f, -8.0f});
-    backdropRect->SetOffsetMax({8.0f, 8.0f});
+    const float bleed = Look::INTRO_BACKDROP_BLEED;
+    backdropRect->SetOffsetMin({-bleed, -bleed});
+    backdropRect->SetOffsetMax({bleed, bleed});
     // It takes the touches meant for the screen below while the intro shows.
     engine::Image* fade = AddBox(*backdrop, Style::INK.WithAlpha(Look::INTRO_BACKDROP_ALPHA));
 
     engine::GameObject* card =
         CreateRect(*intro, "Card", CENTER, {0.0f, 0.0f}, Look::INTRO_CARD_SIZE);
     card->GetComponent<engine::RectTransform>()->SetPivot({0.5f, 0.5f});
-    AddCardFace(*card, Style::CARD_RADIUS);
+    AddModeScreenCardFace(*card, Style::CARD_RADIUS);
     CreateLabel(*card, "Title", "Make this element", {.size = Look::INTRO_TITLE_SIZE, .bold = true},
                 TOP, {0.0f, Look::INTRO_TITLE_TOP},
-                {Look::INTRO_CARD_SIZE.x - 2 * Style::CARD_PADDING, 96.0f});
+                {Look::INTRO_CARD_SIZE.x - 2 * Style::CARD_PADDING, Look::INTRO_TITLE_HEIGHT});
     CreateLabel(*card, "Caption", "before the clock runs out",
                 {.size = Look::INTRO_CAPTION_SIZE, .color = Style::INK_SOFT}, CENTER,
-                {0.0f, Look::INTRO_CLOCK_OFFSET.y + Look::BADGE_HEIGHT + 20.0f},
-                {Look::INTRO_CARD_SIZE.x - 2 * Style::CARD_PADDING, 64.0f});
+                {0.0f, Look::INTRO_CLOCK_OFFSET.y + Look::BADGE_HEIGHT + Look::INTRO_CAPTION_GAP},
+                {Look::INTRO_CARD_SIZE.x - 2 * Style::CARD_PADDING, Look::INTRO_CAPTION_HEIGHT});
     const ButtonParts go =
         CreateButton(*card, "Continue", "Let's go!", ButtonStyle::Primary, BOTTOM,
                      {0.0f, -Look::INTRO_BUTTON_BOTTOM}, Look::INTRO_BUTTON_SIZE);
@@ -180,10 +178,8 @@ ChallengeModeMenuUI* ChallengeModeMenuUI::Build(engine::GameObject& root) {
     const TopBar top = BuildTopBar(root);
     const SideButtons side = BuildSideButtons(root);
     // Across the field from the clear button, level with it.
-    const UndoButton* undo = UndoButton::Create(
-        root, BOTTOM_LEFT,
-        {Look::EDGE,
-         -(EndlessLook::PANEL_BOTTOM + EndlessLook::PANEL_HEIGHT + Look::SIDE_BOTTOM_GAP)});
+    const UndoButton* undo =
+        UndoButton::Create(root, BOTTOM_LEFT, {Mode::EDGE, -Mode::SIDE_COLUMN_BOTTOM});
     const ElementPanelParts panel = BuildElementPanel(root);
     ChallengeModeMenuAnimationUI* intro = BuildIntro(root, top);
     menu->SetParts({.animation = intro,

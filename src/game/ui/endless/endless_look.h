@@ -45,11 +45,19 @@ inline constexpr float DOT_MARKER_SIZE = 22.0f;
 inline constexpr float DOT_SPACING = 34.0f;
 inline constexpr engine::Color DOT_COLOR = engine::Color::Hex(0x000000, 0.22f);
 
-// --- top bar and side buttons ------------------------------------------------------------
-inline constexpr float ROUND_BUTTON_SIZE = 124.0f;
-inline constexpr float ROUND_ICON_SIZE = 64.0f;
-inline constexpr float TOP_BAR_TOP = 40.0f;
-inline constexpr float SIDE_BUTTON_SPACING = 148.0f;
+// --- top bar: the score card over the discovery bar, the money pill under it -----------
+// (corner and side buttons: ModeScreenLook)
+inline constexpr engine::Vec2 SCORE_CARD_SIZE{560.0f, 196.0f};
+inline constexpr float SCORE_TEXT_SIZE = 46.0f;
+inline constexpr float SCORE_TOP = 20.0f;
+inline constexpr engine::Vec2 SCORE_BOX{500.0f, 64.0f};
+inline constexpr float DISCOVERY_TOP = 100.0f;
+inline constexpr engine::Vec2 DISCOVERY_SIZE{460.0f, 52.0f};
+inline constexpr float DISCOVERY_TEXT_WIDTH = 440.0f;
+inline constexpr float DISCOVERY_FILL_ALPHA = 0.35f;
+// From the top bar's top; the pill sits under the score card.
+inline constexpr float MONEY_TOP = 204.0f;
+inline constexpr engine::Vec2 MONEY_SIZE{240.0f, 76.0f};
 
 // --- new-element bubble ------------------------------------------------------------------
 inline constexpr float BUBBLE_SIZE = 176.0f;
@@ -60,6 +68,28 @@ inline constexpr float BUBBLE_DRIFT_MIN_SECONDS = 0.5f;
 inline constexpr float BUBBLE_DRIFT_MAX_SECONDS = 3.0f;
 // Kept between the bubble's edge and the edges of the band it crosses in.
 inline constexpr float BUBBLE_LANE_MARGIN = 20.0f;
+// The reward-coloured glow around the disc, and the white disc inside it.
+inline constexpr float BUBBLE_GLOW_ALPHA = 0.55f;
+inline constexpr float BUBBLE_GLOW_BLUR = 48.0f;
+inline constexpr float BUBBLE_GLOW_SPREAD = 10.0f;
+inline constexpr float BUBBLE_RIM = 24.0f;  // the glow's width around the inner disc, both sides
+// The "+" badge at the bubble's top right corner.
+inline constexpr engine::Vec2 BUBBLE_BADGE_OFFSET{6.0f, -6.0f};
+inline constexpr float BUBBLE_BADGE_SIZE = 64.0f;
+inline constexpr float BUBBLE_BADGE_SIGN_SIZE = 52.0f;
+// The "+" glyph sits low in its line; this lifts it to the badge's middle.
+inline constexpr float BUBBLE_BADGE_SIGN_LIFT = 3.0f;
+
+// --- tap tutorial: a dark pill with the instruction above the panel, a pointing hand ------
+// The instruction's rise above the tutorial tile, over the field.
+inline constexpr float TUTORIAL_TEXT_RISE = 270.0f;
+inline constexpr engine::Vec2 TUTORIAL_TEXT_PILL{640.0f, 104.0f};
+inline constexpr engine::Vec2 TUTORIAL_TEXT_BOX{580.0f, 96.0f};
+inline constexpr float TUTORIAL_TEXT_SIZE = 34.0f;
+inline constexpr float TUTORIAL_PILL_ALPHA = 0.92f;
+inline constexpr float TUTORIAL_HAND_SIZE = 96.0f;
+inline constexpr engine::Vec2 TUTORIAL_HAND_OFFSET{72.0f, 100.0f};
+inline constexpr engine::Vec2 TUTORIAL_HAND_BOX{120.0f, 120.0f};
 
 // --- icons: pictures of the shared emoji sheet ------------------------------------------
 namespace Icon {

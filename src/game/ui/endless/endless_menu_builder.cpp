@@ -9,6 +9,8 @@
 #include "engine/ui/text.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/ui/common/mode_screen_card.h"
+#include "game/ui/common/mode_screen_look.h"
 #include "game/ui/common/undo_button.h"
 #include "game/ui/endless/currency_panel_ui.h"
 #include "game/ui/endless/element_item_view.h"
@@ -27,16 +29,12 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 namespace Look = EndlessLook;
+namespace Mode = ModeScreenLook;
 
 constexpr engine::Vec2 TOP_LEFT{0.0f, 0.0f};
-constexpr float TUTORIAL_TEXT_RISE = 270.0f;
 constexpr engine::Vec2 TOP_RIGHT{1.0f, 0.0f};
 constexpr engine::Vec2 BOTTOM_RIGHT{1.0f, 1.0f};
 constexpr engine::Vec2 BOTTOM_LEFT{0.0f, 1.0f};
-constexpr float EDGE = 36.0f;
-// Between the panel's top and the lowest side button.
-constexpr float SIDE_BUTTON_LIFT = 28.0f;
-constexpr engine::Color DISCOVERY_GREEN = engine::Color::Hex(0x0C9E1A, 0.35f);
 constexpr const char* TAP_TUTORIAL_TEXT = "Tap an element to drop it on the field";
 
 std::string Sprite(int index) {
@@ -58,30 +56,34 @@ struct TopBar {
 TopBar BuildTopBar(engine::GameObject& root) {
     TopBar bar;
     bar.home = CreateRoundButton(root, "HomeButton", Look::Icon::HOUSE, TOP_LEFT,
-                                 {EDGE, Look::TOP_BAR_TOP}, Style::CARD);
+                                 {Mode::EDGE, Mode::TOP_BAR_TOP}, Style::CARD);
     bar.setting = CreateRoundButton(root, "SettingButton", Look::Icon::GEAR, TOP_RIGHT,
-                                    {-EDGE, Look::TOP_BAR_TOP}, Style::CARD);
+                                    {-Mode::EDGE, Mode::TOP_BAR_TOP}, Style::CARD);
 
     engine::GameObject* card =
-        CreateRect(root, "ScoreCard", TOP, {0, Look::TOP_BAR_TOP - 8}, {560, 196});
-    engine::Image* face = AddBox(*card, Style::CARD, 40.0f);
-    face->raycastTarget = false;
-    face->shadow = engine::Shadow{.color = {0, 0, 0, 30}, .offset = {0, 6}, .blur = 24};
-    bar.score = CreateLabel(*card, "Score", "Score : 0", {.size = 46.0f, .bold = true}, TOP,
-                            {0, 20}, {500, 64});
+        CreateRect(root, "ScoreCard", TOP, {0, Mode::TOP_BAR_TOP - Mode::CENTRE_CARD_RISE},
+                   Look::SCORE_CARD_SIZE);
+    AddModeScreenCardFace(*card, Mode::CENTRE_CARD_RADIUS);
+    bar.score =
+        CreateLabel(*card, "Score", "Score : 0", {.size = Look::SCORE_TEXT_SIZE, .bold = true}, TOP,
+                    {0, Look::SCORE_TOP}, Look::SCORE_BOX);
 
-    engine::GameObject* track = CreateRect(*card, "Discovery", TOP, {0, 100}, {460, 52});
+    engine::GameObject* track =
+        CreateRect(*card, "Discovery", TOP, {0, Look::DISCOVERY_TOP}, Look::DISCOVERY_SIZE);
     AddBox(*track, Style::TRACK, engine::RoundedRectCommand::PILL)->raycastTarget = false;
-    bar.progressFill =
-        AddBox(*CreateStretched(*track, "Fill"), DISCOVERY_GREEN, engine::RoundedRectCommand::PILL);
+    bar.progressFill = AddBox(*CreateStretched(*track, "Fill"),
+                              Mode::FOUND_GREEN.WithAlpha(Look::DISCOVERY_FILL_ALPHA),
+                              engine::RoundedRectCommand::PILL);
     bar.progressFill->raycastTarget = false;
     bar.progressFill->SetFillAmount(0.0f);
-    bar.progress = CreateLabel(*track, "Progress", "1%",
-                               {.size = Style::SMALL_SIZE, .color = Style::INK, .bold = true},
-                               CENTER, {0, 0}, {440, 52});
+    bar.progress = CreateLabel(
+        *track, "Progress", "1%", {.size = Style::SMALL_SIZE, .color = Style::INK, .bold = true},
+        CENTER, {0, 0}, {Look::DISCOVERY_TEXT_WIDTH, Look::DISCOVERY_SIZE.y});
 
     bar.scoreCard = card;
-    bar.money = CreateMoneyPill(root, TOP, {0, Look::TOP_BAR_TOP + 204}, {240, 76})->gameObject();
+    bar.money =
+        CreateMoneyPill(root, TOP, {0, Mode::TOP_BAR_TOP + Look::MONEY_TOP}, Look::MONEY_SIZE)
+            ->gameObject();
     return bar;
 }
 
@@ -95,10 +97,10 @@ struct SideButtons {
 // A column along the right edge just above the panel, the rewarded hint on top.
 SideButtons BuildSideButtons(engine::GameObject& root) {
     SideButtons side;
-    const float bottom = Look::PANEL_BOTTOM + Look::PANEL_HEIGHT + SIDE_BUTTON_LIFT;
-    auto at = [&](int fromBottom) {
-        return engine::Vec2{-EDGE,
-                            -(bottom + static_cast<float>(fromBottom) * Look::SIDE_BUTTON_SPACING)};
+    auto at = [](int fromBottom) {
+        return engine::Vec2{-Mode::EDGE,
+                            -(Mode::SIDE_COLUMN_BOTTOM +
+                              static_cast<float>(fromBottom) * Mode::SIDE_BUTTON_SPACING)};
     };
     side.clear =
         CreateRoundButton(root, "ClearButton", Look::Icon::BROOM, BOTTOM_RIGHT, at(0), Style::CARD);
@@ -123,18 +125,26 @@ BubbleParts BuildBubble(engine::GameObject& root) {
     auto* rect = go->GetComponent<engine::RectTransform>();
     rect->SetPivot({0.0f, 0.5f});
     engine::Image* glow = AddBox(*go, Style::REWARD, engine::RoundedRectCommand::PILL);
-    glow->shadow = engine::Shadow{
-        .color = Style::REWARD.WithAlpha(0.55f), .offset = {0, 0}, .blur = 48, .spread = 10};
-    engine::GameObject* inner = CreateRect(*go, "Inner", CENTER, {0, 0}, {size - 24, size - 24});
+    glow->shadow = engine::Shadow{.color = Style::REWARD.WithAlpha(Look::BUBBLE_GLOW_ALPHA),
+                                  .offset = {0, 0},
+                                  .blur = Look::BUBBLE_GLOW_BLUR,
+                                  .spread = Look::BUBBLE_GLOW_SPREAD};
+    const float innerSize = size - Look::BUBBLE_RIM;
+    engine::GameObject* inner = CreateRect(*go, "Inner", CENTER, {0, 0}, {innerSize, innerSize});
     AddBox(*inner, Style::CARD, engine::RoundedRectCommand::PILL)->raycastTarget = false;
     engine::Text* emoji =
         CreateLabel(*inner, "Emoji", "", {.size = Look::BUBBLE_EMOJI_SIZE, .autoSize = false},
                     CENTER, {0, 0}, {size, size});
-    engine::GameObject* badge = CreateRect(*go, "Plus", TOP_RIGHT, {6, -6}, {64, 64});
+    const engine::Vec2 badgeBox{Look::BUBBLE_BADGE_SIZE, Look::BUBBLE_BADGE_SIZE};
+    engine::GameObject* badge =
+        CreateRect(*go, "Plus", TOP_RIGHT, Look::BUBBLE_BADGE_OFFSET, badgeBox);
     AddBox(*badge, Style::ACCENT, engine::RoundedRectCommand::PILL)->raycastTarget = false;
     CreateLabel(*badge, "Sign", "+",
-                {.size = 52.0f, .color = Style::CARD, .bold = true, .autoSize = false}, CENTER,
-                {0, -3}, {64, 64});
+                {.size = Look::BUBBLE_BADGE_SIGN_SIZE,
+                 .color = Style::CARD,
+                 .bold = true,
+                 .autoSize = false},
+                CENTER, {0, -Look::BUBBLE_BADGE_SIGN_LIFT}, badgeBox);
 
     BubbleParts parts;
     parts.button = go->AddComponent<engine::Button>();
@@ -151,14 +161,16 @@ engine::GameObject* BuildTutorial(engine::GameObject& root, ElementPanelUI* pane
     ElementItemView* tile = ElementItemView::Build(*tutorial, "TutorialElement");
     engine::GameObject* pointer = CreateStretched(*tile->gameObject(), "TapElementTutorial");
     // Above the panel, over the field, so it hides neither the tile nor the search field.
-    engine::GameObject* hint =
-        CreateRect(*pointer, "Instruction", TOP_LEFT, {0, -TUTORIAL_TEXT_RISE}, {640, 104});
-    AddBox(*hint, Style::INK.WithAlpha(0.92f), engine::RoundedRectCommand::PILL)->raycastTarget =
-        false;
-    CreateLabel(*hint, "Text", TAP_TUTORIAL_TEXT, {.size = 34.0f, .color = Style::CARD}, CENTER,
-                {0, 0}, {580, 96});
+    engine::GameObject* hint = CreateRect(*pointer, "Instruction", TOP_LEFT,
+                                          {0, -Look::TUTORIAL_TEXT_RISE}, Look::TUTORIAL_TEXT_PILL);
+    AddBox(*hint, Style::INK.WithAlpha(Look::TUTORIAL_PILL_ALPHA), engine::RoundedRectCommand::PILL)
+        ->raycastTarget = false;
+    CreateLabel(*hint, "Text", TAP_TUTORIAL_TEXT,
+                {.size = Look::TUTORIAL_TEXT_SIZE, .color = Style::CARD}, CENTER, {0, 0},
+                Look::TUTORIAL_TEXT_BOX);
     CreateLabel(*pointer, "Hand", Sprite(Look::Icon::POINTING_HAND),
-                {.size = 96.0f, .autoSize = false}, CENTER, {72, 100}, {120, 120});
+                {.size = Look::TUTORIAL_HAND_SIZE, .autoSize = false}, CENTER,
+                Look::TUTORIAL_HAND_OFFSET, Look::TUTORIAL_HAND_BOX);
     tile->SetHighlighted(true);
     tutorial->AddComponent<EndlessMenuTutorial>()->SetParts(pointer, tile, panel);
     tutorial->SetActive(false);
@@ -179,8 +191,8 @@ EndlessMenu* EndlessMenu::Build(engine::GameObject& root) {
     const TopBar top = BuildTopBar(root);
     const SideButtons side = BuildSideButtons(root);
     // Level with the clear button, across the field from it.
-    const UndoButton* undo = UndoButton::Create(
-        root, BOTTOM_LEFT, {EDGE, -(Look::PANEL_BOTTOM + Look::PANEL_HEIGHT + SIDE_BUTTON_LIFT)});
+    const UndoButton* undo =
+        UndoButton::Create(root, BOTTOM_LEFT, {Mode::EDGE, -Mode::SIDE_COLUMN_BOTTOM});
     const ElementPanelParts panel = BuildElementPanel(root);
     const PanelPageButtons* pages = BuildPanelPageButtons(panel);
     engine::Button* prev = pages->prev.Get();

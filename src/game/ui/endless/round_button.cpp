@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/views/view_builder.h"
-#include "game/ui/endless/endless_look.h"
+#include "game/ui/common/mode_screen_look.h"
 
 namespace Varnel {
 
@@ -13,14 +13,14 @@ engine::Button* CreateRoundButton(engine::GameObject& parent, const std::string&
                                   int iconIndex, engine::Vec2 anchor, engine::Vec2 offset,
                                   engine::Color face) {
     using namespace Korvane::ViewBuilder;
-    const float size = EndlessLook::ROUND_BUTTON_SIZE;
+    const float size = ModeScreenLook::ROUND_BUTTON_SIZE;
     engine::GameObject* go = CreateRect(parent, name, anchor, offset, {size, size});
     engine::Image* disc = AddBox(*go, face, engine::RoundedRectCommand::PILL);
-    disc->shadow = engine::Shadow{.color = {0, 0, 0, 45}, .offset = {0, 8}, .blur = 24};
+    disc->shadow = ModeScreenLook::ROUND_BUTTON_SHADOW;
     auto* button = go->AddComponent<engine::Button>();
-    button->pressScale = 0.9f;
+    button->pressScale = ModeScreenLook::ROUND_BUTTON_PRESS_SCALE;
     CreateLabel(*go, "Icon", "<sprite index=" + std::to_string(iconIndex) + ">",
-                {.size = EndlessLook::ROUND_ICON_SIZE, .autoSize = false}, CENTER, {0, 0},
+                {.size = ModeScreenLook::ROUND_ICON_SIZE, .autoSize = false}, CENTER, {0, 0},
                 {size, size});
     return button;
 }

@@ -43,13 +43,18 @@ inline constexpr float PRICE_TOP = 1042.0f;
 // The arrows sit in the picture's gutters, over the card's edge.
 inline constexpr float ARROW_INSET = 4.0f;
 
-// --- play screen ---------------------------------------------------------------------------
-inline constexpr float TOP_BAR_TOP = 40.0f;
-inline constexpr float EDGE = 36.0f;
+// --- play screen: the theme's header card between the corner buttons (ModeScreenLook) -----
 inline constexpr engine::Vec2 HEADER_SIZE{640.0f, 220.0f};
 inline constexpr engine::Vec2 HEADER_PICTURE_SIZE{180.0f, 180.0f};
 inline constexpr float HEADER_PADDING = 20.0f;
-inline constexpr engine::Vec2 TARGET_BAR_SIZE{380.0f, 52.0f};
+inline constexpr float THEME_NAME_SIZE = 52.0f;
+inline constexpr float HEADER_NAME_TOP = 36.0f;
+inline constexpr float HEADER_NAME_HEIGHT = 72.0f;
+inline constexpr float TARGET_BAR_TOP = 128.0f;
+inline constexpr float TARGET_BAR_HEIGHT = 52.0f;
+// The "n/m" count keeps this much of the bar's width free, half at each end.
+inline constexpr float TARGET_COUNT_INSET = 20.0f;
+inline constexpr float TARGET_FILL_ALPHA = 0.45f;
 
 // --- popups --------------------------------------------------------------------------------
 inline constexpr float THEME_POPUP_HEIGHT = 1120.0f;

@@ -6,6 +6,8 @@
 #include "engine/ui/text.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/ui/common/mode_screen_card.h"
+#include "game/ui/common/mode_screen_look.h"
 #include "game/ui/common/undo_button.h"
 #include "game/ui/element/icon_markup.h"
 #include "game/ui/element/round_button.h"
@@ -22,8 +24,7 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 namespace Look = HotCraftLook;
-
-constexpr engine::Color FOUND_GREEN = engine::Color::Hex(0x0C9E1A, 0.45f);
+namespace Mode = ModeScreenLook;
 
 struct Header {
     engine::Text* name = nullptr;
@@ -36,27 +37,28 @@ struct Header {
 // bar of elements found at its right.
 Header BuildHeader(engine::GameObject& root) {
     Header header;
-    engine::GameObject* card =
-        CreateRect(root, "Header", TOP, {0, Look::TOP_BAR_TOP - 8}, Look::HEADER_SIZE);
-    engine::Image* face = AddBox(*card, Style::CARD, 40.0f);
-    face->raycastTarget = false;
-    face->shadow = engine::Shadow{.color = {0, 0, 0, 30}, .offset = {0, 6}, .blur = 24};
+    engine::GameObject* card = CreateRect(
+        root, "Header", TOP, {0, Mode::TOP_BAR_TOP - Mode::CENTRE_CARD_RISE}, Look::HEADER_SIZE);
+    AddModeScreenCardFace(*card, Mode::CENTRE_CARD_RADIUS);
     header.picture = ThemePicture::Create(*card, "ThemePicture", {0.0f, 0.5f},
                                           {Look::HEADER_PADDING, 0}, Look::HEADER_PICTURE_SIZE);
     const float textLeft = Look::HEADER_PADDING * 2 + Look::HEADER_PICTURE_SIZE.x;
     const float textWidth = Look::HEADER_SIZE.x - textLeft - Look::HEADER_PADDING;
-    header.name = CreateLabel(*card, "ThemeName", "", {.size = 52.0f, .bold = true}, {0.0f, 0.0f},
-                              {textLeft, 36}, {textWidth, 72});
-    engine::GameObject* track = CreateRect(*card, "Target", {0.0f, 0.0f}, {textLeft, 128},
-                                           {textWidth, Look::TARGET_BAR_SIZE.y});
+    header.name = CreateLabel(*card, "ThemeName", "", {.size = Look::THEME_NAME_SIZE, .bold = true},
+                              {0.0f, 0.0f}, {textLeft, Look::HEADER_NAME_TOP},
+                              {textWidth, Look::HEADER_NAME_HEIGHT});
+    engine::GameObject* track =
+        CreateRect(*card, "Target", {0.0f, 0.0f}, {textLeft, Look::TARGET_BAR_TOP},
+                   {textWidth, Look::TARGET_BAR_HEIGHT});
     AddBox(*track, Style::TRACK, engine::RoundedRectCommand::PILL)->raycastTarget = false;
-    header.fill =
-        AddBox(*CreateStretched(*track, "Fill"), FOUND_GREEN, engine::RoundedRectCommand::PILL);
+    header.fill = AddBox(*CreateStretched(*track, "Fill"),
+                         Mode::FOUND_GREEN.WithAlpha(Look::TARGET_FILL_ALPHA),
+                         engine::RoundedRectCommand::PILL);
     header.fill->raycastTarget = false;
     header.fill->SetFillAmount(0.0f);
-    header.target = CreateLabel(*track, "Count", "0/0",
-                                {.size = Style::SMALL_SIZE, .color = Style::INK, .bold = true},
-                                CENTER, {0, 0}, {textWidth - 20, Look::TARGET_BAR_SIZE.y});
+    header.target = CreateLabel(
+        *track, "Count", "0/0", {.size = Style::SMALL_SIZE, .color = Style::INK, .bold = true},
+        CENTER, {0, 0}, {textWidth - Look::TARGET_COUNT_INSET, Look::TARGET_BAR_HEIGHT});
     return header;
 }
 
@@ -65,16 +67,16 @@ Header BuildHeader(engine::GameObject& root) {
 HotMenu* HotMenu::Build(engine::GameObject& root) {
     auto* menu = root.AddComponent<HotMenu>();
     const RoundButtonParts home = CreateRoundButton(root, "Home", IconMarkup("🏠", "⌂"),
-                                                    {0.0f, 0.0f}, {Look::EDGE, Look::TOP_BAR_TOP});
+                                                    {0.0f, 0.0f}, {Mode::EDGE, Mode::TOP_BAR_TOP});
     const RoundButtonParts setting = CreateRoundButton(
-        root, "Setting", IconMarkup("⚙️", "≡"), {1.0f, 0.0f}, {-Look::EDGE, Look::TOP_BAR_TOP});
+        root, "Setting", IconMarkup("⚙️", "≡"), {1.0f, 0.0f}, {-Mode::EDGE, Mode::TOP_BAR_TOP});
     const Header header = BuildHeader(root);
     // Above the panel, which sits over the banner strip.
-    const float abovePanel = EndlessLook::PANEL_BOTTOM + EndlessLook::PANEL_HEIGHT + 28.0f;
+    const float abovePanel = Mode::SIDE_COLUMN_BOTTOM;
     const RoundButtonParts clear = CreateRoundButton(root, "Clear", IconMarkup("🧹", "×"),
-                                                     {1.0f, 1.0f}, {-Look::EDGE, -abovePanel});
+                                                     {1.0f, 1.0f}, {-Mode::EDGE, -abovePanel});
     // Across the field from the clear button, level with it.
-    UndoButton* undo = UndoButton::Create(root, {0.0f, 1.0f}, {Look::EDGE, -abovePanel});
+    UndoButton* undo = UndoButton::Create(root, {0.0f, 1.0f}, {Mode::EDGE, -abovePanel});
     const ElementPanelParts panel = BuildElementPanel(root);
     BuildPanelPageButtons(panel);
     menu->SetParts({.themeName = header.name,
