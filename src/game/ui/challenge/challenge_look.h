@@ -64,6 +64,19 @@ inline constexpr double SETTLE_AT = 1.25;
 inline constexpr double SCALE_SECONDS = 0.15;
 inline constexpr float GROWN_SCALE = 1.2f;
 
+// --- result popups -------------------------------------------------------------------------
+inline constexpr float LOSE_CARD_HEIGHT = 880.0f;
+inline constexpr float LOSE_ICON_SIZE = 150.0f;
+inline constexpr engine::Vec2 LOSE_ICON_BOX{220.0f, 200.0f};
+inline constexpr float LOSE_MESSAGE_TOP = 210.0f;
+inline constexpr float LOSE_MESSAGE_HEIGHT = 120.0f;
+inline constexpr float LOSE_CONTINUE_TOP = 340.0f;
+inline constexpr float WIN_CARD_HEIGHT = 800.0f;
+inline constexpr float WIN_CAPTION_TOP = 10.0f;
+inline constexpr float WIN_CAPTION_HEIGHT = 64.0f;
+inline constexpr float WIN_TARGET_TOP = 96.0f;
+inline constexpr engine::Vec2 WIN_TARGET_SIZE{340.0f, 320.0f};
+
 // The hint button pulses after this many seconds without a new element.
 inline constexpr int HINT_DELAY_SECONDS = 20;
 

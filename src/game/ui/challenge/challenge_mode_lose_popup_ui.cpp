@@ -22,27 +22,25 @@ namespace {
 
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
-
-constexpr float CARD_HEIGHT = 880.0f;
-constexpr float ICON_SIZE = 150.0f;
-constexpr engine::Vec2 ICON_BOX{220.0f, 200.0f};
-constexpr float CONTINUE_TOP = 340.0f;
+namespace Look = ChallengeLook;
 
 }  // namespace
 
 ChallengeModeLosePopupUI* ChallengeModeLosePopupUI::Build(engine::GameObject& root) {
     auto* popup = root.AddComponent<ChallengeModeLosePopupUI>();
-    PopupFrame frame = CreatePopupFrame(root, CARD_HEIGHT, "Time's up!");
+    PopupFrame frame = CreatePopupFrame(root, Look::LOSE_CARD_HEIGHT, "Time's up!");
     popup->SetAnimator(frame.animator);
-    CreateLabel(*frame.body, "Icon", SpriteMarkup(ChallengeLook::Icon::HOURGLASS),
-                {.size = ICON_SIZE, .autoSize = false}, TOP, {0.0f, 0.0f}, ICON_BOX);
+    CreateLabel(*frame.body, "Icon", SpriteMarkup(Look::Icon::HOURGLASS),
+                {.size = Look::LOSE_ICON_SIZE, .autoSize = false}, TOP, {0.0f, 0.0f},
+                Look::LOSE_ICON_BOX);
     CreateLabel(*frame.body, "Message", "Keep your pieces and get another 60 seconds?",
                 {.size = Style::BODY_SIZE, .color = Style::INK_SOFT, .wrap = true}, TOP,
-                {0.0f, 210.0f}, {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, 120.0f});
-    const ButtonParts go = CreateButton(
-        *frame.body, "Continue", SpriteMarkup(ChallengeLook::Icon::STOPWATCH) + " Continue",
-        ButtonStyle::Primary, TOP, {0.0f, CONTINUE_TOP},
-        {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, Style::BUTTON_HEIGHT});
+                {0.0f, Look::LOSE_MESSAGE_TOP},
+                {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, Look::LOSE_MESSAGE_HEIGHT});
+    const ButtonParts go =
+        CreateButton(*frame.body, "Continue", SpriteMarkup(Look::Icon::STOPWATCH) + " Continue",
+                     ButtonStyle::Primary, TOP, {0.0f, Look::LOSE_CONTINUE_TOP},
+                     {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, Style::BUTTON_HEIGHT});
     go.face->color = Style::REWARD;
     popup->_btnContinue = go.button;
     popup->_btnHome = CreateCardButton(frame, "Home", "Home", ButtonStyle::Secondary, 0, 2).button;

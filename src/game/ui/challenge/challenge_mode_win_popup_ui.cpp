@@ -12,6 +12,7 @@
 #include "game/playfield/optional_views.h"
 #include "game/progress/hot_mode_save_data.h"
 #include "game/ui/challenge/challenge_exit.h"
+#include "game/ui/challenge/challenge_look.h"
 #include "game/ui/challenge/challenge_mode_menu_ui.h"
 #include "game/ui/element/element_look.h"
 #include "game/ui/element/view_calls.h"
@@ -26,9 +27,7 @@ namespace {
 
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
-
-constexpr float CARD_HEIGHT = 800.0f;
-constexpr engine::Vec2 TARGET_SIZE{340.0f, 320.0f};
+namespace Look = ChallengeLook;
 
 bool IsHotModeOfferDue() {
     const HotModeSaveData* hot = HotModeSaveData::I();
@@ -43,13 +42,14 @@ void MarkHotModeUnlocked() {
 
 ChallengeModeWinPopupUI* ChallengeModeWinPopupUI::Build(engine::GameObject& root) {
     auto* popup = root.AddComponent<ChallengeModeWinPopupUI>();
-    PopupFrame frame = CreatePopupFrame(root, CARD_HEIGHT, "Level complete!");
+    PopupFrame frame = CreatePopupFrame(root, Look::WIN_CARD_HEIGHT, "Level complete!");
     popup->SetAnimator(frame.animator);
     CreateLabel(*frame.body, "Caption",
                 "You made it in time:", {.size = Style::BODY_SIZE, .color = Style::INK_SOFT}, TOP,
-                {0.0f, 10.0f}, {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, 64.0f});
+                {0.0f, Look::WIN_CAPTION_TOP},
+                {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, Look::WIN_CAPTION_HEIGHT});
     popup->_elementUIView = ElementUIView::Create(
-        *frame.body, "Target", TOP, {0.0f, 96.0f}, TARGET_SIZE,
+        *frame.body, "Target", TOP, {0.0f, Look::WIN_TARGET_TOP}, Look::WIN_TARGET_SIZE,
         {.emojiSize = ElementLook::CARD_EMOJI_SIZE, .nameSize = ElementLook::CARD_NAME_SIZE});
     popup->_btnHome = CreateCardButton(frame, "Home", "Home", ButtonStyle::Secondary, 0, 2).button;
     popup->_btnNext = CreateCardButton(frame, "Next", "Next", ButtonStyle::Primary, 1, 2).button;

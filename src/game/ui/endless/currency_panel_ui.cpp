@@ -14,17 +14,20 @@ namespace Varnel {
 CurrencyPanelUI* CreateMoneyPill(engine::GameObject& parent, engine::Vec2 anchor,
                                  engine::Vec2 offset, engine::Vec2 size) {
     using namespace Korvane::ViewBuilder;
-    constexpr float INSET = 18.0f;
-    constexpr float COIN = 56.0f;
+    namespace Look = EndlessLook;
+    constexpr float INSET = Look::MONEY_INSET;
+    constexpr float COIN = Look::MONEY_COIN_BOX;
     engine::GameObject* money = CreateRect(parent, "Money", anchor, offset, size);
-    AddBox(*money, Korvane::ViewStyle::CARD.WithAlpha(0.92f), engine::RoundedRectCommand::PILL)
+    AddBox(*money, Korvane::ViewStyle::CARD.WithAlpha(Look::MONEY_FACE_ALPHA),
+           engine::RoundedRectCommand::PILL)
         ->raycastTarget = false;
     CreateLabel(*money, "Coin", SpriteMarkup(EndlessLook::Icon::COIN),
-                {.size = 44.0f, .autoSize = false}, {0.0f, 0.5f}, {INSET, 0}, {COIN, COIN});
-    const float textLeft = INSET + COIN + 12.0f;
-    engine::Text* amount =
-        CreateLabel(*money, "Amount", "0", {.size = 38.0f, .bold = true}, {0.0f, 0.5f},
-                    {textLeft, 0}, {size.x - textLeft - INSET, size.y - 16.0f});
+                {.size = Look::MONEY_COIN_SIZE, .autoSize = false}, {0.0f, 0.5f}, {INSET, 0},
+                {COIN, COIN});
+    const float textLeft = INSET + COIN + Look::MONEY_TEXT_GAP;
+    engine::Text* amount = CreateLabel(
+        *money, "Amount", "0", {.size = Look::MONEY_TEXT_SIZE, .bold = true}, {0.0f, 0.5f},
+        {textLeft, 0}, {size.x - textLeft - INSET, size.y - Look::MONEY_TEXT_TRIM});
     amount->alignment = engine::TextAlign::Left;
     auto* panel = money->AddComponent<CurrencyPanelUI>();
     panel->SetParts(amount, ECurrencyType::Money);

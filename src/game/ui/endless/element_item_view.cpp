@@ -21,8 +21,6 @@ namespace {
 
 using namespace Korvane::ViewBuilder;
 
-constexpr float HIGHLIGHT_RING = 6.0f;
-
 GameModeController* Field() {
     GameModeController* field = GameModeController::I();
     if (!field) {
@@ -51,8 +49,7 @@ ElementItemView* ElementItemView::Build(engine::GameObject& parent, const std::s
 
     engine::Text* emoji =
         CreateLabel(*container, "Emoji", "", {.size = EndlessLook::TILE_EMOJI_SIZE}, TOP,
-                    {0, EndlessLook::TILE_EMOJI_TOP},
-                    {EndlessLook::TILE_EMOJI_SIZE * 1.3f, EndlessLook::TILE_EMOJI_SIZE * 1.2f});
+                    {0, EndlessLook::TILE_EMOJI_TOP}, EndlessLook::TILE_EMOJI_BOX);
     engine::Text* label =
         CreateLabel(*container, "Name", "", {.size = EndlessLook::TILE_NAME_SIZE}, BOTTOM,
                     {0, -EndlessLook::TILE_NAME_BOTTOM},
@@ -102,7 +99,7 @@ void ElementItemView::SetData(const std::string& id) {
 
 void ElementItemView::SetHighlighted(bool highlighted) {
     if (engine::Image* face = _face.Get()) {
-        face->outlineWidth = highlighted ? HIGHLIGHT_RING : 0.0f;
+        face->outlineWidth = highlighted ? EndlessLook::TILE_HIGHLIGHT_RING : 0.0f;
         face->outlineColor = Korvane::ViewStyle::ACCENT;
     }
 }

@@ -27,32 +27,32 @@ constexpr float INNER_WIDTH = PANEL_WIDTH - 2 * Look::PANEL_PADDING;
 constexpr float GRID_TOP = Look::PANEL_PADDING + Look::SEARCH_HEIGHT + Look::PANEL_GAP;
 constexpr float GRID_WIDTH = INNER_WIDTH - 2 * Look::ARROW_WIDTH;
 constexpr const char* SEARCH_PLACEHOLDER = "Search elements";
-constexpr float PAGE_SNAP_SECONDS = 0.25f;
-constexpr float FLICK_MIN_DELTA = 80.0f;
 
 engine::InputField* BuildSearchField(engine::GameObject& holder) {
     engine::GameObject* go = CreateRect(holder, "Search", TOP, {0, Look::PANEL_PADDING},
                                         {INNER_WIDTH, Look::SEARCH_HEIGHT});
     engine::Image* face = AddBox(*go, Look::TILE_FACE, Look::SEARCH_HEIGHT * 0.5f);
-    face->outlineWidth = 3.0f;
+    face->outlineWidth = Look::SEARCH_OUTLINE_WIDTH;
     face->outlineColor = Style::TRACK;
     auto* field = go->AddComponent<engine::InputField>();
     field->characterLimit = 32;
 
     engine::Text* icon =
         CreateLabel(*go, "Icon", "<sprite index=" + std::to_string(Look::Icon::MAGNIFIER) + ">",
-                    {.size = 48.0f}, {0.0f, 0.5f}, {28, 0}, {72, 72});
+                    {.size = Look::SEARCH_ICON_SIZE}, {0.0f, 0.5f}, {Look::SEARCH_ICON_LEFT, 0},
+                    {Look::SEARCH_ICON_BOX, Look::SEARCH_ICON_BOX});
     icon->raycastTarget = false;
     engine::GameObject* textArea = CreateStretched(*go, "Text");
-    textArea->GetComponent<engine::RectTransform>()->SetOffsetMin({116, 0});
-    textArea->GetComponent<engine::RectTransform>()->SetOffsetMax({-40, 0});
+    textArea->GetComponent<engine::RectTransform>()->SetOffsetMin({Look::SEARCH_TEXT_LEFT, 0});
+    textArea->GetComponent<engine::RectTransform>()->SetOffsetMax({-Look::SEARCH_TEXT_RIGHT, 0});
     engine::Text* text = AddLabel(*textArea, "", {.size = Style::BODY_SIZE, .autoSize = false});
     text->alignment = engine::TextAlign::Left;
     engine::Text* placeholder =
         AddLabel(*CreateStretched(*textArea, "Placeholder"), SEARCH_PLACEHOLDER,
                  {.size = Style::BODY_SIZE, .color = Style::INK_SOFT, .autoSize = false});
     placeholder->alignment = engine::TextAlign::Left;
-    engine::GameObject* caret = CreateRect(*textArea, "Caret", {0.0f, 0.5f}, {0, 0}, {4, 56});
+    engine::GameObject* caret =
+        CreateRect(*textArea, "Caret", {0.0f, 0.5f}, {0, 0}, Look::SEARCH_CARET_SIZE);
     field->SetTextComponent(text);
     field->SetPlaceholder(placeholder);
     field->SetCaret(AddBox(*caret, Style::ACCENT));
@@ -80,7 +80,7 @@ ElementPanelParts BuildElementPanel(engine::GameObject& parent) {
                                           {PANEL_WIDTH, Look::PANEL_HEIGHT});
     engine::GameObject* holder = CreateStretched(*root, "Holder");
     engine::Image* card = AddBox(*holder, Style::CARD, Look::PANEL_RADIUS);
-    card->shadow = engine::Shadow{.color = {0, 0, 0, 40}, .offset = {0, -6}, .blur = 36};
+    card->shadow = Look::PANEL_SHADOW;
 
     ElementPanelParts parts;
     parts.holder = holder;
@@ -88,8 +88,8 @@ ElementPanelParts BuildElementPanel(engine::GameObject& parent) {
     engine::ScrollList* scroller = BuildPages(*holder);
     auto* flick = scroller->gameObject()->AddComponent<FlickSnap>();
     flick->SetScroller(scroller);
-    flick->SetSnap(engine::Ease::OutCubic, PAGE_SNAP_SECONDS);
-    flick->SetMinDelta(FLICK_MIN_DELTA);
+    flick->SetSnap(engine::Ease::OutCubic, Look::PAGE_SNAP_SECONDS);
+    flick->SetMinDelta(Look::FLICK_MIN_DELTA);
     const float gutterX = 0.5f * (GRID_WIDTH + Look::ARROW_WIDTH);
     parts.leftGutter = BuildGutter(*holder, "LeftGutter", -gutterX);
     parts.rightGutter = BuildGutter(*holder, "RightGutter", gutterX);
@@ -120,11 +120,13 @@ engine::Button* BuildPageButton(engine::GameObject& gutter, const std::string& n
     AddBox(*go, engine::Color{0, 0, 0, 0});
     go->AddComponent<engine::CanvasGroup>();  // greys the arrow out at the ends
     auto* button = go->AddComponent<engine::Button>();
-    button->pressScale = 0.85f;
-    engine::GameObject* face = CreateRect(*go, "Face", CENTER, {0, 0}, {96, 96});
+    button->pressScale = Look::ARROW_PRESS_SCALE;
+    const engine::Vec2 faceBox{Look::ARROW_FACE_SIZE, Look::ARROW_FACE_SIZE};
+    engine::GameObject* face = CreateRect(*go, "Face", CENTER, {0, 0}, faceBox);
     AddBox(*face, Look::TILE_FACE, engine::RoundedRectCommand::PILL)->raycastTarget = false;
-    CreateLabel(*face, "Glyph", glyph, {.size = 72.0f, .color = Style::INK_SOFT, .bold = true},
-                CENTER, {0, -6}, {96, 96});
+    CreateLabel(*face, "Glyph", glyph,
+                {.size = Look::ARROW_GLYPH_SIZE, .color = Style::INK_SOFT, .bold = true}, CENTER,
+                {0, -Look::ARROW_GLYPH_LIFT}, faceBox);
     return button;
 }
 

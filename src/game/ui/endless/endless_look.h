@@ -2,6 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/render/draw_command.h"
 #include "framework/views/view_style.h"
 #include "services/ads/ad_layout.h"
 
@@ -17,10 +18,29 @@ inline constexpr float PANEL_BOTTOM = SAFE_MARGIN + AdLayout::BANNER_HEIGHT;
 inline constexpr float PANEL_HEIGHT = 660.0f;
 inline constexpr float PANEL_RADIUS = 48.0f;
 inline constexpr float PANEL_PADDING = 24.0f;
+// Cast upwards, onto the field above the panel.
+inline constexpr engine::Shadow PANEL_SHADOW{
+    .color = {0, 0, 0, 40}, .offset = {0.0f, -6.0f}, .blur = 36.0f};
 inline constexpr float SEARCH_HEIGHT = 104.0f;
+inline constexpr float SEARCH_OUTLINE_WIDTH = 3.0f;
+// The magnifier at the field's left, then the text up to its right end.
+inline constexpr float SEARCH_ICON_SIZE = 48.0f;
+inline constexpr float SEARCH_ICON_LEFT = 28.0f;
+inline constexpr float SEARCH_ICON_BOX = 72.0f;
+inline constexpr float SEARCH_TEXT_LEFT = 116.0f;
+inline constexpr float SEARCH_TEXT_RIGHT = 40.0f;
+inline constexpr engine::Vec2 SEARCH_CARET_SIZE{4.0f, 56.0f};
 inline constexpr float ARROW_WIDTH = 104.0f;
 // A page arrow with no page to turn to fades to this.
 inline constexpr float ARROW_DISABLED_ALPHA = 0.3f;
+inline constexpr float ARROW_PRESS_SCALE = 0.85f;
+inline constexpr float ARROW_FACE_SIZE = 96.0f;
+inline constexpr float ARROW_GLYPH_SIZE = 72.0f;
+// The arrow glyphs sit low in their line; this lifts them to the disc's middle.
+inline constexpr float ARROW_GLYPH_LIFT = 6.0f;
+// A page turn glides this long; a flick shorter than the distance keeps the page.
+inline constexpr float PAGE_SNAP_SECONDS = 0.25f;
+inline constexpr float FLICK_MIN_DELTA = 80.0f;
 // Between the search field and the grid, and between the grid and the page dots.
 inline constexpr float PANEL_GAP = 16.0f;
 inline constexpr float DOTS_HEIGHT = 44.0f;
@@ -34,10 +54,13 @@ inline constexpr float TILE_RADIUS = 28.0f;
 inline constexpr float TILE_PRESS_SCALE = 0.94f;
 inline constexpr float TILE_EMOJI_SIZE = 60.0f;
 inline constexpr float TILE_EMOJI_TOP = 10.0f;
+inline constexpr engine::Vec2 TILE_EMOJI_BOX{TILE_EMOJI_SIZE * 1.3f, TILE_EMOJI_SIZE * 1.2f};
 inline constexpr float TILE_NAME_SIZE = 32.0f;
 inline constexpr float TILE_NAME_WIDTH = 236.0f;
 inline constexpr float TILE_NAME_HEIGHT = 44.0f;
 inline constexpr float TILE_NAME_BOTTOM = 6.0f;
+// The outline of the tile the tutorial points at.
+inline constexpr float TILE_HIGHLIGHT_RING = 6.0f;
 
 // --- page dots ---------------------------------------------------------------------------
 inline constexpr float DOT_SIZE = 14.0f;
@@ -58,6 +81,16 @@ inline constexpr float DISCOVERY_FILL_ALPHA = 0.35f;
 // From the top bar's top; the pill sits under the score card.
 inline constexpr float MONEY_TOP = 204.0f;
 inline constexpr engine::Vec2 MONEY_SIZE{240.0f, 76.0f};
+
+// --- money pill: the coin at the left, the amount after it (any size of pill) ------------
+inline constexpr float MONEY_FACE_ALPHA = 0.92f;
+inline constexpr float MONEY_INSET = 18.0f;
+inline constexpr float MONEY_COIN_BOX = 56.0f;
+inline constexpr float MONEY_COIN_SIZE = 44.0f;
+inline constexpr float MONEY_TEXT_GAP = 12.0f;
+inline constexpr float MONEY_TEXT_SIZE = 38.0f;
+// The amount's box is this much shorter than the pill.
+inline constexpr float MONEY_TEXT_TRIM = 16.0f;
 
 // --- new-element bubble ------------------------------------------------------------------
 inline constexpr float BUBBLE_SIZE = 176.0f;
