@@ -41,11 +41,14 @@ Actions BuildActions(engine::GameObject& card) {
     const float width = Look::THEME_CARD_SIZE.x;
     actions.lockGroup = CreateRect(card, "LockGroup", TOP, {0, Look::PRICE_TOP},
                                    {width, Look::THEME_CARD_SIZE.y - Look::PRICE_TOP});
-    engine::GameObject* price = CreateRect(*actions.lockGroup, "Price", TOP, {0, 0}, {360, 72});
+    engine::GameObject* price =
+        CreateRect(*actions.lockGroup, "Price", TOP, {0, 0}, Look::PRICE_SIZE);
     CreateLabel(*price, "Lock", IconMarkup("🔒", "") + " " + SpriteMarkup(EndlessLook::Icon::COIN),
-                {.size = 52.0f, .autoSize = false}, {0.0f, 0.5f}, {0, 0}, {150, 72});
-    actions.price = CreateLabel(*price, "Amount", "0", {.size = 56.0f, .bold = true}, {0.0f, 0.5f},
-                                {160, 0}, {200, 72});
+                {.size = Look::PRICE_ICONS_SIZE, .autoSize = false}, {0.0f, 0.5f}, {0, 0},
+                {Look::PRICE_ICONS_WIDTH, Look::PRICE_SIZE.y});
+    actions.price = CreateLabel(
+        *price, "Amount", "0", {.size = Look::PRICE_AMOUNT_SIZE, .bold = true}, {0.0f, 0.5f},
+        {Look::PRICE_AMOUNT_LEFT, 0}, {Look::PRICE_AMOUNT_WIDTH, Look::PRICE_SIZE.y});
     actions.price->alignment = engine::TextAlign::Left;
     const float half = (Look::UNLOCK_BUTTON_SIZE.x + Look::UNLOCK_BUTTON_GAP) * 0.5f;
     const float buttonsTop = Look::ACTIONS_TOP - Look::PRICE_TOP;
@@ -63,7 +66,7 @@ Actions BuildActions(engine::GameObject& card) {
                                      {width, Look::PLAY_BUTTON_SIZE.y});
     ButtonParts play = CreateButton(*actions.unlockGroup, "Play", "Play", ButtonStyle::Primary, TOP,
                                     {0, 0}, Look::PLAY_BUTTON_SIZE);
-    play.label->fontSize = 60.0f;
+    play.label->fontSize = Look::PLAY_TEXT_SIZE;
     actions.play = play.button;
     return actions;
 }
@@ -71,12 +74,13 @@ Actions BuildActions(engine::GameObject& card) {
 std::vector<ElementUIView*> BuildPreview(engine::GameObject& card) {
     CreateLabel(card, "PreviewTitle", PREVIEW_TITLE,
                 {.size = Style::SMALL_SIZE, .color = Style::INK_SOFT, .bold = true}, TOP,
-                {0, Look::PREVIEW_TITLE_TOP}, {600, 48});
+                {0, Look::PREVIEW_TITLE_TOP}, Look::PREVIEW_TITLE_BOX);
     std::vector<ElementUIView*> tiles;
     for (int k = 0; k < Look::PREVIEW_TILES; ++k) {
-        tiles.push_back(ElementUIView::Create(card, "Preview" + std::to_string(k), TOP,
-                                              {0, Look::PREVIEW_TOP}, Look::PREVIEW_TILE_SIZE,
-                                              {.emojiSize = 84.0f, .nameSize = 30.0f}));
+        tiles.push_back(ElementUIView::Create(
+            card, "Preview" + std::to_string(k), TOP, {0, Look::PREVIEW_TOP},
+            Look::PREVIEW_TILE_SIZE,
+            {.emojiSize = Look::PREVIEW_EMOJI_SIZE, .nameSize = Look::PREVIEW_NAME_SIZE}));
     }
     return tiles;
 }
@@ -92,13 +96,13 @@ HotCraftSelectionMenu* HotCraftSelectionMenu::Build(engine::GameObject& root) {
     engine::GameObject* card = CreateRect(root, "ThemeCard", CENTER, {0, Look::THEME_CARD_CENTER_Y},
                                           Look::THEME_CARD_SIZE);
     engine::Image* face = AddBox(*card, Style::CARD, Style::CARD_RADIUS);
-    face->shadow = engine::Shadow{.color = {0, 0, 0, 30}, .offset = {0, 8}, .blur = 32};
+    face->shadow = Look::THEME_CARD_SHADOW;
     engine::Text* name =
         CreateLabel(*card, "ThemeName", "", {.size = Style::TITLE_SIZE, .bold = true}, TOP,
-                    {0, Look::THEME_NAME_TOP}, {760, 84});
+                    {0, Look::THEME_NAME_TOP}, Look::THEME_NAME_BOX);
     engine::Text* page =
         CreateLabel(*card, "Page", "", {.size = Style::SMALL_SIZE, .color = Style::INK_SOFT}, TOP,
-                    {0, Look::THEME_PAGE_TOP}, {300, 44});
+                    {0, Look::THEME_PAGE_TOP}, Look::THEME_PAGE_BOX);
     ThemePicture* picture = ThemePicture::Create(
         *card, "ThemePicture", TOP, {0, Look::SELECTION_PICTURE_TOP}, Look::SELECTION_PICTURE_SIZE);
     const float arrowTop =

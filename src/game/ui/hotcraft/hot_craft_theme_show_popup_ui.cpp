@@ -27,12 +27,13 @@ HotCraftThemeShowPopupUI* HotCraftThemeShowPopupUI::Build(engine::GameObject& ro
     auto* popup = root.AddComponent<HotCraftThemeShowPopupUI>();
     PopupFrame frame = CreatePopupFrame(root, Look::THEME_POPUP_HEIGHT, TITLE);
     popup->SetAnimator(frame.animator);
-    popup->_imgTheme = ThemePicture::Create(*frame.body, "ThemePicture", TOP, {0, 10},
-                                            Look::THEME_POPUP_PICTURE_SIZE);
+    popup->_imgTheme =
+        ThemePicture::Create(*frame.body, "ThemePicture", TOP, {0, Look::THEME_POPUP_PICTURE_TOP},
+                             Look::THEME_POPUP_PICTURE_SIZE);
     popup->_tmpThemeName =
         CreateLabel(*frame.body, "ThemeName", "", {.size = Style::TITLE_SIZE, .bold = true}, TOP,
-                    {0, Look::THEME_POPUP_PICTURE_SIZE.y + 50},
-                    {Style::CARD_WIDTH - 2 * Style::CARD_PADDING, 90});
+                    {0, Look::THEME_POPUP_PICTURE_SIZE.y + Look::THEME_POPUP_NAME_GAP},
+                    {Style::CARD_WIDTH - 2 * Style::CARD_PADDING, Look::THEME_POPUP_NAME_HEIGHT});
     const ButtonParts goodJob =
         CreateCardButton(frame, "GoodJob", "Good job", ButtonStyle::Primary, 0, 1);
     popup->_btnGoodJob = goodJob.button;

@@ -29,9 +29,8 @@ namespace Look = HotCraftLook;
 
 constexpr const char* TITLE = "Mission complete!";
 constexpr const char* CAPTION = "Stop the arrow to multiply your reward";
-constexpr std::array<engine::Color, 5> SEGMENT_COLORS{
-    engine::Color::Hex(0xFFE8CC), engine::Color::Hex(0xFFC078), engine::Color::Hex(0xF59F00),
-    engine::Color::Hex(0xFFC078), engine::Color::Hex(0xFFE8CC)};
+static_assert(Look::SEGMENT_COLORS.size() == MissionCompletePopupUI::MULTIPLY_VALUES.size(),
+              "a colour for every multiplier");
 
 }  // namespace
 
@@ -40,15 +39,17 @@ MissionCompletePopupUI* MissionCompletePopupUI::Build(engine::GameObject& root) 
     PopupFrame frame = CreatePopupFrame(root, Look::MISSION_POPUP_HEIGHT, TITLE);
     popup->SetAnimator(frame.animator);
 
-    engine::GameObject* reward = CreateRect(*frame.body, "Reward", TOP, {0, 0}, {520, 130});
+    engine::GameObject* reward = CreateRect(*frame.body, "Reward", TOP, {0, 0}, Look::REWARD_SIZE);
     CreateLabel(*reward, "Coin", SpriteMarkup(EndlessLook::Icon::COIN),
-                {.size = Look::REWARD_ICON_SIZE, .autoSize = false}, {0.0f, 0.5f}, {40, 0},
-                {Look::REWARD_ICON_SIZE + 20, 130});
-    popup->_txtAmount =
-        CreateLabel(*reward, "Amount", "0", {.size = 96.0f, .color = Style::REWARD, .bold = true},
-                    {1.0f, 0.5f}, {-40, 0}, {320, 130});
+                {.size = Look::REWARD_ICON_SIZE, .autoSize = false}, {0.0f, 0.5f},
+                {Look::REWARD_INSET, 0}, {Look::REWARD_ICON_WIDTH, Look::REWARD_SIZE.y});
+    popup->_txtAmount = CreateLabel(
+        *reward, "Amount", "0",
+        {.size = Look::REWARD_AMOUNT_SIZE, .color = Style::REWARD, .bold = true}, {1.0f, 0.5f},
+        {-Look::REWARD_INSET, 0}, {Look::REWARD_AMOUNT_WIDTH, Look::REWARD_SIZE.y});
     CreateLabel(*frame.body, "Caption", CAPTION,
-                {.size = Style::SMALL_SIZE, .color = Style::INK_SOFT}, TOP, {0, 150}, {760, 48});
+                {.size = Style::SMALL_SIZE, .color = Style::INK_SOFT}, TOP,
+                {0, Look::MISSION_CAPTION_TOP}, Look::MISSION_CAPTION_BOX);
 
     // The bar: five segments, each with its multiplier and a marker frame.
     const engine::Vec2 barSize = Look::MULTIPLIER_BAR_SIZE;
@@ -59,13 +60,13 @@ MissionCompletePopupUI* MissionCompletePopupUI::Build(engine::GameObject& root) 
         engine::GameObject* part =
             CreateRect(*bar, "Part" + std::to_string(i), {0.0f, 0.0f},
                        {segment * static_cast<float>(i), 0}, {segment, barSize.y});
-        AddBox(*part, SEGMENT_COLORS[i], 18.0f)->raycastTarget = false;
+        AddBox(*part, Look::SEGMENT_COLORS[i], Look::SEGMENT_RADIUS)->raycastTarget = false;
         CreateLabel(*part, "Value", "x" + std::to_string(MULTIPLY_VALUES[i]),
-                    {.size = 48.0f, .color = Style::INK, .bold = true}, CENTER, {0, 0},
-                    {segment, barSize.y});
+                    {.size = Look::SEGMENT_VALUE_SIZE, .color = Style::INK, .bold = true}, CENTER,
+                    {0, 0}, {segment, barSize.y});
         engine::GameObject* marker = CreateStretched(*part, "Marker");
-        engine::Image* frameBox = AddBox(*marker, engine::Color{0, 0, 0, 0}, 18.0f);
-        frameBox->outlineWidth = 7.0f;
+        engine::Image* frameBox = AddBox(*marker, engine::Color{0, 0, 0, 0}, Look::SEGMENT_RADIUS);
+        frameBox->outlineWidth = Look::SEGMENT_MARKER_WIDTH;
         frameBox->outlineColor = Style::INK;
         frameBox->raycastTarget = false;
         marker->SetActive(false);
@@ -78,19 +79,22 @@ MissionCompletePopupUI* MissionCompletePopupUI::Build(engine::GameObject& root) 
                    {barSize.x, Look::ARROW_SIZE.y});
     engine::GameObject* arrow =
         CreateRect(*track, "Arrow", {0.0f, 0.0f}, {START_ARROW_POS_X, 0}, Look::ARROW_SIZE);
-    CreateLabel(*arrow, "Glyph", "▼", {.size = 72.0f, .color = Style::INK, .autoSize = false},
-                CENTER, {0, 0}, Look::ARROW_SIZE);
+    CreateLabel(*arrow, "Glyph", "▼",
+                {.size = Look::ARROW_GLYPH_SIZE, .color = Style::INK, .autoSize = false}, CENTER,
+                {0, 0}, Look::ARROW_SIZE);
     popup->_rtArrow = arrow->GetComponent<engine::RectTransform>();
 
     const ButtonParts noThanks =
         CreateCardButton(frame, "NoThanks", "No thanks", ButtonStyle::Secondary, 0, 2);
     const ButtonParts ads = CreateCardButton(frame, "Ads", "", ButtonStyle::Primary, 1, 2);
     ads.face->color = Style::REWARD;
-    CreateLabel(*ads.object, "Video", IconMarkup("🎬", ""), {.size = 52.0f, .autoSize = false},
-                {0.0f, 0.5f}, {36, 0}, {72, 72});
-    popup->_txtAdsAmount = CreateLabel(*ads.object, "AdsAmount", "0",
-                                       {.size = 52.0f, .color = Style::CARD, .bold = true},
-                                       {0.0f, 0.5f}, {116, 0}, {220, 90});
+    CreateLabel(*ads.object, "Video", IconMarkup("🎬", ""),
+                {.size = Look::VIDEO_ICON_SIZE, .autoSize = false}, {0.0f, 0.5f},
+                {Look::VIDEO_ICON_LEFT, 0}, {Look::VIDEO_ICON_BOX, Look::VIDEO_ICON_BOX});
+    popup->_txtAdsAmount =
+        CreateLabel(*ads.object, "AdsAmount", "0",
+                    {.size = Look::VIDEO_AMOUNT_SIZE, .color = Style::CARD, .bold = true},
+                    {0.0f, 0.5f}, {Look::VIDEO_AMOUNT_LEFT, 0}, Look::VIDEO_AMOUNT_BOX);
     popup->_txtAdsAmount->alignment = engine::TextAlign::Left;
     popup->_btnAds = ads.button;
     popup->_btnNoThanks = noThanks.button;

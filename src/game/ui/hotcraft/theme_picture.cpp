@@ -18,9 +18,6 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Look = HotCraftLook;
 
-constexpr engine::Color LIGHT = engine::Color{255, 255, 255, 56};
-constexpr engine::Color HALO = engine::Color{255, 255, 255, 92};
-
 // A small deterministic stream of numbers in [0, 1) from a theme id, so each theme's
 // picture is its own and always the same.
 class ThemeRandom {
@@ -37,6 +34,10 @@ class ThemeRandom {
   private:
     std::uint32_t _state;
 };
+
+float Pick(ThemeRandom& random, Look::ShareRange range) {
+    return random.Between(range.from, range.to);
+}
 
 engine::Image* AddDisc(engine::GameObject& parent, const std::string& name, engine::Color color) {
     engine::GameObject* go = CreateRect(parent, name, CENTER, {0, 0}, {1, 1});
@@ -118,11 +119,11 @@ ThemePicture* ThemePicture::Create(engine::GameObject& parent, const std::string
                                  std::min(size.x, size.y) * Look::PICTURE_RADIUS_SHARE);
     card->raycastTarget = false;
     card->gradientEnd = Look::PICTURE_FALLBACK_TO;
-    card->shadow = engine::Shadow{.color = {0, 0, 0, 40}, .offset = {0, 8}, .blur = 28};
+    card->shadow = Look::PICTURE_SHADOW;
     picture->_card = card;
-    picture->_lightLarge = AddDisc(*root, "LightLarge", LIGHT);
-    picture->_lightSmall = AddDisc(*root, "LightSmall", LIGHT);
-    picture->_halo = AddDisc(*root, "Halo", HALO);
+    picture->_lightLarge = AddDisc(*root, "LightLarge", Look::PICTURE_LIGHT_COLOR);
+    picture->_lightSmall = AddDisc(*root, "LightSmall", Look::PICTURE_LIGHT_COLOR);
+    picture->_halo = AddDisc(*root, "Halo", Look::PICTURE_HALO_COLOR);
     for (int i = 0; i < Look::PICTURE_SATELLITES; ++i) {
         picture->_satellites.emplace_back(AddEmoji(*root, "Element" + std::to_string(i)));
     }
@@ -179,13 +180,17 @@ void ThemePicture::Layout(int themeId) {
     const float height = _size.y;
     const engine::Vec2 half = _size * 0.5f;
     // The light discs stay inside the card (nothing clips them).
-    Place(_lightLarge.Get(), {half.x * random.Between(0.45f, 0.6f), -half.y * 0.36f},
-          height * random.Between(0.5f, 0.58f));
-    Place(_lightSmall.Get(), {-half.x * random.Between(0.6f, 0.68f), half.y * 0.55f},
-          height * random.Between(0.28f, 0.34f));
+    Place(_lightLarge.Get(),
+          {half.x * Pick(random, Look::PICTURE_LARGE_LIGHT_X),
+           -half.y * Look::PICTURE_LARGE_LIGHT_RISE},
+          height * Pick(random, Look::PICTURE_LARGE_LIGHT_SIZE));
+    Place(_lightSmall.Get(),
+          {-half.x * Pick(random, Look::PICTURE_SMALL_LIGHT_X),
+           half.y * Look::PICTURE_SMALL_LIGHT_DROP},
+          height * Pick(random, Look::PICTURE_SMALL_LIGHT_SIZE));
     Place(_halo.Get(), {0, 0}, height * Look::PICTURE_HALO_SHARE);
     Place(_emoji.Get(), {0, 0}, height * Look::PICTURE_EMOJI_SHARE);
-    const float start = random.Between(0.0f, 60.0f);
+    const float start = random.Between(0.0f, Look::PICTURE_START_DEGREES);
     const float step = 360.0f / static_cast<float>(std::max<std::size_t>(_satellites.size(), 1));
     for (std::size_t i = 0; i < _satellites.size(); ++i) {
         const float degrees =
@@ -195,7 +200,7 @@ void ThemePicture::Layout(int themeId) {
         const engine::Vec2 at{std::cos(radians) * _size.x * Look::PICTURE_ORBIT.x,
                               std::sin(radians) * _size.y * Look::PICTURE_ORBIT.y};
         Place(_satellites[i].Get(), at,
-              height * Look::PICTURE_SATELLITE_SHARE * random.Between(0.85f, 1.15f));
+              height * Look::PICTURE_SATELLITE_SHARE * Pick(random, Look::PICTURE_SATELLITE_SCALE));
     }
 }
 
