@@ -75,7 +75,6 @@ inline constexpr float WIN_CARD_HEIGHT = 800.0f;
 inline constexpr float WIN_CAPTION_TOP = 10.0f;
 inline constexpr float WIN_CAPTION_HEIGHT = 64.0f;
 inline constexpr float WIN_TARGET_TOP = 96.0f;
-inline constexpr engine::Vec2 WIN_TARGET_SIZE{340.0f, 320.0f};
 
 // The hint button pulses after this many seconds without a new element.
 inline constexpr int HINT_DELAY_SECONDS = 20;

@@ -49,7 +49,7 @@ ChallengeModeWinPopupUI* ChallengeModeWinPopupUI::Build(engine::GameObject& root
                 {0.0f, Look::WIN_CAPTION_TOP},
                 {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, Look::WIN_CAPTION_HEIGHT});
     popup->_elementUIView = ElementUIView::Create(
-        *frame.body, "Target", TOP, {0.0f, Look::WIN_TARGET_TOP}, Look::WIN_TARGET_SIZE,
+        *frame.body, "Target", TOP, {0.0f, Look::WIN_TARGET_TOP}, ElementLook::LARGE_CARD_SIZE,
         {.emojiSize = ElementLook::CARD_EMOJI_SIZE, .nameSize = ElementLook::CARD_NAME_SIZE});
     popup->_btnHome = CreateCardButton(frame, "Home", "Home", ButtonStyle::Secondary, 0, 2).button;
     popup->_btnNext = CreateCardButton(frame, "Next", "Next", ButtonStyle::Primary, 1, 2).button;

@@ -15,6 +15,7 @@
 #include "game/progress/user_data.h"
 #include "game/progress/uses_left_tracker.h"
 #include "game/ui/element/discovery_layout.h"
+#include "game/ui/element/element_look.h"
 #include "game/ui/element/element_ui_view.h"
 #include "game/ui/element/family_tree_popup.h"
 #include "game/ui/element/icon_markup.h"
@@ -28,14 +29,6 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-constexpr float CARD_HEIGHT = 1160.0f;
-constexpr float ARROW_X = 334.0f;
-constexpr float ARROW_Y = 100.0f;
-// Two short lines between the ingredients and the page number, from the body's bottom.
-constexpr float FINDINGS_BOTTOM = 100.0f;
-constexpr float TRIED_BOTTOM = 58.0f;
-constexpr float FINDINGS_LINE_HEIGHT = 42.0f;
-constexpr float FINDINGS_TEXT_SIZE = 28.0f;
 const std::string EMPTY;
 
 void SetShown(const engine::Handle<engine::GameObject>& go, bool shown) {
@@ -59,7 +52,8 @@ const ElementSaveDataDic* Collection() {
 
 CombinationPopup* CombinationPopup::Build(engine::GameObject& root) {
     auto* popup = root.AddComponent<CombinationPopup>();
-    const PopupFrame frame = CreatePopupFrame(root, CARD_HEIGHT, "Recipe");
+    const PopupFrame frame =
+        CreatePopupFrame(root, ElementLook::RECIPE_POPUP_CARD_HEIGHT, "Recipe");
     popup->SetAnimator(frame.animator);
 
     const DiscoveryParts discovery = CreateDiscoveryLayout(*frame.body);
@@ -67,26 +61,33 @@ CombinationPopup* CombinationPopup::Build(engine::GameObject& root) {
     popup->_elementUIView2 = discovery.first;
     popup->_elementUIView3 = discovery.second;
     popup->_goLine = discovery.line;
-    popup->_goNoRecipe = CreateLabel(*frame.body, "NoRecipe", "Unlocked without a recipe",
-                                     {.size = Style::BODY_SIZE, .color = Style::INK_SOFT}, TOP,
-                                     {0.0f, DISCOVERY_HEIGHT * 0.5f + 120.0f}, {788.0f, 80.0f})
-                             ->gameObject();
+    popup->_goNoRecipe =
+        CreateLabel(*frame.body, "NoRecipe", "Unlocked without a recipe",
+                    {.size = Style::BODY_SIZE, .color = Style::INK_SOFT}, TOP,
+                    {0.0f, DISCOVERY_HEIGHT * 0.5f + ElementLook::RECIPE_POPUP_NO_RECIPE_DROP},
+                    {ElementLook::POPUP_BODY_WIDTH, ElementLook::RECIPE_POPUP_NO_RECIPE_HEIGHT})
+            ->gameObject();
     // What the element still holds: its recipes left to find, and the pairs that failed.
-    popup->_txtMoreToFind =
-        CreateLabel(*frame.body, "MoreToFind", "",
-                    {.size = FINDINGS_TEXT_SIZE, .color = Style::INK, .bold = true}, BOTTOM,
-                    {0.0f, -FINDINGS_BOTTOM}, {788.0f, FINDINGS_LINE_HEIGHT});
+    popup->_txtMoreToFind = CreateLabel(
+        *frame.body, "MoreToFind", "",
+        {.size = ElementLook::RECIPE_POPUP_FINDINGS_TEXT_SIZE, .color = Style::INK, .bold = true},
+        BOTTOM, {0.0f, -ElementLook::RECIPE_POPUP_FINDINGS_BOTTOM},
+        {ElementLook::POPUP_BODY_WIDTH, ElementLook::RECIPE_POPUP_FINDINGS_LINE_HEIGHT});
     popup->_txtTriedWith = CreateLabel(
-        *frame.body, "TriedWith", "", {.size = FINDINGS_TEXT_SIZE, .color = Style::INK_SOFT},
-        BOTTOM, {0.0f, -TRIED_BOTTOM}, {788.0f, FINDINGS_LINE_HEIGHT});
+        *frame.body, "TriedWith", "",
+        {.size = ElementLook::RECIPE_POPUP_FINDINGS_TEXT_SIZE, .color = Style::INK_SOFT}, BOTTOM,
+        {0.0f, -ElementLook::RECIPE_POPUP_TRIED_BOTTOM},
+        {ElementLook::POPUP_BODY_WIDTH, ElementLook::RECIPE_POPUP_FINDINGS_LINE_HEIGHT});
     popup->_txtPage =
         CreateLabel(*frame.body, "Page", "", {.size = Style::SMALL_SIZE, .color = Style::INK_SOFT},
-                    BOTTOM, {}, {400.0f, 56.0f});
+                    BOTTOM, {}, ElementLook::RECIPE_POPUP_PAGE_BOX);
 
     const RoundButtonParts left =
-        CreateRoundButton(*frame.body, "Left", "‹", TOP, {-ARROW_X, ARROW_Y});
+        CreateRoundButton(*frame.body, "Left", "‹", TOP,
+                          {-ElementLook::RECIPE_POPUP_ARROW_X, ElementLook::RECIPE_POPUP_ARROW_Y});
     const RoundButtonParts right =
-        CreateRoundButton(*frame.body, "Right", "›", TOP, {ARROW_X, ARROW_Y});
+        CreateRoundButton(*frame.body, "Right", "›", TOP,
+                          {ElementLook::RECIPE_POPUP_ARROW_X, ElementLook::RECIPE_POPUP_ARROW_Y});
     popup->_btnLeft = left.parts.button;
     popup->_goDisableBtnLeft = left.greyedFace;
     popup->_btnRight = right.parts.button;

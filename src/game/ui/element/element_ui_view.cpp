@@ -22,9 +22,6 @@ namespace Style = Korvane::ViewStyle;
 
 const std::string EMPTY;
 
-// The emoji is drawn one line high, a little taller than its font size.
-constexpr float EMOJI_LINE_TO_FONT = 1.17f;
-
 void PlayClick() {
     if (Korvane::GameSound* sound = Korvane::GameSound::I()) {
         sound->PlayButtonClickSFX();
@@ -56,16 +53,17 @@ ElementUIView* ElementUIView::Create(engine::GameObject& parent, const std::stri
     engine::Image* face = AddBox(*container, look.card ? Style::CARD : Style::CARD.WithAlpha(0.0f),
                                  ElementLook::CARD_RADIUS);
     if (look.card) {
-        face->shadow = engine::Shadow{.color = {0, 0, 0, 28}, .offset = {0, 6}, .blur = 18};
+        face->shadow = ElementLook::CARD_SHADOW;
     }
     const float blockHeight = look.emojiSize + ElementLook::NAME_HEIGHT;
     const float top = (size.y - blockHeight) * 0.5f;
-    view->_txtEmoji = CreateLabel(*container, "Emoji", "",
-                                  {.size = look.emojiSize / EMOJI_LINE_TO_FONT, .autoSize = false},
-                                  TOP, {0.0f, top}, {size.x, look.emojiSize});
-    view->_txtName =
-        CreateLabel(*container, "Name", "", {.size = look.nameSize, .bold = true}, TOP,
-                    {0.0f, top + look.emojiSize}, {size.x - 24.0f, ElementLook::NAME_HEIGHT});
+    view->_txtEmoji =
+        CreateLabel(*container, "Emoji", "",
+                    {.size = look.emojiSize / ElementLook::EMOJI_LINE_TO_FONT, .autoSize = false},
+                    TOP, {0.0f, top}, {size.x, look.emojiSize});
+    view->_txtName = CreateLabel(*container, "Name", "", {.size = look.nameSize, .bold = true}, TOP,
+                                 {0.0f, top + look.emojiSize},
+                                 {size.x - ElementLook::NAME_INSET, ElementLook::NAME_HEIGHT});
 
     view->_button = container->AddComponent<engine::Button>();
     view->_button->SetTargetGraphic(face);

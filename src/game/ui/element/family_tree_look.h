@@ -20,6 +20,8 @@ inline constexpr float LIST_TOP = SUMMARY_HEIGHT + 20.0f;
 
 // One line: the whole line is the open/close button, so it stays above the touch minimum.
 inline constexpr float ROW_HEIGHT = 112.0f;
+// A row gives a little under the finger, as a list line does.
+inline constexpr float ROW_PRESS_SCALE = 0.98f;
 inline constexpr float ROW_RADIUS = 28.0f;
 // Indent per level: as wide as the deepest line allows, within these bounds.
 inline constexpr float MAX_INDENT = 60.0f;

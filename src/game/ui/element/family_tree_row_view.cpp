@@ -71,7 +71,7 @@ FamilyTreeRowView* FamilyTreeRowView::Create(engine::GameObject& container, floa
 
     view->_button = go->AddComponent<engine::Button>();
     view->_button->SetTargetGraphic(face);
-    view->_button->pressScale = 0.98f;
+    view->_button->pressScale = Look::ROW_PRESS_SCALE;
     const engine::Handle<FamilyTreeRowView> self(view);
     view->_button->onClick.Subscribe([self] {
         if (FamilyTreeRowView* row = self.Get(); row && row->_onTap) {

@@ -15,21 +15,20 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-constexpr float CARD_HEIGHT = 820.0f;
-
 }  // namespace
 
 FormulaPopup* FormulaPopup::Build(engine::GameObject& root) {
     auto* popup = root.AddComponent<FormulaPopup>();
-    const PopupFrame frame = CreatePopupFrame(root, CARD_HEIGHT, "Hint");
+    const PopupFrame frame = CreatePopupFrame(root, ElementLook::HINT_POPUP_CARD_HEIGHT, "Hint");
     popup->SetAnimator(frame.animator);
 
     engine::GameObject* group = CreateStretched(*frame.body, "Group");
     CreateLabel(*group, "Caption",
                 "Combine these two:", {.size = Style::BODY_SIZE, .color = Style::INK_SOFT}, TOP, {},
-                {788.0f, 72.0f});
+                {ElementLook::POPUP_BODY_WIDTH, ElementLook::HINT_POPUP_CAPTION_HEIGHT});
     const RecipeRowParts row = CreateRecipeRow(
-        *CreateRect(*group, "Recipe", TOP, {0.0f, 104.0f}, ElementLook::RECIPE_ROW_SIZE));
+        *CreateRect(*group, "Recipe", TOP, {0.0f, ElementLook::HINT_POPUP_RECIPE_TOP},
+                    ElementLook::RECIPE_ROW_SIZE));
     popup->elementUI1 = row.first;
     popup->elementUI2 = row.second;
     popup->elementUIResult = row.result;
@@ -37,7 +36,7 @@ FormulaPopup* FormulaPopup::Build(engine::GameObject& root) {
     popup->goNoHint =
         CreateLabel(*frame.body, "NoHint", "Nothing new to make from your elements right now.",
                     {.size = Style::BODY_SIZE, .color = Style::INK_SOFT, .wrap = true}, CENTER, {},
-                    {788.0f, 200.0f})
+                    {ElementLook::POPUP_BODY_WIDTH, ElementLook::HINT_POPUP_NO_HINT_HEIGHT})
             ->gameObject();
 
     popup->btnClose = CreateCardButton(frame, "Close", "Got it", ButtonStyle::Primary, 0, 1).button;

@@ -12,16 +12,13 @@
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
 #include "game/playfield/utilities.h"
+#include "game/ui/element/element_look.h"
 
 namespace Varnel {
 namespace {
 
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
-
-constexpr float RING_SIZE = 240.0f;
-constexpr float PULSE_SCALE = 1.15f;
-constexpr double PULSE_SECONDS = 0.4;
 
 }  // namespace
 
@@ -30,13 +27,14 @@ HighlightElementPopup* HighlightElementPopup::Build(engine::GameObject& root) {
     // The player keeps playing under the ring.
     popup->CanvasGroup()->blocksRaycasts = false;
     engine::GameObject* ring =
-        CreateRect(root, "Highlight", {0.0f, 0.0f}, {}, {RING_SIZE, RING_SIZE});
+        CreateRect(root, "Highlight", {0.0f, 0.0f}, {},
+                   {ElementLook::HIGHLIGHT_RING_SIZE, ElementLook::HIGHLIGHT_RING_SIZE});
     ring->GetComponent<engine::RectTransform>()->SetPivot({0.5f, 0.5f});
-    engine::Image* glow =
-        AddBox(*ring, Style::REWARD.WithAlpha(0.18f), engine::RoundedRectCommand::PILL);
-    glow->outlineWidth = 10.0f;
+    engine::Image* glow = AddBox(*ring, Style::REWARD.WithAlpha(ElementLook::HIGHLIGHT_FILL_ALPHA),
+                                 engine::RoundedRectCommand::PILL);
+    glow->outlineWidth = ElementLook::HIGHLIGHT_RING_WIDTH;
     glow->outlineColor = Style::REWARD;
-    glow->shadow = engine::Shadow{.color = {0xF5, 0x9F, 0x00, 140}, .offset = {}, .blur = 40.0f};
+    glow->shadow = ElementLook::HIGHLIGHT_GLOW;
     glow->raycastTarget = false;
     popup->_tfImg = ring;
     return popup;
@@ -50,7 +48,8 @@ void HighlightElementPopup::OnOpen() {
         if (Korvane::ComfortSettings::Current().ReducedMotion()) {
             return;
         }
-        engine::DOScale(ring, PULSE_SCALE, PULSE_SECONDS)
+        engine::DOScale(ring, ElementLook::HIGHLIGHT_PULSE_SCALE,
+                        ElementLook::HIGHLIGHT_PULSE_SECONDS)
             ->SetEase(engine::Ease::InOutSine)
             .SetLoops(-1, engine::LoopType::Yoyo);
     }

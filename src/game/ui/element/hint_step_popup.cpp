@@ -22,13 +22,6 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-// The card grows with the canvas (taller phones show more steps), within these bounds.
-constexpr float MIN_CARD_HEIGHT = 1200.0f;
-constexpr float MAX_CARD_HEIGHT = 2000.0f;
-constexpr float CANVAS_MARGIN = 400.0f;
-constexpr engine::Vec2 TARGET_SIZE{340.0f, 320.0f};
-constexpr float LIST_TOP = TARGET_SIZE.y + 96.0f;
-
 Korvane::Pool* StepPool(const Korvane::ObjectTemplate& stepTemplate) {
     Korvane::PoolManager* pools = Korvane::PoolManager::I();
     if (!pools) {
@@ -43,18 +36,21 @@ Korvane::Pool* StepPool(const Korvane::ObjectTemplate& stepTemplate) {
 HintStepPopup* HintStepPopup::Build(engine::GameObject& root) {
     auto* popup = root.AddComponent<HintStepPopup>();
     popup->stepUI = &StepUI::Template();
-    const PopupFrame frame = CreatePopupFrame(root, MIN_CARD_HEIGHT, "How to make it");
+    const PopupFrame frame =
+        CreatePopupFrame(root, ElementLook::STEPS_POPUP_MIN_CARD_HEIGHT, "How to make it");
     popup->SetAnimator(frame.animator);
     popup->_card = frame.card;
 
     popup->elementResult = ElementUIView::Create(
-        *frame.body, "Target", TOP, {}, TARGET_SIZE,
+        *frame.body, "Target", TOP, {}, ElementLook::LARGE_CARD_SIZE,
         {.emojiSize = ElementLook::CARD_EMOJI_SIZE, .nameSize = ElementLook::CARD_NAME_SIZE});
     CreateLabel(*frame.body, "Caption",
                 "Step by step:", {.size = Style::BODY_SIZE, .color = Style::INK_SOFT}, TOP,
-                {0.0f, TARGET_SIZE.y + 16.0f}, {788.0f, 64.0f});
+                {0.0f, ElementLook::LARGE_CARD_SIZE.y + ElementLook::STEPS_POPUP_CAPTION_GAP},
+                {ElementLook::POPUP_BODY_WIDTH, ElementLook::STEPS_POPUP_CAPTION_HEIGHT});
     engine::GameObject* listArea = CreateStretched(*frame.body, "Steps");
-    listArea->GetComponent<engine::RectTransform>()->SetOffsetMin({0.0f, LIST_TOP});
+    listArea->GetComponent<engine::RectTransform>()->SetOffsetMin(
+        {0.0f, ElementLook::STEPS_POPUP_LIST_TOP});
     StackedList* list = StackedList::Create(*listArea, "List");
     popup->_list = list;
     popup->stepParent = list->Content();
@@ -76,8 +72,9 @@ void HintStepPopup::OnOpen() {
 }
 
 void HintStepPopup::FitCardToCanvas() {
-    FitCardHeightToCanvas(*gameObject(), _card.Get(), MIN_CARD_HEIGHT, MAX_CARD_HEIGHT,
-                          CANVAS_MARGIN);
+    FitCardHeightToCanvas(*gameObject(), _card.Get(), ElementLook::STEPS_POPUP_MIN_CARD_HEIGHT,
+                          ElementLook::STEPS_POPUP_MAX_CARD_HEIGHT,
+                          ElementLook::STEPS_POPUP_CANVAS_MARGIN);
 }
 
 void HintStepPopup::ReturnRows() {

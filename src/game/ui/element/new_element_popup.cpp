@@ -9,6 +9,7 @@
 #include "framework/views/view_style.h"
 #include "game/content/element_info.h"
 #include "game/ui/element/discovery_layout.h"
+#include "game/ui/element/element_look.h"
 #include "game/ui/element/element_ui_view.h"
 #include "game/ui/element/view_calls.h"
 
@@ -18,14 +19,14 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-constexpr float CARD_HEIGHT = 1180.0f;
 const std::string EMPTY;
 
 }  // namespace
 
 NewElementPopup* NewElementPopup::Build(engine::GameObject& root) {
     auto* popup = root.AddComponent<NewElementPopup>();
-    const PopupFrame frame = CreatePopupFrame(root, CARD_HEIGHT, "New element!");
+    const PopupFrame frame =
+        CreatePopupFrame(root, ElementLook::NEW_ELEMENT_POPUP_CARD_HEIGHT, "New element!");
     frame.title->color = Style::REWARD;
     popup->SetAnimator(frame.animator);
 
@@ -34,7 +35,8 @@ NewElementPopup* NewElementPopup::Build(engine::GameObject& root) {
     popup->_elementUIView2 = discovery.first;
     popup->_elementUIView3 = discovery.second;
 
-    engine::GameObject* badge = CreateRect(*frame.body, "Tier", BOTTOM, {}, {280.0f, 72.0f});
+    engine::GameObject* badge =
+        CreateRect(*frame.body, "Tier", BOTTOM, {}, ElementLook::NEW_ELEMENT_POPUP_TIER_SIZE);
     AddBox(*badge, Style::REWARD, engine::RoundedRectCommand::PILL)->raycastTarget = false;
     popup->_txtTier = AddLabel(*CreateStretched(*badge, "Label"), "",
                                {.size = Style::SMALL_SIZE, .color = Style::CARD, .bold = true});

@@ -20,7 +20,10 @@ RecipeRowParts CreateRecipeRow(engine::GameObject& row) {
     const engine::Vec2 card = ElementLook::RECIPE_CARD_SIZE;
     const float signWidth = (ElementLook::RECIPE_ROW_SIZE.x - 3.0f * card.x) / 2.0f;
     const float step = card.x + signWidth;
-    const LabelStyle sign{.size = 64.0f, .color = Style::INK_SOFT, .bold = true, .autoSize = false};
+    const LabelStyle sign{.size = ElementLook::RECIPE_SIGN_SIZE,
+                          .color = Style::INK_SOFT,
+                          .bold = true,
+                          .autoSize = false};
 
     RecipeRowParts parts;
     parts.first = ElementUIView::Create(row, "Element1", CENTER, {-step, 0.0f}, card, SMALL_CARD);
