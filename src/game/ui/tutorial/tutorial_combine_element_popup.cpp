@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* FIRST_PHASE_TEXT = "Drag an element onto the field";
 constexpr const char* SECOND_PHASE_TEXT = "Now drop another element on it";
-constexpr float CAPTION_TOP = 400.0f;
 
 engine::Vec2 Lerp(engine::Vec2 a, engine::Vec2 b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
@@ -29,7 +28,8 @@ engine::Vec2 Lerp(engine::Vec2 a, engine::Vec2 b, float t) {
 TutorialCombineElementPopup* TutorialCombineElementPopup::Build(engine::GameObject& root) {
     auto* view = root.AddComponent<TutorialCombineElementPopup>();
     view->SetUnique(true);
-    view->_txtCaption = TutorialLook::CreateCaption(root, "Caption", FIRST_PHASE_TEXT, CAPTION_TOP);
+    view->_txtCaption = TutorialLook::CreateCaption(root, "Caption", FIRST_PHASE_TEXT,
+                                                    TutorialLook::COMBINE_CAPTION_TOP);
     engine::Text* hand = TutorialLook::CreateHand(root, "Hand");
     view->_tfHand = hand->gameObject();
     view->_imgHand = hand;

@@ -28,16 +28,6 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-// Where the endless screen's library button sits when it has not published itself: on
-// the right edge, above the element panel.
-constexpr engine::Vec2 DEFAULT_LIBRARY_BUTTON{980.0f, 1180.0f};
-constexpr float LIBRARY_BUTTON_SIZE = 150.0f;
-constexpr engine::Vec2 DEFAULT_TILE_SIZE{300.0f, 300.0f};
-// The hand sits under what it points at, its fingertip this far up inside the target: well
-// into a round button, at the very edge of a tile so that its name stays readable.
-constexpr float BUTTON_REACH = 0.3f;
-constexpr float TILE_REACH = 0.03f;
-
 engine::RectTransform* RectOf(engine::GameObject& object) {
     return object.GetComponent<engine::RectTransform>();
 }
@@ -81,27 +71,29 @@ TutorialLibraryPopup* TutorialLibraryPopup::Build(engine::GameObject& root) {
     engine::GameObject* openLibrary = CreateStep(root, "Step1_OpenLibrary");
     view->_txtLibraryCaption = TutorialLook::CreateCaption(
         *openLibrary, "Caption", "Every element you discover is kept in the library. Open it!",
-        760.0f);
+        TutorialLook::LIBRARY_STEP_CAPTION_TOP);
     RoundButtonParts library = CreateRoundButton(*openLibrary, "Library", IconMarkup("📚", "Lib"),
                                                  {0.0f, 0.0f}, {0.0f, 0.0f});
-    CentreAt(*library.parts.object, DEFAULT_LIBRARY_BUTTON,
-             {LIBRARY_BUTTON_SIZE, LIBRARY_BUTTON_SIZE});
-    AddPointingHand(*library.parts.object, BUTTON_REACH);
+    CentreAt(*library.parts.object, TutorialLook::DEFAULT_LIBRARY_BUTTON,
+             {TutorialLook::LIBRARY_BUTTON_SIZE, TutorialLook::LIBRARY_BUTTON_SIZE});
+    AddPointingHand(*library.parts.object, TutorialLook::BUTTON_REACH);
     view->_btnLibrary = library.parts.button;
 
     // Step 2: tap an element of the library.
     engine::GameObject* tapElement = CreateStep(root, "Step2_TapElement");
-    view->_txtElementCaption = TutorialLook::CreateCaption(
-        *tapElement, "Caption", "Tap an element to see how you made it", 1300.0f);
-    engine::GameObject* cell =
-        CreateRect(*tapElement, "PosLibraryCell", {0.0f, 0.0f}, {}, DEFAULT_TILE_SIZE);
-    CentreAt(*cell, {540.0f, 700.0f}, DEFAULT_TILE_SIZE);
-    engine::Image* ring = AddBox(*cell, engine::Color::Hex(0xFFFFFF, 0.0f), 44.0f);
-    ring->outlineWidth = 8.0f;
+    view->_txtElementCaption =
+        TutorialLook::CreateCaption(*tapElement, "Caption", "Tap an element to see how you made it",
+                                    TutorialLook::ELEMENT_STEP_CAPTION_TOP);
+    engine::GameObject* cell = CreateRect(*tapElement, "PosLibraryCell", {0.0f, 0.0f}, {},
+                                          TutorialLook::DEFAULT_TILE_SIZE);
+    CentreAt(*cell, TutorialLook::DEFAULT_TILE_CENTRE, TutorialLook::DEFAULT_TILE_SIZE);
+    engine::Image* ring =
+        AddBox(*cell, engine::Color::Hex(0xFFFFFF, 0.0f), TutorialLook::TILE_RING_RADIUS);
+    ring->outlineWidth = TutorialLook::TILE_RING_WIDTH;
     ring->outlineColor = Style::REWARD;
     view->_btnElement = cell->AddComponent<engine::Button>();
     view->_btnElement->pressScale = 1.0f;
-    AddPointingHand(*cell, TILE_REACH);
+    AddPointingHand(*cell, TutorialLook::TILE_REACH);
     view->_tfPosLibraryCell = cell;
 
     view->_goSteps = {openLibrary, tapElement};
@@ -195,7 +187,7 @@ void TutorialLibraryPopup::PlaceLibraryButton() {
     if (engine::GameObject* target =
             TutorialTargets::Find(TutorialTargets::ENDLESS_LIBRARY_BUTTON)) {
         const engine::Vec2 size = engine::rects::Size(CanvasRectOf(*target));
-        const float side = std::max({size.x, size.y, LIBRARY_BUTTON_SIZE});
+        const float side = std::max({size.x, size.y, TutorialLook::LIBRARY_BUTTON_SIZE});
         CentreAt(*_btnLibrary->gameObject(), TutorialTargets::CanvasCentreOf(*target),
                  {side, side});
     }

@@ -17,35 +17,25 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-// The fingertip of the hand emoji, as a point of its box.
-constexpr engine::Vec2 FINGERTIP{0.42f, 0.06f};
-constexpr engine::Vec2 CAPTION_SIZE{920.0f, CAPTION_HEIGHT};
-constexpr float CAPTION_GAP = 40.0f;
-// Clear of the top bar and of the bottom edge.
-constexpr float CAPTION_MIN_TOP = 220.0f;
-constexpr float CAPTION_BOTTOM_MARGIN = 80.0f;
-// A caption beside its target keeps this far from the canvas edge and is never narrower.
-constexpr float CAPTION_SIDE_MARGIN = 40.0f;
-constexpr float CAPTION_MIN_BESIDE_WIDTH = 700.0f;
-
 }  // namespace
 
 engine::Text* CreateHand(engine::GameObject& parent, const std::string& name) {
     engine::GameObject* hand =
         CreateRect(parent, name, {0.0f, 0.0f}, {0.0f, 0.0f}, {HAND_SIZE, HAND_SIZE});
     hand->GetComponent<engine::RectTransform>()->SetPivot(FINGERTIP);
-    return AddLabel(*hand, IconMarkup("👆", "^"), {.size = HAND_SIZE * 0.8f, .autoSize = false});
+    return AddLabel(*hand, IconMarkup("👆", "^"),
+                    {.size = HAND_SIZE * HAND_EMOJI_SHARE, .autoSize = false});
 }
 
 engine::Text* CreateCaption(engine::GameObject& parent, const std::string& name,
                             const std::string& text, float top) {
     engine::GameObject* card = CreateRect(parent, name, TOP, {0.0f, top}, CAPTION_SIZE);
-    engine::Image* face = AddBox(*card, Style::CARD, 40.0f);
+    engine::Image* face = AddBox(*card, Style::CARD, CAPTION_RADIUS);
     face->raycastTarget = false;
-    face->shadow = engine::Shadow{.color = {0, 0, 0, 60}, .offset = {0.0f, 10.0f}, .blur = 30.0f};
+    face->shadow = CAPTION_SHADOW;
     engine::GameObject* inner = CreateStretched(*card, "Text");
-    inner->GetComponent<engine::RectTransform>()->SetOffsetMin({40.0f, 16.0f});
-    inner->GetComponent<engine::RectTransform>()->SetOffsetMax({-40.0f, -16.0f});
+    inner->GetComponent<engine::RectTransform>()->SetOffsetMin(CAPTION_PADDING);
+    inner->GetComponent<engine::RectTransform>()->SetOffsetMax(-CAPTION_PADDING);
     return AddLabel(*inner, text, {.size = Style::BODY_SIZE, .bold = true, .wrap = true});
 }
 
