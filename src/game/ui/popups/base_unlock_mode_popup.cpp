@@ -4,6 +4,7 @@
 #include "framework/views/view_style.h"
 #include "game/ui/element/view_calls.h"
 #include "game/ui/popups/popup_motion.h"
+#include "game/ui/popups/popups_look.h"
 
 namespace Varnel {
 namespace {
@@ -11,23 +12,19 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-constexpr float CARD_HEIGHT = 860.0f;
-constexpr float ICON_SIZE = 170.0f;
-constexpr engine::Vec2 ICON_BOX{230.0f, 230.0f};
-constexpr float MESSAGE_TOP = 270.0f;
-constexpr float MESSAGE_HEIGHT = 150.0f;
-
 }  // namespace
 
 void BaseUnlockModePopup::BuildCard(engine::GameObject& root, const Card& card) {
-    PopupFrame frame = CreatePopupFrame(root, CARD_HEIGHT, card.title);
+    PopupFrame frame = CreatePopupFrame(root, PopupsLook::UNLOCK_CARD_HEIGHT, card.title);
     SetAnimator(frame.animator);
-    CreateLabel(*frame.body, "Icon", card.icon, {.size = ICON_SIZE, .autoSize = false}, TOP,
-                {0.0f, 10.0f}, ICON_BOX);
-    CreateLabel(*frame.body, "Message", card.message,
-                {.size = Style::BODY_SIZE, .color = Style::INK_SOFT, .wrap = true}, TOP,
-                {0.0f, MESSAGE_TOP},
-                {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, MESSAGE_HEIGHT});
+    CreateLabel(*frame.body, "Icon", card.icon,
+                {.size = PopupsLook::UNLOCK_ICON_SIZE, .autoSize = false}, TOP, {0.0f, 10.0f},
+                PopupsLook::UNLOCK_ICON_BOX);
+    CreateLabel(
+        *frame.body, "Message", card.message,
+        {.size = Style::BODY_SIZE, .color = Style::INK_SOFT, .wrap = true}, TOP,
+        {0.0f, PopupsLook::UNLOCK_MESSAGE_TOP},
+        {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, PopupsLook::UNLOCK_MESSAGE_HEIGHT});
     _btnClose =
         CreateCardButton(frame, "Close", card.closeText, ButtonStyle::Secondary, 0, 2).button;
     _btnOk = CreateCardButton(frame, "Ok", card.okText, ButtonStyle::Primary, 1, 2).button;

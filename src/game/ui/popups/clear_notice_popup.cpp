@@ -9,6 +9,7 @@
 #include "game/ui/element/icon_markup.h"
 #include "game/ui/element/view_calls.h"
 #include "game/ui/popups/click_binding.h"
+#include "game/ui/popups/popups_look.h"
 
 namespace Varnel {
 namespace {
@@ -16,13 +17,11 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-constexpr float CARD_HEIGHT = 760.0f;
-
 }  // namespace
 
 ClearNoticePopup* ClearNoticePopup::Build(engine::GameObject& root) {
     auto* popup = root.AddComponent<ClearNoticePopup>();
-    PopupFrame frame = CreatePopupFrame(root, CARD_HEIGHT, "Clear the field?");
+    PopupFrame frame = CreatePopupFrame(root, PopupsLook::CLEAR_CARD_HEIGHT, "Clear the field?");
     popup->SetAnimator(frame.animator);
     CreateLabel(*frame.body, "Icon", IconMarkup("🧹", ""), {.size = 120.0f, .autoSize = false},
                 TOP, {0.0f, 0.0f}, {160.0f, 160.0f});

@@ -19,6 +19,7 @@
 #include "game/ui/element/view_calls.h"
 #include "game/ui/popups/click_binding.h"
 #include "game/ui/popups/popup_motion.h"
+#include "game/ui/popups/popups_look.h"
 #include "game/ui/popups/unlock_challenge_mode_popup_ui.h"
 
 namespace Varnel {
@@ -27,22 +28,19 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-constexpr float CARD_HEIGHT = 1080.0f;
-constexpr engine::Vec2 TILE_SIZE{236.0f, 250.0f};
-constexpr float TILE_GAP = 40.0f;
 // Draws of an already chosen element are retried; this many draws in all is plenty for
 // any catalogue and keeps a damaged one from stalling the popup.
 constexpr int MAX_DRAWS = 1000;
-// When the decline button appears, the claim button glides from the middle to its side.
-constexpr double CLAIM_SLIDE_SECONDS = 0.2;
 
 // Three tiles on the first row, two centred under them.
 engine::Vec2 TileOffset(int index) {
     const int row = index < 3 ? 0 : 1;
     const int inRow = row == 0 ? 3 : 2;
     const int column = row == 0 ? index : index - 3;
-    const float x = (static_cast<float>(column) - (inRow - 1) * 0.5f) * (TILE_SIZE.x + 20.0f);
-    return {x, 20.0f + row * (TILE_SIZE.y + TILE_GAP)};
+    const float x = (static_cast<float>(column) - (inRow - 1) * 0.5f) *
+                    (PopupsLook::FIVE_PACK_TILE_SIZE.x + PopupsLook::FIVE_PACK_COLUMN_GAP);
+    return {x, PopupsLook::FIVE_PACK_FIRST_ROW_TOP +
+                   row * (PopupsLook::FIVE_PACK_TILE_SIZE.y + PopupsLook::FIVE_PACK_TILE_GAP)};
 }
 
 ButtonParts CreateClaimButton(const PopupFrame& frame, const std::string& name,
@@ -64,17 +62,21 @@ void OpenChallengeUnlockIfDue() {
 
 FivePackElementPopupUI* FivePackElementPopupUI::Build(engine::GameObject& root) {
     auto* popup = root.AddComponent<FivePackElementPopupUI>();
-    PopupFrame frame = CreatePopupFrame(root, CARD_HEIGHT, "Five new elements!");
+    PopupFrame frame =
+        CreatePopupFrame(root, PopupsLook::FIVE_PACK_CARD_HEIGHT, "Five new elements!");
     popup->SetAnimator(frame.animator);
-    CreateLabel(*frame.body, "Message", "Add them all to your collection.",
-                {.size = Style::BODY_SIZE, .color = Style::INK_SOFT}, TOP, {0.0f, -10.0f},
-                {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, 60.0f});
+    CreateLabel(
+        *frame.body, "Message", "Add them all to your collection.",
+        {.size = Style::BODY_SIZE, .color = Style::INK_SOFT}, TOP,
+        {0.0f, PopupsLook::FIVE_PACK_MESSAGE_TOP},
+        {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, PopupsLook::FIVE_PACK_MESSAGE_HEIGHT});
     for (int i = 0; i < PACK_SIZE; ++i) {
         engine::Vec2 offset = TileOffset(i);
-        offset.y += 70.0f;
-        ElementUIView* tile =
-            ElementUIView::Create(*frame.body, "Element" + std::to_string(i), TOP, offset,
-                                  TILE_SIZE, {.emojiSize = 110.0f, .nameSize = 32.0f});
+        offset.y += PopupsLook::FIVE_PACK_TILES_TOP;
+        ElementUIView* tile = ElementUIView::Create(*frame.body, "Element" + std::to_string(i), TOP,
+                                                    offset, PopupsLook::FIVE_PACK_TILE_SIZE,
+                                                    {.emojiSize = PopupsLook::FIVE_PACK_EMOJI_SIZE,
+                                                     .nameSize = PopupsLook::FIVE_PACK_NAME_SIZE});
         popup->_packViews.emplace_back(tile);
     }
     const ButtonParts noThanks =
@@ -127,7 +129,8 @@ void FivePackElementPopupUI::PlaceClaimButtons(bool besideNoThanks) {
             continue;
         }
         if (besideNoThanks) {
-            engine::DOAnchorPosX(rect, x, CLAIM_SLIDE_SECONDS)->SetEase(engine::Ease::OutQuad);
+            engine::DOAnchorPosX(rect, x, PopupsLook::FIVE_PACK_CLAIM_SLIDE_SECONDS)
+                ->SetEase(engine::Ease::OutQuad);
         } else {
             rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
         }

@@ -12,14 +12,13 @@
 #include "game/ui/element/icon_markup.h"
 #include "game/ui/element/view_calls.h"
 #include "game/ui/popups/click_binding.h"
+#include "game/ui/popups/popups_look.h"
 
 namespace Varnel {
 namespace {
 
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
-
-constexpr float CARD_HEIGHT = 760.0f;
 
 }  // namespace
 
@@ -39,7 +38,7 @@ bool OpenWifiSettingsOrLog(const char* caller) {
 
 NoInternetPopup* NoInternetPopup::Build(engine::GameObject& root) {
     auto* popup = root.AddComponent<NoInternetPopup>();
-    PopupFrame frame = CreatePopupFrame(root, CARD_HEIGHT, "No connection");
+    PopupFrame frame = CreatePopupFrame(root, PopupsLook::NO_INTERNET_CARD_HEIGHT, "No connection");
     popup->SetAnimator(frame.animator);
     CreateLabel(*frame.body, "Icon", IconMarkup("📡", ""), {.size = 120.0f, .autoSize = false}, TOP,
                 {0.0f, 0.0f}, {160.0f, 160.0f});

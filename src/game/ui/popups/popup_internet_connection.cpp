@@ -11,17 +11,13 @@
 #include "game/ui/element/icon_markup.h"
 #include "game/ui/popups/click_binding.h"
 #include "game/ui/popups/no_internet_popup.h"
+#include "game/ui/popups/popups_look.h"
 
 namespace Varnel {
 namespace {
 
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
-
-constexpr float BANNER_HEIGHT = 150.0f;
-constexpr float MARGIN = 24.0f;
-// Below the screens' top bars, so home and settings stay reachable while offline.
-constexpr float BANNER_TOP = 340.0f;
 
 }  // namespace
 
@@ -30,21 +26,24 @@ PopupInternetConnection* PopupInternetConnection::Create(engine::GameObject& par
     auto* banner = holder->AddComponent<PopupInternetConnection>();
 
     engine::GameObject* content =
-        CreateRect(*holder, "Content", TOP, {0.0f, BANNER_TOP}, {0.0f, BANNER_HEIGHT});
+        CreateRect(*holder, "Content", TOP, {0.0f, PopupsLook::CONNECTION_BANNER_TOP},
+                   {0.0f, PopupsLook::CONNECTION_BANNER_HEIGHT});
     auto* rect = content->GetComponent<engine::RectTransform>();
     rect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    rect->SetSizeDelta({-2.0f * MARGIN, BANNER_HEIGHT});
-    engine::Image* face = AddBox(*content, Style::LOSS, 40.0f);
-    face->shadow = engine::Shadow{.color = {0, 0, 0, 60}, .offset = {0.0f, 8.0f}, .blur = 24.0f};
+    rect->SetSizeDelta(
+        {-2.0f * PopupsLook::CONNECTION_MARGIN, PopupsLook::CONNECTION_BANNER_HEIGHT});
+    engine::Image* face = AddBox(*content, Style::LOSS, PopupsLook::CONNECTION_RADIUS);
+    face->shadow = PopupsLook::CONNECTION_SHADOW;
 
     engine::Text* message =
         CreateLabel(*content, "Message", IconMarkup("📡", "") + " No internet connection",
                     {.size = Style::BODY_SIZE, .color = Style::CARD, .bold = true}, {0.0f, 0.5f},
-                    {36.0f, 0.0f}, {640.0f, 96.0f});
+                    {PopupsLook::CONNECTION_TEXT_LEFT, 0.0f}, PopupsLook::CONNECTION_TEXT_BOX);
     message->alignment = engine::TextAlign::Left;
 
     ButtonParts ok = CreateButton(*content, "Ok", "OK", ButtonStyle::Secondary, {1.0f, 0.5f},
-                                  {-24.0f, 0.0f}, {200.0f, 104.0f});
+                                  {-PopupsLook::CONNECTION_BUTTON_RIGHT, 0.0f},
+                                  PopupsLook::CONNECTION_BUTTON_SIZE);
     banner->btnOk = ok.button;
     banner->contentGO = content;
     BindClick(*ok.button, banner, &PopupInternetConnection::OnBtnOkClicked);

@@ -4,14 +4,10 @@
 #include "engine/core/runtime.h"
 #include "engine/tween/shortcuts.h"
 #include "framework/comfort/comfort_settings.h"
+#include "game/ui/popups/popups_look.h"
 
 namespace Varnel::PopupMotion {
-namespace {
-
-constexpr float PULSE_SCALE = 1.05f;
-constexpr double PULSE_SECONDS = 1.0;
-
-}  // namespace
+namespace {}  // namespace
 
 void SetTimeScale(float scale) {
     if (engine::Runtime* rt = engine::Runtime::Current()) {
@@ -24,7 +20,7 @@ void StartPulse(engine::GameObject& button) {
     if (Korvane::ComfortSettings::Current().ReducedMotion()) {
         return;
     }
-    engine::DOScale(&button, PULSE_SCALE, PULSE_SECONDS)
+    engine::DOScale(&button, PopupsLook::BUTTON_PULSE_SCALE, PopupsLook::BUTTON_PULSE_SECONDS)
         ->SetEase(engine::Ease::OutQuad)
         .SetLoops(-1, engine::LoopType::Yoyo);
 }

@@ -13,6 +13,7 @@
 #include "game/ui/element/icon_markup.h"
 #include "game/ui/element/view_calls.h"
 #include "game/ui/popups/click_binding.h"
+#include "game/ui/popups/popups_look.h"
 
 namespace Varnel {
 namespace {
@@ -20,33 +21,30 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-constexpr float CARD_HEIGHT = 1140.0f;
-constexpr float AVATAR_SIZE = 150.0f;
-constexpr float FIELD_TOP = 180.0f;
-constexpr float FIELD_HEIGHT = 120.0f;
-constexpr float ROWS_TOP = 340.0f;
-constexpr float ROW_HEIGHT = 100.0f;
-
 const std::string EMPTY;
 
 engine::InputField* CreateNameField(engine::GameObject& parent) {
-    engine::GameObject* go =
-        CreateRect(parent, "Name", TOP, {0.0f, FIELD_TOP}, {0.0f, FIELD_HEIGHT});
+    engine::GameObject* go = CreateRect(parent, "Name", TOP, {0.0f, PopupsLook::PROFILE_FIELD_TOP},
+                                        {0.0f, PopupsLook::PROFILE_FIELD_HEIGHT});
     auto* rect = go->GetComponent<engine::RectTransform>();
     rect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    rect->SetSizeDelta({0.0f, FIELD_HEIGHT});
-    engine::Image* face = AddBox(*go, Style::PAPER, 32.0f);
-    face->outlineWidth = 3.0f;
+    rect->SetSizeDelta({0.0f, PopupsLook::PROFILE_FIELD_HEIGHT});
+    engine::Image* face = AddBox(*go, Style::PAPER, PopupsLook::PROFILE_FIELD_RADIUS);
+    face->outlineWidth = PopupsLook::PROFILE_FIELD_OUTLINE;
     face->outlineColor = Style::TRACK;
 
     auto* field = go->AddComponent<engine::InputField>();
     engine::GameObject* textArea = CreateStretched(*go, "Text");
-    textArea->GetComponent<engine::RectTransform>()->SetOffsetMin({36.0f, 0.0f});
-    textArea->GetComponent<engine::RectTransform>()->SetOffsetMax({-110.0f, 0.0f});
+    textArea->GetComponent<engine::RectTransform>()->SetOffsetMin(
+        {PopupsLook::PROFILE_NAME_LEFT, 0.0f});
+    textArea->GetComponent<engine::RectTransform>()->SetOffsetMax(
+        {-PopupsLook::PROFILE_NAME_RIGHT, 0.0f});
     // A name longer than the field shrinks to the smallest size, then is cut at the edge.
     textArea->AddComponent<engine::RectMask>();
-    CreateLabel(*go, "Edit", IconMarkup("✏️", ""), {.size = 52.0f, .autoSize = false},
-                {1.0f, 0.5f}, {-28.0f, 0.0f}, {70.0f, 70.0f});
+    CreateLabel(*go, "Edit", IconMarkup("✏️", ""),
+                {.size = PopupsLook::PROFILE_PENCIL_SIZE, .autoSize = false}, {1.0f, 0.5f},
+                {-PopupsLook::PROFILE_PENCIL_RIGHT, 0.0f},
+                {PopupsLook::PROFILE_PENCIL_BOX, PopupsLook::PROFILE_PENCIL_BOX});
     engine::Text* text = AddLabel(*textArea, "", {.size = Style::BODY_SIZE, .bold = true});
     text->alignment = engine::TextAlign::Left;
     engine::Text* placeholder =
@@ -54,7 +52,7 @@ engine::InputField* CreateNameField(engine::GameObject& parent) {
                  {.size = Style::BODY_SIZE, .color = Style::INK_SOFT, .autoSize = false});
     placeholder->alignment = engine::TextAlign::Left;
     engine::GameObject* caret =
-        CreateRect(*textArea, "Caret", {0.0f, 0.5f}, {0.0f, 0.0f}, {4.0f, 60.0f});
+        CreateRect(*textArea, "Caret", {0.0f, 0.5f}, {0.0f, 0.0f}, PopupsLook::PROFILE_CARET_SIZE);
     field->SetTextComponent(text);
     field->SetPlaceholder(placeholder);
     field->SetCaret(AddBox(*caret, Style::ACCENT));
@@ -64,21 +62,24 @@ engine::InputField* CreateNameField(engine::GameObject& parent) {
 // A line of the card: a caption on the left, its figure on the right.
 engine::Text* CreateFigureRow(engine::GameObject& parent, const std::string& name,
                               const std::string& caption, int index) {
-    const float top = ROWS_TOP + ROW_HEIGHT * static_cast<float>(index);
-    engine::GameObject* row = CreateRect(parent, name, TOP, {0.0f, top}, {0.0f, ROW_HEIGHT});
+    const float top =
+        PopupsLook::PROFILE_ROWS_TOP + PopupsLook::PROFILE_ROW_HEIGHT * static_cast<float>(index);
+    engine::GameObject* row =
+        CreateRect(parent, name, TOP, {0.0f, top}, {0.0f, PopupsLook::PROFILE_ROW_HEIGHT});
     auto* rect = row->GetComponent<engine::RectTransform>();
     rect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    rect->SetSizeDelta({0.0f, ROW_HEIGHT});
-    engine::Text* label =
-        CreateLabel(*row, "Caption", caption, {.size = Style::BODY_SIZE, .color = Style::INK_SOFT},
-                    {0.0f, 0.5f}, {8.0f, 0.0f}, {420.0f, 80.0f});
+    rect->SetSizeDelta({0.0f, PopupsLook::PROFILE_ROW_HEIGHT});
+    engine::Text* label = CreateLabel(
+        *row, "Caption", caption, {.size = Style::BODY_SIZE, .color = Style::INK_SOFT},
+        {0.0f, 0.5f}, {PopupsLook::PROFILE_ROW_INSET, 0.0f}, PopupsLook::PROFILE_CAPTION_BOX);
     label->alignment = engine::TextAlign::Left;
     engine::Text* figure =
         CreateLabel(*row, "Figure", "0", {.size = Style::BODY_SIZE, .bold = true}, {1.0f, 0.5f},
-                    {-8.0f, 0.0f}, {320.0f, 80.0f});
+                    {-PopupsLook::PROFILE_ROW_INSET, 0.0f}, PopupsLook::PROFILE_FIGURE_BOX);
     figure->alignment = engine::TextAlign::Right;
     if (index > 0) {
-        engine::GameObject* rule = CreateRect(*row, "Rule", TOP, {}, {0.0f, 2.0f});
+        engine::GameObject* rule =
+            CreateRect(*row, "Rule", TOP, {}, {0.0f, PopupsLook::PROFILE_RULE_WIDTH});
         rule->GetComponent<engine::RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
         AddBox(*rule, Style::TRACK)->raycastTarget = false;
     }
@@ -93,11 +94,12 @@ const std::string& TextOf(const engine::Handle<engine::Text>& text) {
 
 ProfilePopup* ProfilePopup::Build(engine::GameObject& root) {
     auto* popup = root.AddComponent<ProfilePopup>();
-    PopupFrame frame = CreatePopupFrame(root, CARD_HEIGHT, "Profile");
+    PopupFrame frame = CreatePopupFrame(root, PopupsLook::PROFILE_CARD_HEIGHT, "Profile");
     popup->SetAnimator(frame.animator);
 
     CreateLabel(*frame.body, "Avatar", IconMarkup("🧑‍🔬", "🙂"),
-                {.size = 120.0f, .autoSize = false}, TOP, {0.0f, 0.0f}, {AVATAR_SIZE, AVATAR_SIZE});
+                {.size = PopupsLook::PROFILE_AVATAR_EMOJI_SIZE, .autoSize = false}, TOP,
+                {0.0f, 0.0f}, {PopupsLook::PROFILE_AVATAR_SIZE, PopupsLook::PROFILE_AVATAR_SIZE});
     engine::InputField* name = CreateNameField(*frame.body);
     popup->infName = name;
     popup->txtDailyRank = CreateFigureRow(*frame.body, "DailyRank", "Daily rank", 0);

@@ -10,6 +10,7 @@
 #include "game/progress/user_data.h"
 #include "game/ui/element/view_calls.h"
 #include "game/ui/popups/click_binding.h"
+#include "game/ui/popups/popups_look.h"
 
 namespace Varnel {
 namespace {
@@ -17,32 +18,30 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-constexpr float CARD_HEIGHT = 1260.0f;
-constexpr float BARS_TOP = 250.0f;
-constexpr float ROW_HEIGHT = 100.0f;
-constexpr float BAR_HEIGHT = 60.0f;
-constexpr float CAPTION_WIDTH = 250.0f;
-
 const char* const GROUP_CAPTIONS[ProgressionPopup::GROUP_COUNT] = {
     "Tier 1–20", "Tier 21–40", "Tier 41–60", "Tier 61–80", "Tier 81–100", "Tier 101+"};
 
 const std::string EMPTY;
 
 ProgressBar* CreateGroupRow(engine::GameObject& parent, int group) {
-    const float top = BARS_TOP + ROW_HEIGHT * static_cast<float>(group);
-    engine::GameObject* row =
-        CreateRect(parent, "Group" + std::to_string(group), TOP, {0.0f, top}, {0.0f, ROW_HEIGHT});
+    const float top = PopupsLook::PROGRESSION_BARS_TOP +
+                      PopupsLook::PROGRESSION_ROW_HEIGHT * static_cast<float>(group);
+    engine::GameObject* row = CreateRect(parent, "Group" + std::to_string(group), TOP, {0.0f, top},
+                                         {0.0f, PopupsLook::PROGRESSION_ROW_HEIGHT});
     auto* rect = row->GetComponent<engine::RectTransform>();
     rect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    rect->SetSizeDelta({0.0f, ROW_HEIGHT});
-    engine::Text* caption = CreateLabel(*row, "Caption", GROUP_CAPTIONS[group],
-                                        {.size = Style::SMALL_SIZE, .color = Style::INK_SOFT},
-                                        {0.0f, 0.5f}, {0.0f, 0.0f}, {CAPTION_WIDTH, 70.0f});
+    rect->SetSizeDelta({0.0f, PopupsLook::PROGRESSION_ROW_HEIGHT});
+    engine::Text* caption = CreateLabel(
+        *row, "Caption", GROUP_CAPTIONS[group],
+        {.size = Style::SMALL_SIZE, .color = Style::INK_SOFT}, {0.0f, 0.5f}, {0.0f, 0.0f},
+        {PopupsLook::PROGRESSION_CAPTION_WIDTH, PopupsLook::PROGRESSION_CAPTION_HEIGHT});
     caption->alignment = engine::TextAlign::Left;
     engine::GameObject* barObject = CreateStretched(*row, "Bar");
     auto* barRect = barObject->GetComponent<engine::RectTransform>();
-    const float inset = (ROW_HEIGHT - BAR_HEIGHT) * 0.5f;
-    barRect->SetOffsetMin({CAPTION_WIDTH + 16.0f, inset});
+    const float inset =
+        (PopupsLook::PROGRESSION_ROW_HEIGHT - PopupsLook::PROGRESSION_BAR_HEIGHT) * 0.5f;
+    barRect->SetOffsetMin(
+        {PopupsLook::PROGRESSION_CAPTION_WIDTH + PopupsLook::PROGRESSION_BAR_GAP, inset});
     barRect->SetOffsetMax({0.0f, -inset});
     return ProgressBar::Build(*barObject);
 }
@@ -55,14 +54,17 @@ const std::string& TextOf(const engine::Handle<engine::Text>& text) {
 
 ProgressionPopup* ProgressionPopup::Build(engine::GameObject& root) {
     auto* popup = root.AddComponent<ProgressionPopup>();
-    PopupFrame frame = CreatePopupFrame(root, CARD_HEIGHT, "Progress");
+    PopupFrame frame = CreatePopupFrame(root, PopupsLook::PROGRESSION_CARD_HEIGHT, "Progress");
     popup->SetAnimator(frame.animator);
     popup->_txtPercent = CreateLabel(
-        *frame.body, "Percent", "1%", {.size = 110.0f, .color = Style::ACCENT, .bold = true}, TOP,
-        {0.0f, 0.0f}, {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, 130.0f});
-    popup->_txtProgress =
-        CreateLabel(*frame.body, "Progress", "0/0", {.size = Style::BODY_SIZE, .bold = true}, TOP,
-                    {0.0f, 140.0f}, {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, 70.0f});
+        *frame.body, "Percent", "1%",
+        {.size = PopupsLook::PROGRESSION_PERCENT_SIZE, .color = Style::ACCENT, .bold = true}, TOP,
+        {0.0f, 0.0f},
+        {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, PopupsLook::PROGRESSION_PERCENT_HEIGHT});
+    popup->_txtProgress = CreateLabel(
+        *frame.body, "Progress", "0/0", {.size = Style::BODY_SIZE, .bold = true}, TOP,
+        {0.0f, PopupsLook::PROGRESSION_SUBTITLE_TOP},
+        {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, PopupsLook::PROGRESSION_SUBTITLE_HEIGHT});
     for (int group = 0; group < GROUP_COUNT; ++group) {
         popup->_progressBars.emplace_back(CreateGroupRow(*frame.body, group));
     }

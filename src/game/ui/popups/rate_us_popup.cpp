@@ -5,6 +5,7 @@
 #include "framework/views/view_style.h"
 #include "game/ui/element/view_calls.h"
 #include "game/ui/popups/click_binding.h"
+#include "game/ui/popups/popups_look.h"
 
 namespace Varnel {
 namespace {
@@ -13,13 +14,7 @@ using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
 constexpr int STAR_COUNT = 5;
-constexpr float CARD_HEIGHT = 760.0f;
-constexpr float STAR_SIZE = 140.0f;
-constexpr float STAR_GAP = 16.0f;
-constexpr float STARS_TOP = 190.0f;
 constexpr const char* STAR = "\u2605";
-constexpr engine::Color GOLD = engine::Color::Hex(0xF59F00);
-constexpr engine::Color SILVER = engine::Color::Hex(0xD5D2CA);
 
 engine::PreferenceStore*& PrefsInUse() {
     static engine::PreferenceStore* used = nullptr;
@@ -30,25 +25,31 @@ engine::PreferenceStore*& PrefsInUse() {
 
 RateUsPopup* RateUsPopup::Build(engine::GameObject& root) {
     auto* popup = root.AddComponent<RateUsPopup>();
-    popup->goldStar = GOLD;
-    popup->silverStar = SILVER;
+    popup->goldStar = PopupsLook::RATE_STAR_ON;
+    popup->silverStar = PopupsLook::RATE_STAR_OFF;
     popup->reviewClient = std::make_shared<ReviewClient>();
-    PopupFrame frame = CreatePopupFrame(root, CARD_HEIGHT, "Enjoying Elemix?");
+    PopupFrame frame = CreatePopupFrame(root, PopupsLook::RATE_CARD_HEIGHT, "Enjoying Elemix?");
     popup->SetAnimator(frame.animator);
     CreateLabel(*frame.body, "Message", "Tap a star to rate the game.",
                 {.size = Style::BODY_SIZE, .color = Style::INK_SOFT, .wrap = true}, TOP,
                 {0.0f, 20.0f}, {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, 120.0f});
-    const float row = STAR_COUNT * STAR_SIZE + (STAR_COUNT - 1) * STAR_GAP;
+    const float row =
+        STAR_COUNT * PopupsLook::RATE_STAR_SIZE + (STAR_COUNT - 1) * PopupsLook::RATE_STAR_GAP;
     for (int i = 0; i < STAR_COUNT; ++i) {
-        const float x = -row * 0.5f + STAR_SIZE * 0.5f + i * (STAR_SIZE + STAR_GAP);
-        engine::GameObject* go = CreateRect(*frame.body, "Star" + std::to_string(i + 1), TOP,
-                                            {x, STARS_TOP}, {STAR_SIZE, STAR_SIZE});
+        const float x = -row * 0.5f + PopupsLook::RATE_STAR_SIZE * 0.5f +
+                        i * (PopupsLook::RATE_STAR_SIZE + PopupsLook::RATE_STAR_GAP);
+        engine::GameObject* go = CreateRect(
+            *frame.body, "Star" + std::to_string(i + 1), TOP, {x, PopupsLook::RATE_STARS_TOP},
+            {PopupsLook::RATE_STAR_SIZE, PopupsLook::RATE_STAR_SIZE});
         AddBox(*go, engine::Color{0, 0, 0, 0});
         auto* button = go->AddComponent<engine::Button>();
         button->pressScale = 0.9f;
-        engine::Text* star =
-            CreateLabel(*go, "Image", STAR, {.size = STAR_SIZE, .color = SILVER, .autoSize = false},
-                        CENTER, {0.0f, 0.0f}, {STAR_SIZE, STAR_SIZE});
+        engine::Text* star = CreateLabel(*go, "Image", STAR,
+                                         {.size = PopupsLook::RATE_STAR_SIZE,
+                                          .color = PopupsLook::RATE_STAR_OFF,
+                                          .autoSize = false},
+                                         CENTER, {0.0f, 0.0f},
+                                         {PopupsLook::RATE_STAR_SIZE, PopupsLook::RATE_STAR_SIZE});
         popup->btnArray.emplace_back(button);
         popup->imgArray.emplace_back(star);
         engine::Handle<RateUsPopup> self(popup);

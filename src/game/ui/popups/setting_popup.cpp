@@ -11,6 +11,7 @@
 #include "game/ui/element/icon_markup.h"
 #include "game/ui/element/view_calls.h"
 #include "game/ui/popups/click_binding.h"
+#include "game/ui/popups/popups_look.h"
 #include "game/ui/popups/toggle_row.h"
 #include "services/notifications/notification_manager.h"
 
@@ -20,15 +21,13 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-constexpr float NOTE_GAP = 10.0f;
-constexpr float NOTE_HEIGHT = 48.0f;
 // Three sound rows and the reminders note under them, the "Comfort" heading, four comfort
 // rows; the frame's title and button row around them.
 constexpr float ROW = ToggleRow::HEIGHT;
-constexpr float HEADING_TOP = 3.0f * ROW + NOTE_GAP + NOTE_HEIGHT;
-constexpr float HEADING_HEIGHT = 72.0f;
-constexpr float COMFORT_TOP = HEADING_TOP + HEADING_HEIGHT;
-constexpr float CARD_HEIGHT = 400.0f + COMFORT_TOP + 4.0f * ROW;
+constexpr float HEADING_TOP =
+    3.0f * ROW + PopupsLook::SETTING_NOTE_GAP + PopupsLook::SETTING_NOTE_HEIGHT;
+constexpr float COMFORT_TOP = HEADING_TOP + PopupsLook::SETTING_HEADING_HEIGHT;
+constexpr float CARD_HEIGHT = PopupsLook::SETTING_FRAME_HEIGHT + COMFORT_TOP + 4.0f * ROW;
 
 // Why the game sends no reminders here (the web build); empty where it does.
 std::string RemindersOffReason() {
@@ -62,13 +61,14 @@ SettingPopup* SettingPopup::Build(engine::GameObject& root) {
                           "Vibration", 2.0f * ToggleRow::HEIGHT);
     popup->_notificationsNote = CreateLabel(
         *frame.body, "NotificationsNote", "", {.size = Style::SMALL_SIZE, .color = Style::INK_SOFT},
-        TOP, {0.0f, 3.0f * ToggleRow::HEIGHT + NOTE_GAP},
-        {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, NOTE_HEIGHT});
+        TOP, {0.0f, 3.0f * ToggleRow::HEIGHT + PopupsLook::SETTING_NOTE_GAP},
+        {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, PopupsLook::SETTING_NOTE_HEIGHT});
     engine::Text* heading = CreateLabel(
         *frame.body, "ComfortHeading", "Comfort",
         {.size = Style::SMALL_SIZE, .color = Style::INK_SOFT, .bold = true}, TOP,
-        {0.0f, HEADING_TOP + 8.0f},
-        {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING - 24.0f, HEADING_HEIGHT - 16.0f});
+        {0.0f, HEADING_TOP + PopupsLook::SETTING_HEADING_TRIM.y * 0.5f},
+        {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING - PopupsLook::SETTING_HEADING_TRIM.x,
+         PopupsLook::SETTING_HEADING_HEIGHT - PopupsLook::SETTING_HEADING_TRIM.y});
     heading->alignment = engine::TextAlign::Left;
     const ChoiceRow textSize = ChoiceRow::Create(*frame.body, "TextSize", IconMarkup("🔠", "A"),
                                                  "Larger text", COMFORT_TOP);

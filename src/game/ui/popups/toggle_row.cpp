@@ -8,6 +8,7 @@
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
 #include "game/ui/common/colour_blind_cue.h"
+#include "game/ui/popups/popups_look.h"
 
 namespace Varnel {
 namespace {
@@ -15,14 +16,12 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-constexpr engine::Vec2 SWITCH_SIZE{176.0f, 96.0f};
-constexpr float KNOB = 76.0f;
-constexpr float KNOB_INSET = 10.0f;
-
 // The row's picture, at its left end.
 engine::Text* CreateRowIcon(engine::GameObject& parent, const std::string& iconMarkup) {
-    return CreateLabel(parent, "Icon", iconMarkup, {.size = 60.0f, .autoSize = false}, {0.0f, 0.5f},
-                       {28.0f, 0.0f}, {96.0f, 96.0f});
+    return CreateLabel(parent, "Icon", iconMarkup,
+                       {.size = PopupsLook::ROW_ICON_SIZE, .autoSize = false}, {0.0f, 0.5f},
+                       {PopupsLook::ROW_ICON_LEFT, 0.0f},
+                       {PopupsLook::ROW_ICON_BOX, PopupsLook::ROW_ICON_BOX});
 }
 
 // One face of the row: its icon on the left, and on the right the switch, a pill track with
@@ -34,17 +33,21 @@ engine::GameObject* CreateFace(engine::GameObject& row, const std::string& name,
     if (!on) {
         icon->color = engine::colors::White.WithAlpha(ToggleRow::OFF_ICON_ALPHA);
     }
-    engine::GameObject* track =
-        CreateRect(*face, "Switch", {1.0f, 0.5f}, {-24.0f, 0.0f}, SWITCH_SIZE);
-    AddBox(*track, on ? Style::SUCCESS : Style::TRACK, SWITCH_SIZE.y * 0.5f)->raycastTarget = false;
-    const float x = (SWITCH_SIZE.x * 0.5f - KNOB_INSET - KNOB * 0.5f) * (on ? 1.0f : -1.0f);
-    engine::GameObject* knob = CreateRect(*track, "Knob", CENTER, {x, 0.0f}, {KNOB, KNOB});
-    engine::Image* knobImage = AddBox(*knob, Style::CARD, KNOB * 0.5f);
+    engine::GameObject* track = CreateRect(
+        *face, "Switch", {1.0f, 0.5f}, {-PopupsLook::SWITCH_RIGHT, 0.0f}, PopupsLook::SWITCH_SIZE);
+    AddBox(*track, on ? Style::SUCCESS : Style::TRACK, PopupsLook::SWITCH_SIZE.y * 0.5f)
+        ->raycastTarget = false;
+    const float x = (PopupsLook::SWITCH_SIZE.x * 0.5f - PopupsLook::SWITCH_KNOB_INSET -
+                     PopupsLook::SWITCH_KNOB * 0.5f) *
+                    (on ? 1.0f : -1.0f);
+    engine::GameObject* knob = CreateRect(*track, "Knob", CENTER, {x, 0.0f},
+                                          {PopupsLook::SWITCH_KNOB, PopupsLook::SWITCH_KNOB});
+    engine::Image* knobImage = AddBox(*knob, Style::CARD, PopupsLook::SWITCH_KNOB * 0.5f);
     knobImage->raycastTarget = false;
-    knobImage->shadow =
-        engine::Shadow{.color = {0, 0, 0, 50}, .offset = {0.0f, 3.0f}, .blur = 8.0f};
+    knobImage->shadow = PopupsLook::SWITCH_KNOB_SHADOW;
     // The knob's side says it in colour; the glyph says it without.
-    ColourBlindCue::CreateGlyph(*knob, on ? "✓" : "✕", KNOB, on ? Style::SUCCESS : Style::INK_SOFT);
+    ColourBlindCue::CreateGlyph(*knob, on ? "✓" : "✕", PopupsLook::SWITCH_KNOB,
+                                on ? Style::SUCCESS : Style::INK_SOFT);
     return face;
 }
 
@@ -57,14 +60,14 @@ SettingRow SettingRow::Create(engine::GameObject& parent, const std::string& nam
     auto* rect = row.object->GetComponent<engine::RectTransform>();
     rect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     rect->SetPivot({0.5f, 0.0f});
-    rect->SetSizeDelta({0.0f, HEIGHT - 16.0f});
+    rect->SetSizeDelta({0.0f, HEIGHT - PopupsLook::ROW_GAP});
     row.button = row.object->AddComponent<engine::Button>();
-    row.button->SetTargetGraphic(AddBox(*row.object, Style::PAPER, 36.0f));
+    row.button->SetTargetGraphic(AddBox(*row.object, Style::PAPER, PopupsLook::ROW_RADIUS));
 
     // Between the icon and the switch; a long label takes two lines before it shrinks.
-    engine::Text* text =
-        CreateLabel(*row.object, "Label", label, {.size = Style::BODY_SIZE, .wrap = true},
-                    {0.0f, 0.5f}, {144.0f, 0.0f}, {LABEL_WIDTH, HEIGHT - 28.0f});
+    engine::Text* text = CreateLabel(
+        *row.object, "Label", label, {.size = Style::BODY_SIZE, .wrap = true}, {0.0f, 0.5f},
+        {PopupsLook::ROW_LABEL_LEFT, 0.0f}, {LABEL_WIDTH, HEIGHT - PopupsLook::ROW_LABEL_TRIM});
     text->alignment = engine::TextAlign::Left;
     return row;
 }
@@ -86,14 +89,15 @@ ChoiceRow ChoiceRow::Create(engine::GameObject& parent, const std::string& name,
     row.button = frame.button;
     CreateRowIcon(*frame.object, iconMarkup);
     engine::GameObject* pill =
-        CreateRect(*frame.object, "Value", {1.0f, 0.5f}, {-24.0f, 0.0f}, SWITCH_SIZE);
-    engine::Image* face = AddBox(*pill, Style::CARD, SWITCH_SIZE.y * 0.5f);
+        CreateRect(*frame.object, "Value", {1.0f, 0.5f}, {-PopupsLook::SWITCH_RIGHT, 0.0f},
+                   PopupsLook::SWITCH_SIZE);
+    engine::Image* face = AddBox(*pill, Style::CARD, PopupsLook::SWITCH_SIZE.y * 0.5f);
     face->raycastTarget = false;
     face->outlineWidth = Style::OUTLINE_WIDTH;
     face->outlineColor = Style::ACCENT;
     row.value = CreateLabel(*pill, "Text", "",
                             {.size = Style::SMALL_SIZE, .color = Style::ACCENT, .bold = true},
-                            CENTER, {}, engine::Vec2{SWITCH_SIZE.x - 24.0f, SWITCH_SIZE.y - 16.0f});
+                            CENTER, {}, PopupsLook::SWITCH_SIZE - PopupsLook::CHOICE_TEXT_TRIM);
     return row;
 }
 
