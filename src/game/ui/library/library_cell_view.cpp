@@ -2,28 +2,30 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/views/view_builder.h"
 #include "game/progress/uses_left_tracker.h"
 #include "game/ui/element/element_look.h"
 #include "game/ui/element/element_ui_view.h"
+#include "game/ui/library/library_look.h"
 #include "game/ui/library/uses_left_badge.h"
 
 namespace Varnel {
 namespace {
 
-constexpr float TILE_GAP = 24.0f;
 constexpr int HIDDEN = -1;  // a badge count that hides the badge
 
 }  // namespace
 
 LibraryCellView* LibraryCellView::Create(engine::GameObject& container) {
     engine::GameObject* go = Korvane::ViewBuilder::CreateRect(
-        container, "Cell", {0.0f, 0.0f}, {}, {1080.0f, ElementLook::LIBRARY_ROW_HEIGHT});
+        container, "Cell", {0.0f, 0.0f}, {},
+        {engine::Canvas::REFERENCE_SIZE.x, ElementLook::LIBRARY_ROW_HEIGHT});
     auto* cell = go->AddComponent<LibraryCellView>();
     cell->cellIdentifier = CELL_IDENTIFIER;
     const engine::Vec2 tile = ElementLook::LIBRARY_TILE_SIZE;
-    const float step = tile.x + TILE_GAP;
+    const float step = tile.x + LibraryLook::TILE_GAP;
     for (int k = 0; k < TILES_PER_ROW; ++k) {
         const float x = (static_cast<float>(k) - (TILES_PER_ROW - 1) * 0.5f) * step;
         ElementUIView* view = ElementUIView::Create(

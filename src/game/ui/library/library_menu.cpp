@@ -16,6 +16,7 @@
 #include "game/ui/endless/element_search.h"
 #include "game/ui/library/endless_return.h"
 #include "game/ui/library/library_cell_view.h"
+#include "game/ui/library/library_look.h"
 #include "game/ui/library/screen_top_bar.h"
 #include "game/ui/library/search_field.h"
 
@@ -25,9 +26,8 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-constexpr float SEARCH_TOP = TOP_BAR_BOTTOM + 8.0f;
-constexpr float LIST_TOP = SEARCH_TOP + SEARCH_FIELD_HEIGHT + 32.0f;
-constexpr float LIST_BOTTOM_MARGIN = 48.0f;
+constexpr float SEARCH_TOP = TOP_BAR_BOTTOM + LibraryLook::SEARCH_GAP;
+constexpr float LIST_TOP = SEARCH_TOP + SEARCH_FIELD_HEIGHT + LibraryLook::LIST_GAP;
 
 }  // namespace
 
@@ -41,16 +41,18 @@ LibraryMenu* LibraryMenu::Build(engine::GameObject& root) {
 
     engine::GameObject* viewport = CreateStretched(root, "Scroller");
     viewport->GetComponent<engine::RectTransform>()->SetOffsetMin({0.0f, LIST_TOP});
-    viewport->GetComponent<engine::RectTransform>()->SetOffsetMax({0.0f, -LIST_BOTTOM_MARGIN});
+    viewport->GetComponent<engine::RectTransform>()->SetOffsetMax(
+        {0.0f, -LibraryLook::LIST_BOTTOM_MARGIN});
     auto* scroller = viewport->AddComponent<engine::ScrollList>();
-    scroller->paddingStart = 8.0f;
-    scroller->paddingEnd = 24.0f;
+    scroller->paddingStart = LibraryLook::LIST_PADDING_START;
+    scroller->paddingEnd = LibraryLook::LIST_PADDING_END;
     scroller->SetDelegate(menu);
     menu->_scroller = scroller;
-    menu->_goEmpty = CreateLabel(root, "Empty", "No elements match your search.",
-                                 {.size = Style::BODY_SIZE, .color = Style::INK_SOFT, .wrap = true},
-                                 TOP, {0.0f, LIST_TOP + 120.0f}, {880.0f, 160.0f})
-                         ->gameObject();
+    menu->_goEmpty =
+        CreateLabel(root, "Empty", "No elements match your search.",
+                    {.size = Style::BODY_SIZE, .color = Style::INK_SOFT, .wrap = true}, TOP,
+                    {0.0f, LIST_TOP + LibraryLook::EMPTY_NOTE_DROP}, LibraryLook::EMPTY_NOTE_BOX)
+            ->gameObject();
 
     engine::Handle<LibraryMenu> self(menu);
     menu->_inputField->onValueChanged.Subscribe([self](const std::string& text) {

@@ -12,6 +12,7 @@
 #include "game/ui/element/element_look.h"
 #include "game/ui/element/element_ui_view.h"
 #include "game/ui/element/view_calls.h"
+#include "game/ui/library/library_look.h"
 #include "game/ui/library/library_menu.h"
 #include "game/ui/library/recipe_item_view.h"
 #include "game/ui/library/screen_top_bar.h"
@@ -22,9 +23,8 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-constexpr engine::Vec2 ELEMENT_SIZE{340.0f, 320.0f};
-constexpr float ELEMENT_TOP = TOP_BAR_BOTTOM + 16.0f;
-constexpr float LIST_TOP = ELEMENT_TOP + ELEMENT_SIZE.y + 48.0f;
+constexpr float ELEMENT_TOP = TOP_BAR_BOTTOM + LibraryLook::ELEMENT_GAP;
+constexpr float LIST_TOP = ELEMENT_TOP + ElementLook::LARGE_CARD_SIZE.y + LibraryLook::RECIPES_GAP;
 
 }  // namespace
 
@@ -35,19 +35,20 @@ RecipeMenu* RecipeMenu::Build(engine::GameObject& root) {
     menu->_btnBack = bar.back;
     menu->_btnSetting = bar.settings;
     menu->_elementUIView = ElementUIView::Create(
-        root, "Element", TOP, {0.0f, ELEMENT_TOP}, ELEMENT_SIZE,
+        root, "Element", TOP, {0.0f, ELEMENT_TOP}, ElementLook::LARGE_CARD_SIZE,
         {.emojiSize = ElementLook::CARD_EMOJI_SIZE, .nameSize = ElementLook::CARD_NAME_SIZE});
 
     engine::GameObject* viewport = CreateStretched(root, "Scroller");
     viewport->GetComponent<engine::RectTransform>()->SetOffsetMin({0.0f, LIST_TOP});
-    viewport->GetComponent<engine::RectTransform>()->SetOffsetMax({0.0f, -48.0f});
+    viewport->GetComponent<engine::RectTransform>()->SetOffsetMax(
+        {0.0f, -LibraryLook::RECIPES_BOTTOM_MARGIN});
     auto* scroller = viewport->AddComponent<engine::ScrollList>();
     scroller->SetDelegate(menu);
     menu->_scroller = scroller;
     menu->_goTxtNoRecipes =
         CreateLabel(root, "NoRecipes", "No recipe makes this element.",
                     {.size = Style::BODY_SIZE, .color = Style::INK_SOFT, .wrap = true}, TOP,
-                    {0.0f, LIST_TOP + 80.0f}, {880.0f, 160.0f})
+                    {0.0f, LIST_TOP + LibraryLook::NO_RECIPES_DROP}, LibraryLook::EMPTY_NOTE_BOX)
             ->gameObject();
 
     engine::Handle<RecipeMenu> self(menu);

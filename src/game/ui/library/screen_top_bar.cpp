@@ -1,10 +1,12 @@
 #include "game/ui/library/screen_top_bar.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
 #include "game/ui/element/icon_markup.h"
 #include "game/ui/element/round_button.h"
+#include "game/ui/library/library_look.h"
 
 namespace Varnel {
 namespace {
@@ -12,8 +14,8 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-constexpr float MARGIN = 48.0f;
-constexpr float BAR_TOP = 56.0f;
+constexpr float MARGIN = LibraryLook::TOP_BAR_MARGIN;
+constexpr float BAR_TOP = LibraryLook::TOP_BAR_TOP;
 
 }  // namespace
 
@@ -25,7 +27,8 @@ ScreenTopBar CreateScreenTopBar(engine::GameObject& root, const std::string& tit
                                      {-MARGIN, BAR_TOP})
                        .parts.button;
     CreateLabel(root, "Title", title, {.size = Style::TITLE_SIZE, .bold = true}, TOP,
-                {0.0f, BAR_TOP}, {1080.0f - 4.0f * side, ROUND_BUTTON_SIZE});
+                {0.0f, BAR_TOP},
+                {engine::Canvas::REFERENCE_SIZE.x - 4.0f * side, ROUND_BUTTON_SIZE});
     return bar;
 }
 

@@ -9,6 +9,7 @@
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
 #include "game/ui/element/icon_markup.h"
+#include "game/ui/library/library_look.h"
 
 namespace Varnel {
 namespace {
@@ -16,26 +17,28 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-constexpr float WIDTH = 984.0f;
-constexpr float ICON_WIDTH = 96.0f;
-constexpr float CARET_HEIGHT = 60.0f;
+constexpr float ICON_WIDTH = LibraryLook::SEARCH_ICON_WIDTH;
 
 }  // namespace
 
 engine::InputField* CreateSearchField(engine::GameObject& root, float top) {
-    engine::GameObject* go =
-        CreateRect(root, "Search", TOP, {0.0f, top}, {WIDTH, SEARCH_FIELD_HEIGHT});
+    engine::GameObject* go = CreateRect(root, "Search", TOP, {0.0f, top},
+                                        {LibraryLook::SEARCH_WIDTH, SEARCH_FIELD_HEIGHT});
     engine::Image* face = AddBox(*go, Style::CARD, engine::RoundedRectCommand::PILL);
-    face->outlineWidth = 3.0f;
+    face->outlineWidth = LibraryLook::SEARCH_OUTLINE_WIDTH;
     face->outlineColor = Style::TRACK;
     auto* input = go->AddComponent<engine::InputField>();
     input->characterLimit = 40;
 
-    CreateLabel(*go, "Icon", IconMarkup("🔍", ""), {.size = 48.0f, .autoSize = false}, {0.0f, 0.5f},
-                {24.0f, 0.0f}, {ICON_WIDTH - 24.0f, SEARCH_FIELD_HEIGHT});
+    CreateLabel(*go, "Icon", IconMarkup("🔍", ""),
+                {.size = LibraryLook::SEARCH_ICON_SIZE, .autoSize = false}, {0.0f, 0.5f},
+                {LibraryLook::SEARCH_ICON_LEFT, 0.0f},
+                {ICON_WIDTH - LibraryLook::SEARCH_ICON_LEFT, SEARCH_FIELD_HEIGHT});
     engine::GameObject* textArea = CreateStretched(*go, "Text");
-    textArea->GetComponent<engine::RectTransform>()->SetOffsetMin({ICON_WIDTH + 8.0f, 0.0f});
-    textArea->GetComponent<engine::RectTransform>()->SetOffsetMax({-48.0f, 0.0f});
+    textArea->GetComponent<engine::RectTransform>()->SetOffsetMin(
+        {ICON_WIDTH + LibraryLook::SEARCH_TEXT_GAP, 0.0f});
+    textArea->GetComponent<engine::RectTransform>()->SetOffsetMax(
+        {-LibraryLook::SEARCH_TEXT_RIGHT, 0.0f});
     engine::Text* text = AddLabel(*textArea, "", {.size = Style::BODY_SIZE, .autoSize = false});
     text->alignment = engine::TextAlign::Left;
     engine::Text* placeholder =
@@ -44,7 +47,8 @@ engine::InputField* CreateSearchField(engine::GameObject& root, float top) {
     placeholder->alignment = engine::TextAlign::Left;
     engine::GameObject* caret =
         CreateRect(*textArea, "Caret", {0.0f, 0.0f},
-                   {0.0f, (SEARCH_FIELD_HEIGHT - CARET_HEIGHT) * 0.5f}, {4.0f, CARET_HEIGHT});
+                   {0.0f, (SEARCH_FIELD_HEIGHT - LibraryLook::SEARCH_CARET_SIZE.y) * 0.5f},
+                   LibraryLook::SEARCH_CARET_SIZE);
     input->SetTextComponent(text);
     input->SetPlaceholder(placeholder);
     input->SetCaret(AddBox(*caret, Style::ACCENT));

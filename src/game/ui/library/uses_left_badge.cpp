@@ -8,6 +8,7 @@
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
 #include "game/ui/element/uses_left_text.h"
+#include "game/ui/library/library_look.h"
 
 namespace Varnel {
 namespace {
@@ -16,13 +17,13 @@ using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
 constexpr engine::Vec2 TOP_RIGHT{1.0f, 0.0f};
-constexpr engine::Vec2 INSET{-14.0f, 14.0f};
 const std::string EMPTY;
 
 }  // namespace
 
 UsesLeftBadge* UsesLeftBadge::Create(engine::GameObject& tile) {
-    engine::GameObject* go = CreateRect(tile, "UsesLeftBadge", TOP_RIGHT, INSET, SIZE);
+    engine::GameObject* go =
+        CreateRect(tile, "UsesLeftBadge", TOP_RIGHT, LibraryLook::USES_LEFT_INSET, SIZE);
     auto* badge = go->AddComponent<UsesLeftBadge>();
     badge->_face = AddBox(*go, Style::ACCENT, engine::RoundedRectCommand::PILL);
     badge->_face->raycastTarget = false;
