@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/ui/home/home_look.h"
 #include "game/ui/home/home_menu.h"
 #include "game/ui/home/home_tutorial_panel_ui.h"
 #include "game/ui/home/home_widgets.h"
@@ -16,9 +17,10 @@ using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 namespace Emoji = HomeWidgets::Emoji;
 
-constexpr engine::Vec2 PLAY_OFFSET{0.0f, -120.0f};
-constexpr float MODE_SPACING = 260.0f;
-constexpr float ROUND_SPACING = 270.0f;
+namespace Look = HomeLook;
+constexpr engine::Vec2 PLAY_OFFSET = Look::PLAY_OFFSET;
+constexpr float MODE_SPACING = Look::MODE_SPACING;
+constexpr float ROUND_SPACING = Look::ROUND_SPACING;
 
 struct Floating {
     int emoji;
@@ -51,10 +53,11 @@ HomeMenu* HomeMenu::Build(engine::GameObject& root) {
     for (const Floating& f : FLOATING) {
         HomeWidgets::CreateFloatingEmoji(root, f.emoji, TOP, f.offset, f.size, f.bobSeconds);
     }
-    CreateLabel(root, "Title", "Elemix", {.size = 156.0f, .bold = true}, TOP, {0.0f, 300.0f},
-                {900.0f, 200.0f});
+    CreateLabel(root, "Title", "Elemix", {.size = Look::TITLE_SIZE, .bold = true}, TOP,
+                {0.0f, Look::TITLE_TOP}, Look::TITLE_BOX);
     CreateLabel(root, "Tagline", "Mix the elements. Discover the world.",
-                {.size = 40.0f, .color = Style::INK_SOFT}, TOP, {0.0f, 470.0f}, {900.0f, 64.0f});
+                {.size = Look::TAGLINE_SIZE, .color = Style::INK_SOFT}, TOP,
+                {0.0f, Look::TAGLINE_TOP}, Look::TAGLINE_BOX);
 
     HomeWidgets::ModeCard play =
         HomeWidgets::CreateModeCard(root, "BtnPlay", Emoji::INFINITY_SIGN, "Endless",
@@ -73,12 +76,14 @@ HomeMenu* HomeMenu::Build(engine::GameObject& root) {
     view->_goHotLock = hot.lockBadge;
     view->_txtHotHint = hot.subtitle;
 
-    view->_btnLibrary = HomeWidgets::CreateRoundButton(root, "BtnLibrary", Emoji::BOOKS, "Library",
-                                                       BOTTOM, {-ROUND_SPACING, -110.0f});
+    view->_btnLibrary =
+        HomeWidgets::CreateRoundButton(root, "BtnLibrary", Emoji::BOOKS, "Library", BOTTOM,
+                                       {-ROUND_SPACING, -Look::ROUND_ROW_BOTTOM});
     view->_btnProfile = HomeWidgets::CreateRoundButton(root, "BtnProfile", Emoji::BUST, "Profile",
-                                                       BOTTOM, {0.0f, -110.0f});
-    view->_btnSetting = HomeWidgets::CreateRoundButton(root, "BtnSetting", Emoji::GEAR, "Settings",
-                                                       BOTTOM, {ROUND_SPACING, -110.0f});
+                                                       BOTTOM, {0.0f, -Look::ROUND_ROW_BOTTOM});
+    view->_btnSetting =
+        HomeWidgets::CreateRoundButton(root, "BtnSetting", Emoji::GEAR, "Settings", BOTTOM,
+                                       {ROUND_SPACING, -Look::ROUND_ROW_BOTTOM});
 
     Bind(view->_btnPlay.Get(), view, &HomeMenu::OnClickPlay);
     Bind(view->_btnMinigame.Get(), view, &HomeMenu::OnClickMinigame);

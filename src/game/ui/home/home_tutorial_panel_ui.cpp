@@ -10,6 +10,7 @@
 #include "framework/views/view_style.h"
 #include "game/progress/user_data.h"
 #include "game/ui/common/floating_bob.h"
+#include "game/ui/home/home_look.h"
 #include "game/ui/home/home_menu.h"
 #include "game/ui/home/home_widgets.h"
 #include "game/ui/home/mode_entry.h"
@@ -20,7 +21,8 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-constexpr float HAND_SIZE = 150.0f;
+namespace Look = HomeLook;
+constexpr float HAND_SIZE = Look::TUTORIAL_HAND_SIZE;
 
 }  // namespace
 
@@ -28,7 +30,8 @@ HomeTutorialPanelUI* HomeTutorialPanelUI::Build(engine::GameObject& parent,
                                                 engine::Vec2 playOffset) {
     engine::GameObject* root = CreateStretched(parent, "HomeTutorialPanel");
     auto* panel = root->AddComponent<HomeTutorialPanelUI>();
-    AddBox(*root, engine::Color::Hex(0x000000, 0.45f));  // dims, and takes the other taps
+    AddBox(*root, engine::Color::Hex(0x000000,
+                                     Look::TUTORIAL_DIM_ALPHA));  // dims, and takes the other taps
 
     HomeWidgets::ModeCard endless =
         HomeWidgets::CreateModeCard(*root, "BtnEndless", HomeWidgets::Emoji::INFINITY_SIGN,
@@ -42,21 +45,24 @@ HomeTutorialPanelUI* HomeTutorialPanelUI::Build(engine::GameObject& parent,
 
     engine::GameObject* hint = CreateStretched(*root, "TutorialEndless");
     panel->_goTutorialEndless = hint;
-    const float handTop = playOffset.y + HomeWidgets::MODE_CARD_SIZE.y * 0.5f + 20.0f;
-    engine::GameObject* hand = CreateRect(
-        *hint, "Hand", CENTER, {120.0f, handTop + HAND_SIZE * 0.5f}, {HAND_SIZE, HAND_SIZE});
+    const float handTop = playOffset.y + Look::MODE_CARD_SIZE.y * 0.5f + Look::TUTORIAL_HAND_GAP;
+    engine::GameObject* hand =
+        CreateRect(*hint, "Hand", CENTER, {Look::TUTORIAL_HAND_X, handTop + HAND_SIZE * 0.5f},
+                   {HAND_SIZE, HAND_SIZE});
     auto* picture = hand->AddComponent<engine::Image>();
     picture->emojiIndex = HomeWidgets::Emoji::POINTING_UP;
     picture->raycastTarget = false;
-    hand->AddComponent<FloatingBob>()->Set(30.0f, 0.5);
+    hand->AddComponent<FloatingBob>()->Set(Look::TUTORIAL_HAND_BOB,
+                                           Look::TUTORIAL_HAND_BOB_SECONDS);
     // Above the button, on a pill of its own: the dimmed screen under it stays quiet.
-    const float textCentre = playOffset.y - HomeWidgets::MODE_CARD_SIZE.y * 0.5f - 90.0f;
+    const float textCentre =
+        playOffset.y - Look::MODE_CARD_SIZE.y * 0.5f - Look::TUTORIAL_NOTE_RISE;
     engine::GameObject* bubble =
-        CreateRect(*hint, "Bubble", CENTER, {0.0f, textCentre}, {820.0f, 104.0f});
-    AddBox(*bubble, Style::INK, 52.0f)->raycastTarget = false;
+        CreateRect(*hint, "Bubble", CENTER, {0.0f, textCentre}, Look::TUTORIAL_NOTE_SIZE);
+    AddBox(*bubble, Style::INK, Look::TUTORIAL_NOTE_RADIUS)->raycastTarget = false;
     CreateLabel(*bubble, "Text", HINT_TEXT,
                 {.size = Style::BODY_SIZE, .color = Style::CARD, .bold = true}, CENTER, {},
-                {760.0f, 80.0f});
+                Look::TUTORIAL_NOTE_TEXT_BOX);
     return panel;
 }
 

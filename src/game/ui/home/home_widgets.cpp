@@ -9,6 +9,7 @@
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
 #include "game/ui/common/floating_bob.h"
+#include "game/ui/home/home_look.h"
 
 namespace Varnel::HomeWidgets {
 namespace {
@@ -16,9 +17,11 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-constexpr float CARD_RADIUS = 56.0f;
-constexpr float PICTURE_SIZE = 128.0f;
-constexpr float BADGE_SIZE = 72.0f;
+namespace Look = HomeLook;
+constexpr engine::Vec2 MODE_CARD_SIZE = Look::MODE_CARD_SIZE;
+constexpr float PICTURE_SIZE = Look::MODE_PICTURE_SIZE;
+constexpr float BADGE_SIZE = Look::LOCK_BADGE_SIZE;
+constexpr float ROUND_BUTTON_SIZE = Look::ROUND_BUTTON_SIZE;
 
 engine::Image* AddPicture(engine::GameObject& go, int emojiIndex) {
     auto* picture = go.AddComponent<engine::Image>();
@@ -28,7 +31,7 @@ engine::Image* AddPicture(engine::GameObject& go, int emojiIndex) {
 }
 
 engine::Shadow SoftShadow() {
-    return engine::Shadow{.color = {0, 0, 0, 40}, .offset = {0.0f, 10.0f}, .blur = 28.0f};
+    return Look::SOFT_SHADOW;
 }
 
 }  // namespace
@@ -39,37 +42,42 @@ ModeCard CreateModeCard(engine::GameObject& parent, const std::string& name, int
     ModeCard card;
     card.pulse = CreateRect(parent, name, anchor, offset, MODE_CARD_SIZE);
     engine::GameObject* faceObject = CreateStretched(*card.pulse, "Face");
-    engine::Image* face = AddBox(*faceObject, primary ? Style::ACCENT : Style::CARD, CARD_RADIUS);
+    engine::Image* face =
+        AddBox(*faceObject, primary ? Style::ACCENT : Style::CARD, Look::MODE_CARD_RADIUS);
     face->shadow = SoftShadow();
     card.button = faceObject->AddComponent<engine::Button>();
     card.button->SetTargetGraphic(face);
 
     const float left = -MODE_CARD_SIZE.x * 0.5f;
-    AddPicture(*CreateRect(*faceObject, "Picture", CENTER, {left + 56.0f + PICTURE_SIZE * 0.5f, 0},
+    AddPicture(*CreateRect(*faceObject, "Picture", CENTER,
+                           {left + Look::MODE_PICTURE_LEFT + PICTURE_SIZE * 0.5f, 0},
                            {PICTURE_SIZE, PICTURE_SIZE}),
                emojiIndex);
 
     const engine::Color ink = primary ? Style::CARD : Style::INK;
-    const float textLeft = left + 56.0f + PICTURE_SIZE + 40.0f;
-    const float textWidth = MODE_CARD_SIZE.x * 0.5f - textLeft - 48.0f;
+    const float textLeft = left + Look::MODE_PICTURE_LEFT + PICTURE_SIZE + Look::MODE_TEXT_GAP;
+    const float textWidth = MODE_CARD_SIZE.x * 0.5f - textLeft - Look::MODE_TEXT_RIGHT;
     const float textCenter = textLeft + textWidth * 0.5f;
-    engine::Text* titleText =
-        CreateLabel(*faceObject, "Title", title, {.size = 64.0f, .color = ink, .bold = true},
-                    CENTER, {textCenter, -28.0f}, {textWidth, 84.0f});
+    engine::Text* titleText = CreateLabel(
+        *faceObject, "Title", title, {.size = Look::MODE_TITLE_SIZE, .color = ink, .bold = true},
+        CENTER, {textCenter, Look::MODE_TITLE_Y}, {textWidth, Look::MODE_TITLE_HEIGHT});
     titleText->alignment = engine::TextAlign::Left;
-    card.subtitle =
-        CreateLabel(*faceObject, "Subtitle", subtitle,
-                    {.size = Style::SMALL_SIZE, .color = primary ? Style::CARD : Style::INK_SOFT},
-                    CENTER, {textCenter, 46.0f}, {textWidth, 56.0f});
+    card.subtitle = CreateLabel(
+        *faceObject, "Subtitle", subtitle,
+        {.size = Style::SMALL_SIZE, .color = primary ? Style::CARD : Style::INK_SOFT}, CENTER,
+        {textCenter, Look::MODE_SUBTITLE_Y}, {textWidth, Look::MODE_SUBTITLE_HEIGHT});
     card.subtitle->alignment = engine::TextAlign::Left;
 
     card.lockBadge = CreateRect(*faceObject, "Lock", CENTER,
-                                {MODE_CARD_SIZE.x * 0.5f - 36.0f, -MODE_CARD_SIZE.y * 0.5f + 36.0f},
+                                {MODE_CARD_SIZE.x * 0.5f - Look::LOCK_BADGE_INSET,
+                                 -MODE_CARD_SIZE.y * 0.5f + Look::LOCK_BADGE_INSET},
                                 {BADGE_SIZE, BADGE_SIZE});
     engine::Image* badge = AddBox(*card.lockBadge, Style::REWARD, BADGE_SIZE * 0.5f);
     badge->raycastTarget = false;
     badge->shadow = SoftShadow();
-    AddPicture(*CreateRect(*card.lockBadge, "Picture", CENTER, {}, {44.0f, 44.0f}), Emoji::LOCKED);
+    AddPicture(*CreateRect(*card.lockBadge, "Picture", CENTER, {},
+                           {Look::LOCK_PICTURE_SIZE, Look::LOCK_PICTURE_SIZE}),
+               Emoji::LOCKED);
     card.lockBadge->SetActive(false);
     return card;
 }
@@ -78,16 +86,20 @@ engine::Button* CreateRoundButton(engine::GameObject& parent, const std::string&
                                   int emojiIndex, const std::string& caption, engine::Vec2 anchor,
                                   engine::Vec2 offset) {
     engine::GameObject* holder =
-        CreateRect(parent, name, anchor, offset, {ROUND_BUTTON_SIZE, ROUND_BUTTON_SIZE + 64.0f});
+        CreateRect(parent, name, anchor, offset,
+                   {ROUND_BUTTON_SIZE, ROUND_BUTTON_SIZE + Look::ROUND_CAPTION_ROOM});
     engine::GameObject* faceObject =
         CreateRect(*holder, "Face", TOP, {}, {ROUND_BUTTON_SIZE, ROUND_BUTTON_SIZE});
     engine::Image* face = AddBox(*faceObject, Style::CARD, ROUND_BUTTON_SIZE * 0.5f);
     face->shadow = SoftShadow();
     auto* button = faceObject->AddComponent<engine::Button>();
     button->SetTargetGraphic(face);
-    AddPicture(*CreateRect(*faceObject, "Picture", CENTER, {}, {80.0f, 80.0f}), emojiIndex);
+    AddPicture(*CreateRect(*faceObject, "Picture", CENTER, {},
+                           {Look::ROUND_PICTURE_SIZE, Look::ROUND_PICTURE_SIZE}),
+               emojiIndex);
     CreateLabel(*holder, "Caption", caption, {.size = Style::SMALL_SIZE, .color = Style::INK_SOFT},
-                BOTTOM, {}, {ROUND_BUTTON_SIZE + 60.0f, 52.0f});
+                BOTTOM, {},
+                {ROUND_BUTTON_SIZE + Look::ROUND_CAPTION_EXTRA_WIDTH, Look::ROUND_CAPTION_HEIGHT});
     return button;
 }
 
@@ -96,7 +108,7 @@ engine::GameObject* CreateFloatingEmoji(engine::GameObject& parent, int emojiInd
                                         float bobSeconds) {
     engine::GameObject* go = CreateRect(parent, "Floating", anchor, offset, {size, size});
     AddPicture(*go, emojiIndex);
-    go->AddComponent<FloatingBob>()->Set(24.0f, bobSeconds);
+    go->AddComponent<FloatingBob>()->Set(Look::FLOATING_BOB, bobSeconds);
     return go;
 }
 

@@ -29,9 +29,6 @@ inline constexpr int SPARKLES = 2822;
 inline constexpr int TEST_TUBE = 3116;
 }  // namespace Emoji
 
-inline constexpr engine::Vec2 MODE_CARD_SIZE{840.0f, 220.0f};
-inline constexpr float ROUND_BUTTON_SIZE = 150.0f;
-
 // A big mode button: picture, title and a line of small text, with a lock badge that is
 // hidden until SetLocked. `pulse` is the object the idle pulse scales; the button sits
 // on its child, so the pulse and the press feedback do not fight over one scale.
