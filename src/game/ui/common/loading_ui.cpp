@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/ui/common/common_look.h"
 #include "game/ui/common/loading_animation.h"
 
 namespace Varnel {
@@ -26,14 +27,18 @@ LoadingUI* LoadingUI::Build(engine::GameObject& root) {
     auto* view = root.AddComponent<LoadingUI>();
     AddBox(root, Style::PAPER);  // covers everything, takes every touch
 
-    engine::GameObject* group = CreateRect(root, "LoadingGroup", CENTER, {}, {960, 1000});
+    engine::GameObject* group =
+        CreateRect(root, "LoadingGroup", CENTER, {}, CommonLook::LOADING_GROUP_SIZE);
     view->_goLoadingGroup = group;
 
-    engine::GameObject* emojiRow = CreateRect(*group, "Elements", TOP, {0, 0}, {960, 200});
+    engine::GameObject* emojiRow =
+        CreateRect(*group, "Elements", TOP, {0, 0},
+                   {CommonLook::LOADING_GROUP_SIZE.x, CommonLook::LOADING_ROW_HEIGHT});
     std::vector<engine::GameObject*> elements;
     for (int i = 0; i < 4; ++i) {
-        engine::GameObject* element =
-            CreateRect(*emojiRow, "Element", CENTER, {(i - 1.5f) * 200.0f, 0}, {150, 150});
+        engine::GameObject* element = CreateRect(
+            *emojiRow, "Element", CENTER, {(i - 1.5f) * CommonLook::LOADING_ELEMENT_SPACING, 0},
+            {CommonLook::LOADING_ELEMENT_SIZE, CommonLook::LOADING_ELEMENT_SIZE});
         auto* picture = element->AddComponent<engine::Image>();
         picture->emojiIndex = STARTING_ELEMENT_EMOJI[i];
         picture->raycastTarget = false;
@@ -41,10 +46,12 @@ LoadingUI* LoadingUI::Build(engine::GameObject& root) {
     }
     emojiRow->AddComponent<LoadingAnimation>()->SetObjects(elements);
 
-    CreateLabel(*group, "Title", "Elemix", {.size = 136.0f, .bold = true}, TOP, {0, 250},
-                {960, 180});
+    CreateLabel(*group, "Title", "Elemix", {.size = CommonLook::LOADING_TITLE_SIZE, .bold = true},
+                TOP, {0, CommonLook::LOADING_TITLE_TOP},
+                {CommonLook::LOADING_GROUP_SIZE.x, CommonLook::LOADING_TITLE_HEIGHT});
 
-    engine::GameObject* track = CreateRect(*group, "Bar", TOP, {0, 540}, {720, 40});
+    engine::GameObject* track = CreateRect(*group, "Bar", TOP, {0, CommonLook::LOADING_BAR_TOP},
+                                           CommonLook::LOADING_BAR_SIZE);
     AddBox(*track, Style::TRACK, engine::RoundedRectCommand::PILL)->raycastTarget = false;
     engine::Image* fill =
         AddBox(*CreateStretched(*track, "Fill"), Style::ACCENT, engine::RoundedRectCommand::PILL);
@@ -52,9 +59,10 @@ LoadingUI* LoadingUI::Build(engine::GameObject& root) {
     fill->SetFillAmount(0.0f);
     view->_fill = fill;
 
-    view->_txtLoading = CreateLabel(*group, "Caption", CAPTION,
-                                    {.size = Style::BODY_SIZE, .color = Style::INK_SOFT}, TOP,
-                                    {0, 630}, {960, 140});
+    view->_txtLoading = CreateLabel(
+        *group, "Caption", CAPTION, {.size = Style::BODY_SIZE, .color = Style::INK_SOFT}, TOP,
+        {0, CommonLook::LOADING_CAPTION_TOP},
+        {CommonLook::LOADING_GROUP_SIZE.x, CommonLook::LOADING_CAPTION_HEIGHT});
     return view;
 }
 

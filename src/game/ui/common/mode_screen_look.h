@@ -26,6 +26,8 @@ inline constexpr float SIDE_BUTTON_LIFT = 28.0f;
 inline constexpr float SIDE_COLUMN_BOTTOM =
     EndlessLook::PANEL_BOTTOM + EndlessLook::PANEL_HEIGHT + SIDE_BUTTON_LIFT;
 inline constexpr float SIDE_BUTTON_SPACING = 148.0f;
+// The undo button fades to this while there is nothing to bring back.
+inline constexpr float NOTHING_TO_UNDO_ALPHA = 0.45f;
 
 // --- top bar cards: the score, the theme header, the level and the badges ----------------
 inline constexpr engine::Shadow CARD_SHADOW{

@@ -8,6 +8,7 @@
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/ui/common/common_look.h"
 
 namespace Varnel {
 namespace {
@@ -22,14 +23,15 @@ const std::string EMPTY;
 ToastMessageUI* ToastMessageUI::Build(engine::GameObject& root) {
     auto* view = root.AddComponent<ToastMessageUI>();
     view->SetUnique(true);
-    engine::GameObject* toast = CreateRect(root, "Toast", BOTTOM, {0, -340}, {880, 132});
-    engine::Image* pill =
-        AddBox(*toast, Style::INK.WithAlpha(0.92f), engine::RoundedRectCommand::PILL);
+    engine::GameObject* toast =
+        CreateRect(root, "Toast", BOTTOM, {0, -CommonLook::TOAST_BOTTOM}, CommonLook::TOAST_SIZE);
+    engine::Image* pill = AddBox(*toast, Style::INK.WithAlpha(CommonLook::TOAST_ALPHA),
+                                 engine::RoundedRectCommand::PILL);
     pill->raycastTarget = false;
-    pill->shadow = engine::Shadow{.color = {0, 0, 0, 50}, .offset = {0, 10}, .blur = 30};
+    pill->shadow = CommonLook::TOAST_SHADOW;
     engine::GameObject* label = CreateStretched(*toast, "Message");
-    label->GetComponent<engine::RectTransform>()->SetOffsetMin({48, 0});
-    label->GetComponent<engine::RectTransform>()->SetOffsetMax({-48, 0});
+    label->GetComponent<engine::RectTransform>()->SetOffsetMin({CommonLook::TOAST_TEXT_INSET, 0});
+    label->GetComponent<engine::RectTransform>()->SetOffsetMax({-CommonLook::TOAST_TEXT_INSET, 0});
     view->_txtMessage = AddLabel(*label, "", {.size = Style::BODY_SIZE, .color = Style::CARD});
     view->_tfToast = toast;
     return view;

@@ -7,6 +7,7 @@
 #include "game/playfield/dot_animation_controller.h"
 #include "game/playfield/element_object.h"
 #include "game/playfield/game_mode_controller.h"
+#include "game/ui/common/mode_screen_look.h"
 #include "game/ui/element/view_calls.h"
 #include "game/ui/endless/round_button.h"
 
@@ -14,7 +15,6 @@ namespace Varnel {
 namespace {
 
 constexpr int UNDO_ARROW_ICON = 3199;  // ↩️ in the shared emoji sheet
-constexpr float NOTHING_TO_UNDO_ALPHA = 0.45f;
 
 FieldUndo::Piece Snapshot(const ElementObject& piece) {
     return {piece.Id(), piece.transform().Position().XY()};
@@ -123,7 +123,7 @@ void UndoButton::ShowState() {
         button->interactable = _history.CanUndo();
     }
     if (auto* group = gameObject()->GetComponent<engine::CanvasGroup>()) {
-        group->alpha = _history.CanUndo() ? 1.0f : NOTHING_TO_UNDO_ALPHA;
+        group->alpha = _history.CanUndo() ? 1.0f : ModeScreenLook::NOTHING_TO_UNDO_ALPHA;
     }
 }
 
