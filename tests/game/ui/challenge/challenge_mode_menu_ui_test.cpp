@@ -84,6 +84,21 @@ TEST_F(ChallengeModeMenuUITest, WithoutTheIntroTheCountdownStartsAtOnce) {
     EXPECT_EQ(TextUnder("ClockBadge"), "58s");
 }
 
+// The screen keeps its widgets as handles: one that has gone reads as empty, and the
+// level plays on without it.
+TEST_F(ChallengeModeMenuUITest, AWidgetThatHasGoneLeavesTheRestOfTheScreenWorking) {
+    rt.Destroy(menu->HintButton()->gameObject());
+    rt.Destroy(menu->TimeAdsButton()->gameObject());
+    Frame();
+    EXPECT_EQ(menu->HintButton(), nullptr);
+    EXPECT_EQ(menu->TimeAdsButton(), nullptr);
+    menu->SetData(false);
+    menu->UpdateButtonTimeAds();
+    Seconds(21.0);  // past the hint delay, which would pulse the hint button
+    EXPECT_EQ(Session().time, 39.0f);
+    EXPECT_EQ(TextUnder("ClockBadge"), "39s");
+}
+
 TEST_F(ChallengeModeMenuUITest, TheHintButtonPulsesAfterTwentySecondsWithoutANewElement) {
     // Counted from the moment the level is shown, the intro included.
     DismissIntro();
