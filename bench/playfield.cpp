@@ -23,6 +23,7 @@
 #include "game/playfield/game_manager.h"
 #include "game/playfield/game_mode_controller.h"
 #include "game/playfield/utilities.h"
+#include "game/progress/minigame_save_data.h"
 #include "game/progress/user_data.h"
 #include "game/scenes/game_scene.h"
 
@@ -47,6 +48,7 @@ struct Field {
         user->SetData("");
         manager->SetUnlockedElements(
             [] { return static_cast<const Varnel::IUnlockedElements*>(Varnel::UserData::I()); });
+        rt.CreateGameObject("MinigameSaveData")->AddComponent<Varnel::MinigameSaveData>();
         Varnel::GameModeController* controller = Varnel::GameScene::Build(rt);
         controller->SetPanelScreenRect(engine::Rect{0.0f, 1344.0f, 1080.0f, 576.0f});
         controller->ChangeGameMode(Varnel::EGameMode::Endless);

@@ -2,7 +2,9 @@
 
 #include "framework/haptics/vibration_manager.h"
 #include "framework/sound/game_sound.h"
+#include "game/content/all_config.h"
 #include "game/playfield/element_object.h"
+#include "game/playfield/game_manager.h"
 #include "game/playfield/game_mode_controller.h"
 
 namespace Varnel {
@@ -11,8 +13,9 @@ GameModeController* BaseGameMode::Controller() const {
     return _gameModeController.Get();
 }
 
-void BaseGameMode::Init(GameModeController* gameModeController) {
+void BaseGameMode::Init(GameModeController* gameModeController, const ModeManagers& managers) {
     _gameModeController = gameModeController;
+    _managers.emplace(managers);
 }
 
 void BaseGameMode::OnCombineSuccess(ElementObject*, ElementObject*, ElementObject*) {}
@@ -29,6 +32,12 @@ void BaseGameMode::OnCombineFailed(ElementObject* element1, ElementObject* eleme
     element2->PlayCannotMergeVFX();
     element1->PlayShakeEffect();
     element2->PlayShakeEffect();
+}
+
+bool BaseGameMode::CombineByCatalogue(ElementObject* element1, ElementObject* element2,
+                                      ElementObject*& resultElement) const {
+    const RecipeDic& recipes = Managers().allConfig.RecipeUsedInConfig().RecipeData().recipeDic;
+    return Managers().gameManager.TryCombine(element1, element2, resultElement, recipes);
 }
 
 bool BaseGameMode::CanCombine(ElementObject*, ElementObject*, ElementObject*& resultElement) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "game/modes/game_mode_type.h"
+#include "game/modes/mode_managers.h"
 
 namespace Varnel {
 
@@ -13,11 +16,12 @@ class GameModeController;
 // (OnEnter ... OnExit), updated every frame, and asked about every drop of one piece on
 // another. When CanCombine answers true it must hand out a live result piece; the
 // controller then removes both pieces, places the result where the dragged piece was and
-// calls OnCombineSuccess.
+// calls OnCombineSuccess. The controller hands each mode, at Init, the managers it works
+// with; a mode reaches no required manager any other way.
 class BaseGameMode : public engine::Component {
   public:
     virtual EGameMode GameMode() const = 0;
-    virtual void Init(GameModeController* gameModeController);
+    virtual void Init(GameModeController* gameModeController, const ModeManagers& managers);
     virtual void OnEnter() {}
     virtual void OnUpdate() {}
     virtual void OnExit() {}
@@ -34,9 +38,16 @@ class BaseGameMode : public engine::Component {
 
   protected:
     GameModeController* Controller() const;
+    // Given at Init, which the controller runs as it takes the mode in, before any hook.
+    const ModeManagers& Managers() const { return _managers.value(); }
+    // What the endless and challenge modes ask: the combination service with every recipe
+    // of the catalogue.
+    bool CombineByCatalogue(ElementObject* element1, ElementObject* element2,
+                            ElementObject*& resultElement) const;
 
   private:
     engine::Handle<GameModeController> _gameModeController;
+    std::optional<ModeManagers> _managers;
 };
 
 }  // namespace Varnel

@@ -22,21 +22,6 @@
 namespace Varnel {
 namespace {
 
-const MinigameConfigDic* LevelTable() {
-    const AllConfig* config = AllConfig::I();
-    return config ? &config->MinigameConfigDic() : nullptr;
-}
-
-int SavedLevel() {
-    const MinigameSaveData* progress = MinigameSaveData::I();
-    return progress ? progress->CurLevel() : 1;
-}
-
-bool IsChallengeCurrent() {
-    const GameManager* manager = GameManager::I();
-    return manager && manager->CurGameMode == EGameMode::Challenge;
-}
-
 size_t ActiveDotCount(const DotAnimationController& dots) {
     const engine::GameObject* holder = dots.TfDotHolder();
     if (!holder) {
@@ -89,16 +74,16 @@ void ChallengeMode::OnExit() {
 
 bool ChallengeMode::Init() {
     PauseCountdown();
-    const MinigameConfigDic* table = LevelTable();
-    if (!table || table->empty()) {
+    const MinigameConfigDic& table = LevelTable();
+    if (table.empty()) {
         engine::Log::Error("ChallengeMode: no challenge levels to play");
         _sessionData = {};
         return false;
     }
-    auto row = table->find(SavedLevel());
-    if (row == table->end()) {
+    auto row = table.find(SavedLevel());
+    if (row == table.end()) {
         // Past the last authored level: any level of the table, still counted as the next.
-        row = std::next(table->begin(), engine::Random::Range(0, static_cast<int>(table->size())));
+        row = std::next(table.begin(), engine::Random::Range(0, static_cast<int>(table.size())));
     }
     const MinigameConfigData& level = row->second;
     _sessionData = ChallengeSessionData{.level = level.level,
@@ -112,15 +97,7 @@ bool ChallengeMode::Init() {
 
 bool ChallengeMode::CanCombine(ElementObject* element1, ElementObject* element2,
                                ElementObject*& resultElement) {
-    resultElement = nullptr;
-    GameManager* manager = GameManager::I();
-    const AllConfig* config = AllConfig::I();
-    if (!manager || !config) {
-        engine::Log::Error("ChallengeMode: no combination service or catalogue");
-        return false;
-    }
-    return manager->TryCombine(element1, element2, resultElement,
-                               config->RecipeUsedInConfig().RecipeData().recipeDic);
+    return CombineByCatalogue(element1, element2, resultElement);
 }
 
 void ChallengeMode::OnCombineSuccess(ElementObject* element1, ElementObject* element2,
@@ -137,7 +114,7 @@ void ChallengeMode::OnCombineSuccess(ElementObject* element1, ElementObject* ele
     if (!IsTargetElement(id)) {
         return;  // crafted for this attempt only
     }
-    UserData::I()->SaveRecipe(id, element1->Id(), element2->Id());
+    Managers().userData.SaveRecipe(id, element1->Id(), element2->Id());
     WinGame();
 }
 
@@ -145,7 +122,7 @@ void ChallengeMode::OnCombineSuccess(ElementObject* element1, ElementObject* ele
 
 void ChallengeMode::StartCountdown() {
     PauseCountdown();
-    GameManager::I()->CurGameMode = EGameMode::Challenge;
+    Managers().gameManager.CurGameMode = EGameMode::Challenge;
     _countdown = StartRoutine(Countdown());
 }
 
@@ -211,7 +188,7 @@ void ChallengeMode::WinGame() {
     if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
         analytics->LogPassChallengeEvent(std::to_string(level));
     }
-    MinigameSaveData::I()->SetCurLevel(level + 1);
+    Managers().minigameSaveData.SetCurLevel(level + 1);
     OptionalViews::Open(ViewIds::CHALLENGE_MODE_WIN_POPUP_UI);
     ViewCalls::LoadBannerAds(false);
 }
@@ -232,12 +209,21 @@ bool ChallengeMode::IsTargetElement(const std::string& id) const {
 }
 
 const MinigameConfigData* ChallengeMode::GetMiniGameLevel() const {
-    const MinigameConfigDic* table = LevelTable();
-    if (!table) {
-        return nullptr;
-    }
-    const auto row = table->find(_sessionData.level);
-    return row == table->end() ? nullptr : &row->second;
+    const MinigameConfigDic& table = LevelTable();
+    const auto row = table.find(_sessionData.level);
+    return row == table.end() ? nullptr : &row->second;
+}
+
+const MinigameConfigDic& ChallengeMode::LevelTable() const {
+    return Managers().allConfig.MinigameConfigDic();
+}
+
+int ChallengeMode::SavedLevel() const {
+    return Managers().minigameSaveData.CurLevel();
+}
+
+bool ChallengeMode::IsChallengeCurrent() const {
+    return Managers().gameManager.CurGameMode == EGameMode::Challenge;
 }
 
 std::vector<RecipeElement> ChallengeMode::GetListStep() const {

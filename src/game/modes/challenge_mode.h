@@ -82,6 +82,9 @@ class ChallengeMode : public BaseGameMode, public IChallengeHints {
     void OnDestroy() override;
 
   private:
+    const MinigameConfigDic& LevelTable() const;
+    int SavedLevel() const;
+    bool IsChallengeCurrent() const;
     engine::Routine Countdown();
     void SetTime(float time);
 

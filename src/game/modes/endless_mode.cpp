@@ -1,10 +1,8 @@
 #include "game/modes/endless_mode.h"
 
 #include "engine/core/runtime.h"
-#include "engine/log.h"
 #include "framework/sound/game_sound.h"
 #include "framework/views/base_ui_view.h"
-#include "game/content/all_config.h"
 #include "game/content/define.h"
 #include "game/modes/mode_views.h"
 #include "game/playfield/dot_animation_controller.h"
@@ -40,21 +38,12 @@ void EndlessMode::OnExit() {
 
 bool EndlessMode::CanCombine(ElementObject* element1, ElementObject* element2,
                              ElementObject*& resultElement) {
-    resultElement = nullptr;
-    GameManager* manager = GameManager::I();
-    const AllConfig* config = AllConfig::I();
-    if (!manager || !config) {
-        engine::Log::Error("EndlessMode: no combination service or catalogue");
-        return false;
-    }
-    return manager->TryCombine(element1, element2, resultElement,
-                               config->RecipeUsedInConfig().RecipeData().recipeDic);
+    return CombineByCatalogue(element1, element2, resultElement);
 }
 
 const char* EndlessMode::CombineSound(const ElementObject& resultElement) const {
-    const UserData* user = UserData::I();
-    return user && !user->IsUnlocked(resultElement.Id()) ? Korvane::SoundPath::NEW_ELEMENT
-                                                         : Korvane::SoundPath::COMBINE;
+    return Managers().userData.IsUnlocked(resultElement.Id()) ? Korvane::SoundPath::COMBINE
+                                                              : Korvane::SoundPath::NEW_ELEMENT;
 }
 
 void EndlessMode::OnCombineSuccess(ElementObject* element1, ElementObject* element2,
@@ -69,23 +58,18 @@ void EndlessMode::OnCombineSuccess(ElementObject* element1, ElementObject* eleme
 engine::Routine EndlessMode::CombineSuccessSequence(std::string resultId, std::string id1,
                                                     std::string id2,
                                                     engine::Handle<ElementObject> resultElement) {
-    UserData* user = UserData::I();
-    if (!user) {
-        engine::Log::Error("EndlessMode: no player record to unlock ", resultId, " in");
-        co_return;
-    }
-    const bool isNew = user->UnlockNewElement(resultId, false);
-    user->SaveRecipe(resultId, id1, id2);
+    UserData& user = Managers().userData;
+    const bool isNew = user.UnlockNewElement(resultId, false);
+    user.SaveRecipe(resultId, id1, id2);
     if (!isNew) {
         co_return;
     }
     if (ElementObject* piece = resultElement.Get()) {
         piece->PlaySparkleVFX();
     }
-    user->ModifyCurrencyDic(ECurrencyType::Money, static_cast<float>(Define::REWARD_NEW_ELEMENT));
+    user.ModifyCurrencyDic(ECurrencyType::Money, static_cast<float>(Define::REWARD_NEW_ELEMENT));
 
-    const GameManager* manager = GameManager::I();
-    const ElementInfo* info = manager ? manager->GetElementInfo(resultId) : nullptr;
+    const ElementInfo* info = Managers().gameManager.GetElementInfo(resultId);
     if (info && NeedShowNewElementPopup(info->tier)) {
         engine::Handle<Korvane::BaseUIView> popup = OptionalViews::Open(ViewIds::NEW_ELEMENT_POPUP);
         if (popup) {
@@ -103,14 +87,10 @@ engine::Routine EndlessMode::CombineSuccessSequence(std::string resultId, std::s
     }
 
     // Each condition is read only once the popup before it has closed.
-    user = UserData::I();
-    if (!user) {
-        co_return;
-    }
     const float now = static_cast<float>(engine::Runtime::Current()->clock().UnscaledTime());
-    if (now - user->LastShowFiveElementPackTime > Define::DELAY_SHOW_FIVE_ELEMENT_PACK &&
-        user->TutorialIndex() >= 3) {
-        user->LastShowFiveElementPackTime = now;
+    if (now - user.LastShowFiveElementPackTime > Define::DELAY_SHOW_FIVE_ELEMENT_PACK &&
+        user.TutorialIndex() >= 3) {
+        user.LastShowFiveElementPackTime = now;
         engine::Handle<Korvane::BaseUIView> popup =
             OptionalViews::Open(ViewIds::FIVE_PACK_ELEMENT_POPUP_UI);
         if (popup) {
@@ -118,8 +98,7 @@ engine::Routine EndlessMode::CombineSuccessSequence(std::string resultId, std::s
         }
     }
 
-    MinigameSaveData* challenge = MinigameSaveData::I();
-    if (challenge && challenge->TryUnlockMinigame()) {
+    if (Managers().minigameSaveData.TryUnlockMinigame()) {
         engine::Handle<Korvane::BaseUIView> popup =
             OptionalViews::Open(ViewIds::UNLOCK_CHALLENGE_MODE_POPUP_UI);
         if (popup) {

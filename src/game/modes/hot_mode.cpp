@@ -16,16 +16,16 @@
 namespace Varnel {
 
 void HotMode::Init() {
-    const HotModeManager* manager = HotModeManager::I();
-    _curLevelData = manager->GetLevelConfigData(manager->CurLevel());
+    const HotModeManager& manager = Managers().hotModeManager;
+    _curLevelData = manager.GetLevelConfigData(manager.CurLevel());
     _sessionData = HotSessionData{};
     if (_curLevelData) {
         _sessionData.level = _curLevelData->Id;
         _sessionData.elementList = _curLevelData->StartElementList;
     } else {
-        engine::Log::Error("HotMode: there is no hot craft level ", manager->CurLevel());
+        engine::Log::Error("HotMode: there is no hot craft level ", manager.CurLevel());
     }
-    GameManager::I()->CurGameMode = EGameMode::HotMode;
+    Managers().gameManager.CurGameMode = EGameMode::HotMode;
 }
 
 void HotMode::OnEnter() {
@@ -51,13 +51,13 @@ bool HotMode::CanCombine(ElementObject* element1, ElementObject* element2,
                          ElementObject*& resultElement) {
     resultElement = nullptr;
     const HotModeLevelConfigData* level =
-        HotModeManager::I()->GetLevelConfigData(_sessionData.level);
-    GameManager* game = GameManager::I();
-    if (!level || !game) {
-        engine::Log::Error("HotMode: no level ", _sessionData.level, " or combination service");
+        Managers().hotModeManager.GetLevelConfigData(_sessionData.level);
+    if (!level) {
+        engine::Log::Error("HotMode: no hot craft level ", _sessionData.level, " to combine in");
         return false;
     }
-    return game->TryCombine(element1, element2, resultElement, level->RecipeUsedInData);
+    return Managers().gameManager.TryCombine(element1, element2, resultElement,
+                                             level->RecipeUsedInData);
 }
 
 void HotMode::OnCombineSuccess(ElementObject*, ElementObject*, ElementObject* resultElement) {
@@ -88,8 +88,7 @@ void HotMode::OnCombineFailed(ElementObject* element1, ElementObject* element2) 
 }
 
 bool HotMode::CanChangeState() const {
-    const GameManager* game = GameManager::I();
-    return game && game->CurGameMode == EGameMode::HotMode &&
+    return Managers().gameManager.CurGameMode == EGameMode::HotMode &&
            _sessionData.state == HotSessionData::EState::Playing;
 }
 

@@ -10,17 +10,15 @@ namespace Varnel {
 
 void HotModeManager::PlayLevel(int id) {
     _curLevel = id;
-    if (!GameModeController::IsSingletonAlive()) {
+    // The play field is not a manager of "Main": it exists only while "Game" is loaded.
+    if (GameModeController* field = GameModeController::I()) {
+        field->ChangeGameMode(EGameMode::HotMode);
+    } else {
         engine::Log::Error("HotModeManager: no play field to play hot craft level ", id, " on");
-        return;
     }
-    GameModeController::I()->ChangeGameMode(EGameMode::HotMode);
 }
 
 const HotModeLevelConfigData* HotModeManager::GetLevelConfigData(int id) const {
-    if (!AllConfig::IsSingletonAlive()) {
-        return nullptr;
-    }
     const HotModeLevelDic& levels = AllConfig::I()->HotModeLevelConfigDic();
     const auto found = levels.find(id);
     return found == levels.end() ? nullptr : &found->second;
@@ -31,9 +29,6 @@ const HotModeLevelConfigData* HotModeManager::GetCurLevelConfigData() const {
 }
 
 const ElementInfo* HotModeManager::GetElementInfo(std::string_view id) const {
-    if (!AllConfig::IsSingletonAlive()) {
-        return nullptr;
-    }
     const ElementDic& elements = AllConfig::I()->HotModeElementConfigDic();
     const auto found = elements.find(id);
     return found == elements.end() ? nullptr : &found->second;

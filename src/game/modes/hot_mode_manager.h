@@ -9,14 +9,14 @@
 namespace Varnel {
 
 // Which hot craft level is being played, and the hot craft tables as the mode and its
-// screens read them.
+// screens read them. A manager itself, it reads the content tables from the registry.
 class HotModeManager : public Korvane::Singleton<HotModeManager> {
   public:
     // Remembers `id` and switches the play field to the hot craft mode, which starts a new
     // session of that level. Called once "Game" is loaded.
     void PlayLevel(int id);
 
-    // The level `id` of the hot craft table; null when the table lacks it or is not loaded.
+    // The level `id` of the hot craft table; null when the table lacks it (or is empty).
     const HotModeLevelConfigData* GetLevelConfigData(int id) const;
     const HotModeLevelConfigData* GetCurLevelConfigData() const;
     // The entry of `id` in the hot craft element table; null when absent.

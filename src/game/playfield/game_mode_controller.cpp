@@ -57,7 +57,9 @@ void GameModeController::AddGameMode(BaseGameMode* mode) {
     _gameModes.emplace_back(mode);
     // At once, so a mode can be entered before the controller's first frame; Start hands
     // every mode its controller again.
-    mode->Init(this);
+    if (_managers) {
+        mode->Init(this, *_managers);
+    }
 }
 
 std::vector<BaseGameMode*> GameModeController::GameModes() const {
@@ -79,9 +81,20 @@ BaseGameMode* GameModeController::FindMode(EGameMode gameMode) const {
     return nullptr;
 }
 
+void GameModeController::Awake() {
+    SingletonMono::Awake();
+    // Emplaced: a record of references is made, never assigned.
+    if (const std::optional<ModeManagers> managers = ModeManagers::FromRegistry()) {
+        _managers.emplace(*managers);
+    }
+}
+
 void GameModeController::Start() {
+    if (!_managers) {
+        return;
+    }
     for (BaseGameMode* mode : GameModes()) {
-        mode->Init(this);
+        mode->Init(this, *_managers);
     }
 }
 
@@ -96,6 +109,10 @@ void GameModeController::Update() {
 }
 
 void GameModeController::ChangeGameMode(EGameMode gameMode) {
+    if (!_managers) {
+        engine::Log::Error("GameModeController: a required manager is missing; entering no mode");
+        return;
+    }
     BaseGameMode* next = FindMode(gameMode);
     if (!next) {
         // Leaving the current mode for nothing would strand the player on a bare field.
@@ -135,8 +152,7 @@ ElementObject* GameModeController::SpawnElementInClearSpot(const std::string& id
 }
 
 ElementObject* GameModeController::SpawnElement(const std::string& id, engine::Vec2 position) {
-    GameManager* manager = GameManager::I();
-    ElementObject* piece = manager ? manager->GetPoolElementObject(id) : nullptr;
+    ElementObject* piece = _managers ? _managers->gameManager.GetPoolElementObject(id) : nullptr;
     if (!piece) {
         engine::Log::Error("GameModeController: no piece for \"", id, "\"");
         return nullptr;
@@ -293,9 +309,9 @@ void GameModeController::CombineElement(ElementObject* element1, ElementObject* 
     KeepClear(result);
     mode->OnCombineSuccess(element1, element2, result);
     if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
-        const UserData* user = UserData::I();
+        // A combination needs a current mode, and a mode is entered only with the managers.
         analytics->LogElementUnlockEvent(
-            std::to_string(user ? user->ElementsUnlocked().size() : 0));
+            std::to_string(_managers->userData.ElementsUnlocked().size()));
     }
     OnCombineElement.Invoke();
 }

@@ -11,6 +11,7 @@
 #include "framework/core/observable_value.h"
 #include "framework/core/singleton.h"
 #include "game/modes/game_mode_type.h"
+#include "game/modes/mode_managers.h"
 #include "game/playfield/physics_2d.h"
 #include "game/playfield/piece_placement.h"
 
@@ -25,6 +26,10 @@ class ElementObject;
 // in, the game modes and the current one, and the single drag in progress. Spawns pieces,
 // tracks hover and drag, turns a drop onto another piece into a combination (the current
 // mode decides whether the pair combines), deletes pieces and clears the field.
+//
+// The required managers the field and its modes work with are taken from the registry
+// once, as the controller wakes, and handed to each mode at Init. Without one of them the
+// field logs which, and enters no mode and spawns nothing.
 //
 // Positions are world units (y up) unless a name says "screen": those take a point of the
 // reference canvas (1080x1920, y down), the space of touches and UI rectangles.
@@ -48,7 +53,7 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     void SetHolder(engine::GameObject* holder) { _tfHolder = holder; }
     engine::GameObject* Holder() const { return _tfHolder.Get(); }
     void SetSpawnArea(BoxCollider2D* area) { _boxCollider2D = area; }
-    // The mode is initialised with this controller at once.
+    // The mode is initialised with this controller and its managers at once.
     void AddGameMode(BaseGameMode* mode);
     std::vector<BaseGameMode*> GameModes() const;
 
@@ -116,6 +121,7 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     static engine::Rect LabelScreenRect(const ElementObject& piece);
 
   protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
 
@@ -128,6 +134,7 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     // spot is within reach.
     std::optional<engine::Vec2> NearestClearSpot(const ElementObject& piece) const;
 
+    std::optional<ModeManagers> _managers;
     engine::Handle<engine::GameObject> _tfHolder;
     engine::Handle<BoxCollider2D> _boxCollider2D;
     std::vector<engine::Handle<BaseGameMode>> _gameModes;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "engine/log.h"
 #include "game/modes/endless_mode.h"
@@ -292,9 +294,27 @@ TEST_F(GameModeControllerTest, AModeTheFieldLacksIsLoggedAndTheCurrentOneStays) 
     EXPECT_EQ(controller->Pieces()[0]->Id(), pairs.result);
 }
 
+// The "Main" managers a play field takes for its modes, without content: enough to build
+// one. `without` names one to leave out.
+void AddModeManagers(engine::Runtime& rt, std::string_view without = {}) {
+    engine::GameObject* main = rt.CreateGameObject("Main");
+    if (without != "AllConfig") {
+        main->AddComponent<AllConfig>();
+    }
+    if (without != "GameManager") {
+        main->AddComponent<GameManager>();
+    }
+    if (without != "UserData") {
+        main->AddComponent<UserData>();
+    }
+    if (without != "MinigameSaveData") {
+        main->AddComponent<MinigameSaveData>();
+    }
+}
+
 TEST(GameScene, LoadsByNameAdditivelyAndGoesWithItsPieces) {
     engine::Runtime rt;
-    rt.CreateGameObject("Main");
+    AddModeManagers(rt);
     GameScene::Register(rt);
     ASSERT_TRUE(rt.IsSceneRegistered(GameScene::NAME));
     rt.LoadSceneAsync(GameScene::NAME, engine::LoadSceneMode::Additive);
@@ -309,6 +329,27 @@ TEST(GameScene, LoadsByNameAdditivelyAndGoesWithItsPieces) {
     rt.UnloadSceneAsync(GameScene::NAME);
     rt.Advance(2, 0.05);
     EXPECT_FALSE(GameModeController::IsSingletonAlive());
+}
+
+// Start-up stops on a missing required manager; a field built without one anyway (a test,
+// a tool) says which and stays inert rather than reaching for it.
+TEST(GameScene, AFieldWithoutARequiredManagerNamesItAndEntersNoMode) {
+    for (const char* missing : {"AllConfig", "GameManager", "UserData", "MinigameSaveData"}) {
+        SCOPED_TRACE(missing);
+        engine::Runtime rt;
+        AddModeManagers(rt, missing);
+        engine::Log::StartCapture();
+        GameModeController* controller = GameScene::Build(rt);
+        controller->ChangeGameMode(EGameMode::Endless);
+        ElementObject* piece = controller->SpawnElement(Define::TIER_1_ELEMENTS[0]);
+        rt.Frame(0.05);
+        const std::string logged = engine::Log::StopCapture();
+        EXPECT_NE(logged.find(std::string("required manager ") + missing + " is missing"),
+                  std::string::npos)
+            << logged;
+        EXPECT_EQ(controller->CurGameMode(), nullptr);
+        EXPECT_EQ(piece, nullptr);
+    }
 }
 
 }  // namespace
