@@ -323,7 +323,7 @@ void ElementObject::PlaySparkleVFX() {
 }
 
 void ElementObject::HighlightElement(std::function<void()> callbackEndHighlight) {
-    OptionalViews::Close(HIGHLIGHT_ELEMENT_POPUP);
+    OptionalViews::Close(ViewIds::HIGHLIGHT_ELEMENT_POPUP);
     engine::Handle<ElementObject> self(this);
     Korvane::InvokeDelayFrame(this, 1, [self, callbackEndHighlight] {
         ElementObject* piece = self.Get();
@@ -334,7 +334,7 @@ void ElementObject::HighlightElement(std::function<void()> callbackEndHighlight)
         order->SetLastHighlightObject(nullptr);
         order->SetLastHighlightObject(piece);
         piece->PlaySparkleVFX();
-        Korvane::BaseUIView* popup = OptionalViews::Open(HIGHLIGHT_ELEMENT_POPUP);
+        Korvane::BaseUIView* popup = OptionalViews::Open(ViewIds::HIGHLIGHT_ELEMENT_POPUP);
         if (auto* highlight = dynamic_cast<IHighlightElementPopup*>(popup)) {
             engine::GameObject* sparkle = piece->FXSparkle();
             const engine::Vec2 at =

@@ -14,8 +14,6 @@ class BaseUIView;
 
 namespace Varnel {
 
-inline constexpr const char* HIGHLIGHT_ELEMENT_POPUP = ViewIds::HIGHLIGHT_ELEMENT_POPUP;
-
 // What the highlight popup takes from the piece it points at: the world position of the
 // sparkle, and what to run when the highlight ends.
 class IHighlightElementPopup {

@@ -4,6 +4,9 @@
 // view. Code names a view only through these, so a typo is a compile error.
 namespace Varnel::ViewIds {
 
+// Always on top of every layer.
+inline constexpr const char* LOADING_UI = "LoadingUI";
+inline constexpr const char* TOAST_MESSAGE_UI = "ToastMessageUI";
 inline constexpr const char* CHALLENGE_MODE_MENU_UI = "Menu/ChallengeModeMenuUI";
 inline constexpr const char* ENDLESS_MENU = "Menu/EndlessMenu";
 inline constexpr const char* HOME_MENU = "Menu/HomeMenu";

@@ -6,6 +6,7 @@
 #include "engine/core/routine.h"
 #include "engine/tween/tween_handle.h"
 #include "framework/views/base_ui_view.h"
+#include "game/ui/view_ids.h"
 
 namespace engine {
 class GameObject;
@@ -19,7 +20,7 @@ namespace Varnel {
 // 0... every 0.2 s of game time until the bar is filled to the end.
 class LoadingUI : public Korvane::BaseUIView {
   public:
-    static constexpr const char* IDENTIFIER = "LoadingUI";
+    static constexpr const char* IDENTIFIER = ViewIds::LOADING_UI;
     static constexpr const char* CAPTION = "Just a second.\nWe're getting a few things";
     static constexpr double DOT_SECONDS = 0.2;
     static constexpr int MAX_DOTS = 3;

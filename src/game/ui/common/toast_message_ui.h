@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "framework/views/base_ui_view.h"
+#include "game/ui/view_ids.h"
 
 namespace engine {
 class GameObject;
@@ -18,7 +19,7 @@ namespace Varnel {
 // with the view manager, then SetData the text; opening it again replays it.
 class ToastMessageUI : public Korvane::BaseUIView {
   public:
-    static constexpr const char* IDENTIFIER = "ToastMessageUI";
+    static constexpr const char* IDENTIFIER = ViewIds::TOAST_MESSAGE_UI;
     static constexpr double POP_SECONDS = 0.2;
     static constexpr double HOLD_UNTIL_SHRINK_SECONDS = 0.8;  // from the start of the pop
 

@@ -17,7 +17,7 @@ namespace Varnel {
 // pass through it. The piece that asks for it closes any earlier one first.
 class HighlightElementPopup : public Korvane::BaseUIView, public IHighlightElementPopup {
   public:
-    static constexpr const char* IDENTIFIER = HIGHLIGHT_ELEMENT_POPUP;
+    static constexpr const char* IDENTIFIER = ViewIds::HIGHLIGHT_ELEMENT_POPUP;
     static constexpr float HIGHLIGHT_SECONDS = 2.0f;
 
     static HighlightElementPopup* Build(engine::GameObject& root);

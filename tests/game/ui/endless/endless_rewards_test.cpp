@@ -44,9 +44,9 @@ TEST_P(EndlessRewardsTest, HintComesAfterTheVideoOrNotAtAll) {
 }
 
 TEST_P(EndlessRewardsTest, NewElementComesAfterTheVideoOrNotAtAll) {
-    probes.emplace_back(HIGHLIGHT_ELEMENT_POPUP);
+    probes.emplace_back(ViewIds::HIGHLIGHT_ELEMENT_POPUP);
     Korvane::ViewRegistry::I()->Register<InstantHighlight>(
-        HIGHLIGHT_ELEMENT_POPUP, Korvane::EUILayer::Popup,
+        ViewIds::HIGHLIGHT_ELEMENT_POPUP, Korvane::EUILayer::Popup,
         [](engine::GameObject& root) { return root.AddComponent<InstantHighlight>(); });
     Seconds(120.5);
     ASSERT_TRUE(menu->Bubble()->IsFlying());
