@@ -1,0 +1,28 @@
+# Fails when a source file includes a header of a layer above its own. The layers, lowest
+# first: engine, framework, services, game, boot (app/ sits on top of them all). Linking
+# alone cannot catch this: every layer sees the whole of src/ on its include path.
+# Run as: cmake -DSOURCE_DIR=<repository> -P check_layers.cmake
+set(layers engine framework services game boot)
+set(upward "")
+list(LENGTH layers count)
+math(EXPR last "${count} - 1")
+foreach(index RANGE ${last})
+    list(GET layers ${index} layer)
+    file(GLOB_RECURSE files ${SOURCE_DIR}/src/${layer}/*.h ${SOURCE_DIR}/src/${layer}/*.cpp)
+    foreach(file ${files})
+        file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z_]+/")
+        foreach(line ${includes})
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([a-z_]+)/.*" "\\1" target "${line}")
+            list(FIND layers ${target} target_index)
+            if(target_index GREATER index)
+                file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
+                list(APPEND upward "${shown} (${layer}) includes ${target}: ${line}")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+if(upward)
+    list(JOIN upward "\n  " listed)
+    message(FATAL_ERROR "Includes that reach up a layer:\n  ${listed}")
+endif()
+message(STATUS "No include reaches up a layer")
