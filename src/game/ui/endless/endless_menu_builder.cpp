@@ -12,6 +12,7 @@
 #include "game/ui/common/mode_screen_card.h"
 #include "game/ui/common/mode_screen_look.h"
 #include "game/ui/common/undo_button.h"
+#include "game/ui/element/icon_markup.h"
 #include "game/ui/endless/currency_panel_ui.h"
 #include "game/ui/endless/element_item_view.h"
 #include "game/ui/endless/element_panel_builder.h"
@@ -36,10 +37,6 @@ constexpr engine::Vec2 TOP_RIGHT{1.0f, 0.0f};
 constexpr engine::Vec2 BOTTOM_RIGHT{1.0f, 1.0f};
 constexpr engine::Vec2 BOTTOM_LEFT{0.0f, 1.0f};
 constexpr const char* TAP_TUTORIAL_TEXT = "Tap an element to drop it on the field";
-
-std::string Sprite(int index) {
-    return "<sprite index=" + std::to_string(index) + ">";
-}
 
 struct TopBar {
     engine::Button* home = nullptr;
@@ -168,7 +165,7 @@ engine::GameObject* BuildTutorial(engine::GameObject& root, ElementPanelUI* pane
     CreateLabel(*hint, "Text", TAP_TUTORIAL_TEXT,
                 {.size = Look::TUTORIAL_TEXT_SIZE, .color = Style::CARD}, CENTER, {0, 0},
                 Look::TUTORIAL_TEXT_BOX);
-    CreateLabel(*pointer, "Hand", Sprite(Look::Icon::POINTING_HAND),
+    CreateLabel(*pointer, "Hand", SpriteMarkup(Look::Icon::POINTING_HAND),
                 {.size = Look::TUTORIAL_HAND_SIZE, .autoSize = false}, CENTER,
                 Look::TUTORIAL_HAND_OFFSET, Look::TUTORIAL_HAND_BOX);
     tile->SetHighlighted(true);
