@@ -9,11 +9,10 @@
 #include "game/ui/common/mode_screen_card.h"
 #include "game/ui/common/mode_screen_look.h"
 #include "game/ui/common/undo_button.h"
-#include "game/ui/element/icon_markup.h"
-#include "game/ui/element/round_button.h"
 #include "game/ui/endless/element_panel_builder.h"
 #include "game/ui/endless/element_panel_ui.h"
 #include "game/ui/endless/endless_look.h"
+#include "game/ui/endless/round_button.h"
 #include "game/ui/hotcraft/hot_craft_look.h"
 #include "game/ui/hotcraft/hot_menu.h"
 #include "game/ui/hotcraft/theme_picture.h"
@@ -66,15 +65,19 @@ Header BuildHeader(engine::GameObject& root) {
 
 HotMenu* HotMenu::Build(engine::GameObject& root) {
     auto* menu = root.AddComponent<HotMenu>();
-    const RoundButtonParts home = CreateRoundButton(root, "Home", IconMarkup("🏠", "⌂"),
-                                                    {0.0f, 0.0f}, {Mode::EDGE, Mode::TOP_BAR_TOP});
-    const RoundButtonParts setting = CreateRoundButton(
-        root, "Setting", IconMarkup("⚙️", "≡"), {1.0f, 0.0f}, {-Mode::EDGE, Mode::TOP_BAR_TOP});
+    // The corner and side buttons of the other play screens.
+    engine::Button* home =
+        CreateRoundButton(root, "HomeButton", EndlessLook::Icon::HOUSE, {0.0f, 0.0f},
+                          {Mode::EDGE, Mode::TOP_BAR_TOP}, Style::CARD);
+    engine::Button* setting =
+        CreateRoundButton(root, "SettingButton", EndlessLook::Icon::GEAR, {1.0f, 0.0f},
+                          {-Mode::EDGE, Mode::TOP_BAR_TOP}, Style::CARD);
     const Header header = BuildHeader(root);
     // Above the panel, which sits over the banner strip.
     const float abovePanel = Mode::SIDE_COLUMN_BOTTOM;
-    const RoundButtonParts clear = CreateRoundButton(root, "Clear", IconMarkup("🧹", "×"),
-                                                     {1.0f, 1.0f}, {-Mode::EDGE, -abovePanel});
+    engine::Button* clear =
+        CreateRoundButton(root, "ClearButton", EndlessLook::Icon::BROOM, {1.0f, 1.0f},
+                          {-Mode::EDGE, -abovePanel}, Style::CARD);
     // Across the field from the clear button, level with it.
     UndoButton* undo = UndoButton::Create(root, {0.0f, 1.0f}, {Mode::EDGE, -abovePanel});
     const ElementPanelParts panel = BuildElementPanel(root);
@@ -83,13 +86,13 @@ HotMenu* HotMenu::Build(engine::GameObject& root) {
                     .target = header.target,
                     .fillBar = header.fill,
                     .theme = header.picture,
-                    .home = home.parts.button,
-                    .clear = clear.parts.button,
-                    .setting = setting.parts.button,
+                    .home = home,
+                    .clear = clear,
+                    .setting = setting,
                     .panel = panel.panel,
                     .undo = undo,
-                    .fieldCovers = {home.parts.object, setting.parts.object,
-                                    header.picture->gameObject()->Parent(), clear.parts.object,
+                    .fieldCovers = {home->gameObject(), setting->gameObject(),
+                                    header.picture->gameObject()->Parent(), clear->gameObject(),
                                     undo->gameObject()}});
     return menu;
 }
