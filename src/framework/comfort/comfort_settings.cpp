@@ -84,6 +84,13 @@ void ComfortSettings::SetHideFinishedElements(bool on) {
     SetSwitch(_hideFinished, on, ComfortKeys::HIDE_FINISHED);
 }
 
+void ComfortSettings::TurnEverythingOn() {
+    SetTextScalePercent(TEXT_SCALE_STEPS.back());
+    SetReducedMotion(true);
+    SetColourBlind(true);
+    SetHideFinishedElements(true);
+}
+
 void ComfortSettings::SetSwitch(bool& stored, bool on, std::string_view key) {
     if (stored == on) {
         return;

@@ -65,6 +65,8 @@ class ComfortSettings {
     void SetColourBlind(bool on);
     bool HideFinishedElements() const { return _hideFinished; }
     void SetHideFinishedElements(bool on);
+    // The largest text and every switch on: how the gallery shows the comfort looks.
+    void TurnEverythingOn();
 
     // The step nearest `percent` (the smallest on a tie).
     static int SnapTextScale(int percent);

@@ -190,10 +190,7 @@ void ReadComfort(const std::map<std::string, std::string>& settings,
 // text, the finished elements hidden) and a popup on its first frame (no pop).
 void ShootComfort(GalleryStage& stage) {
     Korvane::ComfortSettings comfort;
-    comfort.SetTextScalePercent(Korvane::ComfortSettings::TEXT_SCALE_STEPS.back());
-    comfort.SetReducedMotion(true);
-    comfort.SetColourBlind(true);
-    comfort.SetHideFinishedElements(true);
+    comfort.TurnEverythingOn();
     const Korvane::ScopedComfortSettings scope(comfort);
     Korvane::UIManager& views = stage.Views();
     const Korvane::ViewRegistry& registry = *Korvane::ViewRegistry::I();

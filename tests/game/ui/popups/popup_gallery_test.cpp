@@ -162,10 +162,7 @@ TEST(PopupGallery, WritesEveryPopupAndTutorialStepAtBothCanvasSizes) {
         {
             stage.Runtime().CreateGameObject("UsesLeftTracker")->AddComponent<UsesLeftTracker>();
             Korvane::ComfortSettings comfort;
-            comfort.SetTextScalePercent(Korvane::ComfortSettings::TEXT_SCALE_STEPS.back());
-            comfort.SetReducedMotion(true);
-            comfort.SetColourBlind(true);
-            comfort.SetHideFinishedElements(true);
+            comfort.TurnEverythingOn();
             const Korvane::ScopedComfortSettings scope(comfort);
             stage.Views().Open(ViewIds::SETTING_POPUP);
             stage.Step(GalleryStage::DT);
