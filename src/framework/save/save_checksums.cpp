@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/core/fnv1a.h"
 #include "engine/files/atomic_write.h"
 #include "engine/log.h"
 
@@ -49,12 +50,7 @@ std::string WriteList(const std::vector<std::uint64_t>& sums) {
 }  // namespace
 
 std::uint64_t SaveChecksums::Of(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (char byte : bytes) {
-        hash ^= static_cast<unsigned char>(byte);
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
+    return engine::Fnv1a64(bytes);
 }
 
 void SaveChecksums::Load(engine::FileSystem& files) {

@@ -1,13 +1,11 @@
 #include "game/content/id_lookup.h"
 
+#include "engine/core/fnv1a.h"
+
 namespace Varnel {
 
 uint32_t IdLookup::Hash(std::string_view id) {
-    uint32_t hash = 2166136261u;  // FNV-1a
-    for (const char c : id) {
-        hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
-    }
-    return hash;
+    return engine::Fnv1a32(id);
 }
 
 void IdLookup::Build(const std::vector<std::string>& ids) {

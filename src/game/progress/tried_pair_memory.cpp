@@ -3,17 +3,16 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/fnv1a.h"
+
 namespace Varnel {
 namespace {
 
 constexpr uint64_t KEY_BITS_MASK = (uint64_t{1} << 53) - 1;
 
-// FNV-1a: stable across builds and platforms, which std::hash is not.
+// One field of a key: its bytes, then a 0xFF no id holds, so "ab"+"c" is not "a"+"bc".
 uint64_t Mix(uint64_t hash, std::string_view text) {
-    for (const unsigned char c : text) {
-        hash = (hash ^ c) * 0x100000001b3ULL;
-    }
-    return (hash ^ 0xFF) * 0x100000001b3ULL;  // ends the field: "ab"+"c" is not "a"+"bc"
+    return engine::Fnv1a64("\xFF", engine::Fnv1a64(text, hash));
 }
 
 }  // namespace
@@ -45,7 +44,7 @@ uint64_t TriedPairMemory::PairKey(EGameMode mode, std::string_view id1, std::str
     // Endless and challenge combine by the same main table: a pair that fails in one fails
     // in the other. Hot craft has a table of its own.
     const EGameMode table = mode == EGameMode::Challenge ? EGameMode::Endless : mode;
-    uint64_t hash = 0xcbf29ce484222325ULL;
+    uint64_t hash = engine::FNV1A_64_BASIS;
     hash = Mix(hash, std::to_string(static_cast<int>(table)));
     hash = Mix(hash, id1);
     hash = Mix(hash, id2);

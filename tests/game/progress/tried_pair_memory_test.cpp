@@ -53,6 +53,8 @@ TEST_F(TriedPairMemoryTest, APairIsTriedInEitherOrderAndOnlyByItsRecipeTable) {
     // Ids that only differ in where they split are different pairs.
     EXPECT_NE(TriedPairMemory::PairKey(EGameMode::Endless, "ab", "c"),
               TriedPairMemory::PairKey(EGameMode::Endless, "a", "bc"));
+    // Keys are saved: a key read from an earlier build's save must still match its pair.
+    EXPECT_EQ(TriedPairMemory::PairKey(EGameMode::Endless, "C", "B"), 2653574344147052u);
 
     EXPECT_TRUE(tried->DataChanged());
     tried->SetDataChanged(false);

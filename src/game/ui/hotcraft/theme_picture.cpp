@@ -1,12 +1,12 @@
 #include "game/ui/hotcraft/theme_picture.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 
 #include "engine/core/game_object.h"
 #include "engine/log.h"
+#include "engine/render/color.h"
 #include "framework/views/view_builder.h"
 #include "game/content/hot_mode_level_config_so.h"
 #include "game/modes/hot_mode_manager.h"
@@ -60,35 +60,7 @@ void Place(engine::Image* image, engine::Vec2 center, float diameter) {
     }
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 }  // namespace
-
-std::optional<engine::Color> ParseHexColor(std::string_view text) {
-    if (text.size() != 7 || text[0] != '#') {
-        return std::nullopt;
-    }
-    std::uint32_t rgb = 0;
-    for (char c : text.substr(1)) {
-        const int digit = HexDigit(c);
-        if (digit < 0) {
-            return std::nullopt;
-        }
-        rgb = rgb * 16 + static_cast<std::uint32_t>(digit);
-    }
-    return engine::Color::Hex(rgb);
-}
 
 std::vector<std::string> PictureElements(const HotModeLevelConfigData& level, int count) {
     std::vector<std::string> crafted;
@@ -137,8 +109,8 @@ void ThemePicture::SetTheme(const HotModeLevelConfigData* level) {
     engine::Color from = Look::PICTURE_FALLBACK_FROM;
     engine::Color to = Look::PICTURE_FALLBACK_TO;
     if (level && !level->ThemeColors.empty()) {
-        const auto first = ParseHexColor(level->ThemeColors.front());
-        const auto last = ParseHexColor(level->ThemeColors.back());
+        const auto first = engine::ParseHexColor(level->ThemeColors.front());
+        const auto last = engine::ParseHexColor(level->ThemeColors.back());
         if (first && last) {
             from = *first;
             to = *last;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -51,9 +49,6 @@ class ThemePicture : public engine::Component {
     std::vector<engine::Handle<engine::Image>> _satellites;
     int _themeId = 0;
 };
-
-// "#RRGGBB" as a colour; nothing when it is not written so.
-std::optional<engine::Color> ParseHexColor(std::string_view text);
 
 // The theme's elements its picture shows around its emoji: up to `count`, spread evenly
 // over the in-game list past the starting elements, most advanced last.

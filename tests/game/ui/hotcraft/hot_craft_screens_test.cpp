@@ -305,9 +305,6 @@ TEST(ThemePictureTest, PictureElementsSpreadOverTheCraftedOnesEndingWithTheLast)
     level.IngameElementList = {"A1", "A2", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8"};
     EXPECT_EQ(PictureElements(level, 4), (std::vector<std::string>{"C2", "C4", "C6", "C8"}));
     EXPECT_EQ(PictureElements(level, 10).size(), 8u);
-    EXPECT_EQ(ParseHexColor("#0C9E1A"), engine::Color::Hex(0x0C9E1A));
-    EXPECT_EQ(ParseHexColor("0C9E1A"), std::nullopt);
-    EXPECT_EQ(ParseHexColor("#0C9E1G"), std::nullopt);
 }
 
 }  // namespace
