@@ -23,9 +23,15 @@ class PopupAnimator;
 // an offset from it in canvas pixels, y down.
 namespace ViewBuilder {
 
+inline constexpr engine::Vec2 TOP_LEFT{0.0f, 0.0f};
 inline constexpr engine::Vec2 TOP{0.5f, 0.0f};
+inline constexpr engine::Vec2 TOP_RIGHT{1.0f, 0.0f};
+inline constexpr engine::Vec2 LEFT{0.0f, 0.5f};
 inline constexpr engine::Vec2 CENTER{0.5f, 0.5f};
+inline constexpr engine::Vec2 RIGHT{1.0f, 0.5f};
+inline constexpr engine::Vec2 BOTTOM_LEFT{0.0f, 1.0f};
 inline constexpr engine::Vec2 BOTTOM{0.5f, 1.0f};
+inline constexpr engine::Vec2 BOTTOM_RIGHT{1.0f, 1.0f};
 
 // An object with a rectangle placed at `anchor` of its parent.
 engine::GameObject* CreateRect(engine::GameObject& parent, const std::string& name,

@@ -26,11 +26,6 @@ namespace Style = Korvane::ViewStyle;
 namespace Look = ChallengeLook;
 namespace Mode = ModeScreenLook;
 
-constexpr engine::Vec2 TOP_LEFT{0.0f, 0.0f};
-constexpr engine::Vec2 TOP_RIGHT{1.0f, 0.0f};
-constexpr engine::Vec2 BOTTOM_RIGHT{1.0f, 1.0f};
-constexpr engine::Vec2 BOTTOM_LEFT{0.0f, 1.0f};
-
 // A white pill with a picture on the left and a text beside it.
 struct Badge {
     engine::GameObject* object = nullptr;

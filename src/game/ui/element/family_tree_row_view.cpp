@@ -19,8 +19,6 @@ using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 namespace Look = FamilyTreeLook;
 
-constexpr engine::Vec2 TOP_LEFT{0.0f, 0.0f};
-constexpr engine::Vec2 MIDDLE_LEFT{0.0f, 0.5f};
 constexpr const char* OPEN_MARK = "▾";
 constexpr const char* CLOSED_MARK = "▸";
 const std::string EMPTY;
@@ -54,15 +52,15 @@ FamilyTreeRowView* FamilyTreeRowView::Create(engine::GameObject& container, floa
     engine::Image* face = AddBox(*background, Style::CARD.WithAlpha(0.0f), Look::ROW_RADIUS);
     view->_background = background;
     view->_guides = CreateStretched(*go, "Guides");
-    view->_mark = CreateRect(*go, "Mark", MIDDLE_LEFT, {}, {Look::MARK_SIZE, Look::MARK_SIZE});
+    view->_mark = CreateRect(*go, "Mark", LEFT, {}, {Look::MARK_SIZE, Look::MARK_SIZE});
     AddBox(*view->_mark, Look::MARK_COLOR, engine::RoundedRectCommand::PILL)->raycastTarget = false;
     view->_txtMark = AddLabel(
         *CreateStretched(*view->_mark, "Glyph"), CLOSED_MARK,
         {.size = Look::MARK_GLYPH_SIZE, .color = Style::ACCENT, .bold = true, .autoSize = false});
     view->_txtEmoji =
-        CreateLabel(*go, "Emoji", "", {.size = Look::EMOJI_FONT_SIZE, .autoSize = false},
-                    MIDDLE_LEFT, {}, {Look::EMOJI_SIZE, Look::EMOJI_SIZE});
-    view->_txtName = CreateLabel(*go, "Name", "", {.size = Look::NAME_SIZE}, MIDDLE_LEFT, {},
+        CreateLabel(*go, "Emoji", "", {.size = Look::EMOJI_FONT_SIZE, .autoSize = false}, LEFT, {},
+                    {Look::EMOJI_SIZE, Look::EMOJI_SIZE});
+    view->_txtName = CreateLabel(*go, "Name", "", {.size = Look::NAME_SIZE}, LEFT, {},
                                  {width, Look::ROW_HEIGHT});
     view->_txtName->alignment = engine::TextAlign::Left;
     view->_txtTag = CreateLabel(*go, "Tag", "", {.size = Look::TAG_SIZE, .color = Style::INK_SOFT},

@@ -32,10 +32,6 @@ namespace Style = Korvane::ViewStyle;
 namespace Look = EndlessLook;
 namespace Mode = ModeScreenLook;
 
-constexpr engine::Vec2 TOP_LEFT{0.0f, 0.0f};
-constexpr engine::Vec2 TOP_RIGHT{1.0f, 0.0f};
-constexpr engine::Vec2 BOTTOM_RIGHT{1.0f, 1.0f};
-constexpr engine::Vec2 BOTTOM_LEFT{0.0f, 1.0f};
 constexpr const char* TAP_TUTORIAL_TEXT = "Tap an element to drop it on the field";
 
 struct TopBar {

@@ -13,6 +13,7 @@
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
 #include "game/ui/gallery/gallery_stage.h"
+#include "game/ui/library/search_field.h"
 
 namespace Varnel {
 namespace {
@@ -172,26 +173,9 @@ engine::GameObject* CanvasGroupPage(GalleryStage& stage) {
 
 engine::GameObject* InputFieldPage(GalleryStage& stage) {
     engine::GameObject* page = NewPage(stage, "Input field");
+    // The library's own search field, in its three states.
     auto field = [&](const std::string& value, float y, bool focus) {
-        engine::GameObject* go = CreateRect(*page, "Field", TOP, {0, y}, {800, 120});
-        engine::Image* face = AddBox(*go, Style::CARD, 32.0f);
-        face->outlineWidth = 3.0f;
-        face->outlineColor = focus ? Style::ACCENT : Style::TRACK;
-        auto* input = go->AddComponent<engine::InputField>();
-        engine::GameObject* textArea = CreateStretched(*go, "Text");
-        textArea->GetComponent<engine::RectTransform>()->SetOffsetMin({36, 0});
-        textArea->GetComponent<engine::RectTransform>()->SetOffsetMax({-36, 0});
-        engine::Text* text = AddLabel(*textArea, "", {.size = Style::BODY_SIZE, .autoSize = false});
-        text->alignment = engine::TextAlign::Left;
-        engine::Text* placeholder =
-            AddLabel(*CreateStretched(*textArea, "Placeholder"), "Search elements",
-                     {.size = Style::BODY_SIZE, .color = Style::INK_SOFT, .autoSize = false});
-        placeholder->alignment = engine::TextAlign::Left;
-        engine::GameObject* caretObject =
-            CreateRect(*textArea, "Caret", TOP_LEFT, {0, 30}, {4, 60});
-        input->SetTextComponent(text);
-        input->SetPlaceholder(placeholder);
-        input->SetCaret(AddBox(*caretObject, Style::ACCENT));
+        engine::InputField* input = CreateSearchField(*page, y);
         input->SetTextWithoutNotify(value);
         if (focus) {
             input->ActivateInputField();

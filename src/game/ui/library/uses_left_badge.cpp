@@ -16,7 +16,6 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-constexpr engine::Vec2 TOP_RIGHT{1.0f, 0.0f};
 const std::string EMPTY;
 
 }  // namespace

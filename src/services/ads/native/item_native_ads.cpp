@@ -15,10 +15,6 @@ constexpr float CHOICES_SIZE = 48.0f;
 constexpr float CTA_WIDTH = 260.0f;
 constexpr float CTA_HEIGHT = 96.0f;
 constexpr float TEXT_SIZE = 36.0f;
-constexpr engine::Vec2 TOP_LEFT{0.0f, 0.0f};
-constexpr engine::Vec2 TOP_RIGHT{1.0f, 0.0f};
-constexpr engine::Vec2 LEFT{0.0f, 0.5f};
-constexpr engine::Vec2 RIGHT{1.0f, 0.5f};
 
 void SetObjectActive(engine::GameObject* go, bool active) {
     if (go && go->activeSelf() != active) {

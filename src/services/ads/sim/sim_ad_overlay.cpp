@@ -16,8 +16,6 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Look = SimAdLook;
 
-constexpr engine::Vec2 TOP_LEFT{0.0f, 0.0f};
-constexpr engine::Vec2 TOP_RIGHT{1.0f, 0.0f};
 constexpr float CANVAS_WIDTH = 1080.0f;
 
 void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
