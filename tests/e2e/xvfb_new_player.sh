@@ -7,37 +7,20 @@
 set -euo pipefail
 ELEMIX=$1
 OUT=$2
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb/xdotool"; exit 1; }
+command -v xdotool >/dev/null || { echo "no xdotool"; exit 1; }
 rm -rf "$OUT" && mkdir -p "$OUT"
+source "$(dirname "$0")/xvfb_display.sh"
 
-display=""
-for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
-xvfb=$!
+xvfb=""
 game=""
 cleanup() {
     [ -n "$game" ] && kill "$game" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
-export DISPLAY=$display
-# A desktop session has a private runtime folder; without one some libraries complain on
-# the console, which the test counts as a failure.
-if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "$XDG_RUNTIME_DIR" ]; then
-    XDG_RUNTIME_DIR="$OUT.runtime"
-    mkdir -p "$XDG_RUNTIME_DIR"
-    chmod 700 "$XDG_RUNTIME_DIR"
-    export XDG_RUNTIME_DIR
-fi
+xvfb_start 90 140 "$OUT/xvfb.log" "$OUT.runtime"
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-# The X, D-Bus and GL libraries a real window loads keep allocations until exit;
-# LeakSanitizer (in the sanitizer build) would report them as ours. The game's own code
-# is leak-checked by every other test.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 SDL_AUDIODRIVER=dummy "$ELEMIX" --data-dir "$OUT/data" --size 540x960 \
     --set plain_save=1 --set time_load_startapp=0 >"$OUT/stdout.txt" 2>"$OUT/stderr.txt" &
 game=$!
