@@ -195,6 +195,9 @@ void ElementObject::EndDrag() {
     }
     ResetState();
     GameModeController* controller = GameModeController::I();
+    if (controller) {
+        controller->KeepInside(this);
+    }
     if (controller && !controller->TryDestroyInvalidPosElement(this)) {
         TryCombineElement();
         SettleClear();
@@ -248,6 +251,10 @@ void ElementObject::HandleOnDragState() {
     const engine::Vec2 pointer =
         Utilities::ScreenToWorld(engine::Runtime::Current()->input().PointerPosition());
     transform().SetPosition({pointer.x - MiddleX(), pointer.y, 0.0f});
+    // A finger past the canvas's edge leaves the piece at the edge, in sight.
+    if (GameModeController* controller = GameModeController::I()) {
+        controller->KeepInside(this);
+    }
     BoxCollider2D* collider = Collider();
     if (!collider) {
         return;

@@ -329,12 +329,30 @@ engine::Rect GameModeController::LabelScreenRect(const ElementObject& piece) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-PiecePlacement::FieldRoom GameModeController::RoomFor(const ElementObject& piece) const {
-    PiecePlacement::FieldRoom room;
+engine::Rect GameModeController::FieldScreenRect() const {
     const engine::Camera2D& camera = Utilities::MainCamera();
     const engine::Vec2 a = Utilities::WorldToScreen(camera.ViewportToWorld({0.0f, 0.0f}));
     const engine::Vec2 b = Utilities::WorldToScreen(camera.ViewportToWorld({1.0f, 1.0f}));
-    room.area = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+void GameModeController::KeepInside(ElementObject* piece) {
+    if (!piece) {
+        return;
+    }
+    const engine::Vec2 move =
+        PiecePlacement::MoveInside(LabelScreenRect(*piece), FieldScreenRect());
+    if (move.x == 0.0f && move.y == 0.0f) {
+        return;
+    }
+    const engine::Vec2 here = piece->transform().Position().XY();
+    const engine::Vec2 there = Utilities::ScreenToWorld(Utilities::WorldToScreen(here) + move);
+    piece->transform().SetPosition({there.x, there.y, 0.0f});
+}
+
+PiecePlacement::FieldRoom GameModeController::RoomFor(const ElementObject& piece) const {
+    PiecePlacement::FieldRoom room;
+    room.area = FieldScreenRect();
     if (_panelScreenRect) {
         room.blocked.push_back(*_panelScreenRect);
     }

@@ -114,6 +114,11 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     const std::vector<engine::Rect>& CoveredScreenRects() const { return _coveredScreenRects; }
 
     // --- keeping every piece in sight --------------------------------------------------
+    // What the camera shows of the field, on the canvas.
+    engine::Rect FieldScreenRect() const;
+    // Moves `piece` at once so its label lies inside the field: a drag that went past the
+    // canvas's edge stops at it, so nothing lands or combines out of sight.
+    void KeepInside(ElementObject* piece);
     // Eases `piece` to the nearest spot where its label is clear of the other pieces, the
     // panel and the screen's controls, unless it is clear already (or no spot is near).
     void KeepClear(ElementObject* piece);

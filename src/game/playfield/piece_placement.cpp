@@ -19,7 +19,26 @@ engine::Rect Moved(const engine::Rect& r, engine::Vec2 by) {
     return {r.x + by.x, r.y + by.y, r.w, r.h};
 }
 
+// The move along one axis that puts [start, start + size) inside [low, high).
+float MoveInsideSpan(float start, float size, float low, float high) {
+    if (size >= high - low) {
+        return (low + high - size) * 0.5f - start;
+    }
+    if (start < low) {
+        return low - start;
+    }
+    if (start + size > high) {
+        return high - (start + size);
+    }
+    return 0.0f;
+}
+
 }  // namespace
+
+engine::Vec2 MoveInside(const engine::Rect& label, const engine::Rect& area) {
+    return {MoveInsideSpan(label.x, label.w, area.x, area.Right()),
+            MoveInsideSpan(label.y, label.h, area.y, area.Bottom())};
+}
 
 bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();

@@ -25,6 +25,10 @@ bool Overlaps(const engine::Rect& a, const engine::Rect& b);
 // Whether `label` lies inside the room's area, at least GAP away from everything in it.
 bool IsClear(const engine::Rect& label, const FieldRoom& room);
 
+// The shortest move that puts `label` inside `area` (centred on an axis where it is the
+// larger): nothing when it lies inside already.
+engine::Vec2 MoveInside(const engine::Rect& label, const engine::Rect& area);
+
 // The shortest move (found ring by ring outwards, up to `reach` points away) that leaves
 // `label` clear; none when the room has no clear spot that near.
 std::optional<engine::Vec2> NearestClearMove(const engine::Rect& label, const FieldRoom& room,

@@ -194,6 +194,40 @@ TEST_F(GameModeControllerTest, AResultLandingOnAnotherPieceGlidesOffIt) {
     EXPECT_NEAR(bystander->transform().Position().x, -2.5f, 1e-4f);
 }
 
+// A finger that leaves the canvas drags the piece to its edge, no further: whatever it is
+// dropped on there is in sight, and nothing combines or stays out of it.
+TEST_F(GameModeControllerTest, APieceDraggedPastTheCanvasEdgeLandsInsideTheField) {
+    struct Case {
+        const char* what;
+        engine::Vec2 fingerOnCanvas;
+        bool deleted;  // the bottom edge is the panel's
+    };
+    const Case cases[] = {
+        {"far above", {400.0f, -3000.0f}, false},
+        {"far left", {-2500.0f, 800.0f}, false},
+        {"far right", {4000.0f, 600.0f}, false},
+        {"far below", {500.0f, 6000.0f}, true},
+    };
+    const engine::Rect field = controller->FieldScreenRect();
+    for (const Case& c : cases) {
+        ElementObject* dragged = Spawn(pairs.first, {-3.0f, 2.0f});
+        // Where a piece dropped out there before would have gone; it must not combine.
+        ElementObject* outOfSight = Spawn(
+            pairs.second, Utilities::ScreenToWorld(c.fingerOnCanvas) - engine::Vec2{1.0f, 0.0f});
+        Drag(dragged, Utilities::ScreenToWorld(c.fingerOnCanvas));
+        EXPECT_TRUE(outOfSight->gameObject()->activeSelf()) << c.what;
+        EXPECT_EQ(dragged->gameObject()->activeSelf(), !c.deleted) << c.what;
+        if (!c.deleted) {
+            const engine::Rect label = GameModeController::LabelScreenRect(*dragged);
+            EXPECT_TRUE(label.x >= field.x - 0.5f && label.Right() <= field.Right() + 0.5f &&
+                        label.y >= field.y - 0.5f && label.Bottom() <= field.Bottom() + 0.5f)
+                << c.what << ": at " << label.x << "," << label.y;
+        }
+        controller->ClearAll();
+        Frame();
+    }
+}
+
 TEST_F(GameModeControllerTest, SecondTapWithinTheWindowDeletesTheTappedPiece) {
     struct Case {
         double gap;

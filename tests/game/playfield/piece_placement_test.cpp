@@ -46,5 +46,26 @@ TEST(PiecePlacement, TheNearestClearMoveIsShortAndNoneWhenTheRoomIsFull) {
     EXPECT_FALSE(NearestClearMove(LABEL, full, 500.0f));
 }
 
+TEST(PiecePlacement, AMoveInsideTakesTheLabelBackOverTheNearestEdgeOnly) {
+    struct Case {
+        const char* what;
+        engine::Rect label;
+        engine::Vec2 move;
+    };
+    const Case cases[] = {
+        {"inside", LABEL, {0.0f, 0.0f}},
+        {"far above", {100.0f, -4000.0f, 300.0f, 110.0f}, {0.0f, 4000.0f}},
+        {"past the right edge", {1000.0f, 500.0f, 300.0f, 110.0f}, {-220.0f, 0.0f}},
+        {"off the bottom left corner", {-50.0f, 1900.0f, 300.0f, 110.0f}, {50.0f, -90.0f}},
+        {"wider than the area", {-100.0f, 500.0f, 1280.0f, 110.0f}, {0.0f, 0.0f}},
+        {"wider and off to the left", {-900.0f, 500.0f, 1280.0f, 110.0f}, {800.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        const engine::Vec2 move = MoveInside(c.label, SCREEN);
+        EXPECT_NEAR(move.x, c.move.x, 1e-3f) << c.what;
+        EXPECT_NEAR(move.y, c.move.y, 1e-3f) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace Varnel::PiecePlacement
