@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/render/render_list.h"
+#include "framework/comfort/comfort_settings.h"
 #include "framework/pool/pool.h"
 #include "framework/pool/pool_manager.h"
 #include "game/playfield/dot_animation_controller.h"
@@ -51,7 +52,10 @@ void DotObject::DisconnectLine(LineObject* line, ElementObject* element) {
 
 void DotObject::Update() {
     TryLinkWithElements();
-    Fly(static_cast<float>(engine::Runtime::Current()->clock().DeltaTime()));
+    // With reduced motion the background stands still: the dots, and so their links.
+    if (!Korvane::ComfortSettings::Current().ReducedMotion()) {
+        Fly(static_cast<float>(engine::Runtime::Current()->clock().DeltaTime()));
+    }
 }
 
 void DotObject::TryLinkWithElements() {

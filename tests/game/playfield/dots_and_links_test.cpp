@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "framework/comfort/comfort_settings.h"
 #include "game/playfield/dot_animation_controller.h"
 #include "game/playfield/dot_object.h"
 #include "game/playfield/line_object.h"
@@ -60,6 +61,32 @@ TEST_F(DotsAndLinksTest, EightyDotsDriftOffThePanelAndTheirNumberHolds) {
         EXPECT_LE(dot->Speed(), 0.15f);
         EXPECT_GE(dot->Alpha(), 0.2f);
         EXPECT_LE(dot->Alpha(), 0.5f);
+    }
+}
+
+// Reduced motion stills the background: the dots (and the links that follow them) stay
+// where they are.
+TEST_F(DotsAndLinksTest, DotsAndTheirLinksDriftUnlessMotionIsReduced) {
+    for (const bool reduced : {false, true}) {
+        Korvane::ComfortSettings comfort;
+        comfort.SetReducedMotion(reduced);
+        const Korvane::ScopedComfortSettings scope(comfort);
+        std::vector<engine::Vec2> before;
+        for (DotObject* dot : Dots()) {
+            before.push_back(dot->transform().Position().XY());
+        }
+        Seconds(2.0);
+        const std::vector<DotObject*> dots = Dots();
+        ASSERT_EQ(dots.size(), before.size());
+        size_t moved = 0;
+        for (size_t i = 0; i < dots.size(); ++i) {
+            moved += (dots[i]->transform().Position().XY() - before[i]).Length() > 1e-4f;
+        }
+        if (reduced) {
+            EXPECT_EQ(moved, 0u) << "with reduced motion every dot stands still";
+        } else {
+            EXPECT_GT(moved, dots.size() / 2) << "with motion the dots drift";
+        }
     }
 }
 
