@@ -5,15 +5,25 @@
 namespace Varnel {
 namespace {
 
-// The distinct recipes under `element`, each counted once however often it repeats.
-int CountRecipes(const FamilyTreePlan& plan, int element) {
+bool IsUnfound(const FamilyTreeUnfound& unfound, int element) {
+    return element >= 0 && static_cast<size_t>(element) < unfound.size() &&
+           unfound[static_cast<size_t>(element)] != 0;
+}
+
+// Whether the line of `element` shows its recipe.
+bool ShowsRecipe(const FamilyTreePlan& plan, const FamilyTreeUnfound& unfound, int element) {
+    return plan.IsMade(element) && !IsUnfound(unfound, element);
+}
+
+// The distinct recipes shown under `element`, each counted once however often it repeats.
+int CountRecipes(const FamilyTreePlan& plan, const FamilyTreeUnfound& unfound, int element) {
     std::vector<char> counted(static_cast<size_t>(plan.ElementCount()), 0);
     std::vector<int> pending{element};
     int count = 0;
     while (!pending.empty()) {
         const int next = pending.back();
         pending.pop_back();
-        if (!plan.IsMade(next) || counted[static_cast<size_t>(next)]) {
+        if (!ShowsRecipe(plan, unfound, next) || counted[static_cast<size_t>(next)]) {
             continue;
         }
         counted[static_cast<size_t>(next)] = 1;
@@ -34,13 +44,14 @@ struct Pending {
 }  // namespace
 
 FamilyTreeLayout LayOutFamilyTree(const FamilyTreePlan& plan, int element,
-                                  const FamilyTreeToggles& toggles) {
+                                  const FamilyTreeToggles& toggles,
+                                  const FamilyTreeUnfound& unfound) {
     FamilyTreeLayout layout;
     if (element < 0 || element >= plan.ElementCount()) {
         return layout;
     }
     layout.depth = plan.ChoiceOf(element).depth;
-    layout.recipeCount = CountRecipes(plan, element);
+    layout.recipeCount = CountRecipes(plan, unfound, element);
 
     // The first line of each element shown, for repeats to point at.
     std::vector<int> firstRow(static_cast<size_t>(plan.ElementCount()), -1);
@@ -53,8 +64,9 @@ FamilyTreeLayout LayOutFamilyTree(const FamilyTreePlan& plan, int element,
         FamilyTreeRow row;
         row.element = next.element;
         row.level = next.level;
-        row.made = plan.IsMade(next.element);
-        row.found = choice.found;
+        row.unfound = IsUnfound(unfound, next.element);
+        row.made = ShowsRecipe(plan, unfound, next.element);
+        row.found = row.made && choice.found;
         int& first = firstRow[static_cast<size_t>(next.element)];
         row.repeat = row.made && first >= 0;
         row.firstRow = row.repeat ? first : -1;

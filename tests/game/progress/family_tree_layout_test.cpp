@@ -130,6 +130,38 @@ TEST_F(FamilyTreeLayoutTest, ARepeatOpensInPlaceAndTheFullTreeEndsAtTheStart) {
     ExpectWellFormed(plan, unfolded);
 }
 
+// An element the player has not made shows as a closed line that cannot open, wherever it
+// stands, and the recipes under it are neither shown nor counted.
+TEST_F(FamilyTreeLayoutTest, UnfoundElementsShowNoRecipe) {
+    const FamilyTreePlan plan = Plan();
+    struct Case {
+        const char* what;
+        std::vector<const char*> unfound;
+        std::vector<std::string> lines;
+        int recipes;
+    };
+    const Case cases[] = {
+        {"all found", {}, {"X", " S", "  B", "  C", " M", "  B", "  D"}, 3},
+        {"an ingredient unfound", {"S"}, {"X", " S", " M", "  B", "  D"}, 2},
+        {"both unfound", {"S", "M"}, {"X", " S", " M"}, 1},
+        {"the top unfound", {"X"}, {"X"}, 0},
+    };
+    for (const Case& c : cases) {
+        FamilyTreeUnfound unfound(static_cast<size_t>(plan.ElementCount()), 0);
+        for (const char* id : c.unfound) {
+            unfound[static_cast<size_t>(At(id))] = 1;
+        }
+        // Even a toggle kept from before cannot open an unfound line.
+        const FamilyTreeLayout layout = LayOutFamilyTree(plan, At("X"), {{"0", true}}, unfound);
+        EXPECT_EQ(Lines(layout), c.lines) << c.what;
+        EXPECT_EQ(layout.recipeCount, c.recipes) << c.what;
+        for (const FamilyTreeRow& row : layout.rows) {
+            EXPECT_EQ(row.unfound, unfound[static_cast<size_t>(row.element)] != 0) << c.what;
+            EXPECT_FALSE(row.unfound && (row.made || row.open || row.found)) << c.what;
+        }
+    }
+}
+
 TEST_F(FamilyTreeLayoutTest, StartingUnreachableAndUnknownElementsShowOneLineOrNone) {
     const FamilyTreePlan plan = Plan();
     const FamilyTreeLayout basic = LayOutFamilyTree(plan, At("B"));

@@ -42,6 +42,21 @@ std::vector<FoundRecipe> FoundRecipes(const UserData& user) {
     return found;
 }
 
+// The elements of the catalogue the player has not made yet (the basics are always made).
+FamilyTreeUnfound UnfoundElements(const FamilyTreeCatalogue& catalogue, const UserData* user) {
+    FamilyTreeUnfound unfound(static_cast<size_t>(catalogue.ElementCount()), 0);
+    if (!user) {
+        return unfound;
+    }
+    for (int element = 0; element < catalogue.ElementCount(); ++element) {
+        const std::string& id = catalogue.Index()->IdAt(element);
+        const bool basic = std::find(Define::TIER_1_ELEMENTS.begin(), Define::TIER_1_ELEMENTS.end(),
+                                     id) != Define::TIER_1_ELEMENTS.end();
+        unfound[static_cast<size_t>(element)] = !basic && !user->IsUnlocked(id);
+    }
+    return unfound;
+}
+
 std::string Plural(int count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
@@ -49,6 +64,9 @@ std::string Plural(int count, const char* one, const char* many) {
 std::string Summary(const FamilyTreeLayout& layout) {
     if (layout.depth < 0) {
         return "No known way to make it";
+    }
+    if (!layout.rows.empty() && layout.rows.front().unfound) {
+        return "Not found yet";
     }
     if (layout.depth == 0) {
         return "One of the four basics";
@@ -115,11 +133,13 @@ void FamilyTreePopup::Init(const std::string& id) {
     _toggles.clear();
     _element = -1;
     _plan = FamilyTreePlan();
+    _unfound.clear();
     if (const FamilyTreeCatalogue* catalogue = Catalogue()) {
         const UserData* user = UserData::I();
         const std::vector<FoundRecipe> found =
             user ? FoundRecipes(*user) : std::vector<FoundRecipe>{};
         _plan = FamilyTreePlan(*catalogue, Define::TIER_1_ELEMENTS, found);
+        _unfound = UnfoundElements(*catalogue, user);
         _element = catalogue->Index()->IndexOf(id).value_or(-1);
         if (_element < 0) {
             engine::Log::Warning("FamilyTreePopup: \"", id, "\" is in no recipe");
@@ -144,7 +164,7 @@ void FamilyTreePopup::Toggle(int row) {
 }
 
 void FamilyTreePopup::Relayout(float keepPosition) {
-    _layout = LayOutFamilyTree(_plan, _element, _toggles);
+    _layout = LayOutFamilyTree(_plan, _element, _toggles, _unfound);
     // As wide as the deepest line allows, so toggling never shifts the lines sideways.
     const int depth = std::max(1, _layout.depth);
     _indent = std::clamp((_rowWidth - Look::DEEPEST_LINE_WIDTH) / static_cast<float>(depth),
@@ -177,11 +197,10 @@ engine::ScrollCellView* FamilyTreePopup::GetCellView(engine::ScrollList& list, i
     // The catalogue may have gone with the scene; the line then shows no element.
     const bool known = IsCatalogueCurrent() && row.element < _catalogue->ElementCount();
     const std::string id = known ? _catalogue->Index()->IdAt(row.element) : std::string();
-    const UserData* user = UserData::I();
     std::string tag;
     if (row.repeat) {
         tag = "as above";
-    } else if (user && !id.empty() && !user->IsUnlocked(id)) {
+    } else if (row.unfound) {
         tag = "not found yet";
     }
     const engine::Handle<FamilyTreePopup> self(this);

@@ -71,6 +71,7 @@ class FamilyTreePopup : public Korvane::BasePopup, public engine::IScrollListDel
     std::unique_ptr<FamilyTreeCatalogue> _catalogue;
     FamilyTreePlan _plan;
     FamilyTreeToggles _toggles;
+    FamilyTreeUnfound _unfound;
     FamilyTreeLayout _layout;
 };
 

@@ -83,17 +83,35 @@ TEST_F(FamilyTreePopupTest, HowIGotHereOpensTheShownElementsTreeAndCloseGoesBack
 TEST_F(FamilyTreePopupTest, WhatThePlayerHasNotFoundIsTaggedAndStartingElementsStandAlone) {
     auto* tree = OpenSettled<FamilyTreePopup>(FamilyTreePopup::IDENTIFIER);
     ASSERT_NE(tree, nullptr);
-    tree->Init("L");  // not made yet: the catalogue's first way, Fire + Earth
-    ASSERT_EQ(tree->Layout().rows.size(), 3u);
+    tree->Init("L");  // not made yet: its recipe stays a secret
+    ASSERT_EQ(tree->Layout().rows.size(), 1u);
     ASSERT_NE(tree->RowView(0), nullptr);
     EXPECT_EQ(tree->RowView(0)->TagText(), "not found yet");
-    EXPECT_EQ(tree->RowView(1)->TagText(), "");
+    EXPECT_EQ(tree->SummaryText(), "Not found yet");
 
     tree->Init("B");
     EXPECT_EQ(tree->SummaryText(), "One of the four basics");
     EXPECT_EQ(Names(*tree), (std::vector<std::string>{"Water"}));
     tree->Init("G");  // nothing makes Stone
     EXPECT_EQ(tree->SummaryText(), "No known way to make it");
+}
+
+// An element from a pack has a tree, but the ingredients the player has not made show as
+// "not found yet", closed for good: the tree never hands out what a hint sells.
+TEST_F(FamilyTreePopupTest, AnElementFromAPackShowsItsUnmadeIngredientsWithoutTheirRecipes) {
+    user->SetData("");
+    ASSERT_TRUE(user->UnlockNewElement("R", true));
+    auto* tree = OpenSettled<FamilyTreePopup>(FamilyTreePopup::IDENTIFIER);
+    ASSERT_NE(tree, nullptr);
+    tree->Init("R");
+    EXPECT_EQ(Names(*tree), (std::vector<std::string>{"▾Rain", "Steam", "Mud"}));
+    for (int row : {1, 2}) {
+        ASSERT_NE(tree->RowView(row), nullptr);
+        EXPECT_EQ(tree->RowView(row)->TagText(), "not found yet") << "line " << row;
+        Tap(tree->RowView(row)->gameObject());
+        EXPECT_EQ(tree->Layout().rows.size(), 3u) << "an unmade line does not open";
+    }
+    EXPECT_EQ(tree->SummaryText(), "1 recipe from the four basics, 2 steps deep");
 }
 
 }  // namespace
