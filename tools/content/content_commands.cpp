@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 
+#include "game/content/all_ages_policy.h"
 #include "game/content/catalogue_stats.h"
 #include "game/content/content_builder.h"
 #include "game/content/content_json.h"
@@ -95,7 +96,8 @@ int Build(const Options& options) {
         std::cerr << "Content: " << errors << " error(s), tables not written\n";
         return 1;
     }
-    if (!Varnel::WriteContentTables(build->tables, options.out)) {
+    if (!Varnel::WriteContentTables(build->tables, options.out) ||
+        !Varnel::WriteAllAgesPolicy(build->model.allAges, options.out)) {
         return 1;
     }
     std::cout << "Content: " << build->model.elements.size() << " elements, "

@@ -5,11 +5,14 @@ The first five levels are fixed one-step classics. Every later level has a chose
 and number of hint steps (LEVELS); its chain is searched in the main recipes: starting
 from a recipe of the target, an ingredient is replaced by the ingredients of one of its
 own recipes (always of lower tiers) until exactly the wanted number of steps is left,
-with 2-4 starting elements, each of them used. Among the chains found, the one whose
-steps the levels before use least wins, and no step may serve more than
-MAX_LEVELS_PER_STEP levels. From level 7 on, a chain must also defeat blind guessing
-(see level_odds.py). Nothing unsuitable for a young audience starts, ends or passes
-through a level. A fixed seed keeps the table stable.
+with 2-4 starting elements, each of them used. A chain is kept only when no shorter
+route makes the target from its starting elements (shortest_route.py), so the hint a
+level shows is a shortest route. Among the chains found, the one whose steps the levels
+before use least wins, and no step may serve more than MAX_LEVELS_PER_STEP levels. From
+level 7 on, a chain must also defeat blind guessing (see level_odds.py). Levels are then
+ordered by real difficulty: hint length, then the blind player's median tries. Nothing
+all_ages.tsv names (blocked, or kept with care) starts, ends or passes through a level.
+A fixed seed keeps the table stable.
 """
 import os
 import random
@@ -19,10 +22,12 @@ from collections import Counter
 
 from level_odds import blind_tries, step_key
 from lib import CONTENT, read_tsv, write_tsv
+from shortest_route import shortest_route
 
 FIRST_LEVELS = [("Steam", ["Water", "Fire"]), ("Mud", ["Water", "Earth"]), ("Lava", ["Fire", "Earth"]),
                 ("Cloud", ["Steam", "Air"]), ("Stone", ["Lava", "Air"])]
-# (target, hint steps) of levels 6 onwards, in play order; steps never fall from a level to the next
+# (target, hint steps) of levels 6 onwards; a target may name alternatives "A|B", the first
+# that keeps the rules wins
 LEVELS = [
     ("Root", 2),
     ("Kraken", 3), ("Birthday Cake", 3), ("Printer", 3), ("Christmas Tree", 3),
@@ -37,9 +42,10 @@ LEVELS = [
     ("Farm", 7), ("Hot Air Balloon", 7), ("City", 7), ("Sea Serpent", 7), ("Elf", 7),
     ("Science", 7), ("Charcoal", 7), ("Canyon", 7),
     ("Chest", 8), ("Donkey", 8), ("Shooting Star", 8), ("Chair", 8), ("Toolbox", 8),
-    ("Umbrella", 8),
-    ("Eclipse", 9), ("Flute", 9), ("Rice Ball", 9), ("Star", 9),
-    ("Coin", 10), ("Otter", 10), ("Steamship", 10),
+    ("Umbrella|Lighthouse|Violin|Robot|Library|Telescope", 8),
+    ("Eclipse|Piano|Castle|Rocket", 9), ("Flute", 9), ("Rice Ball|Sushi|Pizza|Guitar", 9),
+    ("Star|Train|Computer|Museum|Airplane", 9),
+    ("Coin|Bank|Skyscraper|Spaceship", 10), ("Otter|Beaver|Whale|Submarine", 10), ("Steamship", 10),
 ]
 MAX_LEVELS_PER_STEP = 5
 # From this level on, a blind guesser must need this many tries (median) and win within
@@ -49,13 +55,23 @@ MIN_BLIND_MEDIAN = 40
 FEW_TRIES = 10
 MAX_FEW_SHARE = 0.10
 BLIND_RUNS = 1000
-# Kept out of every level: the game is played by children too.
-UNSUITABLE = {
-    "Alcohol", "Beer", "Blood", "Bomb", "Coffin", "Death", "Devil", "Evil", "Explosion", "Fear",
-    "Fight", "Grave", "Gunpowder", "Hell", "Knife", "Monster", "Mummy", "Nightmare", "Poison",
-    "Prison", "Skeleton", "Sword", "Thief", "Tomb", "Vampire", "Vinegar", "Warrior", "Werewolf",
-    "Wine", "Zombie",
-}
+
+
+def unsuitable_words():
+    """Word sequences of all_ages.tsv (both rules): kept out of every level."""
+    _, rows = read_tsv(os.path.join(CONTENT, "all_ages.tsv"))
+    return [tuple(r["Words"].lower().split()) for r in rows]
+
+
+def words_of(name):
+    return tuple(name.lower().replace("-", " ").split())
+
+
+def names_word(name, words):
+    w = words_of(name)
+    return any(w[i:i + len(seq)] == seq for seq in words for i in range(len(w)))
+
+
 # Real recipes, but too far-fetched to be shown as a hint a player should follow.
 FAR_FETCHED_STEPS = {
     ("Duck", "Rain", "Joy"), ("Horse", "Farm", "Donkey"), ("Camel", "Mountain", "Llama"),
@@ -118,26 +134,30 @@ def ordered_steps(target, start, how):
     return steps
 
 
-def suitable(start, steps):
+def suitable(start, steps, unsuitable):
     names = set(start) | {n for step in steps for n in step}
     far_fetched = {step_key(s) for s in FAR_FETCHED_STEPS}
-    return not names & UNSUITABLE and not any(step_key(s) in far_fetched for s in steps)
+    return (not any(names_word(n, unsuitable) for n in names)
+            and not any(step_key(s) in far_fetched for s in steps))
 
 
-def beats_blind_guessing(lookup, start, target, rng):
+def blind_median(lookup, start, target, rng):
+    """(median tries, share winning within FEW_TRIES) of the blind player."""
     runs = [blind_tries(lookup, sorted(start), target, rng) for _ in range(BLIND_RUNS)]
-    few = sum(1 for t in runs if t <= FEW_TRIES) / len(runs)
-    return statistics.median(runs) >= MIN_BLIND_MEDIAN and few <= MAX_FEW_SHARE
+    return statistics.median(runs), sum(1 for t in runs if t <= FEW_TRIES) / len(runs)
 
 
-def pick_level(level, target, steps_wanted, made_by, lookup, uses, rng, blind_rng):
-    """The chain to target whose steps are least used so far; None when none qualifies."""
+def pick_level(level, target, steps_wanted, made_by, recipes, lookup, uses, rng, blind_rng, unsuitable):
+    """(start, steps, blind median) of the chain to target whose steps are least used so far;
+    None when none qualifies."""
     chains = {}
     for _ in range(ATTEMPTS_PER_LEVEL):
         found = random_chain(target, steps_wanted, made_by, rng)
-        if not found or not suitable(*found):
+        if not found or not suitable(*found, unsuitable):
             continue
         start, steps = found
+        if shortest_route(start, target, recipes, steps_wanted - 1):
+            continue
         keys = [step_key(s) for s in steps]
         if any(uses[k] >= MAX_LEVELS_PER_STEP for k in keys):
             continue
@@ -145,8 +165,9 @@ def pick_level(level, target, steps_wanted, made_by, lookup, uses, rng, blind_rn
         if len(chains) >= CHAINS_PER_LEVEL:
             break
     for _, start, steps in sorted(chains.values(), key=lambda c: (c[0], c[1], c[2])):
-        if level < BLIND_FROM_LEVEL or beats_blind_guessing(lookup, start, target, blind_rng):
-            return start, steps
+        median, few = blind_median(lookup, start, target, blind_rng)
+        if level < BLIND_FROM_LEVEL or (median >= MIN_BLIND_MEDIAN and few <= MAX_FEW_SHARE):
+            return start, steps, median
     return None
 
 
@@ -158,21 +179,31 @@ def main():
     made_by = downward_recipes(tiers, recipes)
     rows = []
     uses = Counter()
+    unsuitable = unsuitable_words()
     for target, start in FIRST_LEVELS:
         assert lookup[frozenset(start)] == target
         step = (start[0], start[1], target)
         rows.append((len(rows) + 1, target, ", ".join(start), f"{start[0]} + {start[1]} = {target}"))
         uses[step_key(step)] += 1
-    for target, steps_wanted in LEVELS:
-        level = len(rows) + 1
-        picked = pick_level(level, target, steps_wanted, made_by, lookup, uses, rng, blind_rng)
+    later = []
+    for targets, steps_wanted in LEVELS:
+        level = len(rows) + len(later) + 1
+        for target in targets.split("|"):
+            picked = pick_level(level, target, steps_wanted, made_by, recipes, lookup, uses, rng, blind_rng,
+                                unsuitable)
+            if picked:
+                break
         if not picked:
             print(f"level {level}: no chain of {steps_wanted} steps to {target} keeps the rules")
             return 1
-        start, steps = picked
+        start, steps, median = picked
         uses.update(step_key(s) for s in set(steps))
         hint = "; ".join(f"{a} + {b} = {r}" for a, b, r in steps)
-        rows.append((level, target, ", ".join(sorted(start, key=lambda n: (tiers[n], n))), hint))
+        later.append((len(steps), median, level, target, ", ".join(sorted(start, key=lambda n: (tiers[n], n))),
+                      hint))
+    # Real difficulty decides the order: more steps later, then more blind tries later.
+    for steps, median, _, target, start, hint in sorted(later):
+        rows.append((len(rows) + 1, target, start, hint))
     write_tsv(os.path.join(CONTENT, "challenge_levels.tsv"), ["Level", "Target", "StartElements", "HintSteps"], rows)
     print(f"{len(rows)} levels; the most used step serves {uses.most_common(1)[0][1]} of them")
     return 0

@@ -4,14 +4,16 @@
 Each theme gets ids "H" + theme letter + base-26 letters (HAB, HAC, ...), which never meet
 the main catalogue's ids (those start at B and stay far below H...). The in-game list is the
 discovery order: start elements first, then by generation, then authored order. Tiers are
-the generation plus one. Themes are ordered by depth (stable), so that dearer themes are never shallower; unlock
-prices rise by 100 per theme, starting at 0.
+the generation plus one. Ids stay: a theme already in hotcraft_levels.tsv keeps its Id and
+place (saves list unlocked themes by Id), an element already in hotcraft_elements.tsv keeps
+its id; new themes are placed by depth after them, so that dearer themes are never
+shallower, and new elements get fresh ids. Unlock prices rise by 100 per theme from 0.
 """
 import os
 import sys
 
 from build_main import fit_emoji
-from lib import CONTENT, letters, load_sheet, write_tsv
+from lib import CONTENT, letters, load_sheet, read_tsv, write_tsv
 
 PRICE_STEP = 100
 
@@ -65,14 +67,26 @@ def depth_of(theme):
     return max(gen.values())
 
 
+def existing_ids():
+    """Theme name -> Id, and (theme Id, element name) -> element id, of the current tables."""
+    themes, elements = {}, {}
+    levels = os.path.join(CONTENT, "hotcraft_levels.tsv")
+    if os.path.exists(levels):
+        themes = {r["ThemeName"]: int(r["Id"]) for r in read_tsv(levels)[1]}
+        for r in read_tsv(os.path.join(CONTENT, "hotcraft_elements.tsv"))[1]:
+            elements[(int(r["Theme"]), r["Name"].lower())] = r["Id"]
+    return themes, elements
+
+
 def main():
     sheet = load_sheet()
+    known_themes, known_elements = existing_ids()
     errors = []
     src = os.path.join(os.path.dirname(os.path.abspath(__file__)), "source", "hotcraft.txt")
     themes = parse(src, sheet, errors)
     level_rows, element_rows, recipe_rows = [], [], []
     # Dearer themes are never shallower: order by depth (then as authored), prices follow.
-    themes.sort(key=lambda theme: depth_of(theme))
+    themes.sort(key=lambda theme: (known_themes.get(theme["name"], 1 << 30), depth_of(theme)))
     for t_index, theme in enumerate(themes, 1):
         names = {n.lower(): n for n, _ in theme["elements"]}
         seen = {}
@@ -106,8 +120,16 @@ def main():
         ingame = sorted(order, key=lambda n: (gen[n], order[n]))
         emoji = dict(theme["elements"])
         prefix = "H" + chr(ord("A") + t_index - 1)
-        for i, n in enumerate(ingame, 1):
-            element_rows.append((t_index, prefix + letters(i), n, emoji[n], gen[n] + 1))
+        ids = {n: known_elements[(t_index, n.lower())] for n in ingame if (t_index, n.lower()) in known_elements}
+        taken = set(ids.values())
+        next_id = 1
+        for n in ingame:
+            while n not in ids:
+                if prefix + letters(next_id) not in taken:
+                    ids[n] = prefix + letters(next_id)
+                    taken.add(ids[n])
+                next_id += 1
+            element_rows.append((t_index, ids[n], n, emoji[n], gen[n] + 1))
         for a, b, res, on_purpose in recipes:
             recipe_rows.append((t_index, a, b, res, "yes" if on_purpose else ""))
         level_rows.append((t_index, theme["name"], theme["emoji"], (t_index - 1) * PRICE_STEP,

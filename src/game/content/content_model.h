@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/content/all_ages_policy.h"
 #include "game/content/content_diagnostics.h"
 #include "game/content/minigame_config_so.h"
 
@@ -66,6 +67,7 @@ struct ContentModel {
     std::vector<ModelRecipe> recipes;
     std::vector<ModelChallengeLevel> levels;
     std::vector<ModelHotTheme> themes;
+    AllAgesPolicy allAges;
 };
 
 }  // namespace Varnel

@@ -250,6 +250,9 @@ class ModelReader {
         if (sources.elementMarks) {
             ReadElementMarks(*sources.elementMarks);
         }
+        if (sources.allAges) {
+            ReadAllAges(*sources.allAges);
+        }
         if (sources.challengeLevels) {
             ReadChallengeLevels(*sources.challengeLevels);
         }
@@ -311,6 +314,19 @@ class ModelReader {
                                    "unknown mark '" + row.cells[1] + "' (use " +
                                        ElementMark::FINAL + " or " + ElementMark::ONE_RECIPE + ")");
             }
+        }
+    }
+
+    void ReadAllAges(const TsvSource& source) {
+        const auto rows = Rows(source, {"Words", "Rule", "Reason"});
+        for (const TsvRow& row : rows.value_or(std::vector<TsvRow>{})) {
+            const std::optional<AllAgesRule> rule = AllAgesRuleFromName(row.cells[1]);
+            if (!rule || row.cells[0].empty()) {
+                _diagnostics.Error(row.where, row.cells[0],
+                                   "an all-ages row needs words and the rule blocked or care");
+                continue;
+            }
+            _model.allAges.Add(row.cells[0], *rule, row.cells[2]);
         }
     }
 

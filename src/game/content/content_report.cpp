@@ -11,6 +11,7 @@
 #include "game/content/crafting_closure.h"
 #include "game/content/define.h"
 #include "game/content/hot_craft_rules.h"
+#include "game/content/level_difficulty.h"
 #include "game/content/tier_group.h"
 
 namespace Varnel {
@@ -197,6 +198,7 @@ Json ContentReport(const ContentModel& model, const EmojiSheet& sheet) {
     report["deepestChain"] = DeepestChain(model);
     report["balance"] = Balance(model, sheet);
     report["hotCraft"] = HotCraftReport(model);
+    report["levels"] = LevelDifficultyReport(model);
     return report;
 }
 
@@ -241,7 +243,15 @@ std::string ContentReportText(const Json& report) {
     for (const auto& [name, generation] : balance["landmarkGenerations"].items()) {
         out << " " << name << " " << generation.get<int>();
     }
-    out << "\n";
+    out << "\nchallenge levels (hint steps / shortest route / odds a random starting pair makes "
+           "something):\n";
+    for (const Json& level : report["levels"]) {
+        const Json& shortest = level["shortestSteps"];
+        out << "  " << level["level"] << " " << level["target"].get<std::string>() << ": "
+            << level["hintSteps"] << " / "
+            << (shortest.is_null() ? std::string("none") : std::to_string(shortest.get<int>()))
+            << " / " << FixedPoint(level["pairOdds"].get<double>() * 100.0, 0) << "%\n";
+    }
     return out.str();
 }
 

@@ -49,6 +49,7 @@ ContentSources LoadContentSources(const std::filesystem::path& dir) {
     sources.hotcraftRecipes = load(ContentSources::HOTCRAFT_RECIPES);
     sources.hotcraftLevels = load(ContentSources::HOTCRAFT_LEVELS);
     sources.elementMarks = load(ContentSources::ELEMENT_MARKS);
+    sources.allAges = load(ContentSources::ALL_AGES);
     return sources;
 }
 

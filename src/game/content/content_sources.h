@@ -19,6 +19,7 @@ struct ContentSources {
     static constexpr const char* HOTCRAFT_RECIPES = "hotcraft_recipes.tsv";
     static constexpr const char* HOTCRAFT_LEVELS = "hotcraft_levels.tsv";
     static constexpr const char* ELEMENT_MARKS = "element_marks.tsv";
+    static constexpr const char* ALL_AGES = "all_ages.tsv";
 
     std::optional<TsvSource> elements;
     std::optional<TsvSource> recipes;
@@ -28,6 +29,8 @@ struct ContentSources {
     std::optional<TsvSource> hotcraftLevels;
     // Optional: elements the designer exempts from the balance rules, on purpose.
     std::optional<TsvSource> elementMarks;
+    // Optional: the words no name may hold, and those kept with care (the all-ages policy).
+    std::optional<TsvSource> allAges;
 
     // Names of the files that were not found, in the order above.
     std::vector<std::string> Missing() const;

@@ -7,8 +7,10 @@
 #include <set>
 #include <tuple>
 
+#include "game/content/all_ages_rules.h"
 #include "game/content/content_balance.h"
 #include "game/content/content_sources.h"
+#include "game/content/level_difficulty.h"
 #include "game/content/tier_group.h"
 
 namespace Varnel {
@@ -155,7 +157,10 @@ void CheckContentTargets(const ContentModel& model, ContentDiagnostics& diagnost
     CheckCatalogueBalance(model, diagnostics);
     CheckLevels(model, diagnostics);
     CheckRepeatedHintSteps(model, diagnostics);
+    CheckLevelDifficulty(model, diagnostics);
     CheckThemes(model, diagnostics);
+    CheckChallengeSpotlight(model, diagnostics);
+    CheckNameCapitals(model, diagnostics);
 }
 
 }  // namespace Varnel

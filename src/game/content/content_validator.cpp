@@ -5,6 +5,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "game/content/all_ages_rules.h"
 #include "game/content/crafting_closure.h"
 #include "game/content/define.h"
 #include "game/content/hot_craft_rules.h"
@@ -41,6 +42,7 @@ class Validator {
             CheckTheme(theme);
         }
         CheckHotCraftThemes(_model, _diagnostics);
+        CheckAllAgesNames(_model, _diagnostics);
     }
 
   private:
