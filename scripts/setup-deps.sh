@@ -11,6 +11,7 @@ packages=(
     clang libclang-rt-14-dev clang-format
     xvfb xdotool
     dpkg-dev file
+    ffmpeg  # the sound set test measures loudness with its EBU R128 meter
 )
 
 missing=()

@@ -1,128 +1,109 @@
 #!/usr/bin/env bash
-# Synthesises the game's seven sounds with sox and writes them to assets/sound/ as mono
-# Ogg Vorbis. An authoring tool: the build does not run it; the .ogg files it makes are
-# committed. Needs sox with Ogg Vorbis support (Debian: sox libsox-fmt-all).
+# Renders the game's seven sounds from their scores in tools/sound/scores/ (ABC notation)
+# and writes them to assets/sound/ as Ogg Vorbis. An authoring tool: the build does not run
+# it; the .ogg files it makes are committed.
 #
 #   tools/sound/make_sounds.sh [output folder]
 #
-# The output is the same every run (no random sources), so regenerating only changes
-# the files when this script changes.
+# Each score becomes MIDI (abc2midi), is played by FluidSynth with the FluidR3 General
+# MIDI soundfont into floating-point samples, then shaped and levelled with SoX and
+# measured with FFmpeg's EBU R128 meter:
+#   - the music is folded into a seamless loop (the tail that rings past the last bar is
+#     laid over the first bars, as it would sound when the piece comes round again) and
+#     levelled to -18 LUFS integrated;
+#   - each effect is folded to mono, freed of what a phone speaker cannot play (under
+#     100 Hz), cut to its length with a fade and levelled to its RMS target.
+# Every file must come out with a true peak at or below -1 dBTP, or the tool stops.
+#
+# Needs (Debian): abcmidi fluidsynth fluid-soundfont-gm sox libsox-fmt-all ffmpeg.
+# The same packages give the same files, byte for byte: every stage is deterministic
+# (float samples throughout, no dither, SoX in repeatable mode for a fixed stream serial).
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+scores="$here/scores"
 out="${1:-$here/../../assets/sound}"
+soundfont="${SOUNDFONT:-/usr/share/sounds/sf2/FluidR3_GM.sf2}"
 mkdir -p "$out"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# Repeatable mode: fixed seeds for pluck noise and dither, fixed stream headers.
-sox() { command sox -R "$@"; }
+for tool in abc2midi fluidsynth sox ffmpeg; do
+    command -v "$tool" >/dev/null || { echo "make_sounds: $tool is missing" >&2; exit 1; }
+done
+[ -f "$soundfont" ] || { echo "make_sounds: no soundfont at $soundfont" >&2; exit 1; }
 
 rate=44100
-quality=3  # Vorbis quality: small files, clean enough for a phone speaker
+music_lufs=-18
+peak_ceiling=-1.0  # dBTP
+music_quality=2    # Vorbis quality: 2 keeps the long stereo music small
+effect_quality=4
 
-# Notes are semitones from A4 (440 Hz), sox's "%n" form: C4 is %-9, C5 is %3.
-tone() {  # tone FILE SECONDS WAVE NOTE [effects...]
-    local file="$1" seconds="$2" wave="$3" note="$4"
-    shift 4
-    sox -n -r "$rate" -c 1 "$file" synth "$seconds" "$wave" "%$note" "$@"
+# Repeatable mode (fixed seeds and stream serial numbers) and no dither.
+sox() { command sox -R -D "$@"; }
+
+# render NAME: scores/NAME.abc as stereo float samples in $work/NAME.wav
+render() {
+    abc2midi "$scores/$1.abc" -o "$work/$1.mid" >/dev/null
+    fluidsynth -n -i -q -F "$work/$1.raw.wav" -r "$rate" -O float -T wav -g 0.5 \
+        -o synth.chorus.active=0 "$soundfont" "$work/$1.mid" >/dev/null
+    # Rewritten by SoX so the file holds only the samples (FluidSynth's writer stamps
+    # its header).
+    sox "$work/$1.raw.wav" -e floating-point -b 32 "$work/$1.wav"
 }
 
-encode() {  # encode IN NAME: normalise a little below full scale and write NAME.ogg
-    sox "$1" -C "$quality" "$out/$2.ogg" gain -n -1
+# ebur128 FILE KEY: a figure of FFmpeg's loudness summary (I: LUFS, Peak: dBTP)
+ebur128() {
+    ffmpeg -nostats -hide_banner -i "$1" -af ebur128=peak=true -f null - 2>&1 |
+        sed -n '/Summary:/,$p' | awk -v key="$2" '$1 == key { print $2 }' | tail -n 1
 }
 
-# --- Sound/BGM: a calm 32 s loop ------------------------------------------------------
-# C - G - Am - F, two seconds a chord, four times round, at 120 beats a minute: a soft
-# sine pad, a plucked eighth-note arpeggio and a round bass. The progression is rendered
-# twice and the second pass kept, so the reverb tail of the end runs into the start
-# and the loop has no seam.
-chords=("-9 -5 -2" "-2 2 5" "0 3 7" "-4 0 3")  # C, G, Am, F (root, third, fifth)
-bgm_parts=()
-bar=0
-for pass in 1 2; do
-    for round in 1 2 3 4; do
-        for chord in "${chords[@]}"; do
-            read -r root third fifth <<<"$chord"
-            pad="$work/pad_$bar.wav"
-            sox -r "$rate" -c 3 -n -c 1 "$pad" synth 2 sine "%$((root - 12))" sine "%$((third - 12))" \
-                sine "%$((fifth - 12))" remix - fade q 0.08 2 0.08 gain -14
-            notes=()
-            i=0
-            for n in "$root" "$third" "$fifth" "$((root + 12))" "$fifth" "$third" \
-                     "$((third + 12))" "$fifth"; do
-                note="$work/arp_${bar}_$i.wav"
-                tone "$note" 0.25 pluck "$n" lowpass 2500 fade q 0.005 0.25 0.06 gain -10
-                notes+=("$note")
-                i=$((i + 1))
-            done
-            arp="$work/arp_$bar.wav"
-            sox "${notes[@]}" "$arp"
-            bass="$work/bass_$bar.wav"
-            tone "$work/bass_a_$bar.wav" 1 triangle "$((root - 24))" fade q 0.02 1 0.3 gain -12
-            sox "$work/bass_a_$bar.wav" "$work/bass_a_$bar.wav" "$bass"
-            part="$work/bar_$bar.wav"
-            sox -m "$pad" "$arp" "$bass" "$part"
-            bgm_parts+=("$part")
-            bar=$((bar + 1))
-        done
-    done
+rms_db() {  # the RMS level of a mono file, in dB of full scale
+    sox "$1" -n stats 2>&1 | awk '/^RMS lev dB/ { print $4 }'
+}
+
+check_peak() {  # check_peak FILE: stop if its true peak is above the ceiling
+    local peak
+    peak="$(ebur128 "$1" Peak:)"
+    if awk -v p="$peak" -v c="$peak_ceiling" 'BEGIN { exit !(p > c) }'; then
+        echo "make_sounds: $(basename "$1") peaks at $peak dBTP, above $peak_ceiling" >&2
+        exit 1
+    fi
+}
+
+# --- Sound/BGM: the music, 48 bars at 80 beats a minute, looping -------------------------
+bars=48
+loop_seconds=$(awk -v b="$bars" 'BEGIN { print b * 4 * 60 / 80 }')
+render BGM
+# Filters go before the fold: there they see the music as it runs on, not a cut.
+# Nothing under 40 Hz: a phone cannot play it, and it only eats headroom.
+sox "$work/BGM.wav" "$work/bgm_full.wav" highpass 40
+sox "$work/bgm_full.wav" "$work/bgm_body.wav" trim 0 "$loop_seconds"
+sox "$work/bgm_full.wav" "$work/bgm_tail.wav" trim "$loop_seconds"
+sox -m -v 1 "$work/bgm_body.wav" -v 1 "$work/bgm_tail.wav" "$work/bgm_loop.wav"
+gain=$(awk -v t="$music_lufs" -v m="$(ebur128 "$work/bgm_loop.wav" I:)" 'BEGIN { print t - m }')
+sox "$work/bgm_loop.wav" -C "$music_quality" "$out/BGM.ogg" gain "$gain"
+check_peak "$out/BGM.ogg"
+
+# --- the effects ------------------------------------------------------------------------
+# name            seconds  fade-out  RMS target (dB): the frequent ones a little under
+# the chime, the rewards a little over it
+effects=(
+    "pick_element  0.12  0.08  -21"
+    "click         0.08  0.05  -21"
+    "combine       0.9   0.6   -19"
+    "new_element   1.4   0.8   -18"
+    "Minigame_Win  2.2   1.0   -18"
+    "Minigame_Lose 2.0   1.0   -19"
+)
+for row in "${effects[@]}"; do
+    read -r name seconds fade target <<<"$row"
+    render "$name"
+    sox "$work/$name.wav" "$work/${name}_cut.wav" remix - highpass 100 trim 0 "$seconds" \
+        fade q 0.002 "$seconds" "$fade"
+    gain=$(awk -v t="$target" -v m="$(rms_db "$work/${name}_cut.wav")" 'BEGIN { print t - m }')
+    sox "$work/${name}_cut.wav" -C "$effect_quality" "$out/$name.ogg" gain "$gain"
+    check_peak "$out/$name.ogg"
 done
-sox "${bgm_parts[@]}" "$work/bgm_twice.wav" reverb 40 50 70 lowpass 5000
-sox "$work/bgm_twice.wav" "$work/bgm.wav" trim 32 32
-encode "$work/bgm.wav" BGM
-
-# --- Sound/click: a short soft tick -----------------------------------------------------
-sox -r "$rate" -c 2 -n -c 1 "$work/click.wav" synth 0.045 sine 1400 sine 2100 remix - \
-    fade q 0.002 0.045 0.035
-encode "$work/click.wav" click
-
-# --- Sound/pick_element: a quick rising blip ----------------------------------------------
-sox -n -r "$rate" -c 1 "$work/pick.wav" synth 0.12 sine 520-940 fade q 0.005 0.12 0.07 gain -3
-encode "$work/pick.wav" pick_element
-
-# --- Sound/combine: a bright three-note chime ---------------------------------------------
-for step in "0 15 0" "1 19 0.07" "2 22 0.14"; do  # C6, E6, G6, each a little later
-    read -r idx note delay <<<"$step"
-    tone "$work/chime_$idx.wav" 0.5 pluck "$note" fade q 0.003 0.5 0.3 pad "$delay"
-done
-sox -m "$work/chime_0.wav" "$work/chime_1.wav" "$work/chime_2.wav" "$work/combine.wav" \
-    gain -3 reverb 30 50 60 lowpass 7000
-encode "$work/combine.wav" combine
-
-# --- Sound/new_element: a brighter cue for a first find ----------------------------------
-# Four quick plucks climbing E6 G6 C7 E7, a shimmer of C8 and E8 over them; brighter and
-# higher than the combine chime, so a new discovery never sounds like a repeat.
-for step in "0 19 0" "1 22 0.06" "2 27 0.12" "3 31 0.18"; do
-    read -r idx note delay <<<"$step"
-    tone "$work/find_$idx.wav" 0.6 pluck "$note" fade q 0.002 0.6 0.4 pad "$delay"
-done
-sox -r "$rate" -c 2 -n -c 1 "$work/find_shimmer.wav" synth 0.7 sine %39 sine %43 remix - \
-    fade q 0.05 0.7 0.5 tremolo 14 60 gain -10 pad 0.22
-sox -m "$work/find_0.wav" "$work/find_1.wav" "$work/find_2.wav" "$work/find_3.wav" \
-    "$work/find_shimmer.wav" "$work/new_element.wav" gain -3 reverb 35 50 70 highpass 300 \
-    lowpass 9000
-encode "$work/new_element.wav" new_element
-
-# --- Sound/Minigame_Win: a rising fanfare ending on a held chord -------------------------
-win_notes=()
-for n in 3 7 10; do  # C5 E5 G5
-    tone "$work/win_$n.wav" 0.14 pluck "$n" fade q 0.003 0.14 0.04
-    win_notes+=("$work/win_$n.wav")
-done
-sox -r "$rate" -c 3 -n -c 1 "$work/win_chord.wav" synth 0.9 pluck %15 pluck %19 pluck %22 remix - \
-    fade q 0.005 0.9 0.5
-sox "${win_notes[@]}" "$work/win_chord.wav" "$work/win.wav" gain -3 reverb 35 50 70 lowpass 6000
-encode "$work/win.wav" Minigame_Win
-
-# --- Sound/Minigame_Lose: a slow falling line --------------------------------------------
-lose_notes=()
-for n in -2 -3 -4; do  # G4 F#4 F4
-    tone "$work/lose_$n.wav" 0.28 triangle "$n" fade q 0.01 0.28 0.08 gain -4
-    lose_notes+=("$work/lose_$n.wav")
-done
-tone "$work/lose_end.wav" 0.8 triangle -5 tremolo 6 40 fade q 0.01 0.8 0.5 gain -4  # E4, wavering
-sox "${lose_notes[@]}" "$work/lose_end.wav" "$work/lose.wav" reverb 30 50 60
-encode "$work/lose.wav" Minigame_Lose
 
 ls -l "$out"/*.ogg

@@ -49,12 +49,13 @@ TEST(DecodedClip, AnOggAssetDecodesToItsSamples) {
     ASSERT_TRUE(clip.has_value());
     EXPECT_EQ(clip->sampleRate, 44100);
     EXPECT_EQ(clip->channels, 1);
-    EXPECT_NEAR(clip->Seconds(), 0.045, 0.005);
+    EXPECT_NEAR(clip->Seconds(), 0.08, 0.005);
     float peak = 0.0f;
     for (float s : clip->samples) {
         peak = std::max(peak, std::abs(s));
     }
-    EXPECT_NEAR(peak, 0.89f, 0.03f);  // the sounds are made to peak at -1 dBFS
+    // The tap is levelled to -21 dB RMS, its peak near -14 dBFS.
+    EXPECT_NEAR(peak, 0.2f, 0.03f);
     EXPECT_EQ(clip->At(0, 1), clip->At(0, 0)) << "a mono clip plays on both sides";
 }
 
