@@ -4,6 +4,15 @@
 
 namespace Korvane {
 
+namespace {
+
+bool IsMusicDuckingCue(const std::string& audioClipPath) {
+    return audioClipPath == SoundPath::NEW_ELEMENT || audioClipPath == SoundPath::MINIGAME_WIN ||
+           audioClipPath == SoundPath::MINIGAME_LOSE;
+}
+
+}  // namespace
+
 void GameSound::PlayBGM(const std::string& audioClipPath) {
     if (SoundManager* sound = SoundManager::I()) {
         sound->PlayMusicResource(audioClipPath, {.loop = true});
@@ -12,7 +21,7 @@ void GameSound::PlayBGM(const std::string& audioClipPath) {
 
 void GameSound::PlaySFX(const std::string& audioClipPath) {
     if (SoundManager* sound = SoundManager::I()) {
-        sound->PlaySFXResource(audioClipPath);
+        sound->PlaySFXResource(audioClipPath, {.duckMusic = IsMusicDuckingCue(audioClipPath)});
     }
 }
 

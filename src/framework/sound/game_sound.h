@@ -23,7 +23,8 @@ class GameSound : public SingletonMono<GameSound> {
   public:
     // Loops at full volume, no fade.
     void PlayBGM(const std::string& audioClipPath);
-    // Once at full volume.
+    // Once at full volume. The music dips under the cues that reward or end a round
+    // (a new element, a won or lost challenge).
     void PlaySFX(const std::string& audioClipPath);
     void PlayButtonClickSFX() { PlaySFX(SoundPath::CLICK); }
 };

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "engine/tween/shortcuts.h"
 #include "framework/save/record_json.h"
@@ -110,8 +111,20 @@ void SoundManager::SetSFXVolume(float volume) {
 }
 
 void SoundManager::UpdateMusicMixerVolume() {
-    _audioMixer->SetFloat(MUSIC_VOLUME_KEY,
-                          MixerVolumeDb(_saveData.musicStatus, _saveData.musicVolume));
+    _audioMixer->SetFloat(
+        MUSIC_VOLUME_KEY,
+        MixerVolumeDb(_saveData.musicStatus, _saveData.musicVolume) + _musicDuck.LevelDb());
+}
+
+void SoundManager::Update() {
+    std::erase_if(_musicDuckingCues, [](const engine::Handle<engine::AudioSource>& cue) {
+        return !cue || !cue->IsPlaying();
+    });
+    const auto seconds =
+        static_cast<float>(engine::Runtime::Current()->clock().UnscaledDeltaTime());
+    if (_musicDuck.Step(!_musicDuckingCues.empty(), seconds)) {
+        UpdateMusicMixerVolume();
+    }
 }
 
 void SoundManager::UpdateSFXMixerVolume() {
@@ -178,7 +191,15 @@ engine::AudioSource* SoundManager::PlaySFX(const std::shared_ptr<const engine::A
         return nullptr;  // every source is busy: the effect is dropped
     }
     PlaySound(*slot, clip, options);
-    return slot->source.Get();
+    engine::AudioSource* source = slot->source.Get();
+    // The source may have carried a cue before: only what it plays now counts.
+    std::erase_if(_musicDuckingCues, [source](const engine::Handle<engine::AudioSource>& cue) {
+        return cue.Get() == source;
+    });
+    if (options.duckMusic) {
+        _musicDuckingCues.push_back(slot->source);
+    }
+    return source;
 }
 
 engine::AudioSource* SoundManager::PlaySFX(const SoundSO& soundSO,

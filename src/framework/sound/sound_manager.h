@@ -14,6 +14,7 @@
 #include "engine/tween/tween_handle.h"
 #include "framework/core/singleton.h"
 #include "framework/save/saveable.h"
+#include "framework/sound/music_duck.h"
 #include "framework/sound/sound_play_options.h"
 #include "framework/sound/sound_save_data.h"
 
@@ -23,7 +24,8 @@ struct SoundSO;
 
 // One music track and up to ten overlapping effects, with the player's music and effect
 // switches and volumes. The settings drive the two volume parameters of the mixer (see
-// MixerVolumeDb) and are saved with the player's record.
+// MixerVolumeDb) and are saved with the player's record. While an effect played with
+// `duckMusic` sounds, the music's parameter sits MusicDuck's dip under the setting.
 class SoundManager : public SingletonMono<SoundManager>, public ISaveable {
   public:
     using SaveData = SoundSaveData;
@@ -62,7 +64,8 @@ class SoundManager : public SingletonMono<SoundManager>, public ISaveable {
     void PlayMusicResourceSO(const std::string& soundSOPath, const SoundPlayOptions& options = {});
 
     // An effect plays on the first effect source that is free; with all of them busy it
-    // is dropped. The source it plays on, or nullptr.
+    // is dropped. The source it plays on, or nullptr. With `duckMusic` the music dips
+    // until it ends.
     engine::AudioSource* PlaySFXResource(const std::string& audioClipPath,
                                          const SoundPlayOptions& options = {});
     engine::AudioSource* PlaySFX(const std::shared_ptr<const engine::AudioClip>& clip,
@@ -94,6 +97,8 @@ class SoundManager : public SingletonMono<SoundManager>, public ISaveable {
   protected:
     void Awake() override;
     void Start() override;
+    // Moves the music's dip on real time, so a paused game does not hold it down.
+    void Update() override;
 
   private:
     // A source with the fade currently running on its volume, if any.
@@ -122,6 +127,8 @@ class SoundManager : public SingletonMono<SoundManager>, public ISaveable {
     int _sfxAudioSourceCount;
     SourceSlot _musicAudioSource;
     std::vector<SourceSlot> _sfxAudioSources;
+    std::vector<engine::Handle<engine::AudioSource>> _musicDuckingCues;  // still playing
+    MusicDuck _musicDuck;
     bool _dataChanged = false;
 };
 

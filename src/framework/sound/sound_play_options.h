@@ -12,6 +12,8 @@ struct SoundPlayOptions {
     bool ignoreLisnerVolume = false;
     // Seconds of linear fade-in from silence (game time); 0 or less starts at full volume.
     float fadeTime = 0.0f;
+    // An effect the music dips under while it plays (MusicDuck); no meaning for music.
+    bool duckMusic = false;
 };
 
 }  // namespace Korvane
