@@ -4,6 +4,8 @@
 # it; the .ogg files it makes are committed.
 #
 #   tools/sound/make_sounds.sh [output folder]
+#   tools/sound/make_sounds.sh --check   # renders afresh and compares with the committed
+#                                        # files byte for byte
 #
 # Each score becomes MIDI (abc2midi), is played by FluidSynth with the FluidR3 General
 # MIDI soundfont into floating-point samples, then shaped and levelled with SoX and
@@ -22,11 +24,18 @@ set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 scores="$here/scores"
-out="${1:-$here/../../assets/sound}"
+committed="$here/../../assets/sound"
 soundfont="${SOUNDFONT:-/usr/share/sounds/sf2/FluidR3_GM.sf2}"
-mkdir -p "$out"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+check=false
+if [ "${1:-}" = "--check" ]; then
+    check=true
+    out="$work/out"
+else
+    out="${1:-$committed}"
+fi
+mkdir -p "$out"
 
 for tool in abc2midi fluidsynth sox ffmpeg; do
     command -v "$tool" >/dev/null || { echo "make_sounds: $tool is missing" >&2; exit 1; }
@@ -48,8 +57,8 @@ render() {
     fluidsynth -n -i -q -F "$work/$1.raw.wav" -r "$rate" -O float -T wav -g 0.5 \
         -o synth.chorus.active=0 "$soundfont" "$work/$1.mid" >/dev/null
     # Rewritten by SoX so the file holds only the samples (FluidSynth's writer stamps
-    # its header).
-    sox "$work/$1.raw.wav" -e floating-point -b 32 "$work/$1.wav"
+    # its header, in a form SoX warns about and reads well).
+    sox -V1 "$work/$1.raw.wav" -e floating-point -b 32 "$work/$1.wav"
 }
 
 # ebur128 FILE KEY: a figure of FFmpeg's loudness summary (I: LUFS, Peak: dBTP)
@@ -106,4 +115,18 @@ for row in "${effects[@]}"; do
     check_peak "$out/$name.ogg"
 done
 
-ls -l "$out"/*.ogg
+if ! $check; then
+    ls -l "$out"/*.ogg
+    exit 0
+fi
+status=0
+for file in "$out"/*.ogg; do
+    name="$(basename "$file")"
+    if cmp -s "$file" "$committed/$name"; then
+        echo "same: $name"
+    else
+        echo "differs: $name" >&2
+        status=1
+    fi
+done
+exit "$status"
