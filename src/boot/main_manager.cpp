@@ -1,6 +1,8 @@
 #include "boot/main_manager.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <vector>
 
 #include "boot/required_managers.h"
 #include "boot/save_stress.h"
@@ -23,6 +25,7 @@
 #include "game/progress/tried_pair_memory.h"
 #include "game/progress/user_data.h"
 #include "game/ui/common/save_problem_notice.h"
+#include "game/ui/popups/progress_not_read_popup.h"
 #include "services/ads/app_open_ad_manager.h"
 #include "services/ads/google_mobile_ads_manager.h"
 #include "services/remote_config/remote_config_control.h"
@@ -207,9 +210,25 @@ void MainManager::FinishStartup() {
         loading->CloseSelf(true);
     }
     Korvane::UIManager::I()->Open(HOME_MENU);
+    TellOfUnreadSave();
     engine::Log::Info("Start-up finished: home screen open at frame ",
                       engine::Runtime::Current()->clock().FrameCount());
     OnStartupFinished.Invoke();
+}
+
+void MainManager::TellOfUnreadSave() {
+    if (!Korvane::SaveManager::I()) {
+        return;  // nothing was loaded
+    }
+    const std::vector<std::filesystem::path>& kept =
+        Korvane::SaveManager::Store().Files().UnreadableKeptAside();
+    if (kept.empty()) {
+        return;
+    }
+    if (auto* popup =
+            Korvane::UIManager::I()->Open<ProgressNotReadPopup>(ProgressNotReadPopup::IDENTIFIER)) {
+        popup->SetData(kept.front().parent_path().string());
+    }
 }
 
 void MainManager::InternetChecker_OnStatusChanged(bool hasInternet) {

@@ -59,6 +59,9 @@ class MainManager : public Korvane::SingletonMono<MainManager> {
     // starting elements: no player may then be made or saved, since a record built from
     // an empty catalogue would replace the player's progress.
     bool LoadContent();
+    // The save store found the files on disk unreadable and kept them aside: the player
+    // is told over the home screen, never left to a silent fresh start.
+    void TellOfUnreadSave();
     // The app-open ad step is over (shown, failed or skipped): on to the home screen.
     void FinishStartup();
 

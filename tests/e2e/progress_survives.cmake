@@ -12,9 +12,13 @@ file(MAKE_DIRECTORY ${OUT})
 set(SAVE_FILE soaivcusarhpfzfqpstsunjwpqc)
 set(BACKUP_FILE _xvsnhkhcidzkijgyskotqcxloyy)
 
-# One run on `data`; sets <name>_LOADED (the score it loaded), <name>_LAST and
-# <name>_BEFORE_LAST (the last two scores it saved).
-function(stress_run name data)
+# One run on `data`; sets <name>_LOADED (the score it loaded), <name>_LAST (the last
+# score it saved) and <name>_BEFORE_LAST (the score of the write before that one, which
+# the backup holds). A save handed to the writer while an earlier one still waits for it
+# replaces that one, so on a busy machine a run may write once where it usually writes
+# twice; the write before its only one is then the last of the run before, `previous`
+# (0 for a new folder).
+function(stress_run name data previous)
     set(log ${data}/elemix.log)
     set(before 0)
     if(EXISTS ${log})
@@ -35,13 +39,16 @@ function(stress_run name data)
     set(${name}_LOADED ${loaded} PARENT_SCOPE)
     string(REGEX MATCHALL "SAVE STRESS saved score [0-9]+" saved "${text}")
     list(LENGTH saved count)
-    if(count LESS 2)
-        message(FATAL_ERROR "${name}: fewer than two saves:\n${text}")
+    if(count LESS 1)
+        message(FATAL_ERROR "${name}: no save:\n${text}")
     endif()
     list(GET saved -1 last)
-    list(GET saved -2 before_last)
     string(REGEX REPLACE "[^0-9]" "" last "${last}")
-    string(REGEX REPLACE "[^0-9]" "" before_last "${before_last}")
+    set(before_last ${previous})
+    if(count GREATER 1)
+        list(GET saved -2 before_last)
+        string(REGEX REPLACE "[^0-9]" "" before_last "${before_last}")
+    endif()
     set(${name}_LAST ${last} PARENT_SCOPE)
     set(${name}_BEFORE_LAST ${before_last} PARENT_SCOPE)
     message(STATUS "${name}: loaded ${loaded}, saved ${before_last} then ${last}")
@@ -70,9 +77,9 @@ endfunction()
 
 # The preference file lost.
 set(data ${OUT}/scrambled)
-stress_run(first ${data})
+stress_run(first ${data} 0)
 file(REMOVE ${data}/prefs.json)
-stress_run(hidden_prefs ${data})
+stress_run(hidden_prefs ${data} ${first_LAST})
 expect_at_least(hidden_prefs ${hidden_prefs_LOADED} ${first_LAST})
 
 # A moved binary without content, then the real one again.
@@ -102,16 +109,58 @@ file(SHA256 ${data}/Save/${BACKUP_FILE} backup_after)
 if(NOT main_after STREQUAL main_before OR NOT backup_after STREQUAL backup_before)
     message(FATAL_ERROR "moved binary: the save files changed")
 endif()
-stress_run(after_moved ${data})
+stress_run(after_moved ${data} ${hidden_prefs_LAST})
 expect_at_least(after_moved ${after_moved_LOADED} ${hidden_prefs_LAST})
+
+# Both copies of the identifier lost (a cleaned home folder, a copied data folder): the key
+# is found again in the save file itself, the progress loads, and the key is written back
+# to both places.
+file(REMOVE ${data}/prefs.json ${data}/Save/device_identifier)
+stress_run(lost_key ${data} ${after_moved_LAST})
+expect_at_least(lost_key ${lost_key_LOADED} ${after_moved_LAST})
+file(READ ${data}/Save/device_identifier identifier)
+string(STRIP "${identifier}" identifier)
+file(READ ${data}/prefs.json prefs)
+string(FIND "${prefs}" "\"${identifier}\"" in_prefs)
+if(identifier STREQUAL "" OR in_prefs EQUAL -1)
+    message(FATAL_ERROR "lost key: the identifier '${identifier}' is not back in both places")
+endif()
+stress_run(key_kept ${data} ${lost_key_LAST})
+expect_at_least(key_kept ${key_kept_LOADED} ${lost_key_LAST})
+
+# Both files damaged beyond reading: they are kept aside, the player is told where, and
+# the log says so in a warning (not an error: nothing in the game failed).
+file(WRITE ${data}/Save/${SAVE_FILE} "damaged beyond reading")
+file(WRITE ${data}/Save/${BACKUP_FILE} "damaged as well")
+file(SIZE ${data}/elemix.log log_before)
+stress_run(both_damaged ${data} 0)
+file(READ ${data}/elemix.log both_log OFFSET ${log_before})
+foreach(expected "warning: The earlier progress could not be read"
+                 "OPEN Popup/ProgressNotReadPopup")
+    string(FIND "${both_log}" "${expected}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "both damaged: no '${expected}' in the log:\n${both_log}")
+    endif()
+endforeach()
+file(GLOB kept_main ${data}/Save/${SAVE_FILE}.unreadable-*)
+set(found_copy FALSE)
+foreach(copy ${kept_main})
+    file(READ ${copy} copy_text)
+    if(copy_text STREQUAL "damaged beyond reading")
+        set(found_copy TRUE)
+    endif()
+endforeach()
+if(NOT found_copy)
+    message(FATAL_ERROR "both damaged: the main file was not kept aside: ${kept_main}")
+endif()
 
 # A damaged player record, twice over: the player comes from the backup, which holds the
 # save before the last one, and that backup is not rotated away.
 set(data ${OUT}/plain)
-stress_run(plain_first ${data} --set plain_save=1)
+stress_run(plain_first ${data} 0 --set plain_save=1)
 damage_player_record(${data}/Save/${SAVE_FILE})
-stress_run(damaged_record ${data} --set plain_save=1)
+stress_run(damaged_record ${data} ${plain_first_LAST} --set plain_save=1)
 expect_at_least(damaged_record ${damaged_record_LOADED} ${plain_first_BEFORE_LAST})
 damage_player_record(${data}/Save/${SAVE_FILE})
-stress_run(damaged_again ${data} --set plain_save=1)
+stress_run(damaged_again ${data} ${damaged_record_LAST} --set plain_save=1)
 expect_at_least(damaged_again ${damaged_again_LOADED} ${damaged_record_BEFORE_LAST})

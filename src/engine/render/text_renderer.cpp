@@ -164,8 +164,9 @@ const AtlasImage* TextRenderer::EmojiImage(int index) {
     std::string_view sequence = sheet_.Sequence(index);
     if (sequence.empty()) {
         if (reportedIndices_.insert(index).second) {
-            Log::Error("TextRenderer: no emoji picture ", index, " (the sheet has ", sheet_.Count(),
-                       ")");
+            Log::Write(expectedMissing_.contains(index) ? LogLevel::Warning : LogLevel::Error,
+                       Log::Join("TextRenderer: no emoji picture ", index, " (the sheet has ",
+                                 sheet_.Count(), ")"));
         }
         return nullptr;
     }

@@ -60,6 +60,10 @@ class TextRenderer {
     // Picture N of the sheet, rasterised on first use; null (logged once per index) for an
     // index outside the sheet, or when the emoji font is missing. Valid until the next
     // picture is rasterised.
+    // A picture index its caller knows is outside the sheet (a gallery page that shows
+    // what then happens): reported as a warning, since nothing is broken. Any other
+    // index outside the sheet is a fault in the content and logs an error.
+    void ExpectMissingEmoji(int index) { expectedMissing_.insert(index); }
     const AtlasImage* EmojiImage(int index);
 
     // How many pictures have been rasterised so far (text runs and emoji).
@@ -87,6 +91,7 @@ class TextRenderer {
     AtlasImage ownImage_;  // the last own texture looked up, as an image
     LruCache<TextLayout> layouts_;
     std::set<int> reportedIndices_;
+    std::set<int> expectedMissing_;
     std::function<void()> beforePageReuse_;
     std::size_t rasterisations_ = 0;
 };

@@ -10,11 +10,10 @@
 #include "engine/files/keep_aside.h"
 #include "engine/log.h"
 #include "engine/prefs/prefs_file.h"
+#include "framework/save/identifier_shape.h"
 
 namespace Korvane {
 namespace {
-
-constexpr std::size_t kMaxIdentifierBytes = 128;
 
 std::string RandomIdentifier() {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -30,22 +29,15 @@ std::string RandomIdentifier() {
     return identifier;
 }
 
-bool LooksLikeIdentifier(const std::string& text) {
-    return !text.empty() && text.size() <= kMaxIdentifierBytes &&
-           std::all_of(text.begin(), text.end(), [](char c) {
-               return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
-           });
-}
-
 std::string ReadIdentifierFile(engine::FileSystem& files, const std::filesystem::path& file) {
     std::string text;
-    if (files.Read(file, kMaxIdentifierBytes + 1, text) != engine::ReadStatus::Ok) {
+    if (files.Read(file, kMaxDeviceIdentifierBytes + 1, text) != engine::ReadStatus::Ok) {
         return {};
     }
     if (!text.empty() && text.back() == '\n') {
         text.pop_back();
     }
-    return LooksLikeIdentifier(text) ? text : std::string();
+    return LooksLikeDeviceIdentifier(text) ? text : std::string();
 }
 
 // A damaged preference file was kept aside whole; its identifier may still be legible.
@@ -62,7 +54,7 @@ std::vector<std::string> IdentifiersInKeptAsidePrefs(engine::FileSystem& files,
         }
         for (std::sregex_iterator found(text.begin(), text.end(), member), end; found != end;
              ++found) {
-            if (LooksLikeIdentifier((*found)[1])) {
+            if (LooksLikeDeviceIdentifier((*found)[1].str())) {
                 identifiers.push_back((*found)[1]);
             }
         }
@@ -91,7 +83,7 @@ DeviceIdentifiers KnownDeviceIdentifiers(engine::PreferenceStore& prefs,
                                          engine::FileSystem& files) {
     std::vector<std::string> known;
     auto add = [&known](std::string identifier) {
-        if (LooksLikeIdentifier(identifier) &&
+        if (LooksLikeDeviceIdentifier(identifier) &&
             std::find(known.begin(), known.end(), identifier) == known.end()) {
             known.push_back(std::move(identifier));
         }

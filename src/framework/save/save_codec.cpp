@@ -1,8 +1,10 @@
 #include "framework/save/save_codec.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/files/untrusted_json.h"
+#include "framework/save/identifier_shape.h"
 #include "framework/save/record_json.h"
 #include "framework/save/save_text_writer.h"
 
@@ -20,6 +22,16 @@ std::string WriteEnvelope(const LoadDictionary& envelope) {
     SaveTextWriter writer(text);
     WriteSaveText(writer, envelope);
     return text;
+}
+
+std::string_view EnvelopeOpening() {
+    // Up to the first key: `{"reorderableList":{},...,"_keyValues":[`.
+    static const std::string opening = [] {
+        std::string empty = WriteEnvelope({});
+        const std::string members = std::string("\"") + dictionary_layout::kKeyValues + "\":[";
+        return empty.substr(0, empty.find(members) + members.size());
+    }();
+    return opening;
 }
 
 std::optional<LoadDictionary> ReadEnvelope(std::string_view text) {
@@ -67,11 +79,47 @@ std::optional<DecodedSave> SaveCodec::Decode(std::string bytes) const {
         return DecodedSave{std::move(bytes), std::move(*envelope), _key};
     }
     for (std::size_t i = 0; i <= _otherKeys.size(); ++i) {
-        const std::string& key = i == 0 ? _key : _otherKeys[i - 1];
-        std::string text = bytes;
-        Scramble(text, key);
-        if (std::optional<LoadDictionary> envelope = ReadEnvelope(text)) {
-            return DecodedSave{std::move(text), std::move(*envelope), key};
+        if (std::optional<DecodedSave> save =
+                DecodeWith(bytes, i == 0 ? _key : _otherKeys[i - 1])) {
+            return save;
+        }
+    }
+    return RecoverKey(bytes);
+}
+
+std::optional<DecodedSave> SaveCodec::DecodeWith(const std::string& bytes, const std::string& key) {
+    std::string text = bytes;
+    Scramble(text, key);
+    std::optional<LoadDictionary> envelope = ReadEnvelope(text);
+    if (!envelope) {
+        return std::nullopt;
+    }
+    return DecodedSave{std::move(text), std::move(*envelope), key};
+}
+
+std::optional<DecodedSave> SaveCodec::RecoverKey(const std::string& bytes) {
+    const std::string_view opening = EnvelopeOpening();
+    const std::size_t known = std::min(opening.size(), bytes.size());
+    std::string keyBytes(known, '\0');
+    for (std::size_t i = 0; i < known; ++i) {
+        keyBytes[i] = static_cast<char>(bytes[i] ^ opening[i]);
+    }
+    for (std::size_t length = 1; length <= known; ++length) {
+        const std::string_view key(keyBytes.data(), length);
+        if (!LooksLikeDeviceIdentifier(key)) {
+            continue;
+        }
+        // The rest of the opening must repeat the key, or the file has another one.
+        bool repeats = true;
+        for (std::size_t i = length; i < known && repeats; ++i) {
+            repeats = keyBytes[i] == key[i % length];
+        }
+        if (!repeats) {
+            continue;
+        }
+        if (std::optional<DecodedSave> save = DecodeWith(bytes, std::string(key))) {
+            save->keyRecovered = true;
+            return save;
         }
     }
     return std::nullopt;

@@ -22,7 +22,8 @@ inline constexpr std::size_t kMaxSaveFileBytes = 8 * 1024 * 1024;
 struct DecodedSave {
     std::string text;  // the envelope's JSON text, unscrambled
     LoadDictionary envelope;
-    std::string key;  // the key that unscrambled it
+    std::string key;            // the key that unscrambled it
+    bool keyRecovered = false;  // found in the file itself, no known key read it
 };
 
 // One participant's entry of an envelope: its save key and its record's JSON text.
@@ -36,6 +37,8 @@ struct EnvelopeEntry {
 void AppendEnvelope(std::string& out, std::span<const EnvelopeEntry> entries);
 // The envelope's compact JSON text: the same bytes AppendEnvelope writes for its entries.
 std::string WriteEnvelope(const LoadDictionary& envelope);
+// The first bytes of every envelope text, whatever its entries.
+std::string_view EnvelopeOpening();
 // Reads an unscrambled envelope text. nullopt unless it is a complete JSON object with
 // `_keys` and `_values` arrays of texts (every file the store writes has both).
 std::optional<LoadDictionary> ReadEnvelope(std::string_view text);
@@ -46,7 +49,10 @@ std::optional<LoadDictionary> ReadEnvelope(std::string_view text);
 //
 // Writing uses one key; reading tries it first, then every other key this installation
 // is known to have used (the identifier is kept in more than one place, and one of them
-// may have been lost or replaced).
+// may have been lost or replaced). When none of them reads the file, the key is
+// recovered from the file itself: every envelope starts with the same fixed opening, so
+// XOR with it gives the key's bytes, and a key no longer than that opening is found
+// whole (every identifier this game makes is).
 class SaveCodec {
   public:
     SaveCodec(std::string key, bool plain, std::vector<std::string> otherKeys = {})
@@ -64,6 +70,10 @@ class SaveCodec {
 
   private:
     static void Scramble(std::string& bytes, std::string_view key);
+    static std::optional<DecodedSave> DecodeWith(const std::string& bytes, const std::string& key);
+    // The shortest key that turns the opening of `bytes` into the envelope's fixed
+    // opening and then reads the whole file.
+    static std::optional<DecodedSave> RecoverKey(const std::string& bytes);
 
     std::string _key;
     std::vector<std::string> _otherKeys;

@@ -90,6 +90,8 @@ std::vector<SaveFileSet::Found> SaveFileSet::ReadAll() {
     if (found.empty()) {
         if (std::optional<Candidate> aside = NewestReadableAsideCopy()) {
             found.push_back(std::move(*aside));
+        } else {
+            KeepUnreadableFilesAside();
         }
     }
     std::vector<Found> saves;
@@ -152,8 +154,13 @@ void SaveFileSet::AdoptKeyOf(const DecodedSave& save) {
     if (save.key == _codec.Key()) {
         return;
     }
-    Log::Warning("The save was written under another identifier of this installation; ",
-                 "saving under that one from now on");
+    if (save.keyRecovered) {
+        Log::Warning("The save's identifier was lost; recovered it from the save file and ",
+                     "saving under it from now on");
+    } else {
+        Log::Warning("The save was written under another identifier of this installation; ",
+                     "saving under that one from now on");
+    }
     _codec.UseKey(save.key);
     if (_onKeyAdopted) {
         _onKeyAdopted(save.key);
@@ -251,7 +258,28 @@ void SaveFileSet::RememberHash(std::size_t hash) {
     _readableHashes.push_back(hash);
 }
 
-bool SaveFileSet::KeepAsideIfPresent(const std::filesystem::path& path) {
+void SaveFileSet::KeepUnreadableFilesAside() {
+    std::vector<std::filesystem::path> kept;
+    for (const std::filesystem::path& path : {MainPath(), BackupPath()}) {
+        std::filesystem::path aside;
+        if (KeepAsideIfPresent(path, &aside) && !aside.empty()) {
+            kept.push_back(std::move(aside));
+        }
+    }
+    if (kept.empty()) {
+        return;
+    }
+    std::string list;
+    for (const std::filesystem::path& path : kept) {
+        list += (list.empty() ? "" : ", ") + path.string();
+    }
+    Log::Warning("The earlier progress could not be read: no save file reads; kept as ", list,
+                 "; starting fresh");
+    _unreadableKeptAside = std::move(kept);
+}
+
+bool SaveFileSet::KeepAsideIfPresent(const std::filesystem::path& path,
+                                     std::filesystem::path* kept) {
     if (!_files.Exists(path)) {
         return true;
     }
@@ -260,6 +288,9 @@ bool SaveFileSet::KeepAsideIfPresent(const std::filesystem::path& path) {
     if (error) {
         Log::Error("Cannot keep unreadable save file ", path.string(), " aside: ", error.message());
         return false;
+    }
+    if (kept) {
+        *kept = aside;
     }
     if (aside.empty()) {
         Log::Warning("Removed empty save file ", path.string());

@@ -59,6 +59,13 @@ class SaveFileSet {
     // (the backup, a leftover temporary file...), for a caller that finds part of the
     // first unusable. Empty when there is none.
     std::vector<Found> ReadAll();
+    // The copies Read and ReadAll kept aside because neither the main file nor the backup
+    // (nor an earlier kept-aside copy) could be read: the player's earlier progress, which
+    // the fresh start that follows must not replace. Empty when nothing was lost.
+    const std::vector<std::filesystem::path>& UnreadableKeptAside() const {
+        return _unreadableKeptAside;
+    }
+
     // The caller found part of `save` unusable: its file is kept aside instead of
     // becoming the backup, so the save that stood in for that part stays.
     void Distrust(const Found& save);
@@ -97,7 +104,11 @@ class SaveFileSet {
     // are recognised by a hash of their bytes instead of being parsed again on every save.
     bool IsReadable(const std::filesystem::path& path);
     void RememberHash(std::size_t hash);
-    bool KeepAsideIfPresent(const std::filesystem::path& path);
+    // `kept`, when given, receives the kept-aside copy's path (empty for a removed empty file).
+    bool KeepAsideIfPresent(const std::filesystem::path& path,
+                            std::filesystem::path* kept = nullptr);
+    // Neither file reads: both are kept aside now, before a fresh start writes.
+    void KeepUnreadableFilesAside();
     // Moves a complete temporary file into the main slot, rotating or keeping aside
     // what is there. On failure the temporary file stays for the caller to handle.
     bool InstallTempFile(bool hasBackup);
@@ -114,6 +125,7 @@ class SaveFileSet {
     SaveChecksums _checksums;
     std::vector<std::size_t> _readableHashes;  // the last few, newest last
     std::vector<std::size_t> _distrustedHashes;
+    std::vector<std::filesystem::path> _unreadableKeptAside;
     std::function<void(const std::string&)> _onKeyAdopted;
 };
 

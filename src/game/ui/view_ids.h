@@ -7,6 +7,7 @@ namespace Varnel::ViewIds {
 // Always on top of every layer.
 inline constexpr const char* LOADING_UI = "LoadingUI";
 inline constexpr const char* TOAST_MESSAGE_UI = "ToastMessageUI";
+inline constexpr const char* HELD_TOAST_MESSAGE_UI = "HeldToastMessageUI";
 inline constexpr const char* CHALLENGE_MODE_MENU_UI = "Menu/ChallengeModeMenuUI";
 inline constexpr const char* ENDLESS_MENU = "Menu/EndlessMenu";
 inline constexpr const char* HOME_MENU = "Menu/HomeMenu";
@@ -27,6 +28,7 @@ inline constexpr const char* HOT_CRAFT_THEME_SHOW_POPUP_UI = "Popup/HotCraftThem
 inline constexpr const char* MISSION_COMPLETE_POPUP_UI = "Popup/MissionCompletePopupUI";
 inline constexpr const char* NEW_ELEMENT_POPUP = "Popup/NewElementPopup";
 inline constexpr const char* NO_INTERNET_POPUP = "Popup/NoInternetPopup";
+inline constexpr const char* PROGRESS_NOT_READ_POPUP = "Popup/ProgressNotReadPopup";
 inline constexpr const char* PROFILE_POPUP = "Popup/ProfilePopup";
 inline constexpr const char* PROGRESSION_POPUP = "Popup/ProgressionPopup";
 inline constexpr const char* RATE_US_POPUP = "Popup/RateUsPopup";

@@ -151,8 +151,15 @@ TEST_F(TextRendererTest, EmojiOutsideTheSheetDrawsNothingAndLogsOncePerIndex) {
         }
         return n;
     };
-    EXPECT_EQ(count("no emoji picture 999999"), 1u);
+    EXPECT_EQ(count("error: TextRenderer: no emoji picture 999999"), 1u);
     EXPECT_EQ(count("no emoji picture -1"), 1u);
+
+    // One its caller shows on purpose is a warning: an error line is always a real fault.
+    target.text.ExpectMissingEmoji(424242);
+    Log::StartCapture();
+    EXPECT_EQ(target.text.EmojiImage(424242), nullptr);
+    EXPECT_EQ(Log::StopCapture(), "warning: TextRenderer: no emoji picture 424242 (the sheet has " +
+                                      std::to_string(target.text.Sheet().Count()) + ")\n");
     EXPECT_NE(target.text.EmojiImage(3654), nullptr);
     EXPECT_GT(target.text.Sheet().Count(), 3655);
 }

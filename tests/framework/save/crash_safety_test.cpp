@@ -183,10 +183,11 @@ TEST_F(CrashSafety, AnUnreadableMainFileLoadsTheBackupAndIsKeptAsideNotRotated) 
 
 TEST_F(CrashSafety, AnUnreadablePairStartsFreshAndBothFilesAreKeptAside) {
     SaveTwoGoodSaves();
-    const std::string foreignMain = test_save::Xor(MainText(), "another-device-id");
-    const std::string foreignBackup = test_save::Xor(BackupText(), "another-device-id");
-    WriteBytes(Main(), foreignMain);
-    WriteBytes(Backup(), foreignBackup);
+    // Damaged at the opening, which also keeps the key from being found in them.
+    const std::string damagedMain = "#" + ReadBytes(Main()).substr(1);
+    const std::string damagedBackup = "#" + ReadBytes(Backup()).substr(1);
+    WriteBytes(Main(), damagedMain);
+    WriteBytes(Backup(), damagedBackup);
 
     engine::Log::StartCapture();
     EXPECT_EQ(LoadRecordText(), "");
@@ -199,8 +200,8 @@ TEST_F(CrashSafety, AnUnreadablePairStartsFreshAndBothFilesAreKeptAside) {
     EXPECT_EQ(FileNames(folder), (std::vector<std::string>{backup, backup + test_save::kAsideStamp,
                                                            main, Korvane::SaveStore::CHECKSUM_NAME,
                                                            main + test_save::kAsideStamp}));
-    EXPECT_EQ(ReadBytes(folder / (main + test_save::kAsideStamp)), foreignMain);
-    EXPECT_EQ(ReadBytes(folder / (backup + test_save::kAsideStamp)), foreignBackup);
+    EXPECT_EQ(ReadBytes(folder / (main + test_save::kAsideStamp)), damagedMain);
+    EXPECT_EQ(ReadBytes(folder / (backup + test_save::kAsideStamp)), damagedBackup);
     EXPECT_EQ(LoadRecordText(), kSecond.dump());
 }
 

@@ -30,6 +30,20 @@ class SaveDamage : public test_save::SaveTest {
         ASSERT_TRUE(SaveRecord(kSecondSave));
     }
 
+    // Registers `user` with `store` and loads (warnings expected); the keys the store
+    // adopted meanwhile.
+    static std::vector<std::string> LoadNotingAdoptedKeys(Korvane::SaveStore& store,
+                                                          TestParticipant& user) {
+        std::vector<std::string> adopted;
+        store.Files().SetOnKeyAdopted([&](const std::string& key) { adopted.push_back(key); });
+        store.RegisterSaveData(user);
+        engine::Log::StartCapture();
+        store.Load(true);
+        engine::Log::StopCapture();
+        store.Files().SetOnKeyAdopted({});
+        return adopted;
+    }
+
     std::vector<std::string> AsideCopiesOfMain() const {
         std::vector<std::string> copies;
         const std::string prefix = std::string(Korvane::SaveStore::SAVE_NAME) + ".unreadable-";
@@ -147,17 +161,12 @@ TEST_F(SaveDamage, ARecordItsParticipantCannotReadIsTakenFromTheOtherSavesOnDisk
 TEST_F(SaveDamage, AFileWrittenUnderAnotherKnownIdentifierLoadsAndThatIdentifierWritesOn) {
     ASSERT_TRUE(SaveRecord(kSecondSave));  // under kDeviceKey
     // The preference file was lost: a new identifier, the old one known from the copy.
-    std::vector<std::string> adopted;
     auto store = std::make_unique<Korvane::SaveStore>(Korvane::SaveFileSet(
         Korvane::SaveStore::FileNamesIn(folder),
         Korvane::SaveCodec("a-new-identifier", false, {"stale-identifier", test_save::kDeviceKey}),
         files, test_save::FixedTime));
-    store->Files().SetOnKeyAdopted([&](const std::string& key) { adopted.push_back(key); });
     TestParticipant user("UserData");
-    store->RegisterSaveData(user);
-    engine::Log::StartCapture();
-    store->Load(true);
-    engine::Log::StopCapture();
+    const std::vector<std::string> adopted = LoadNotingAdoptedKeys(*store, user);
     ASSERT_EQ(user.Received, std::vector<std::string>{kSecondSave.dump()});
     EXPECT_EQ(adopted, std::vector<std::string>{test_save::kDeviceKey});
 
@@ -169,14 +178,11 @@ TEST_F(SaveDamage, AFileWrittenUnderAnotherKnownIdentifierLoadsAndThatIdentifier
 
 TEST_F(SaveDamage, WhenNoSaveReadsTheNewestKeptAsideCopyThatDoesIsTaken) {
     SaveTwoGoodSaves();
-    // Kept aside by an earlier build that had lost the identifier, then started fresh
-    // under a new one which was lost as well.
+    // Kept aside by an earlier build that had lost the identifier, then started fresh and
+    // wrote a file that has since been damaged beyond reading.
     std::filesystem::rename(Backup(), Backup().string() + test_save::kAsideStamp);
     std::filesystem::rename(Main(), Main().string() + test_save::kAsideStamp);
-    WriteBytes(Main(),
-               test_save::Xor(test_save::Xor(ReadBytes(Main().string() + test_save::kAsideStamp),
-                                             test_save::kDeviceKey),
-                              "lost-identifier"));
+    WriteBytes(Main(), std::string(200, '\x7f'));
     engine::Log::StartCapture();
     EXPECT_EQ(LoadRecordText(), kSecondSave.dump());
     engine::Log::StopCapture();
@@ -213,6 +219,96 @@ TEST_F(SaveDamage, APlainSaveEditedByHandLoadsAsEdited) {
     nextStore->RegisterSaveData(next);
     nextStore->Load(true);
     EXPECT_EQ(next.Received, std::vector<std::string>{Json({{"score", 7}}).dump()});
+}
+
+}  // namespace
+
+namespace {
+
+// Every identifier this installation knows is gone (the preference file and the copy
+// beside the save): the key is found again in the file itself and writes on.
+TEST_F(SaveDamage, ASaveWhoseKeyIsLostEverywhereLoadsUnderTheKeyFoundInTheFile) {
+    const std::string keys[] = {"7", test_save::kDeviceKey, "0f1e2d3c4b5a69788796a5b4c3d2e1f0",
+                                std::string(80, 'k') + "-tail_01", "aaaa"};
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        std::filesystem::remove_all(folder);
+        {
+            TestParticipant user("UserData");
+            auto store = MakeStore(key);
+            store->RegisterSaveData(user);
+            user.Change(kSecondSave);
+            ASSERT_TRUE(store->Save(true));
+        }
+        auto store = MakeStore("new-identifier-made-at-start");
+        TestParticipant user("UserData");
+        const std::vector<std::string> adopted = LoadNotingAdoptedKeys(*store, user);
+        ASSERT_EQ(user.Received, std::vector<std::string>{kSecondSave.dump()});
+        // A key that repeats itself ("aaaa") is found as its shortest period, which
+        // reads and writes the same bytes.
+        ASSERT_EQ(adopted.size(), 1u);
+        EXPECT_EQ(test_save::Xor(ReadBytes(Main()), adopted[0]),
+                  test_save::Xor(ReadBytes(Main()), key));
+        EXPECT_TRUE(store->Files().UnreadableKeptAside().empty());
+
+        user.Change(kFirstSave);
+        ASSERT_TRUE(store->Save(true));
+        EXPECT_EQ(test_save::Xor(ReadBytes(Backup()), key).find("score") != std::string::npos, true)
+            << "the recovered save became the backup";
+        EXPECT_NE(test_save::Xor(ReadBytes(Main()), key).find(Json(kFirstSave.dump()).dump()),
+                  std::string::npos)
+            << "written on under the recovered key";
+    }
+}
+
+// Main and backup both unreadable, even with the key looked for in the files: both are
+// kept aside at once, the store says where, and the fresh start never writes over them.
+TEST_F(SaveDamage, WhenNeitherFileReadsBothAreKeptAsideAndNamed) {
+    const std::string good = [this] {
+        SaveTwoGoodSaves();
+        return ReadBytes(Main());
+    }();
+    const struct {
+        const char* what;
+        std::string main;
+        std::string backup;
+    } cases[] = {
+        {"noise", std::string(300, '\x5a'), std::string("\x01\x02\x03", 3)},
+        {"cut short", good.substr(0, good.size() / 2), good.substr(0, 40)},
+        {"opening damaged", std::string("#") + good.substr(1), "{}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        WriteBytes(Main(), c.main);
+        WriteBytes(Backup(), c.backup);
+
+        TestParticipant user("UserData");
+        auto store = MakeStore("another-identifier");
+        store->RegisterSaveData(user);
+        engine::Log::StartCapture();
+        store->Load(true);
+        const std::string logged = engine::Log::StopCapture();
+        EXPECT_EQ(user.Received, std::vector<std::string>{""}) << "a fresh record";
+        const std::vector<std::filesystem::path>& kept = store->Files().UnreadableKeptAside();
+        ASSERT_EQ(kept.size(), 2u);
+        EXPECT_EQ(ReadBytes(kept[0]), c.main);
+        EXPECT_EQ(ReadBytes(kept[1]), c.backup);
+        EXPECT_FALSE(std::filesystem::exists(Main()));
+        EXPECT_NE(logged.find("could not be read"), std::string::npos) << logged;
+        EXPECT_NE(logged.find(kept[1].string()), std::string::npos) << "names the kept copies";
+        EXPECT_EQ(logged.find("error:"), std::string::npos) << logged;
+
+        user.Change(kFirstSave);
+        engine::Log::StartCapture();
+        ASSERT_TRUE(store->Save(true));
+        user.Change(kSecondSave);
+        ASSERT_TRUE(store->Save(true));
+        engine::Log::StopCapture();
+        EXPECT_EQ(ReadBytes(kept[0]), c.main) << "never replaced";
+        EXPECT_EQ(ReadBytes(kept[1]), c.backup);
+    }
 }
 
 }  // namespace

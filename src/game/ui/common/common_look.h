@@ -27,5 +27,7 @@ inline constexpr float TOAST_ALPHA = 0.92f;
 inline constexpr engine::Shadow TOAST_SHADOW{
     .color = {0, 0, 0, 50}, .offset = {0.0f, 10.0f}, .blur = 30.0f};
 inline constexpr float TOAST_TEXT_INSET = 48.0f;
+// The held toast sits just above the passing one, so both can show.
+inline constexpr float HELD_TOAST_BOTTOM = TOAST_BOTTOM + TOAST_SIZE.y + 24.0f;
 
 }  // namespace Varnel::CommonLook

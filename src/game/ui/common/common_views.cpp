@@ -12,6 +12,8 @@ void RegisterCommonViews() {
                                   &LoadingUI::Build);
     registry->Register<ToastMessageUI>(ToastMessageUI::IDENTIFIER, Korvane::EUILayer::AlwaysOnTop,
                                        &ToastMessageUI::Build);
+    registry->Register<ToastMessageUI>(ToastMessageUI::HELD_IDENTIFIER,
+                                       Korvane::EUILayer::AlwaysOnTop, &ToastMessageUI::BuildHeld);
 }
 
 }  // namespace Varnel

@@ -9,12 +9,8 @@ void SaveProblemNotice::Follow(Korvane::SaveStore& store) {
     Unfollow();
     _store = &store;
     _storeLifetime = store.Lifetime();
-    _failedToken = store.OnSaveFailed.Subscribe([this] {
-        if (!_told) {
-            _told = ToastMessageUI::Show(TEXT) != nullptr;
-        }
-    });
-    _savedToken = store.OnSaved.Subscribe([this] { _told = false; });
+    _failedToken = store.OnSaveFailed.Subscribe([] { ToastMessageUI::ShowHeld(TEXT); });
+    _savedToken = store.OnSaved.Subscribe([] { ToastMessageUI::HideHeld(); });
 }
 
 void SaveProblemNotice::OnDestroy() {

@@ -11,9 +11,9 @@ class SaveStore;
 
 namespace Varnel {
 
-// Tells the player with a toast when their progress cannot be saved (a full disk...):
-// once, and again only after a save has gone through and a later one failed, so an
-// autosave failing every few seconds does not nag. The store retries on its own.
+// Tells the player when their progress cannot be saved (a full disk...): a held toast
+// that stays from the first failed save until a save goes through, so the player knows
+// the session is not kept for as long as that is true. The store retries on its own.
 class SaveProblemNotice : public engine::Component {
   public:
     static constexpr const char* TEXT = "Can't save: free up some space";
@@ -31,7 +31,6 @@ class SaveProblemNotice : public engine::Component {
     std::weak_ptr<const bool> _storeLifetime;
     engine::Event<>::Token _failedToken = 0;
     engine::Event<>::Token _savedToken = 0;
-    bool _told = false;
 };
 
 }  // namespace Varnel

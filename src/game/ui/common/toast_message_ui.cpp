@@ -21,10 +21,19 @@ const std::string EMPTY;
 }  // namespace
 
 ToastMessageUI* ToastMessageUI::Build(engine::GameObject& root) {
+    return BuildAt(root, CommonLook::TOAST_BOTTOM, false);
+}
+
+ToastMessageUI* ToastMessageUI::BuildHeld(engine::GameObject& root) {
+    return BuildAt(root, CommonLook::HELD_TOAST_BOTTOM, true);
+}
+
+ToastMessageUI* ToastMessageUI::BuildAt(engine::GameObject& root, float bottom, bool held) {
     auto* view = root.AddComponent<ToastMessageUI>();
     view->SetUnique(true);
+    view->_held = held;
     engine::GameObject* toast =
-        CreateRect(root, "Toast", BOTTOM, {0, -CommonLook::TOAST_BOTTOM}, CommonLook::TOAST_SIZE);
+        CreateRect(root, "Toast", BOTTOM, {0, -bottom}, CommonLook::TOAST_SIZE);
     engine::Image* pill = AddBox(*toast, Style::INK.WithAlpha(CommonLook::TOAST_ALPHA),
                                  engine::RoundedRectCommand::PILL);
     pill->raycastTarget = false;
@@ -57,8 +66,31 @@ void ToastMessageUI::OnOpen() {
 }
 
 ToastMessageUI* ToastMessageUI::Show(const std::string& text) {
+    return Open(IDENTIFIER, text);
+}
+
+ToastMessageUI* ToastMessageUI::ShowHeld(const std::string& text) {
     Korvane::UIManager* views = Korvane::UIManager::I();
-    ToastMessageUI* toast = views ? views->Open<ToastMessageUI>(IDENTIFIER) : nullptr;
+    Korvane::BaseUIView* shown = nullptr;
+    if (views && views->IsSpecificViewShown(HELD_IDENTIFIER, shown)) {
+        auto* toast = dynamic_cast<ToastMessageUI*>(shown);
+        if (toast) {
+            toast->SetData(text);  // already there: no second pop
+        }
+        return toast;
+    }
+    return Open(HELD_IDENTIFIER, text);
+}
+
+void ToastMessageUI::HideHeld() {
+    if (Korvane::UIManager* views = Korvane::UIManager::I()) {
+        views->Close(HELD_IDENTIFIER, false);
+    }
+}
+
+ToastMessageUI* ToastMessageUI::Open(const char* identifier, const std::string& text) {
+    Korvane::UIManager* views = Korvane::UIManager::I();
+    ToastMessageUI* toast = views ? views->Open<ToastMessageUI>(identifier) : nullptr;
     if (toast) {
         toast->SetData(text);
     }
@@ -72,6 +104,9 @@ engine::Routine ToastMessageUI::PopInAndOut(engine::Handle<ToastMessageUI> self)
     }
     toast->transform().SetLocalScale({0.0f, 0.0f, 1.0f});
     engine::DOScale(toast, 1.0f, POP_SECONDS)->SetEase(engine::Ease::OutBack);
+    if (self->_held) {
+        co_return;  // stays until closed
+    }
     co_await engine::WaitForSeconds{HOLD_UNTIL_SHRINK_SECONDS};
     if (engine::GameObject* shrinking = self ? self->_tfToast.Get() : nullptr) {
         engine::DOScale(shrinking, 0.0f, POP_SECONDS)->SetEase(engine::Ease::InQuad);

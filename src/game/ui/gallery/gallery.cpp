@@ -18,6 +18,7 @@
 #include "game/ui/challenge/challenge_mode_menu_ui.h"
 #include "game/ui/common/common_views.h"
 #include "game/ui/common/loading_ui.h"
+#include "game/ui/common/save_problem_notice.h"
 #include "game/ui/common/toast_message_ui.h"
 #include "game/ui/element/combination_popup.h"
 #include "game/ui/element/family_tree_popup.h"
@@ -27,6 +28,7 @@
 #include "game/ui/gallery/sample_popup.h"
 #include "game/ui/gallery/widget_pages.h"
 #include "game/ui/hotcraft/hot_menu.h"
+#include "game/ui/popups/progress_not_read_popup.h"
 #include "game/ui/popups/setting_popup.h"
 
 namespace Varnel {
@@ -72,6 +74,18 @@ double Present(Korvane::UIManager& views, const std::string& identifier) {
             toast->SetData("Reach <color=#F59F00>level 3</color> to unlock <sprite index=2608>");
         }
         return 0.5;
+    }
+    if (identifier == ToastMessageUI::HELD_IDENTIFIER) {
+        if (auto* toast = views.Open<ToastMessageUI>(identifier)) {
+            toast->SetData(SaveProblemNotice::TEXT);
+        }
+        return 0.5;
+    }
+    if (identifier == ProgressNotReadPopup::IDENTIFIER) {
+        if (auto* popup = views.Open<ProgressNotReadPopup>(identifier)) {
+            popup->SetData("/home/player/.local/share/Elemix/Elemix/Save");
+        }
+        return 1.0;
     }
     if (identifier == Korvane::SystemDialog::IDENTIFIER) {
         views.OpenSystemPopupConfirm("No connection", "Check your Wi-Fi and try again.", "Settings",

@@ -32,6 +32,7 @@ class GalleryStage {
     bool IsReady() const { return _device != nullptr; }
     engine::Runtime& Runtime() { return *_runtime; }
     Korvane::UIManager& Views() { return *_views; }
+    engine::TextRenderer& Text() { return *_text; }
     engine::Vec2 CanvasSize() const { return _canvasSize; }
 
     // Runs frames for `seconds` of real time without drawing.

@@ -1,6 +1,9 @@
 #include "game/ui/gallery/widget_pages.h"
 
+#include <string>
+
 #include "engine/core/game_object.h"
+#include "engine/render/text_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -106,8 +109,12 @@ engine::GameObject* TextPage(GalleryStage& stage) {
     return page;
 }
 
+// Shown deliberately on the rich text page: what a picture outside the sheet draws.
+constexpr int kOutOfSheet = 999999;
+
 engine::GameObject* RichTextPage(GalleryStage& stage) {
     engine::GameObject* page = NewPage(stage, "Rich text");
+    stage.Text().ExpectMissingEmoji(kOutOfSheet);
     const std::string lines[] = {
         "<sprite index=2815> Water + <sprite index=2814> Fire = <sprite index=2608> "
         "<color=#E03131>Lava</color>",
@@ -115,7 +122,7 @@ engine::GameObject* RichTextPage(GalleryStage& stage) {
         "<color=#F59F00>gold <sprite index=2822></color> spans",
         "Unclosed <color=#E03131>colour runs to the end",
         "Broken tags <color=#zz>stay text</color> <sprite index=>",
-        "Out of the sheet: [<sprite index=999999>] draws nothing",
+        "Out of the sheet: [<sprite index=" + std::to_string(kOutOfSheet) + ">] draws nothing",
     };
     float y = 260;
     for (const std::string& markup : lines) {

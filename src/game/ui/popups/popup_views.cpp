@@ -5,6 +5,7 @@
 #include "game/ui/popups/five_pack_element_popup_ui.h"
 #include "game/ui/popups/no_internet_popup.h"
 #include "game/ui/popups/profile_popup.h"
+#include "game/ui/popups/progress_not_read_popup.h"
 #include "game/ui/popups/progression_popup.h"
 #include "game/ui/popups/rate_us_popup.h"
 #include "game/ui/popups/setting_popup.h"
@@ -30,6 +31,7 @@ void RegisterPopupViews() {
     RegisterPopup<ProgressionPopup>();
     RegisterPopup<ClearNoticePopup>();
     RegisterPopup<NoInternetPopup>();
+    RegisterPopup<ProgressNotReadPopup>();
     RegisterPopup<FivePackElementPopupUI>();
     RegisterPopup<UnlockChallengeModePopupUI>();
     RegisterPopup<UnlockHotModePopupUI>();

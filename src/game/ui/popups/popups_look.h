@@ -38,6 +38,15 @@ inline constexpr double FIVE_PACK_CLAIM_SLIDE_SECONDS = 0.2;
 // --- no internet popup ---------------------------------------------------------------------
 inline constexpr float NO_INTERNET_CARD_HEIGHT = 760.0f;
 
+// --- progress not read: an icon, the message, the folder of the kept files -----------------
+inline constexpr float NOT_READ_CARD_HEIGHT = 1000.0f;
+inline constexpr engine::Vec2 NOT_READ_ICON_BOX{160.0f, 160.0f};
+inline constexpr float NOT_READ_MESSAGE_TOP = 180.0f;
+inline constexpr float NOT_READ_MESSAGE_HEIGHT = 200.0f;
+inline constexpr float NOT_READ_FOLDER_TOP = 400.0f;
+inline constexpr float NOT_READ_FOLDER_HEIGHT = 150.0f;
+inline constexpr float NOT_READ_FOLDER_SIZE = 32.0f;
+
 // --- connection banner ---------------------------------------------------------------------
 inline constexpr float CONNECTION_BANNER_HEIGHT = 150.0f;
 inline constexpr float CONNECTION_MARGIN = 24.0f;

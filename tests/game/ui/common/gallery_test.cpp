@@ -21,10 +21,11 @@ TEST(Gallery, WritesEveryPictureAtBothCanvasSizes) {
         std::filesystem::path(ELEMIX_BINARY_DIR) / "gallery" / "views";
     engine::Log::StartCapture();
     ASSERT_EQ(RunGallery(dir.string()), 0);
-    // The rich-text page shows that a picture outside the sheet draws nothing (and says
-    // so, once per canvas size); nothing else may fail.
-    EXPECT_THAT(test_support::ErrorLines(engine::Log::StopCapture()),
-                ::testing::Each(::testing::HasSubstr("no emoji picture 999999")));
+    // The rich-text page shows that a picture outside the sheet draws nothing, and says
+    // so as a warning, since it is meant; nothing may fail.
+    const std::string log = engine::Log::StopCapture();
+    EXPECT_THAT(test_support::ErrorLines(log), ::testing::IsEmpty());
+    EXPECT_NE(log.find("warning: TextRenderer: no emoji picture 999999"), std::string::npos);
     for (const char* size : {"1080x1920", "1080x2400"}) {
         for (const char* name :
              {"widget_image", "widget_rich_text", "widget_scroll_list", "view_LoadingUI",

@@ -23,8 +23,8 @@ class SaveProblemNoticeTest : public testing::CommonViewFixture {
         rt.CreateGameObject("Notice")->AddComponent<SaveProblemNotice>()->Follow(store);
     }
 
-    // Changes the record and autosaves, on a full disk or not; whether a toast
-    // appeared, once the previous one has gone.
+    // Changes the record and autosaves, on a full disk or not; whether the held notice
+    // shows a few seconds later (a passing toast would have gone by then).
     bool SaveToldThePlayer(bool diskFull) {
         RunUntil(rt.clock().Time() + 1.5);
         files.Reset();
@@ -35,8 +35,10 @@ class SaveProblemNoticeTest : public testing::CommonViewFixture {
         engine::Log::StartCapture();
         EXPECT_EQ(store.Save(true), !diskFull);
         engine::Log::StopCapture();
+        RunUntil(rt.clock().Time() + 3.0);
+        EXPECT_FALSE(manager->IsSpecificViewShown(ToastMessageUI::IDENTIFIER));
         Korvane::BaseUIView* toast = nullptr;
-        const bool shown = manager->IsSpecificViewShown(ToastMessageUI::IDENTIFIER, toast);
+        const bool shown = manager->IsSpecificViewShown(ToastMessageUI::HELD_IDENTIFIER, toast);
         if (shown) {
             EXPECT_EQ(dynamic_cast<ToastMessageUI*>(toast)->Message(), SaveProblemNotice::TEXT);
         }
@@ -51,13 +53,18 @@ class SaveProblemNoticeTest : public testing::CommonViewFixture {
     int score = 0;
 };
 
-TEST_F(SaveProblemNoticeTest, AFailingSaveIsToldOnceAndAgainOnlyAfterASuccess) {
-    EXPECT_FALSE(SaveToldThePlayer(false));
-    EXPECT_TRUE(SaveToldThePlayer(true));
-    EXPECT_FALSE(SaveToldThePlayer(true)) << "the autosave retries without nagging";
-    EXPECT_FALSE(SaveToldThePlayer(true));
-    EXPECT_FALSE(SaveToldThePlayer(false));
-    EXPECT_TRUE(SaveToldThePlayer(true));
+// The notice stays for as long as the session is not kept, and goes with the first save
+// that reaches the disk.
+TEST_F(SaveProblemNoticeTest, TheNoticeStaysFromAFailedSaveUntilASaveSucceeds) {
+    const struct {
+        bool diskFull;
+        bool told;
+    } steps[] = {{false, false}, {true, true},   {true, true},
+                 {true, true},   {false, false}, {true, true}};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(SaveToldThePlayer(steps[i].diskFull), steps[i].told);
+    }
 }
 
 }  // namespace
