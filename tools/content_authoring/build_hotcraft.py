@@ -13,7 +13,7 @@ import os
 import sys
 
 from build_main import fit_emoji
-from lib import CONTENT, letters, load_sheet, read_tsv, write_tsv
+from lib import CONTENT, add_composed, letters, load_sheet, parse_composed, read_tsv, theme_pictures, write_tsv
 
 PRICE_STEP = 100
 
@@ -31,7 +31,7 @@ def parse(path, sheet, errors):
                            "colors": ", ".join(c.strip() for c in colors.split(",")),
                            "start": [s.strip() for s in start.split(",")],
                            "home": [s.strip() for s in home.split(",")],
-                           "elements": [], "recipes": []})
+                           "elements": [], "recipes": [], "variants": []})
             if fit_emoji(emoji, sheet) is None:
                 errors.append(f"{where}: theme emoji {emoji!r} not in the sheet")
             continue
@@ -42,7 +42,9 @@ def parse(path, sheet, errors):
             errors.append(f"{where}: emoji {parts[1]!r} of {parts[0]} not in the sheet")
             emoji = parts[1]
         theme["elements"].append((parts[0], emoji))
-        for r in parts[2:]:
+        if "!variant" in parts[2:]:
+            theme["variants"].append(parts[0])
+        for r in (p for p in parts[2:] if p != "!variant"):
             # "A + B !" differs from the main catalogue's A + B on purpose.
             on_purpose = r.endswith("!")
             pair = [x.strip() for x in r.rstrip("!").split("+")]
@@ -67,6 +69,15 @@ def depth_of(theme):
     return max(gen.values())
 
 
+def theme_pictures_of(sheet):
+    """The composed picture keys of the source, in the form the sheet writes."""
+    keys = []
+    for key in sorted(theme_pictures()):
+        fitted = fit_emoji(key, sheet)
+        keys.append(fitted or key)
+    return keys
+
+
 def existing_ids():
     """Theme name -> Id, and (theme Id, element name) -> element id, of the current tables."""
     themes, elements = {}, {}
@@ -80,11 +91,15 @@ def existing_ids():
 
 def main():
     sheet = load_sheet()
+    added = add_composed([e for e in theme_pictures_of(sheet) if parse_composed(e) and e not in sheet])
+    if added:
+        print(f"added {added} composed pictures to the emoji sheet")
+        sheet = load_sheet()
     known_themes, known_elements = existing_ids()
     errors = []
     src = os.path.join(os.path.dirname(os.path.abspath(__file__)), "source", "hotcraft.txt")
     themes = parse(src, sheet, errors)
-    level_rows, element_rows, recipe_rows = [], [], []
+    level_rows, element_rows, recipe_rows, mark_rows = [], [], [], []
     # Dearer themes are never shallower: order by depth (then as authored), prices follow.
     themes.sort(key=lambda theme: (known_themes.get(theme["name"], 1 << 30), depth_of(theme)))
     for t_index, theme in enumerate(themes, 1):
@@ -130,6 +145,7 @@ def main():
                     taken.add(ids[n])
                 next_id += 1
             element_rows.append((t_index, ids[n], n, emoji[n], gen[n] + 1))
+        mark_rows.extend((t_index, n, "variant") for n in theme["variants"])
         for a, b, res, on_purpose in recipes:
             recipe_rows.append((t_index, a, b, res, "yes" if on_purpose else ""))
         level_rows.append((t_index, theme["name"], theme["emoji"], (t_index - 1) * PRICE_STEP,
@@ -143,6 +159,7 @@ def main():
     write_tsv(os.path.join(CONTENT, "hotcraft_elements.tsv"), ["Theme", "Id", "Name", "Emoji", "Tier"], element_rows)
     write_tsv(os.path.join(CONTENT, "hotcraft_recipes.tsv"), ["Theme", "First", "Second", "Result", "DiffersFromMain"],
               recipe_rows)
+    write_tsv(os.path.join(CONTENT, "hotcraft_marks.tsv"), ["Theme", "Element", "Mark"], mark_rows)
     for e in errors:
         print(e)
     return 1 if errors else 0

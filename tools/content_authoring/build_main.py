@@ -14,7 +14,7 @@ import os
 import sys
 
 from lib import (CONTENT, STARTERS, add_composed, letters, load_sheet, parse_composed, prune_composed,
-                 read_tsv, write_tsv)
+                 read_tsv, theme_pictures, write_tsv)
 
 MARKS = {"!final": "final", "!one-recipe": "one-recipe"}
 
@@ -170,7 +170,8 @@ def main():
     write_tsv(os.path.join(CONTENT, "elements.tsv"), ["Id", "Name", "Emoji", "Tier"], table)
     write_tsv(os.path.join(CONTENT, "recipes.tsv"), ["First", "Second", "Result"], good)
     write_tsv(os.path.join(CONTENT, "element_marks.tsv"), ["Element", "Mark"], marks)
-    dropped = prune_composed({e for _, e in elements})
+    # Composed pictures of the themes stay too (build_hotcraft.py adds them).
+    dropped = prune_composed({e for _, e in elements} | theme_pictures())
     if dropped:
         print(f"dropped {dropped} composed pictures no element uses")
     for e in errors:

@@ -101,3 +101,15 @@ def letters(n):
 
 def split_list(cell):
     return [x.strip() for x in cell.split(",") if x.strip()]
+
+
+def theme_pictures():
+    """The picture keys the hot craft source (source/hotcraft.txt) gives its elements."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "source", "hotcraft.txt")
+    keys = set()
+    for line in open(path, encoding="utf-8"):
+        if line.strip() and not line.startswith("#") and not line.startswith("="):
+            parts = [p.strip() for p in line.split("|")]
+            if len(parts) > 1:
+                keys.add(parts[1])
+    return keys

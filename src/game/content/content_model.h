@@ -14,6 +14,8 @@ namespace Varnel {
 struct ElementMark {
     static constexpr const char* FINAL = "final";
     static constexpr const char* ONE_RECIPE = "one-recipe";
+    // hotcraft_marks.tsv: a theme element named like a main element but drawn its own way.
+    static constexpr const char* VARIANT = "variant";
 };
 
 // The authored content with names already turned into ids, each row remembering its line,
@@ -29,6 +31,7 @@ struct ModelElement {
     // element that is meant to have a single recipe.
     bool markedFinal = false;
     bool markedOneRecipe = false;
+    bool markedVariant = false;  // theme elements only
 };
 
 struct ModelRecipe {

@@ -264,6 +264,9 @@ class ModelReader {
             if (sources.hotcraftRecipes) {
                 ReadHotRecipes(*sources.hotcraftRecipes);
             }
+            if (sources.hotcraftMarks) {
+                ReadHotMarks(*sources.hotcraftMarks);
+            }
             ResolveHotLevelLists();
         }
         return std::move(_model);
@@ -451,6 +454,29 @@ class ModelReader {
             if (const std::optional<std::size_t> theme = Theme(row)) {
                 readers[*theme].Read(row.where, row.cells[1], row.cells[2], row.cells[3],
                                      _diagnostics, ReadDiffersFromMain(row, _diagnostics));
+            }
+        }
+    }
+
+    void ReadHotMarks(const TsvSource& source) {
+        const auto rows = Rows(source, {"Theme", "Element", "Mark"});
+        for (const TsvRow& row : rows.value_or(std::vector<TsvRow>{})) {
+            const std::optional<std::size_t> theme = Theme(row);
+            if (!theme) {
+                continue;
+            }
+            const auto id = _themeCatalogues[*theme].Resolve(row.where, row.cells[1], _diagnostics);
+            if (!id) {
+                continue;
+            }
+            if (row.cells[2] != ElementMark::VARIANT) {
+                _diagnostics.Error(
+                    row.where, *id,
+                    "unknown mark '" + row.cells[2] + "' (use " + ElementMark::VARIANT + ")");
+                continue;
+            }
+            for (ModelElement& element : _model.themes[*theme].elements) {
+                element.markedVariant = element.markedVariant || element.id == *id;
             }
         }
     }

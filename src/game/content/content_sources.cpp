@@ -50,6 +50,7 @@ ContentSources LoadContentSources(const std::filesystem::path& dir) {
     sources.hotcraftLevels = load(ContentSources::HOTCRAFT_LEVELS);
     sources.elementMarks = load(ContentSources::ELEMENT_MARKS);
     sources.allAges = load(ContentSources::ALL_AGES);
+    sources.hotcraftMarks = load(ContentSources::HOTCRAFT_MARKS);
     return sources;
 }
 

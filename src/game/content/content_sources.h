@@ -20,6 +20,7 @@ struct ContentSources {
     static constexpr const char* HOTCRAFT_LEVELS = "hotcraft_levels.tsv";
     static constexpr const char* ELEMENT_MARKS = "element_marks.tsv";
     static constexpr const char* ALL_AGES = "all_ages.tsv";
+    static constexpr const char* HOTCRAFT_MARKS = "hotcraft_marks.tsv";
 
     std::optional<TsvSource> elements;
     std::optional<TsvSource> recipes;
@@ -31,6 +32,8 @@ struct ContentSources {
     std::optional<TsvSource> elementMarks;
     // Optional: the words no name may hold, and those kept with care (the all-ages policy).
     std::optional<TsvSource> allAges;
+    // Optional: theme elements drawn their own way on purpose (themed variants).
+    std::optional<TsvSource> hotcraftMarks;
 
     // Names of the files that were not found, in the order above.
     std::vector<std::string> Missing() const;

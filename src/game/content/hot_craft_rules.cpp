@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "game/content/crafting_closure.h"
+#include "game/content/theme_picture_rules.h"
 
 namespace Varnel {
 namespace {
@@ -70,6 +71,8 @@ ThemeStats StatsWith(const ModelHotTheme& theme, const MainPairs& main) {
     stats.recipes = static_cast<int>(theme.recipes.size());
     stats.recipesPerElement =
         stats.elements == 0 ? 0.0 : static_cast<double>(stats.recipes) / stats.elements;
+    const int made = stats.elements - static_cast<int>(theme.startIds.size());
+    stats.recipesPerMadeElement = made <= 0 ? 0.0 : static_cast<double>(stats.recipes) / made;
     const CraftingRounds rounds = CraftFrom(theme.startIds, theme.recipes);
     for (const std::string& id : theme.ingameIds) {
         if (const auto found = rounds.find(id); found != rounds.end()) {
@@ -127,11 +130,13 @@ void CheckHotCraftThemes(const ContentModel& model, ContentDiagnostics& diagnost
                                     "make anything else of this pair");
             }
         }
-        if (stats.recipesPerElement + 1e-9 < HotCraftTargets::MIN_RECIPES_PER_ELEMENT) {
-            diagnostics.Warning(theme->where, id,
-                                std::to_string(stats.recipes) + " recipes for " +
-                                    std::to_string(stats.elements) +
-                                    " elements; a theme offers at least 2 per element");
+        if (stats.recipesPerMadeElement + 1e-9 < HotCraftTargets::MIN_RECIPES_PER_MADE_ELEMENT) {
+            diagnostics.Warning(
+                theme->where, id,
+                std::to_string(stats.recipes) + " recipes for " +
+                    std::to_string(stats.elements - static_cast<int>(theme->startIds.size())) +
+                    " elements made in play; a theme offers at least 1.4 per "
+                    "element it makes");
         }
         if (stats.depth < deepestCheaper) {
             diagnostics.Warning(theme->where, id,
@@ -144,6 +149,7 @@ void CheckHotCraftThemes(const ContentModel& model, ContentDiagnostics& diagnost
             deepestCheaperName = theme->themeName;
         }
     }
+    CheckThemePictures(model, diagnostics);
 }
 
 nlohmann::ordered_json HotCraftReport(const ContentModel& model) {
@@ -156,14 +162,16 @@ nlohmann::ordered_json HotCraftReport(const ContentModel& model) {
             conflicts.push_back(
                 {{"recipe", Describe(conflict)}, {"marked", conflict.recipe->differsOnPurpose}});
         }
-        themes.push_back({{"id", theme->id},
-                          {"name", theme->themeName},
-                          {"elements", stats.elements},
-                          {"recipes", stats.recipes},
-                          {"recipesPerElement", std::round(stats.recipesPerElement * 100) / 100},
-                          {"depth", stats.depth},
-                          {"price", stats.price},
-                          {"conflicts", conflicts}});
+        themes.push_back(
+            {{"id", theme->id},
+             {"name", theme->themeName},
+             {"elements", stats.elements},
+             {"recipes", stats.recipes},
+             {"recipesPerElement", std::round(stats.recipesPerElement * 100) / 100},
+             {"recipesPerMadeElement", std::round(stats.recipesPerMadeElement * 100) / 100},
+             {"depth", stats.depth},
+             {"price", stats.price},
+             {"conflicts", conflicts}});
     }
     return themes;
 }

@@ -24,6 +24,8 @@ struct ThemeStats {
     int elements = 0;
     int recipes = 0;
     double recipesPerElement = 0.0;
+    // Per element made in play (the starting elements are never made).
+    double recipesPerMadeElement = 0.0;
     // Crafting rounds from the starting elements to the last in-game element.
     int depth = 0;
     int price = 0;
@@ -31,15 +33,17 @@ struct ThemeStats {
 };
 
 namespace HotCraftTargets {
-inline constexpr double MIN_RECIPES_PER_ELEMENT = 2.0;
+// On average over the elements a theme makes. An element may have a single recipe where a
+// second would be filler: second recipes written to meet a count of two read as nonsense.
+inline constexpr double MIN_RECIPES_PER_MADE_ELEMENT = 1.4;
 }  // namespace HotCraftTargets
 
 ThemeStats ThemeStatsOf(const ModelHotTheme& theme, const ContentModel& model);
 
 // Errors: a conflict with the main catalogue that its recipe does not mark
 // (DiffersFromMain). Warnings: a mark on a recipe that conflicts with nothing, a theme
-// below two recipes per element, and a theme that is not at least as deep as every cheaper
-// one (depth rises with the price).
+// below 1.4 recipes per element it makes, on average, and a theme that is not at least as deep as
+// every cheaper one (depth rises with the price).
 void CheckHotCraftThemes(const ContentModel& model, ContentDiagnostics& diagnostics);
 
 // Per theme, in price order: id, name, elements, recipes, recipesPerElement, depth, price,

@@ -135,9 +135,43 @@ TEST(HotCraftRulesTest, ThinOrShallowerDearThemesAreWarnings) {
                     "cheaper theme Garden (2); depth rises with the price"))
         << text;
     EXPECT_TRUE(Has(text,
-                    "hotcraft_levels.tsv:2: warning: [1] 2 recipes for 4 elements; a theme "
-                    "offers at least 2 per element"))
+                    "hotcraft_levels.tsv:2: warning: [1] 2 recipes for 2 elements made in play; "
+                    "a theme offers at least 1.4 per element it makes"))
         << text;
+}
+
+TEST(HotCraftRulesTest, ThemePicturesAreOwnAndMatchTheMainCatalogue) {
+    const struct {
+        const char* name;
+        std::vector<std::string> marks;  // hotcraft_marks.tsv rows
+        const char* found;
+        bool expected;
+    } cases[] = {
+        // The fixture's Seed and Sprout are both drawn 🌱.
+        {"a shared picture", {}, "[HAD] Garden: Sprout shares its picture 🌱 with Seed", true},
+        // The theme's Steam is ☁️, the main catalogue's 🌫️.
+        {"a main name drawn otherwise",
+         {},
+         "[HAI] Garden: Steam is drawn ☁️ here but 🌫️ in the main catalogue; use that "
+         "picture or "
+         "mark it a themed variant",
+         true},
+        {"a themed variant", {"1\tSteam\tvariant"}, "Steam is drawn", false},
+        {"the main picture", {}, "Water is drawn", false},
+    };
+    for (const auto& c : cases) {
+        ContentFixture fixture = WithThemeRecipe("1\tFire\tWater\tSteam\t");
+        ContentSources sources = fixture.Sources();
+        std::string marks = "Theme\tElement\tMark\n";
+        for (const std::string& row : c.marks) {
+            marks += row + "\n";
+        }
+        sources.hotcraftMarks = TsvSource{"hotcraft_marks.tsv", marks};
+        const ContentBuild build = BuildContent(sources, ContentFixture::Emoji());
+        const std::string text = Diagnostics(build);
+        EXPECT_FALSE(build.diagnostics.HasErrors()) << c.name << "\n" << text;
+        EXPECT_EQ(Has(text, c.found), c.expected) << c.name << "\n" << text;
+    }
 }
 
 }  // namespace
