@@ -67,16 +67,17 @@ string(APPEND steps "screenshot ${OUT}/05_play_screen.png\n")
 drag(281 1300 540 700)    # Water
 drag(539 1300 540 700)    # + Fire = Steam
 drag(281 1446 540 700)    # Milk + Steam = Hot Milk
-drag(281 1446 540 700)    # Milk + Hot Milk = Cheese
+drag(281 1446 300 850)    # Milk
+drag(281 1446 300 850)    # + Milk = Cream
+drag(281 1592 540 700)    # Cream + Hot Milk = Cheese
 drag(797 1300 540 1000)   # Flour
 drag(281 1300 540 1000)   # Water + Flour = Dough
-drag(539 1300 540 1000)   # Fire + Dough = Bread
 string(APPEND steps "screenshot ${OUT}/06_playing.png\n")
-drag(281 1446 300 850)    # Milk
-drag(281 1446 300 850)    # + Milk = Cream; the panel shows its second page
-drag(281 1300 300 850)    # Cream + Cream = Butter
+drag(539 1300 540 1000)   # Fire + Dough = Bread; the panel shows its second page
 string(APPEND steps "tap 99 1446\nwait 0.6\n")  # back to the first page
-drag(539 1592 300 850)    # Dough + Butter = Croissant
+drag(281 1592 300 850)    # Cream + Cream = Butter; the second page again
+string(APPEND steps "tap 99 1446\nwait 0.6\n")
+drag(797 1592 300 850)    # Dough + Butter = Croissant
 drag(540 1000 540 700)    # the Bread piece on the Cheese: Sandwich, the last element
 string(APPEND steps "wait 0.6\nscreenshot ${OUT}/07_theme_popup.png\n")
 string(APPEND steps "tap 540 1398\nwait 1.0\nscreenshot ${OUT}/08_mission_complete.png\n")
