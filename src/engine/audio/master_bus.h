@@ -7,9 +7,10 @@
 namespace engine {
 
 // The last stage of the sound output, the same in every backend (so a test's mix-down
-// is what the player hears). Each sound file peaks just under full scale; here every
-// kind of voice gets its level under it, and a limiter holds the sum below full scale
-// when many sounds start together.
+// is what the player hears). The sound files come levelled (the music -18 LUFS, the
+// effects about -19 dB RMS, every file under -1 dBTP); here every kind of voice gets its
+// level in the mix, and a limiter holds the sum below full scale when many sounds start
+// together.
 
 // Music sits under the effects, and both leave room for the other: the music with any
 // one effect on top stays clear of the limiter.
