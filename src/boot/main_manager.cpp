@@ -20,6 +20,7 @@
 #include "framework/views/view_registry.h"
 #include "game/content/all_config.h"
 #include "game/content/define.h"
+#include "game/progress/daily_save_data.h"
 #include "game/progress/hot_mode_save_data.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/tried_pair_memory.h"
@@ -38,7 +39,8 @@ std::vector<Korvane::ISaveable*> SaveParticipants() {
     std::vector<Korvane::ISaveable*> participants;
     for (Korvane::ISaveable* p : std::initializer_list<Korvane::ISaveable*>{
              UserData::I(), Korvane::SoundManager::I(), Korvane::VibrationManager::I(),
-             MinigameSaveData::I(), HotModeSaveData::I(), TriedPairMemory::I()}) {
+             MinigameSaveData::I(), HotModeSaveData::I(), TriedPairMemory::I(),
+             DailySaveData::I()}) {
         if (p) {
             participants.push_back(p);
         }

@@ -12,6 +12,7 @@
 #include "framework/views/ui_manager.h"
 #include "game/content/all_config.h"
 #include "game/playfield/game_manager.h"
+#include "game/progress/daily_save_data.h"
 #include "game/progress/hot_mode_save_data.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/tried_pair_memory.h"
@@ -64,6 +65,7 @@ const std::array MAIN_SCENE{
     ManagerEntry{"GameSound", OPTIONAL, &HasInstance<Korvane::GameSound>},
     ManagerEntry{"VibrationManager", OPTIONAL, &HasInstance<Korvane::VibrationManager>},
     ManagerEntry{"TriedPairMemory", OPTIONAL, &HasInstance<TriedPairMemory>},
+    ManagerEntry{"DailySaveData", OPTIONAL, &HasInstance<DailySaveData>},
     ManagerEntry{"UsesLeftTracker", OPTIONAL, &HasInstance<UsesLeftTracker>},
     ManagerEntry{"InternetChecker", OPTIONAL, &HasInstance<Korvane::InternetChecker>},
 };

@@ -25,6 +25,7 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_registry.h"
+#include "game/progress/daily_save_data.h"
 #include "game/progress/hot_mode_save_data.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/tried_pair_memory.h"
@@ -175,11 +176,13 @@ TEST_F(StartupTest, AllFiveRecordsAreSavedInOrderAndRestoredOnTheNextLaunch) {
     MinigameSaveData::I()->SetCurLevel(5);
     HotModeSaveData::I()->SetIsUnlockMode(true);
     TriedPairMemory::I()->Remember(EGameMode::Endless, "B", "D");
+    DailySaveData::I()->RecordSolved(*ParseDate("2027-01-03"), 6, 5);
     rt->NotifyQuit();  // closing the game saves
     // The five records first, as every earlier build wrote them; later additions after.
-    EXPECT_NE(SaveFileText().find(R"("_keys":["UserData","SoundManager","VibrationManager",)"
-                                  R"("MinigameSaveData","HotSaveData","TriedPairs"])"),
-              std::string::npos)
+    EXPECT_NE(
+        SaveFileText().find(R"("_keys":["UserData","SoundManager","VibrationManager",)"
+                            R"("MinigameSaveData","HotSaveData","TriedPairs","DailySaveData"])"),
+        std::string::npos)
         << SaveFileText();
     rt.reset();
     Korvane::SaveManager::UseStore(nullptr);
@@ -192,6 +195,7 @@ TEST_F(StartupTest, AllFiveRecordsAreSavedInOrderAndRestoredOnTheNextLaunch) {
     EXPECT_EQ(MinigameSaveData::I()->CurLevel(), 5);
     EXPECT_TRUE(HotModeSaveData::I()->IsUnlockMode());
     EXPECT_TRUE(TriedPairMemory::I()->WasTried(EGameMode::Endless, "D", "B"));
+    EXPECT_EQ(DailySaveData::I()->StreakOn(*ParseDate("2027-01-03")), 1);
 }
 
 TEST_F(StartupTest, WithoutContentNoPlayerIsMadeOrSavedAndTheLoadingViewSaysWhy) {

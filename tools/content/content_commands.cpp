@@ -11,6 +11,8 @@
 #include "game/content/content_report.h"
 #include "game/content/content_targets.h"
 #include "game/content/game_editor_tool.h"
+#include "game/progress/calendar_date.h"
+#include "game/progress/daily_puzzles.h"
 
 namespace elemix_content {
 namespace {
@@ -134,17 +136,54 @@ int Report(const Options& options) {
     return errors == 0 ? 0 : 1;
 }
 
-int GenerateId(const Options& options) {
+namespace {
+
+// The built tables of options.out; nothing (after a message) without an element table.
+std::optional<Varnel::ContentTables> LoadBuiltTables(const Options& options) {
     Varnel::ContentTables tables;
     if (!Varnel::LoadContentTables(options.out, tables) &&
         tables.elementConfig.ElementData().elementDic.empty()) {
         std::cerr << "elemix-content: no element table in " << options.out.string() << "\n";
+        return std::nullopt;
+    }
+    return tables;
+}
+
+}  // namespace
+
+int GenerateId(const Options& options) {
+    std::optional<Varnel::ContentTables> tables = LoadBuiltTables(options);
+    if (!tables) {
         return 1;
     }
-    Varnel::GameEditorTool tool(&tables.elementConfig, options.name);
+    Varnel::GameEditorTool tool(&tables->elementConfig, options.name);
     tool.GenerateIdByName();
     std::cout << tool.Id() << "\n";
     return tool.Id().empty() ? 1 : 0;
+}
+
+int Daily(const Options& options) {
+    const std::optional<Varnel::CalendarDate> date = Varnel::ParseDate(options.date);
+    if (!date) {
+        std::cerr << "elemix-content: daily: " << options.date << " is not a YYYY-MM-DD date\n";
+        return 2;
+    }
+    const std::optional<Varnel::ContentTables> tables = LoadBuiltTables(options);
+    if (!tables) {
+        return 1;
+    }
+    const Varnel::ElementDic& elements = tables->elementConfig.ElementData().elementDic;
+    const Varnel::DailyPuzzles puzzles(elements, tables->recipeUsedInConfig.PairIndex(),
+                                       Varnel::LoadAllAgesPolicy(options.out));
+    const std::optional<Varnel::DailyPuzzle> puzzle = puzzles.For(*date);
+    if (!puzzle) {
+        std::cerr << "elemix-content: daily: the catalogue has no element fit for a daily\n";
+        return 1;
+    }
+    const auto info = elements.find(puzzle->targetId);
+    std::cout << puzzle->targetId << "\t" << (info != elements.end() ? info->second.name : "")
+              << "\t" << puzzle->par << "\n";
+    return 0;
 }
 
 }  // namespace elemix_content

@@ -11,6 +11,7 @@ struct Options {
     std::filesystem::path out;     // folder of the generated JSON tables
     std::filesystem::path stamp;   // touched after a build (success or skip)
     std::string name;              // generate-id
+    std::string date;              // daily: YYYY-MM-DD
     bool strict = false;
     bool json = false;
 };
@@ -20,5 +21,7 @@ int Build(const Options& options);
 int Check(const Options& options);
 int Report(const Options& options);
 int GenerateId(const Options& options);
+// The daily element of options.date: its id, name and par, tab-separated, on one line.
+int Daily(const Options& options);
 
 }  // namespace elemix_content

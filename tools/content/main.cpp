@@ -15,6 +15,7 @@ constexpr const char* USAGE =
     "  check        validate only; --strict also fails on missed content targets\n"
     "  report       counts, tiers, deepest chain and balance figures (--json)\n"
     "  generate-id  --name NAME: id of the first element of that exact name in the tables\n"
+    "  daily        YYYY-MM-DD: the daily element of that date (id, name, par) from the tables\n"
     "options: --source DIR (TSV files), --emoji FILE (emoji sheet), --out DIR (JSON tables)\n";
 
 int BadUse(std::string_view message) {
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
             options.stamp = argv[++i];
         } else if (arg == "--name" && hasValue) {
             options.name = argv[++i];
+        } else if (command == "daily" && options.date.empty() && !arg.starts_with("--")) {
+            options.date = arg;
         } else {
             return BadUse("unknown or incomplete option " + std::string(arg));
         }
@@ -66,6 +69,10 @@ int main(int argc, char** argv) {
     if (command == "generate-id") {
         return options.name.empty() ? BadUse("generate-id needs --name NAME")
                                     : elemix_content::GenerateId(options);
+    }
+    if (command == "daily") {
+        return options.date.empty() ? BadUse("daily needs a date, YYYY-MM-DD")
+                                    : elemix_content::Daily(options);
     }
     return BadUse("unknown command " + std::string(command));
 }

@@ -13,6 +13,7 @@
 #include "framework/views/ui_manager.h"
 #include "game/content/all_config.h"
 #include "game/playfield/game_manager.h"
+#include "game/progress/daily_save_data.h"
 #include "game/progress/hot_mode_save_data.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/tried_pair_memory.h"
@@ -42,6 +43,7 @@ MainSceneObjects BuildMainScene() {
     Place<MinigameSaveData>(rt, "MinigameSaveData");
     Place<HotModeSaveData>(rt, "HotModeSaveData");
     Place<TriedPairMemory>(rt, "TriedPairMemory");
+    Place<DailySaveData>(rt, "DailySaveData");
     Place<UsesLeftTracker>(rt, "UsesLeftTracker");
     Place<Korvane::InternetChecker>(rt, "InternetChecker");
     Place<GameManager>(rt, "GameManager")->SetUnlockedElements([]() -> const IUnlockedElements* {

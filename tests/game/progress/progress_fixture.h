@@ -6,11 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "engine/files/file_system.h"
+#include "engine/files/wall_clock.h"
 #include "framework/save/record_json.h"
+#include "framework/save/save_store.h"
 #include "game/content/all_config.h"
 #include "game/progress/hot_mode_save_data.h"
 #include "game/progress/minigame_save_data.h"
@@ -48,6 +53,13 @@ inline ContentTables SmallCatalogue() {
     priced.UnlockPrice = 300;
     tables.hotModeLevelConfig.OnSynced({free, priced});
     return tables;
+}
+
+// A real save store on the files of `folder`.
+inline std::unique_ptr<Korvane::SaveStore> MakeSaveStore(const std::filesystem::path& folder) {
+    return std::make_unique<Korvane::SaveStore>(Korvane::SaveFileSet(
+        Korvane::SaveStore::FileNamesIn(folder), Korvane::SaveCodec("device-key", false),
+        engine::FileSystem::Real(), engine::SystemWallClock()));
 }
 
 // The record as the save file holds it.

@@ -24,11 +24,7 @@ class TriedPairMemoryTest : public ProgressTest {
         tried->SetData("");
     }
 
-    std::unique_ptr<Korvane::SaveStore> MakeStore() {
-        return std::make_unique<Korvane::SaveStore>(Korvane::SaveFileSet(
-            Korvane::SaveStore::FileNamesIn(folder), Korvane::SaveCodec("device-key", false),
-            engine::FileSystem::Real(), engine::SystemWallClock()));
-    }
+    std::unique_ptr<Korvane::SaveStore> MakeStore() { return MakeSaveStore(folder); }
     // The records an older build knew, registered as it did.
     void RegisterOlderRecords(Korvane::SaveStore& store, UserData& u, MinigameSaveData& m,
                               HotModeSaveData& h) {
