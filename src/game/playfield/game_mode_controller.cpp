@@ -99,6 +99,11 @@ void GameModeController::Start() {
 }
 
 void GameModeController::Update() {
+    // A change noted last frame whose panel did not move is handled now.
+    if (_sightPending) {
+        KeepEveryPieceInSight();
+    }
+    NoteCameraShape();
     if (BaseGameMode* mode = CurGameMode()) {
         mode->OnUpdate();
     }
@@ -128,7 +133,9 @@ void GameModeController::ChangeGameMode(EGameMode gameMode) {
 }
 
 ElementObject* GameModeController::SpawnElement(const std::string& id) {
-    return SpawnElement(id, RandomPosInsideBounds());
+    ElementObject* piece = SpawnElement(id, RandomPosInsideBounds());
+    KeepInside(piece);  // the spawn area was laid out for the screen the field began on
+    return piece;
 }
 
 ElementObject* GameModeController::SpawnElementInClearSpot(const std::string& id) {
@@ -144,6 +151,7 @@ ElementObject* GameModeController::SpawnElementInClearSpot(const std::string& id
         }
         const engine::Vec2 at = RandomPosInsideBounds();
         piece->transform().SetPosition({at.x, at.y, 0.0f});
+        KeepInside(piece);
     }
     if (const std::optional<engine::Vec2> spot = NearestClearSpot(*piece)) {
         piece->transform().SetPosition({spot->x, spot->y, 0.0f});
@@ -333,7 +341,36 @@ engine::Rect GameModeController::FieldScreenRect() const {
     const engine::Camera2D& camera = Utilities::MainCamera();
     const engine::Vec2 a = Utilities::WorldToScreen(camera.ViewportToWorld({0.0f, 0.0f}));
     const engine::Vec2 b = Utilities::WorldToScreen(camera.ViewportToWorld({1.0f, 1.0f}));
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    engine::Rect field{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                       std::abs(b.y - a.y)};
+    if (_panelScreenRect && _panelScreenRect->Bottom() > field.y) {
+        field.h = std::min(field.h, _panelScreenRect->Bottom() - field.y);
+    }
+    return field;
+}
+
+GameModeController::CameraShape GameModeController::CurrentCameraShape() {
+    const engine::Camera2D& camera = Utilities::MainCamera();
+    return {camera.ScreenSize(), camera.OrthographicSize()};
+}
+
+void GameModeController::NoteCameraShape() {
+    const CameraShape shape = CurrentCameraShape();
+    if (_settledShape && !(*_settledShape == shape)) {
+        _sightPending = true;
+    }
+    _settledShape = shape;
+}
+
+void GameModeController::KeepEveryPieceInSight() {
+    _sightPending = false;
+    const ElementObject* dragged = CurDragObject();
+    for (ElementObject* piece : Pieces()) {
+        if (piece != dragged) {
+            KeepInside(piece);
+            KeepClear(piece);
+        }
+    }
 }
 
 void GameModeController::KeepInside(ElementObject* piece) {
@@ -389,6 +426,11 @@ void GameModeController::SetPanelScreenRect(std::optional<engine::Rect> screenRe
     _panelScreenRect = screenRect;
     if (DotAnimationController* dots = DotAnimationController::I()) {
         dots->CalcExcludePos();
+    }
+    // The screen laid out again after changing shape: now the pieces can be placed.
+    NoteCameraShape();
+    if (_sightPending) {
+        KeepEveryPieceInSight();
     }
 }
 

@@ -114,7 +114,8 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     const std::vector<engine::Rect>& CoveredScreenRects() const { return _coveredScreenRects; }
 
     // --- keeping every piece in sight --------------------------------------------------
-    // What the camera shows of the field, on the canvas.
+    // Where pieces may lie, on the canvas: what the camera shows, down to the panel's
+    // bottom edge (the banner strip under the panel is no place for a piece).
     engine::Rect FieldScreenRect() const;
     // Moves `piece` at once so its label lies inside the field: a drag that went past the
     // canvas's edge stops at it, so nothing lands or combines out of sight.
@@ -124,6 +125,10 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     void KeepClear(ElementObject* piece);
     // Where the piece's label lies on the canvas (at rest size).
     static engine::Rect LabelScreenRect(const ElementObject& piece);
+    // Every piece but the dragged one back inside the field and clear of the panel and the
+    // controls. Runs by itself once the screen changes shape (a resized window), when the
+    // screen has laid its panel out again.
+    void KeepEveryPieceInSight();
 
   protected:
     void Awake() override;
@@ -139,7 +144,19 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     // spot is within reach.
     std::optional<engine::Vec2> NearestClearSpot(const ElementObject& piece) const;
 
+    // The camera's shape the pieces were last kept in sight for.
+    struct CameraShape {
+        engine::Vec2 screen;
+        float orthographicSize = 0.0f;
+        bool operator==(const CameraShape&) const = default;
+    };
+    static CameraShape CurrentCameraShape();
+    // A changed shape asks for KeepEveryPieceInSight, done once the panel is placed again.
+    void NoteCameraShape();
+
     std::optional<ModeManagers> _managers;
+    std::optional<CameraShape> _settledShape;
+    bool _sightPending = false;
     engine::Handle<engine::GameObject> _tfHolder;
     engine::Handle<BoxCollider2D> _boxCollider2D;
     std::vector<engine::Handle<BaseGameMode>> _gameModes;
