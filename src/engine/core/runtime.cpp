@@ -53,10 +53,20 @@ Runtime::~Runtime() {
     scenes_.clear();
     persistent_.reset();
     routines_.StopAll();
-    tweens_.KillAll();
+    for (FrameStage* stage : std::vector<FrameStage*>(stages_)) {
+        stage->Stop();
+    }
     // Still current: a manager's destructor may look up another one.
     registry_.Clear();
     CurrentRuntime() = previous_;
+}
+
+void Runtime::AddStage(FrameStage* stage) {
+    stages_.push_back(stage);
+}
+
+void Runtime::RemoveStage(FrameStage* stage) {
+    std::erase(stages_, stage);
 }
 
 Runtime* Runtime::Current() {
@@ -101,7 +111,11 @@ void Runtime::Frame(double realDelta, const std::function<void(Input&)>& feedInp
     }
     --walking_;
 
-    tweens_.Update(clock_.DeltaTime(), clock_.UnscaledDeltaTime());
+    for (FrameStage* stage : std::vector<FrameStage*>(stages_)) {
+        if (std::find(stages_.begin(), stages_.end(), stage) != stages_.end()) {
+            stage->Step(clock_.DeltaTime(), clock_.UnscaledDeltaTime());
+        }
+    }
 
     if (renderList_) {
         ++walking_;

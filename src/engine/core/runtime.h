@@ -9,13 +9,13 @@
 #include "engine/core/clock.h"
 #include "engine/core/dispatcher.h"
 #include "engine/core/event.h"
+#include "engine/core/frame_stage.h"
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
 #include "engine/core/pointer_events.h"
 #include "engine/core/routine.h"
 #include "engine/core/runtime_registry.h"
 #include "engine/core/scene.h"
-#include "engine/tween/tween_manager.h"
 
 namespace engine {
 
@@ -27,7 +27,7 @@ class RenderList;
 //
 // One frame, in order:
 //   input events -> pointer events -> posted actions -> scene loads/unloads ->
-//   Start of new components -> Update -> routines -> LateUpdate -> tweens ->
+//   Start of new components -> Update -> routines -> LateUpdate -> frame stages (tweens) ->
 //   Render and draw -> end-of-frame routines -> deferred destroys.
 //
 // Components may create, activate, deactivate and destroy objects at any point of the
@@ -61,10 +61,13 @@ class Runtime {
     Input& input() { return input_; }
     EventSystem& events() { return events_; }
     RoutineScheduler& routines() { return routines_; }
-    TweenManager& tweens() { return tweens_; }
     MainThreadDispatcher& dispatcher() { return dispatcher_; }
     // Managers, single instances and class-wide events of this run (see singleton.h).
     RuntimeRegistry& registry() { return registry_; }
+    // Stages run in the order added; one may be added or removed while they run (it is
+    // stepped from the next frame on).
+    void AddStage(FrameStage* stage);
+    void RemoveStage(FrameStage* stage);
     void SetRenderList(RenderList* list) { renderList_ = list; }
     RenderList* renderList() const { return renderList_; }
 
@@ -158,7 +161,7 @@ class Runtime {
     Clock clock_;
     int exitCode_ = 0;
     RoutineScheduler routines_{clock_};
-    TweenManager tweens_;
+    std::vector<FrameStage*> stages_;
     MainThreadDispatcher dispatcher_;
     Input input_;
     EventSystem events_;

@@ -4,30 +4,27 @@
 #include <exception>
 
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "engine/log.h"
 
 namespace engine {
-namespace {
 
-TweenManager*& CurrentManager() {
-    static TweenManager* current = nullptr;
-    return current;
-}
-
-}  // namespace
-
-TweenManager::TweenManager() {
-    previous_ = CurrentManager();
-    CurrentManager() = this;
+TweenManager::TweenManager() : runtime_(Runtime::Current()) {
+    if (runtime_) {
+        runtime_->AddStage(this);
+    }
     slots_.push_back(Slot{});  // slot 0 unused so a zero handle never resolves
 }
 
 TweenManager::~TweenManager() {
-    CurrentManager() = previous_;
+    if (runtime_) {
+        runtime_->RemoveStage(this);
+    }
 }
 
 TweenManager* TweenManager::Current() {
-    return CurrentManager();
+    Runtime* runtime = Runtime::Current();
+    return runtime ? &runtime->registry().Slot<TweenManager, TweenManager>() : nullptr;
 }
 
 bool TweenManager::IsLive(const Tween& t) {

@@ -4,12 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/frame_stage.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_handle.h"
 
 namespace engine {
 
 class GameObject;
+class Runtime;
 
 // Runs every live tween once per frame, each on its time stream. Owned by the runtime.
 //
@@ -18,11 +20,16 @@ class GameObject;
 // by target or every tween, add tweens (they start on the next update), and destroy or
 // deactivate targets. Ended tweens leave the manager once no walk is under way. A tween
 // whose callback throws during the update ends there, with an error line.
-class TweenManager {
+class TweenManager : public FrameStage {
   public:
+    // Steps with the current runtime (if any) from the next frame on.
     TweenManager();
-    ~TweenManager();
+    ~TweenManager() override;
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
 
+    // The current runtime's tweens (made on first use, ended with the runtime); null
+    // without a runtime.
     static TweenManager* Current();
 
     template <class T>
@@ -32,6 +39,8 @@ class TweenManager {
     }
 
     void Update(double gameDelta, double realDelta);
+    void Step(double gameDelta, double realDelta) override { Update(gameDelta, realDelta); }
+    void Stop() override { KillAll(); }
     // Kills the tweens bound to `target`; returns how many.
     int Kill(const GameObject* target, bool complete = false);
     void KillAll();
@@ -59,7 +68,7 @@ class TweenManager {
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     int walking_ = 0;
-    TweenManager* previous_ = nullptr;
+    Runtime* runtime_ = nullptr;
 };
 
 }  // namespace engine

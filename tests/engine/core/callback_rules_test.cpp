@@ -16,6 +16,7 @@
 #include "engine/log.h"
 #include "engine/render/render_list.h"
 #include "engine/tween/shortcuts.h"
+#include "engine/tween/tween_manager.h"
 #include "support/log_lines.h"
 
 using namespace engine;
@@ -259,13 +260,13 @@ const std::vector<RuleCase>& Cases() {
              GameObject* go = s.rt.CreateGameObject("go");
              Counter(s, go, "a")->OnUpdate([&s] {
                  s.Note("a step");
-                 s.rt.tweens().KillAll();
+                 engine::TweenManager::Current()->KillAll();
              });
              Counter(s, go, "b");
              Counter(s, go, "c");
              s.Frame();
              s.Frame();
-             s.Note(std::to_string(s.rt.tweens().ActiveCount()) + " active");
+             s.Note(std::to_string(engine::TweenManager::Current()->ActiveCount()) + " active");
          },
          {"a step", kFrameEnd, kFrameEnd, "0 active"}},
         {"a tween callback may kill or complete its own tween",
@@ -322,7 +323,7 @@ const std::vector<RuleCase>& Cases() {
              });
              s.Frame();
              s.Frame();
-             s.Note(std::to_string(s.rt.tweens().ActiveCount()) + " active");
+             s.Note(std::to_string(engine::TweenManager::Current()->ActiveCount()) + " active");
          },
          {"a step", kFrameEnd, kFrameEnd, "0 active"}},
 

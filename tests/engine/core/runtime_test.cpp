@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -264,6 +265,55 @@ TEST(Runtime, PostedActionsRunOnTheNextFrameInOrder) {
     EXPECT_TRUE(order.empty());
     rt.Frame(kFrame);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+namespace {
+
+// A frame stage that notes its steps and may add or remove a stage while it steps.
+class NotingStage : public FrameStage {
+  public:
+    NotingStage(std::vector<std::string>& notes, std::string name)
+        : notes_(notes), name_(std::move(name)) {}
+    std::function<void()> onStep;
+    void Step(double, double) override {
+        notes_.push_back(name_ + ".Step");
+        if (onStep) {
+            onStep();
+        }
+    }
+    void Stop() override { notes_.push_back(name_ + ".Stop"); }
+
+  private:
+    std::vector<std::string>& notes_;
+    std::string name_;
+};
+
+}  // namespace
+
+TEST(Runtime, StagesStepInOrderAfterLateUpdateAndStopAsTheRuntimeEnds) {
+    std::vector<std::string> notes;
+    NotingStage first(notes, "first");
+    NotingStage second(notes, "second");
+    NotingStage late(notes, "late");
+    {
+        Runtime rt;
+        rt.AddStage(&first);
+        rt.AddStage(&second);
+        // A stage removed by an earlier one is not stepped; one added is stepped from the
+        // next frame on.
+        first.onStep = [&] {
+            rt.RemoveStage(&second);
+            rt.AddStage(&late);
+            first.onStep = nullptr;
+        };
+        rt.Frame(kFrame);
+        EXPECT_EQ(notes, (std::vector<std::string>{"first.Step"}));
+        notes.clear();
+        rt.Frame(kFrame);
+        EXPECT_EQ(notes, (std::vector<std::string>{"first.Step", "late.Step"}));
+        notes.clear();
+    }
+    EXPECT_EQ(notes, (std::vector<std::string>{"first.Stop", "late.Stop"}));
 }
 
 TEST(Runtime, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {

@@ -5,8 +5,9 @@
 
 #include "engine/core/runtime.h"
 #include "engine/tween/shortcuts.h"
-#include "engine/tween/ui_shortcuts.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_tweens.h"
 
 using namespace engine;
 
@@ -32,7 +33,7 @@ TEST_F(TweenTest, LinearMoveReachesEndExactlyAtDuration) {
     rt.Advance(5, 0.1);
     EXPECT_NEAR(X(), 10.0f, 1e-4);
     EXPECT_TRUE(completed);
-    EXPECT_EQ(rt.tweens().ActiveCount(), 0u);
+    EXPECT_EQ(engine::TweenManager::Current()->ActiveCount(), 0u);
 }
 
 TEST_F(TweenTest, DelayHoldsTheStartAndStartValuesAreTakenAfterIt) {
@@ -143,7 +144,7 @@ TEST_F(TweenTest, TargetDestroyedKillsAndInactiveTargetPauses) {
     rt.Frame(0.1);
     rt.Frame(0.1);
     EXPECT_FALSE(t->IsActive());
-    EXPECT_EQ(rt.tweens().ActiveCount(), 0u);
+    EXPECT_EQ(engine::TweenManager::Current()->ActiveCount(), 0u);
 }
 
 TEST_F(TweenTest, GameTimeTweensStopAtTimeScaleZeroRealTimeOnesDoNot) {
@@ -168,7 +169,7 @@ TEST_F(TweenTest, SequencePlacesChildrenAtAppendJoinAndInsertTimes) {
     seq->OnComplete([&] { events.push_back("complete"); });
     EXPECT_DOUBLE_EQ(seq->Duration(), 2.5);
     // Children move with the sequence, not on their own.
-    EXPECT_EQ(rt.tweens().ActiveCount(), 1u);
+    EXPECT_EQ(engine::TweenManager::Current()->ActiveCount(), 1u);
 
     rt.Advance(10, 0.1);  // t = 1.0
     EXPECT_NEAR(X(), 10.0f, 1e-3);
@@ -271,5 +272,5 @@ TEST_F(TweenTest, AnchoredPositionTweenMovesTheRectangleAndStopsWithIt) {
     DOSizeDelta(rect, {10, 10}, 1.0);
     rt.Destroy(go);
     rt.Advance(3, 0.1);  // destroyed with its target: no crash, nothing left running
-    EXPECT_EQ(rt.tweens().ActiveCount(), 0u);
+    EXPECT_EQ(engine::TweenManager::Current()->ActiveCount(), 0u);
 }

@@ -1,4 +1,4 @@
-#include "engine/tween/ui_shortcuts.h"
+#include "engine/ui/rect_tweens.h"
 
 #include "engine/core/game_object.h"
 #include "engine/tween/shortcuts.h"
