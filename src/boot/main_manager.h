@@ -9,8 +9,8 @@
 #include "engine/core/routine.h"
 #include "framework/core/singleton.h"
 #include "framework/views/base_ui_view.h"
+#include "game/content/view_ids.h"
 #include "game/ui/common/loading_ui.h"
-#include "game/ui/view_ids.h"
 
 namespace Varnel {
 

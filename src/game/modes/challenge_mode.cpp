@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "game/content/all_config.h"
+#include "game/content/view_ids.h"
 #include "game/playfield/dot_animation_controller.h"
 #include "game/playfield/element_object.h"
 #include "game/playfield/game_manager.h"
@@ -15,8 +16,7 @@
 #include "game/playfield/optional_views.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/user_data.h"
-#include "game/ui/element/view_calls.h"
-#include "game/ui/view_ids.h"
+#include "services/ads/google_mobile_ads_manager.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace Varnel {
@@ -29,6 +29,13 @@ size_t ActiveDotCount(const DotAnimationController& dots) {
     }
     return static_cast<size_t>(std::count_if(holder->Children().begin(), holder->Children().end(),
                                              [](const auto& dot) { return dot->activeSelf(); }));
+}
+
+// A result popup takes the screen's place: the collapsible banner is built again.
+void LoadBannerAds() {
+    if (GoogleMobileAdsManager* ads = GoogleMobileAdsManager::instance()) {
+        ads->LoadBannerAds(false);
+    }
 }
 
 }  // namespace
@@ -190,7 +197,7 @@ void ChallengeMode::WinGame() {
     }
     Managers().minigameSaveData.SetCurLevel(level + 1);
     OptionalViews::Open(ViewIds::CHALLENGE_MODE_WIN_POPUP_UI);
-    ViewCalls::LoadBannerAds(false);
+    LoadBannerAds();
 }
 
 void ChallengeMode::LoseGame() {
@@ -201,7 +208,7 @@ void ChallengeMode::LoseGame() {
     engine::Log::Info("CHALLENGE lost level ", SavedLevel());
     // The pieces stay: a revive plays on with them.
     OptionalViews::Open(ViewIds::CHALLENGE_MODE_LOSE_POPUP_UI);
-    ViewCalls::LoadBannerAds(false);
+    LoadBannerAds();
 }
 
 bool ChallengeMode::IsTargetElement(const std::string& id) const {

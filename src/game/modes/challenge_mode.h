@@ -7,8 +7,8 @@
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
 #include "game/content/minigame_config_so.h"
-#include "game/modes/base_game_mode.h"
-#include "game/ui/element/challenge_hints.h"
+#include "game/modes/challenge_hints.h"
+#include "game/playfield/base_game_mode.h"
 
 namespace Varnel {
 

@@ -4,6 +4,7 @@
 #include "framework/sound/game_sound.h"
 #include "framework/views/base_ui_view.h"
 #include "game/content/define.h"
+#include "game/content/view_ids.h"
 #include "game/modes/mode_views.h"
 #include "game/playfield/dot_animation_controller.h"
 #include "game/playfield/element_object.h"
@@ -12,7 +13,6 @@
 #include "game/playfield/optional_views.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/user_data.h"
-#include "game/ui/view_ids.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/google_mobile_ads_manager.h"
 

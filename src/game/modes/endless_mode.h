@@ -4,7 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "game/modes/base_game_mode.h"
+#include "game/playfield/base_game_mode.h"
 
 namespace Varnel {
 

@@ -3,8 +3,8 @@
 #include "engine/core/class_event.h"
 #include "engine/core/event.h"
 #include "game/content/hot_mode_level_config_so.h"
-#include "game/modes/base_game_mode.h"
 #include "game/modes/hot_session_data.h"
+#include "game/playfield/base_game_mode.h"
 
 namespace Varnel {
 

@@ -10,7 +10,7 @@
 #include "engine/render/camera.h"
 #include "framework/haptics/vibration_manager.h"
 #include "framework/sound/game_sound.h"
-#include "game/modes/base_game_mode.h"
+#include "game/playfield/base_game_mode.h"
 #include "game/playfield/dot_animation_controller.h"
 #include "game/playfield/element_object.h"
 #include "game/playfield/game_manager.h"

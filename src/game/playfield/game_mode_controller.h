@@ -10,8 +10,8 @@
 #include "engine/core/object.h"
 #include "framework/core/observable_value.h"
 #include "framework/core/singleton.h"
-#include "game/modes/game_mode_type.h"
-#include "game/modes/mode_managers.h"
+#include "game/content/game_mode_type.h"
+#include "game/playfield/mode_managers.h"
 #include "game/playfield/physics_2d.h"
 #include "game/playfield/piece_placement.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "game/ui/view_ids.h"
+#include "game/content/view_ids.h"
 
 namespace Korvane {
 class BaseUIView;

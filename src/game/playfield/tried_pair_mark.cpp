@@ -3,7 +3,7 @@
 #include "engine/render/draw_command.h"
 #include "engine/render/render_list.h"
 #include "engine/ui/text_metrics.h"
-#include "game/modes/base_game_mode.h"
+#include "game/playfield/base_game_mode.h"
 #include "game/playfield/element_object.h"
 #include "game/playfield/game_mode_controller.h"
 #include "game/playfield/playfield_look.h"

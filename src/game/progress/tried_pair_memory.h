@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/core/singleton.h"
-#include "game/modes/game_mode_type.h"
+#include "game/content/game_mode_type.h"
 #include "game/progress/mode_record_participant.h"
 
 namespace Varnel {

@@ -10,8 +10,8 @@
 #include "engine/core/event.h"
 #include "framework/core/singleton.h"
 #include "framework/save/saveable.h"
-#include "game/playfield/game_manager.h"
 #include "game/progress/currency.h"
+#include "game/progress/unlocked_elements.h"
 #include "game/progress/user_save_data.h"
 
 namespace Varnel {

@@ -90,7 +90,7 @@ GameModeController* Build(engine::Runtime& rt) {
 }
 
 void Register(engine::Runtime& rt) {
-    rt.RegisterScene(NAME, [&rt](engine::Scene&) { Build(rt); });
+    rt.RegisterScene(GAME_SCENE, [&rt](engine::Scene&) { Build(rt); });
 }
 
 }  // namespace Varnel::GameScene

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/content/scene_names.h"
+
 namespace engine {
 class Runtime;
 }
@@ -14,11 +16,9 @@ class GameModeController;
 // pieces. The pools, the combination service and the records live in "Main".
 namespace GameScene {
 
-inline constexpr const char* NAME = "Game";
-
 // Builds the play field's objects in the scene being built (or the active scene).
 GameModeController* Build(engine::Runtime& rt);
-// Registers the builder under NAME.
+// Registers the builder under GAME_SCENE.
 void Register(engine::Runtime& rt);
 
 }  // namespace GameScene

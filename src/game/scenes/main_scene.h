@@ -1,14 +1,12 @@
 #pragma once
 
+#include "game/content/scene_names.h"
+
 namespace engine {
 class GameObject;
 }
 
 namespace Varnel {
-
-// The scene the game runs in from start-up on; the play field's scene "Game" is loaded
-// on top of it for each mode.
-inline constexpr const char* MAIN_SCENE = "Main";
 
 struct MainSceneObjects {
     // The in-game debug console's object (inactive; start-up keeps it in development

@@ -12,8 +12,8 @@
 #include "framework/views/base_ui_view.h"
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_registry.h"
+#include "game/content/view_ids.h"
 #include "game/playfield/playfield_fixture.h"
-#include "game/ui/view_ids.h"
 
 namespace Varnel {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "game/content/content_json.h"
 #include "game/modes/hot_mode.h"
-#include "game/modes/hot_mode_manager.h"
+#include "game/playfield/hot_mode_manager.h"
 #include "game/playfield/playfield_fixture.h"
 
 namespace Varnel::testing {

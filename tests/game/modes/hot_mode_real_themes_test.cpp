@@ -9,7 +9,7 @@
 
 #include "game/content/recipe_helper.h"
 #include "game/modes/hot_mode.h"
-#include "game/modes/hot_mode_manager.h"
+#include "game/playfield/hot_mode_manager.h"
 #include "game/playfield/playfield_fixture.h"
 
 namespace Varnel {

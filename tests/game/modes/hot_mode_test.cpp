@@ -8,8 +8,8 @@
 #include "framework/views/base_ui_view.h"
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_registry.h"
+#include "game/content/view_ids.h"
 #include "game/modes/hot_mode_fixture.h"
-#include "game/ui/view_ids.h"
 
 namespace Varnel {
 namespace {

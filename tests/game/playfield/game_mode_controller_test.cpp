@@ -11,8 +11,8 @@
 
 #include "engine/log.h"
 #include "game/modes/endless_mode.h"
-#include "game/modes/hot_mode_manager.h"
 #include "game/playfield/element_object.h"
+#include "game/playfield/hot_mode_manager.h"
 #include "game/playfield/line_object.h"
 #include "game/playfield/piece_placement.h"
 #include "playfield_fixture.h"
@@ -350,17 +350,17 @@ TEST(GameScene, LoadsByNameAdditivelyAndGoesWithItsPieces) {
     engine::Runtime rt;
     AddModeManagers(rt);
     GameScene::Register(rt);
-    ASSERT_TRUE(rt.IsSceneRegistered(GameScene::NAME));
-    rt.LoadSceneAsync(GameScene::NAME, engine::LoadSceneMode::Additive);
+    ASSERT_TRUE(rt.IsSceneRegistered(GAME_SCENE));
+    rt.LoadSceneAsync(GAME_SCENE, engine::LoadSceneMode::Additive);
     rt.Advance(2, 0.05);
-    ASSERT_NE(rt.GetSceneByName(GameScene::NAME), nullptr);
+    ASSERT_NE(rt.GetSceneByName(GAME_SCENE), nullptr);
     GameModeController* controller = GameModeController::I();
     ASSERT_NE(controller, nullptr);
     EXPECT_NE(controller->Holder(), nullptr);
     EXPECT_NE(controller->gameObject()->GetComponentInChildren<EndlessMode>(), nullptr);
     ASSERT_NE(DotAnimationController::I(), nullptr);
     EXPECT_NE(DotAnimationController::I()->TfLineHolder(), nullptr);
-    rt.UnloadSceneAsync(GameScene::NAME);
+    rt.UnloadSceneAsync(GAME_SCENE);
     rt.Advance(2, 0.05);
     EXPECT_FALSE(GameModeController::IsSingletonAlive());
 }

@@ -3,9 +3,9 @@
 #include "engine/core/game_object.h"
 #include "framework/views/base_ui_view.h"
 #include "framework/views/ui_manager.h"
+#include "game/content/view_ids.h"
 #include "game/playfield/game_mode_controller.h"
 #include "game/ui/home/mode_entry.h"
-#include "game/ui/view_ids.h"
 
 namespace Varnel::ChallengeExit {
 

@@ -5,6 +5,7 @@
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/content/view_ids.h"
 #include "game/modes/challenge_mode.h"
 #include "game/playfield/game_mode_controller.h"
 #include "game/ui/challenge/challenge_exit.h"
@@ -14,7 +15,6 @@
 #include "game/ui/element/view_calls.h"
 #include "game/ui/home/mode_entry.h"
 #include "game/ui/popups/click_binding.h"
-#include "game/ui/view_ids.h"
 #include "services/ads/ads_manager.h"
 
 namespace Varnel {

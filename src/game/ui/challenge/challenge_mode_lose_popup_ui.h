@@ -4,7 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "framework/views/base_popup.h"
-#include "game/ui/view_ids.h"
+#include "game/content/view_ids.h"
 
 namespace Varnel {
 

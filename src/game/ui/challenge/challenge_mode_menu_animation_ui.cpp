@@ -2,10 +2,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/tween/shortcuts.h"
-#include "engine/tween/ui_shortcuts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_tweens.h"
 #include "engine/ui/text.h"
 #include "game/ui/challenge/challenge_look.h"
 #include "game/ui/element/icon_markup.h"

@@ -12,9 +12,9 @@
 #include "engine/ui/text.h"
 #include "framework/views/base_ui_view.h"
 #include "game/content/element_info.h"
+#include "game/content/view_ids.h"
 #include "game/ui/challenge/challenge_mode_menu_animation_ui.h"
 #include "game/ui/endless/element_panel_ui.h"
-#include "game/ui/view_ids.h"
 
 namespace Varnel {
 

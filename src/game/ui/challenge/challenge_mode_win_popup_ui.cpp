@@ -7,6 +7,7 @@
 #include "framework/views/view_registry.h"
 #include "framework/views/view_style.h"
 #include "game/content/element_info.h"
+#include "game/content/view_ids.h"
 #include "game/modes/challenge_mode.h"
 #include "game/playfield/game_mode_controller.h"
 #include "game/playfield/optional_views.h"
@@ -20,7 +21,6 @@
 #include "game/ui/popups/click_binding.h"
 #include "game/ui/popups/rate_us_popup.h"
 #include "game/ui/popups/unlock_hot_mode_popup_ui.h"
-#include "game/ui/view_ids.h"
 
 namespace Varnel {
 namespace {

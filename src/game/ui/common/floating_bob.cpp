@@ -1,8 +1,8 @@
 #include "game/ui/common/floating_bob.h"
 
 #include "engine/core/game_object.h"
-#include "engine/tween/ui_shortcuts.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_tweens.h"
 #include "framework/comfort/comfort_settings.h"
 
 namespace Varnel {

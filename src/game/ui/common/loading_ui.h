@@ -6,7 +6,7 @@
 #include "engine/core/routine.h"
 #include "engine/tween/tween_handle.h"
 #include "framework/views/base_ui_view.h"
-#include "game/ui/view_ids.h"
+#include "game/content/view_ids.h"
 
 namespace engine {
 class GameObject;

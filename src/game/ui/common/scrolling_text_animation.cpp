@@ -1,8 +1,8 @@
 #include "game/ui/common/scrolling_text_animation.h"
 
 #include "engine/core/game_object.h"
-#include "engine/tween/ui_shortcuts.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_tweens.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_metrics.h"
 

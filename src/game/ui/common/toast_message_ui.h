@@ -5,7 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "framework/views/base_ui_view.h"
-#include "game/ui/view_ids.h"
+#include "game/content/view_ids.h"
 
 namespace engine {
 class GameObject;

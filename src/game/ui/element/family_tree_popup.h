@@ -7,10 +7,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_list.h"
 #include "framework/views/base_popup.h"
+#include "game/content/view_ids.h"
 #include "game/progress/family_tree_catalogue.h"
 #include "game/progress/family_tree_layout.h"
 #include "game/progress/family_tree_plan.h"
-#include "game/ui/view_ids.h"
 
 namespace engine {
 class GameObject;

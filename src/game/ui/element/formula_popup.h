@@ -4,8 +4,8 @@
 #include "engine/ui/button.h"
 #include "framework/views/base_popup.h"
 #include "game/content/element_info.h"
+#include "game/content/view_ids.h"
 #include "game/ui/element/element_ui_view.h"
-#include "game/ui/view_ids.h"
 
 namespace engine {
 class GameObject;

@@ -6,10 +6,10 @@
 #include "engine/ui/button.h"
 #include "framework/pool/object_template.h"
 #include "framework/views/base_popup.h"
-#include "game/modes/game_mode_type.h"
+#include "game/content/game_mode_type.h"
+#include "game/content/view_ids.h"
 #include "game/ui/element/element_ui_view.h"
 #include "game/ui/element/stacked_list.h"
-#include "game/ui/view_ids.h"
 
 namespace engine {
 class GameObject;

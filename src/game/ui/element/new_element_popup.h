@@ -5,9 +5,9 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "framework/views/base_popup.h"
+#include "game/content/view_ids.h"
 #include "game/modes/mode_views.h"
 #include "game/ui/element/element_ui_view.h"
-#include "game/ui/view_ids.h"
 
 namespace engine {
 class GameObject;

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/modes/game_mode_type.h"
+#include "game/content/game_mode_type.h"
 
 namespace Varnel {
 

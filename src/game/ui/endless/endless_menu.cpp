@@ -11,13 +11,13 @@
 #include "framework/core/scene_utils.h"
 #include "framework/sound/game_sound.h"
 #include "framework/views/ui_manager.h"
+#include "game/content/scene_names.h"
 #include "game/playfield/element_object.h"
 #include "game/playfield/game_manager.h"
 #include "game/playfield/game_mode_controller.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/progression_manager.h"
 #include "game/progress/user_data.h"
-#include "game/scenes/game_scene.h"
 #include "game/ui/element/formula_popup.h"
 #include "game/ui/endless/element_cell_view.h"
 #include "game/ui/endless/element_panel_ui.h"
@@ -377,11 +377,11 @@ void EndlessMenu::GoHome() {
             self->CloseSelf(false);
         }
     };
-    if (!engine::Runtime::Current()->GetSceneByName(GameScene::NAME)) {
+    if (!engine::Runtime::Current()->GetSceneByName(GAME_SCENE)) {
         openHome();  // the field was not loaded on its own: nothing to unload
         return;
     }
-    StartRoutine(Korvane::SceneUtils::CRUnloadScene(GameScene::NAME, openHome));
+    StartRoutine(Korvane::SceneUtils::CRUnloadScene(GAME_SCENE, openHome));
 }
 
 void EndlessMenu::OnButtonClearClicked() {

@@ -6,13 +6,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/comfort/comfort_settings.h"
+#include "game/content/view_ids.h"
 #include "game/playfield/game_manager.h"
 #include "game/progress/hot_mode_save_data.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/user_data.h"
 #include "game/ui/home/home_tutorial_panel_ui.h"
 #include "game/ui/home/mode_entry.h"
-#include "game/ui/view_ids.h"
 #include "services/ads/ads_manager.h"
 
 namespace Varnel {

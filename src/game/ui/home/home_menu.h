@@ -5,8 +5,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/views/base_ui_view.h"
-#include "game/modes/game_mode_type.h"
-#include "game/ui/view_ids.h"
+#include "game/content/game_mode_type.h"
+#include "game/content/view_ids.h"
 
 namespace Varnel {
 

@@ -1,10 +1,10 @@
 #include "game/ui/home/home_tutorial_panel_ui.h"
 
 #include "engine/core/game_object.h"
-#include "engine/tween/ui_shortcuts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_tweens.h"
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"

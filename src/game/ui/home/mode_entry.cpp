@@ -6,9 +6,9 @@
 #include "framework/sound/game_sound.h"
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_registry.h"
+#include "game/content/view_ids.h"
 #include "game/playfield/game_mode_controller.h"
 #include "game/ui/common/toast_message_ui.h"
-#include "game/ui/view_ids.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace Varnel::ModeEntry {

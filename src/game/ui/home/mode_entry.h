@@ -5,12 +5,11 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "game/modes/game_mode_type.h"
+#include "game/content/game_mode_type.h"
+#include "game/content/scene_names.h"
 
 namespace Varnel::ModeEntry {
 
-// The additive play-field scene every mode plays in.
-inline constexpr const char* GAME_SCENE = "Game";
 // Shown instead of a screen or mode this build does not have yet.
 inline constexpr const char* COMING_SOON_TOAST = "Coming soon!";
 

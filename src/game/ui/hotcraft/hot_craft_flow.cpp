@@ -4,17 +4,17 @@
 #include "engine/core/runtime.h"
 #include "framework/core/scene_utils.h"
 #include "framework/views/ui_manager.h"
-#include "game/scenes/game_scene.h"
-#include "game/ui/view_ids.h"
+#include "game/content/scene_names.h"
+#include "game/content/view_ids.h"
 
 namespace Varnel::HotCraftFlow {
 
 void UnloadGameScene(engine::Component& host, std::function<void()> then) {
-    if (!engine::Runtime::Current()->GetSceneByName(GameScene::NAME)) {
+    if (!engine::Runtime::Current()->GetSceneByName(GAME_SCENE)) {
         then();
         return;
     }
-    host.StartRoutine(Korvane::SceneUtils::CRUnloadScene(GameScene::NAME, std::move(then)));
+    host.StartRoutine(Korvane::SceneUtils::CRUnloadScene(GAME_SCENE, std::move(then)));
 }
 
 void OpenSelection() {

@@ -11,7 +11,7 @@
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_builder.h"
 #include "game/content/all_config.h"
-#include "game/modes/hot_mode_manager.h"
+#include "game/playfield/hot_mode_manager.h"
 #include "game/progress/hot_mode_save_data.h"
 #include "game/progress/user_data.h"
 #include "game/ui/element/element_ui_view.h"

@@ -7,9 +7,9 @@
 #include "engine/ui/text.h"
 #include "framework/views/base_ui_view.h"
 #include "game/content/hot_mode_level_config_so.h"
+#include "game/content/view_ids.h"
 #include "game/ui/element/element_ui_view.h"
 #include "game/ui/hotcraft/theme_picture.h"
-#include "game/ui/view_ids.h"
 
 namespace Varnel {
 

@@ -5,12 +5,12 @@
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
-#include "game/modes/hot_mode_manager.h"
+#include "game/content/view_ids.h"
+#include "game/playfield/hot_mode_manager.h"
 #include "game/ui/element/view_calls.h"
 #include "game/ui/hotcraft/hot_craft_look.h"
 #include "game/ui/hotcraft/theme_picture.h"
 #include "game/ui/popups/click_binding.h"
-#include "game/ui/view_ids.h"
 
 namespace Varnel {
 namespace {

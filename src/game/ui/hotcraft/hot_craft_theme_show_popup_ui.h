@@ -4,8 +4,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/views/base_popup.h"
+#include "game/content/view_ids.h"
 #include "game/ui/hotcraft/theme_picture.h"
-#include "game/ui/view_ids.h"
 
 namespace Varnel {
 

@@ -6,10 +6,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/views/base_ui_view.h"
+#include "game/content/view_ids.h"
 #include "game/ui/common/undo_button.h"
 #include "game/ui/endless/element_panel_ui.h"
 #include "game/ui/hotcraft/theme_picture.h"
-#include "game/ui/view_ids.h"
 
 namespace Varnel {
 

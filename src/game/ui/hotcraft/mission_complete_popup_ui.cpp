@@ -5,8 +5,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/tween/shortcuts.h"
-#include "engine/tween/ui_shortcuts.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_tweens.h"
 #include "engine/ui/text.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"

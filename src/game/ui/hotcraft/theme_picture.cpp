@@ -9,7 +9,7 @@
 #include "engine/render/color.h"
 #include "framework/views/view_builder.h"
 #include "game/content/hot_mode_level_config_so.h"
-#include "game/modes/hot_mode_manager.h"
+#include "game/playfield/hot_mode_manager.h"
 #include "game/ui/hotcraft/hot_craft_look.h"
 
 namespace Varnel {

@@ -8,7 +8,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_list.h"
 #include "framework/views/base_ui_view.h"
-#include "game/ui/view_ids.h"
+#include "game/content/view_ids.h"
 
 namespace engine {
 class GameObject;

@@ -7,8 +7,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_list.h"
 #include "framework/views/base_ui_view.h"
+#include "game/content/view_ids.h"
 #include "game/ui/element/element_ui_view.h"
-#include "game/ui/view_ids.h"
 
 namespace engine {
 class GameObject;

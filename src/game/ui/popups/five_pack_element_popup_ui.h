@@ -8,8 +8,8 @@
 #include "engine/core/routine.h"
 #include "engine/ui/button.h"
 #include "framework/views/base_popup.h"
+#include "game/content/view_ids.h"
 #include "game/ui/element/element_ui_view.h"
-#include "game/ui/view_ids.h"
 
 namespace Varnel {
 

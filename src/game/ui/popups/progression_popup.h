@@ -7,8 +7,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/views/base_popup.h"
+#include "game/content/view_ids.h"
 #include "game/ui/endless/progress_bar.h"
-#include "game/ui/view_ids.h"
 
 namespace Varnel {
 

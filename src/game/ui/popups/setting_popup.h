@@ -6,8 +6,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/content/view_ids.h"
 #include "game/ui/popups/time_freezing_popup.h"
-#include "game/ui/view_ids.h"
 
 namespace Varnel {
 

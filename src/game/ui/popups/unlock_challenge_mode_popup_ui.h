@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/game_object.h"
+#include "game/content/view_ids.h"
 #include "game/ui/popups/base_unlock_mode_popup.h"
-#include "game/ui/view_ids.h"
 
 namespace Varnel {
 

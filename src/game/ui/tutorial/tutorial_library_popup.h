@@ -5,7 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "framework/views/base_ui_view.h"
-#include "game/ui/view_ids.h"
+#include "game/content/view_ids.h"
 
 namespace engine {
 class Button;

@@ -14,6 +14,7 @@
 #include "framework/views/base_ui_view.h"
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_registry.h"
+#include "game/content/view_ids.h"
 #include "game/modes/challenge_mode.h"
 #include "game/playfield/playfield_fixture.h"
 #include "game/progress/hot_mode_save_data.h"
@@ -23,7 +24,6 @@
 #include "game/ui/library/library_views.h"
 #include "game/ui/popups/popup_views.h"
 #include "game/ui/popups/rate_us_popup.h"
-#include "game/ui/view_ids.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/google_mobile_ads_manager.h"
 

@@ -5,10 +5,10 @@
 #include "challenge_fixture.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "game/content/view_ids.h"
 #include "game/ui/challenge/challenge_mode_menu_animation_ui.h"
 #include "game/ui/element/element_ui_view.h"
 #include "game/ui/element/step_ui.h"
-#include "game/ui/view_ids.h"
 
 namespace Varnel::testing {
 namespace {

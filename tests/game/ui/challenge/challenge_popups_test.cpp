@@ -1,11 +1,11 @@
 // The challenge's result popups and what each of their buttons leads to: continue after a
 // rewarded video, replay, next level with the rating and the hot craft offer, and home.
 #include "challenge_fixture.h"
+#include "game/content/view_ids.h"
 #include "game/ui/challenge/challenge_mode_lose_popup_ui.h"
 #include "game/ui/challenge/challenge_mode_win_popup_ui.h"
 #include "game/ui/element/element_ui_view.h"
 #include "game/ui/popups/unlock_hot_mode_popup_ui.h"
-#include "game/ui/view_ids.h"
 
 namespace Varnel::testing {
 namespace {

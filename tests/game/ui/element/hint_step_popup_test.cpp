@@ -5,7 +5,7 @@
 
 #include "engine/log.h"
 #include "framework/pool/pool.h"
-#include "game/ui/element/challenge_hints.h"
+#include "game/modes/challenge_hints.h"
 #include "game/ui/element/element_view_fixture.h"
 #include "game/ui/element/step_ui.h"
 #include "support/log_lines.h"

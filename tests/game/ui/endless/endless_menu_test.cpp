@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
+#include "game/content/view_ids.h"
 #include "game/playfield/optional_views.h"
 #include "game/playfield/piece_placement.h"
 #include "game/playfield/utilities.h"
@@ -18,7 +19,6 @@
 #include "game/ui/endless/new_element_bubble.h"
 #include "game/ui/endless/number_text.h"
 #include "game/ui/tutorial/tutorial_combine_element_popup.h"
-#include "game/ui/view_ids.h"
 #include "services/ads/ad_layout.h"
 #include "support/log_lines.h"
 

@@ -1,11 +1,11 @@
 // The endless screen's tutorials over several visits: the unfinished step comes back once
 // per visit and never stays over another screen.
 #include "endless_fixture.h"
+#include "game/content/view_ids.h"
 #include "game/ui/library/endless_return.h"
 #include "game/ui/library/library_menu.h"
 #include "game/ui/tutorial/tutorial_combine_element_popup.h"
 #include "game/ui/tutorial/tutorial_library_popup.h"
-#include "game/ui/view_ids.h"
 
 namespace Varnel::testing {
 namespace {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
+#include "game/content/view_ids.h"
 #include "game/ui/home/home_tutorial_panel_ui.h"
 #include "game/ui/home/mode_entry.h"
-#include "game/ui/view_ids.h"
 #include "home_fixture.h"
 #include "support/log_lines.h"
 
@@ -118,7 +118,7 @@ TEST_F(HomeTest, PlayLoadsTheGameSceneWithTouchesLockedThenCachesTheHomeScreen) 
     ExpectTheEndlessModeAsked(engine::Log::StopCapture());
     EXPECT_EQ(gameSceneLoads, 1);
     ASSERT_NE(rt.ActiveScene(), nullptr);
-    EXPECT_EQ(rt.ActiveScene()->name(), ModeEntry::GAME_SCENE);
+    EXPECT_EQ(rt.ActiveScene()->name(), GAME_SCENE);
     EXPECT_TRUE(views->CanInteract());
     EXPECT_FALSE(views->IsSpecificViewShown(HomeMenu::IDENTIFIER));
     EXPECT_EQ(views->CachedCount(HomeMenu::IDENTIFIER), 1u);

@@ -11,6 +11,7 @@
 #include "framework/views/base_ui_view.h"
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_registry.h"
+#include "game/content/view_ids.h"
 #include "game/modes/hot_mode_fixture.h"
 #include "game/progress/hot_mode_save_data.h"
 #include "game/ui/home/mode_entry.h"
@@ -19,7 +20,6 @@
 #include "game/ui/hotcraft/hot_craft_views.h"
 #include "game/ui/hotcraft/hot_menu.h"
 #include "game/ui/hotcraft/mission_complete_popup_ui.h"
-#include "game/ui/view_ids.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/google_mobile_ads_manager.h"
 
@@ -46,7 +46,7 @@ class HotCraftScreensFixture : public HotModeFixture {
         Main("GoogleMobileAdsManager")->AddComponent<GoogleMobileAdsManager>();
         hotSave = Main("HotModeSaveData")->AddComponent<HotModeSaveData>();
         hotSave->SetData("");
-        rt.RegisterScene(ModeEntry::GAME_SCENE, [](engine::Scene&) {});
+        rt.RegisterScene(GAME_SCENE, [](engine::Scene&) {});
         Frame();
     }
 
@@ -74,7 +74,7 @@ class HotCraftScreensFixture : public HotModeFixture {
     }
 
     bool GameSceneLoaded() const {
-        const engine::Scene* scene = rt.GetSceneByName(ModeEntry::GAME_SCENE);
+        const engine::Scene* scene = rt.GetSceneByName(GAME_SCENE);
         return scene && scene->isLoaded();
     }
 

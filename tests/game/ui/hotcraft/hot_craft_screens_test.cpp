@@ -6,11 +6,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/save/record_json.h"
+#include "game/content/view_ids.h"
 #include "game/ui/common/undo_button.h"
 #include "game/ui/endless/element_panel_ui.h"
 #include "game/ui/hotcraft/hot_craft_screens_fixture.h"
 #include "game/ui/hotcraft/theme_picture.h"
-#include "game/ui/view_ids.h"
 
 namespace Varnel {
 namespace {

@@ -17,6 +17,7 @@
 #include "framework/views/ui_manager.h"
 #include "game/content/all_config.h"
 #include "game/content/define.h"
+#include "game/content/view_ids.h"
 #include "game/playfield/element_object.h"
 #include "game/playfield/game_manager.h"
 #include "game/playfield/game_mode_controller.h"
@@ -33,7 +34,6 @@
 #include "game/ui/popups/popup_views.h"
 #include "game/ui/tutorial/tutorial_combine_element_popup.h"
 #include "game/ui/tutorial/tutorial_library_popup.h"
-#include "game/ui/view_ids.h"
 #include "support/generated_content.h"
 
 namespace Varnel {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/render/render_device.h"
-#include "game/modes/base_game_mode.h"
+#include "game/playfield/base_game_mode.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/ui/popups/five_pack_element_popup_ui.h"
 #include "game/ui/popups/unlock_challenge_mode_popup_ui.h"

@@ -1,4 +1,4 @@
-#include "game/modes/hot_mode_manager.h"
+#include "game/playfield/hot_mode_manager.h"
 
 #include <string>
 

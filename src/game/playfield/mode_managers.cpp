@@ -1,11 +1,11 @@
-#include "game/modes/mode_managers.h"
+#include "game/playfield/mode_managers.h"
 
 #include <utility>
 
 #include "engine/log.h"
 #include "game/content/all_config.h"
-#include "game/modes/hot_mode_manager.h"
 #include "game/playfield/game_manager.h"
+#include "game/playfield/hot_mode_manager.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/user_data.h"
 

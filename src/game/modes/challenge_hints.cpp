@@ -1,4 +1,4 @@
-#include "game/ui/element/challenge_hints.h"
+#include "game/modes/challenge_hints.h"
 
 namespace Varnel {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "game/modes/game_mode_type.h"
-#include "game/modes/mode_managers.h"
+#include "game/content/game_mode_type.h"
+#include "game/playfield/mode_managers.h"
 
 namespace Varnel {
 

@@ -1,4 +1,4 @@
-#include "game/modes/base_game_mode.h"
+#include "game/playfield/base_game_mode.h"
 
 #include "framework/haptics/vibration_manager.h"
 #include "framework/sound/game_sound.h"
