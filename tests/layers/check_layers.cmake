@@ -1,22 +1,51 @@
-# Fails when a source file includes a header of a layer above its own. The layers, lowest
-# first: engine, framework, services, game, boot (app/ sits on top of them all). Linking
-# alone cannot catch this: every layer sees the whole of src/ on its include path.
+# Fails when a source file includes a header of a layer above its own, or of a sub-folder
+# above its own inside a layer. The layers, lowest first: engine, framework, services,
+# game, boot (app/ sits on top of them all). Inside a layer the sub-folders are ordered
+# too (a file at the layer's top, such as engine/log.h, sits below them all), and a
+# sub-folder missing from its layer's order fails the check until it is given a place.
+# Linking alone cannot catch this: every layer sees the whole of src/ on its include path.
 # Run as: cmake -DSOURCE_DIR=<repository> -P check_layers.cmake
 set(layers engine framework services game boot)
+set(engine_order core files prefs audio haptics render tween ui app)
+set(framework_order core device save comfort pool touch sound haptics tracking ads views sheet)
+set(services_order analytics remote_config notifications rating ads)
+set(game_order content progress playfield modes ui scenes)
+set(boot_order)
+
 set(upward "")
 list(LENGTH layers count)
 math(EXPR last "${count} - 1")
 foreach(index RANGE ${last})
     list(GET layers ${index} layer)
-    file(GLOB_RECURSE files ${SOURCE_DIR}/src/${layer}/*.h ${SOURCE_DIR}/src/${layer}/*.cpp)
+    set(order ${${layer}_order})
+    set(root ${SOURCE_DIR}/src/${layer})
+    file(GLOB_RECURSE files ${root}/*.h ${root}/*.cpp)
     foreach(file ${files})
+        file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
+        file(RELATIVE_PATH inside ${root} ${file})
+        set(own "(top)")  # a file at the top of the layer
+        set(own_index -1)
+        if(inside MATCHES "/")
+            string(REGEX REPLACE "/.*" "" own "${inside}")
+            list(FIND order ${own} own_index)
+            if(own_index LESS 0)
+                list(APPEND upward "${shown}: the folder ${layer}/${own} has no place in the order of ${layer}")
+                continue()
+            endif()
+        endif()
         file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z_]+/")
         foreach(line ${includes})
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([a-z_]+)/.*" "\\1" target "${line}")
             list(FIND layers ${target} target_index)
             if(target_index GREATER index)
-                file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
                 list(APPEND upward "${shown} (${layer}) includes ${target}: ${line}")
+            elseif(target_index EQUAL index
+                   AND line MATCHES "^[ \t]*#[ \t]*include[ \t]+\"[a-z_]+/([a-z_]+)/")
+                set(sub ${CMAKE_MATCH_1})
+                list(FIND order ${sub} sub_index)
+                if(sub_index GREATER own_index)
+                    list(APPEND upward "${shown} (${layer}/${own}) includes ${layer}/${sub}: ${line}")
+                endif()
             endif()
         endforeach()
     endforeach()

@@ -1,0 +1,4 @@
+#pragma once
+
+// Allowed: the UI sits above the core.
+#include "engine/core/reaches_up.h"

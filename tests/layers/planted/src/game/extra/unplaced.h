@@ -1,0 +1,3 @@
+#pragma once
+
+// Planted: a folder the game's order does not name.
