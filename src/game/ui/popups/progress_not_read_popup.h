@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/views/base_popup.h"
-#include "game/ui/view_ids.h"
+#include "game/content/view_ids.h"
 
 namespace Varnel {
 
