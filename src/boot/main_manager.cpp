@@ -63,12 +63,6 @@ engine::Event<Korvane::BaseUIView*>::Token TraceViews() {
     });
 }
 
-bool HasStartingElements(const ElementDataSO& catalogue) {
-    const ElementDic& elements = catalogue.ElementData().elementDic;
-    return std::all_of(Define::TIER_1_ELEMENTS.begin(), Define::TIER_1_ELEMENTS.end(),
-                       [&](const std::string& id) { return elements.contains(id); });
-}
-
 int LoadBarSeconds() {
     RemoteConfigControl* config = RemoteConfigControl::instance();
     return config ? config->time_load_startapp : MainManager::DEFAULT_LOAD_SECONDS;
@@ -165,17 +159,26 @@ bool MainManager::HasRequiredManagers() {
 
 bool MainManager::LoadContent() {
     AllConfig* config = AllConfig::I();
+    std::string problem;
     if (!config) {
-        engine::Log::Error("MainManager: no content tables in the scene");
+        problem = "no content tables in the scene";
     } else {
         config->Load();
-        config->Init();
+        const bool levelsBuilt = config->Init();
+        for (const std::string& file : config->UnusableTables()) {
+            problem += (problem.empty() ? "" : ", ") + file;
+        }
+        if (!problem.empty()) {
+            problem = "unusable content tables " + problem;
+        } else if (!levelsBuilt) {
+            problem = "the level tables did not build";
+        }
     }
-    if (config && HasStartingElements(config->ElementConfig())) {
+    if (problem.empty()) {
         return true;
     }
-    engine::Log::Error("Start-up stopped: no usable game content in ",
-                       engine::Paths::ContentDir().string(), "; the save is left untouched");
+    engine::Log::Error("Start-up stopped: ", problem, " in ", engine::Paths::ContentDir().string(),
+                       "; the save is left untouched");
     if (LoadingUI* loading = _loadingUI.Get()) {
         loading->ShowProblem(CONTENT_MISSING_TEXT);
     }

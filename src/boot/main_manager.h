@@ -24,8 +24,8 @@ class MainManager : public Korvane::SingletonMono<MainManager> {
     static constexpr double PAUSE_BEFORE_MUSIC_SECONDS = 0.5;  // real time
     // The bar's fill time when no remote configuration is up (its built-in default).
     static constexpr int DEFAULT_LOAD_SECONDS = 6;
-    // Shown on the loading view when the content tables are missing or hold no starting
-    // elements, or a required manager is missing (a broken install either way);
+    // Shown on the loading view when a content table is missing, unreadable or empty,
+    // or a required manager is missing (a broken install either way);
     // headless runs then end with CONTENT_MISSING_EXIT_CODE.
     static constexpr const char* CONTENT_MISSING_TEXT =
         "Some of the game's files are missing.\nPlease reinstall Elemix: your progress is safe.";
@@ -55,9 +55,10 @@ class MainManager : public Korvane::SingletonMono<MainManager> {
     // Every required manager of both scenes is there; otherwise false (each missing one
     // logged, the problem shown on the loading view when there are views, exit code set).
     bool HasRequiredManagers();
-    // Loads the content tables. False (logged, shown, exit code set) when they hold no
-    // starting elements: no player may then be made or saved, since a record built from
-    // an empty catalogue would replace the player's progress.
+    // Loads the content tables. False (logged, shown, exit code set) when any table the
+    // game needs is unusable (see AllConfig::UnusableTables): no player may then be made
+    // or saved, since a record built or played against a broken table would write wrong
+    // progress into the save (every pair "tried in vain" without a recipe table...).
     bool LoadContent();
     // The save store found the files on disk unreadable and kept them aside: the player
     // is told over the home screen, never left to a silent fresh start.

@@ -100,4 +100,20 @@ std::string Log::StopCapture() {
     return std::move(State().captured);
 }
 
+std::string Log::Printable(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string printable;
+    printable.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            printable.push_back(c);
+        } else {
+            printable.append("\\x").push_back(kHex[byte >> 4]);
+            printable.push_back(kHex[byte & 0xF]);
+        }
+    }
+    return printable;
+}
+
 }  // namespace engine

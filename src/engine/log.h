@@ -57,6 +57,11 @@ class Log {
         Write(LogLevel::Error, Join(args...));
     }
 
+    // `text` with every byte outside printable ASCII written as \xNN: for quoting what
+    // came from outside (a file's bytes in a parse error) without putting raw bytes in
+    // the log.
+    static std::string Printable(std::string_view text);
+
     template <class... Args>
     static std::string Join(const Args&... args) {
         std::ostringstream out;

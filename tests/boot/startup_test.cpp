@@ -25,6 +25,7 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_registry.h"
+#include "game/content/content_json.h"
 #include "game/progress/daily_save_data.h"
 #include "game/progress/hot_mode_save_data.h"
 #include "game/progress/minigame_save_data.h"
@@ -91,6 +92,10 @@ class StartupTest : public ::testing::Test {
         return Korvane::UIManager::IsSingletonAlive() &&
                Korvane::UIManager::I()->IsSpecificViewShown(MainManager::HOME_MENU);
     }
+
+    std::string SaveOfAPlayerWhoPlayed();
+    void ExpectStartUpStopsOn(const std::filesystem::path& content, const std::string& logged,
+                              const std::string& saved);
 
     std::string SaveFileText() const {
         std::ifstream in(dataDir / "Save" / Korvane::SaveManager::SAVE_NAME, std::ios::binary);
@@ -198,17 +203,23 @@ TEST_F(StartupTest, AllFiveRecordsAreSavedInOrderAndRestoredOnTheNextLaunch) {
     EXPECT_EQ(DailySaveData::I()->StreakOn(*ParseDate("2027-01-03")), 1);
 }
 
-TEST_F(StartupTest, WithoutContentNoPlayerIsMadeOrSavedAndTheLoadingViewSaysWhy) {
+// A player who has played a little and quit; the save file as it then is.
+std::string StartupTest::SaveOfAPlayerWhoPlayed() {
     Launch(0);
     RunUntilHome();
     UserData::I()->SetTutorialIndex(7);
     rt->NotifyQuit();
-    const std::string saved = SaveFileText();
+    std::string saved = SaveFileText();
     rt.reset();
     Korvane::SaveManager::UseStore(nullptr);
+    return saved;
+}
 
-    // A moved binary or a cleaned build tree: the tables are not where they were.
-    engine::Paths::SetContentDir(dataDir / "no-content");
+// Starts the game on the tables in `content`, which must stop it: the loading view says
+// why, the exit code is set, the log's stop line holds `logged`, and the save is `saved`.
+void StartupTest::ExpectStartUpStopsOn(const std::filesystem::path& content,
+                                       const std::string& logged, const std::string& saved) {
+    engine::Paths::SetContentDir(content);
     engine::Log::StartCapture();
     Launch(0);
     RunUntilHome(5.0);
@@ -220,8 +231,33 @@ TEST_F(StartupTest, WithoutContentNoPlayerIsMadeOrSavedAndTheLoadingViewSaysWhy)
     const LoadingUI* loading = rt->FindObjectOfType<LoadingUI>();
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->Caption(), MainManager::CONTENT_MISSING_TEXT);
-    EXPECT_NE(log.find("Start-up stopped"), std::string::npos) << log;
+    EXPECT_NE(log.find("Start-up stopped: " + logged), std::string::npos) << log;
     EXPECT_EQ(SaveFileText(), saved);
+    rt.reset();
+    Korvane::SaveManager::UseStore(nullptr);
+}
+
+TEST_F(StartupTest, WithoutContentNoPlayerIsMadeOrSavedAndTheLoadingViewSaysWhy) {
+    const std::string saved = SaveOfAPlayerWhoPlayed();
+    // A moved binary or a cleaned build tree: the tables are not where they were.
+    ExpectStartUpStopsOn(dataDir / "no-content", "unusable content tables", saved);
+}
+
+// Any one table broken (a damaged install, a half-copied update): start-up stops as it
+// does without content, before a player is made, played or saved against it.
+TEST_F(StartupTest, EachContentTableUnreadableInTurnStopsStartUpWithTheSaveUntouched) {
+    const std::string saved = SaveOfAPlayerWhoPlayed();
+    const std::filesystem::path installed = engine::Paths::ContentDir();
+    for (const std::string& file : ContentFiles::All()) {
+        for (const char* damage : {"{\"cut short\": [", "{}"}) {
+            SCOPED_TRACE(file + " as " + damage);
+            const std::filesystem::path content = dataDir / "content";
+            std::filesystem::remove_all(content);
+            std::filesystem::copy(installed, content);
+            std::ofstream(content / file, std::ios::trunc) << damage;
+            ExpectStartUpStopsOn(content, "unusable content tables " + file, saved);
+        }
+    }
 }
 
 // A build that lost a manager the game cannot run without stops at once and says so,

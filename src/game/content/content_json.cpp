@@ -2,10 +2,10 @@
 
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/files/file_system.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 
@@ -180,24 +180,39 @@ bool WriteJson(const std::filesystem::path& path, const Json& json) {
     return true;
 }
 
-// Parses one file and hands it to `apply`; any failure leaves the table as `reset` made it.
-bool ReadJson(const std::filesystem::path& path, const std::function<void()>& reset,
-              const std::function<void(const Json&)>& apply) {
-    reset();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        engine::Log::Error("Content table ", path.string(), " is missing; it stays empty");
+const char* ProblemOf(engine::ReadStatus status) {
+    switch (status) {
+        case engine::ReadStatus::Missing:
+            return "is missing";
+        case engine::ReadStatus::TooLarge:
+            return "is too large to be a content table";
+        default:
+            return "cannot be read";
+    }
+}
+
+// Reads one table from its file into `table`, whole or not at all: it is built apart
+// and only then takes the place of what `table` held; any failure leaves it empty.
+// A file over the cap is refused unread, and a parse error is logged as printable text
+// (the library quotes the bytes it stopped at, which may be anything).
+template <class Table>
+bool ReadTable(const std::filesystem::path& path, Table& table,
+               const std::function<Table(const Json&)>& read) {
+    table = Table{};
+    std::string text;
+    const engine::ReadStatus status =
+        engine::FileSystem::Real().Read(path, kMaxContentFileBytes, text);
+    if (status != engine::ReadStatus::Ok) {
+        engine::Log::Error("Content table ", path.string(), " ", ProblemOf(status),
+                           "; it stays empty");
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     try {
-        apply(Json::parse(text.str()));
+        table = read(Json::parse(text));
         return true;
     } catch (const std::exception& error) {
-        reset();
-        engine::Log::Error("Content table ", path.string(), " is unreadable (", error.what(),
-                           "); it stays empty");
+        engine::Log::Error("Content table ", path.string(), " is unreadable (",
+                           engine::Log::Printable(error.what()), "); it stays empty");
         return false;
     }
 }
@@ -238,50 +253,47 @@ bool WriteContentTables(const ContentTables& tables, const std::filesystem::path
 }
 
 bool LoadContentTables(const std::filesystem::path& dir, ContentTables& tables) {
-    bool ok = ReadJson(
-        dir / ContentFiles::ELEMENTS, [&] { tables.elementConfig = {}; },
-        [&](const Json& json) { tables.elementConfig = ElementsFromJson(json); });
-    ok = ReadJson(
-             dir / ContentFiles::RECIPES_USED_IN, [&] { tables.recipeUsedInConfig = {}; },
-             [&](const Json& json) {
-                 tables.recipeUsedInConfig.SetRecipeData(
+    bool ok = ReadTable<ElementDataSO>(dir / ContentFiles::ELEMENTS, tables.elementConfig,
+                                       &ElementsFromJson);
+    ok = ReadTable<RecipeUsedInDataSO>(
+             dir / ContentFiles::RECIPES_USED_IN, tables.recipeUsedInConfig,
+             [](const Json& json) {
+                 return RecipeUsedInDataSO(
                      RecipeUsedInInfo{RecipeDicFromJson(json.at("_recipeData").at("recipeDic"))});
              }) &&
          ok;
     ok =
-        ReadJson(
-            dir / ContentFiles::RECIPES_CREATED_BY, [&] { tables.recipeCreatedConfig = {}; },
-            [&](const Json& json) {
-                tables.recipeCreatedConfig = RecipeCreatedByDataSO(
+        ReadTable<RecipeCreatedByDataSO>(
+            dir / ContentFiles::RECIPES_CREATED_BY, tables.recipeCreatedConfig,
+            [](const Json& json) {
+                return RecipeCreatedByDataSO(
                     json.at("_recipeCount").get<int>(),
                     RecipeCreatedByInfo{RecipeDicFromJson(json.at("_recipeData").at("recipeDic"))});
             }) &&
         ok;
-    ok = ReadJson(
-             dir / ContentFiles::CHALLENGE_LEVELS, [&] { tables.minigameConfig.OnSynced({}); },
-             [&](const Json& json) {
-                 tables.minigameConfig.OnSynced(
-                     RowsFromJson(json.at("_datas"), &MinigameRowFromJson));
+    ok = ReadTable<MinigameConfigSO>(
+             dir / ContentFiles::CHALLENGE_LEVELS, tables.minigameConfig,
+             [](const Json& json) {
+                 MinigameConfigSO table;
+                 table.OnSynced(RowsFromJson(json.at("_datas"), &MinigameRowFromJson));
+                 return table;
              }) &&
          ok;
-    ok = ReadJson(
-             dir / ContentFiles::HOTCRAFT_ELEMENTS,
-             [&] {
-                 tables.hotModeElementConfig.OnSynced({});
-                 tables.hotModeElementConfig.SetElementData({});
-             },
-             [&](const Json& json) {
-                 tables.hotModeElementConfig.OnSynced(
-                     RowsFromJson(json.at("_datas"), &HotElementRowFromJson));
-                 tables.hotModeElementConfig.SetElementData(
-                     ElementDataFromJson(json.at("_elementData")));
+    ok = ReadTable<HotModeElementDataConfigSO>(
+             dir / ContentFiles::HOTCRAFT_ELEMENTS, tables.hotModeElementConfig,
+             [](const Json& json) {
+                 HotModeElementDataConfigSO table;
+                 table.OnSynced(RowsFromJson(json.at("_datas"), &HotElementRowFromJson));
+                 table.SetElementData(ElementDataFromJson(json.at("_elementData")));
+                 return table;
              }) &&
          ok;
-    ok = ReadJson(
-             dir / ContentFiles::HOTCRAFT_LEVELS, [&] { tables.hotModeLevelConfig.OnSynced({}); },
-             [&](const Json& json) {
-                 tables.hotModeLevelConfig.OnSynced(
-                     RowsFromJson(json.at("_datas"), &HotLevelRowFromJson));
+    ok = ReadTable<HotModeLevelConfigSO>(
+             dir / ContentFiles::HOTCRAFT_LEVELS, tables.hotModeLevelConfig,
+             [](const Json& json) {
+                 HotModeLevelConfigSO table;
+                 table.OnSynced(RowsFromJson(json.at("_datas"), &HotLevelRowFromJson));
+                 return table;
              }) &&
          ok;
     return ok;

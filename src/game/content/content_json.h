@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,8 +26,13 @@ struct ContentFiles {
 // a file cannot be written.
 bool WriteContentTables(const ContentTables& tables, const std::filesystem::path& dir);
 
-// Reads the six files from `dir`. A file that is missing or unreadable is logged and its
-// table stays empty, so the game still starts; the result is then false.
+// The largest content file read: the tables are a few megabytes, and a bigger file is a
+// broken or hostile one that must not cost the memory of parsing it.
+inline constexpr std::size_t kMaxContentFileBytes = 64 * 1024 * 1024;
+
+// Reads the six files from `dir`. A file that is missing, too large or unreadable is
+// logged and its table is left empty (never partly filled); the result is then false,
+// and start-up stops before anything is saved.
 bool LoadContentTables(const std::filesystem::path& dir, ContentTables& tables);
 
 }  // namespace Varnel

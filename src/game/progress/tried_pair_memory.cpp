@@ -4,11 +4,13 @@
 #include <utility>
 
 #include "engine/core/fnv1a.h"
+#include "engine/log.h"
+#include "game/content/all_config.h"
 
 namespace Varnel {
 namespace {
 
-constexpr uint64_t KEY_BITS_MASK = (uint64_t{1} << 53) - 1;
+constexpr uint64_t KEY_BITS_MASK = SAVED_HASH_MASK;
 
 // One field of a key: its bytes, then a 0xFF no id holds, so "ab"+"c" is not "a"+"bc".
 uint64_t Mix(uint64_t hash, std::string_view text) {
@@ -18,10 +20,16 @@ uint64_t Mix(uint64_t hash, std::string_view text) {
 }  // namespace
 
 void to_json(nlohmann::ordered_json& json, const TriedPairsRecord& data) {
-    json = nlohmann::ordered_json{{"pairs", data.pairs}};
+    json = nlohmann::ordered_json{{"pairs", data.pairs}, {"recipes", data.recipes}};
 }
 
 void from_json(const nlohmann::ordered_json& json, TriedPairsRecord& data) {
+    if (const auto recipes = json.find("recipes"); recipes != json.end()) {
+        if (!recipes->is_number_unsigned()) {
+            throw std::invalid_argument("the recipe tables' fingerprint is not a whole number");
+        }
+        data.recipes = recipes->get<uint64_t>() & SAVED_HASH_MASK;
+    }
     const auto found = json.find("pairs");
     if (found == json.end()) {
         return;
@@ -78,6 +86,27 @@ std::vector<std::string> TriedPairMemory::TriedWith(
         }
     }
     return tried;
+}
+
+void TriedPairMemory::OnAllDataLoaded() {
+    if (const AllConfig* config = AllConfig::I()) {
+        AdoptRecipeTables(config->RecipeFingerprint());
+    }
+}
+
+void TriedPairMemory::AdoptRecipeTables(uint64_t fingerprint) {
+    if (fingerprint == 0 || fingerprint == _saveData.recipes) {
+        return;
+    }
+    // A save from before the fingerprint was kept has none: its pairs stay.
+    if (_saveData.recipes != 0 && !_saveData.pairs.empty()) {
+        engine::Log::Info("TriedPairMemory: the recipe tables changed; forgetting the ",
+                          _saveData.pairs.size(), " pairs tried against the old ones");
+        _saveData.pairs.clear();
+        _known.clear();
+    }
+    _saveData.recipes = fingerprint;
+    _dataChanged = true;
 }
 
 bool TriedPairMemory::SetData(const std::string& data) {

@@ -15,9 +15,12 @@
 
 namespace Varnel {
 
-// TriedPairMemory's saved record: one number per pair, oldest first.
+// TriedPairMemory's saved record: one number per pair, oldest first, and the
+// fingerprint of the recipe tables they were tried against (0: not known, a save from
+// before it was kept).
 struct TriedPairsRecord {
     std::vector<uint64_t> pairs;
+    uint64_t recipes = 0;
 };
 
 void to_json(nlohmann::ordered_json& json, const TriedPairsRecord& data);
@@ -44,8 +47,16 @@ class TriedPairMemory : public Korvane::SingletonMono<TriedPairMemory>,
                                        const std::vector<std::string>& candidates) const;
     size_t Count() const { return _saveData.pairs.size(); }
 
+    // The pairs were tried against the recipe tables of `fingerprint`
+    // (AllConfig::RecipeFingerprint): when the record names other tables, the pairs are
+    // forgotten, since a pair that made nothing then may make something now. 0 changes
+    // nothing.
+    void AdoptRecipeTables(uint64_t fingerprint);
+
     // Korvane::ISaveable
     std::string SaveKey() const override { return SAVE_KEY; }
+    // Adopts the scene's recipe tables (AdoptRecipeTables).
+    void OnAllDataLoaded() override;
     // As ModeRecordParticipant; repeats are dropped and a record past CAPACITY keeps its
     // newest pairs.
     bool SetData(const std::string& data) override;

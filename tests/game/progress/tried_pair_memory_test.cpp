@@ -85,13 +85,14 @@ TEST_F(TriedPairMemoryTest, ASavedRecordReadsBackDroppingRepeatsAndExcess) {
     EXPECT_EQ(SavedText(next), SavedText(*tried));
 
     ASSERT_TRUE(next.SetData(R"({"pairs":[5,5,7]})"));
-    EXPECT_EQ(SavedText(next), R"({"pairs":[5,7]})");
+    EXPECT_EQ(SavedText(next), R"({"pairs":[5,7],"recipes":0})");
 }
 
 TEST_F(TriedPairMemoryTest, AnUnreadableRecordStartsEmpty) {
     std::vector<HostileText> cases = HostileTexts("pairs");
     cases.push_back({"a list of texts", R"({"pairs":["1"]})"});
     cases.push_back({"a negative pair", R"({"pairs":[-1]})"});
+    cases.push_back({"a fingerprint as text", R"({"pairs":[1],"recipes":"1"})"});
     for (const HostileText& hostile : cases) {
         SCOPED_TRACE(hostile.what);
         tried->Remember(EGameMode::Endless, "B", "C");
@@ -101,6 +102,53 @@ TEST_F(TriedPairMemoryTest, AnUnreadableRecordStartsEmpty) {
         EXPECT_EQ(tried->Count(), 0u);
         EXPECT_FALSE(tried->WasTried(EGameMode::Endless, "B", "C"));
     }
+}
+
+// A pair that made nothing against one recipe table may make something against another:
+// the pairs are forgotten when the tables they were tried against change.
+TEST_F(TriedPairMemoryTest, PairsTriedAgainstOtherRecipeTablesAreForgotten) {
+    const struct {
+        const char* what;
+        const char* saved;
+        uint64_t tables;
+        bool kept;
+        bool changed;
+    } cases[] = {
+        {"the same tables", R"({"pairs":[5],"recipes":111})", 111, true, false},
+        {"other tables", R"({"pairs":[5],"recipes":111})", 222, false, true},
+        {"a save from before the fingerprint", R"({"pairs":[5]})", 222, true, true},
+        {"no tables known", R"({"pairs":[5],"recipes":111})", 0, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(tried->SetData(c.saved));
+        engine::Log::StartCapture();
+        tried->AdoptRecipeTables(c.tables);
+        engine::Log::StopCapture();
+        EXPECT_EQ(tried->Count(), c.kept ? 1u : 0u);
+        EXPECT_EQ(tried->DataChanged(), c.changed);
+        if (c.tables != 0) {
+            EXPECT_NE(SavedText(*tried).find("\"recipes\":" + std::to_string(c.tables)),
+                      std::string::npos);
+        }
+    }
+
+    // The fingerprint follows the tables' recipes, main and themed, and nothing else.
+    ContentTables tables = SmallCatalogue();
+    config->SetTables(tables);
+    const uint64_t first = config->RecipeFingerprint();
+    config->SetTables(tables);
+    EXPECT_EQ(config->RecipeFingerprint(), first);
+    tables.recipeUsedInConfig.SetRecipeData(RecipeUsedInInfo{{{"B", "C,S"}}});
+    config->SetTables(tables);
+    const uint64_t withRecipe = config->RecipeFingerprint();
+    EXPECT_NE(withRecipe, first);
+    auto themes = tables.hotModeLevelConfig.Datas();
+    themes[0].RecipeUsedInData.insert_or_assign("B", "D,S");
+    tables.hotModeLevelConfig.OnSynced(themes);
+    config->SetTables(tables);
+    EXPECT_NE(config->RecipeFingerprint(), withRecipe);
+    EXPECT_LE(config->RecipeFingerprint(), (uint64_t{1} << 53) - 1);
 }
 
 // A save of a build without the memory loads unchanged, the memory starting empty; a save
