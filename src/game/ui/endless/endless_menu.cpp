@@ -11,6 +11,7 @@
 #include "framework/core/scene_utils.h"
 #include "framework/sound/game_sound.h"
 #include "framework/views/ui_manager.h"
+#include "game/content/define.h"
 #include "game/content/scene_names.h"
 #include "game/playfield/element_object.h"
 #include "game/playfield/game_manager.h"
@@ -74,6 +75,20 @@ TutorialCombineElementPopup* ShownOrOpenedCombineTutorial() {
         return dynamic_cast<TutorialCombineElementPopup*>(shown);
     }
     return views->Open<TutorialCombineElementPopup>(ViewIds::TUTORIAL_COMBINE_ELEMENT_POPUP);
+}
+
+// The library step, unless it is up already (the player came back from its library).
+void ShowLibraryTutorial() {
+    Korvane::UIManager* views = Korvane::UIManager::I();
+    if (views && !views->IsSpecificViewShown(ViewIds::TUTORIAL_LIBRARY_POPUP)) {
+        views->Open(ViewIds::TUTORIAL_LIBRARY_POPUP);
+    }
+}
+
+// The combine step is behind the player once the record holds more than the basics (a
+// relaunch between the first combination and the library step).
+bool HasCombined(const UserData& user) {
+    return user.ElementsUnlocked().size() > Define::TIER_1_ELEMENTS.size();
 }
 
 void ReloadCollapsibleBanner() {
@@ -258,6 +273,8 @@ void EndlessMenu::CheckTutorial() {
         if (tutorial) {
             tutorial->SetActive(true);
         }
+    } else if (index == COMBINE_TUTORIAL_INDEX && HasCombined(*user)) {
+        ShowLibraryTutorial();
     } else if (index == COMBINE_TUTORIAL_INDEX) {
         ElementPanelUI* panel = _parts.panel.Get();
         const ElementCellView* firstPage = panel ? panel->PageAt(0) : nullptr;

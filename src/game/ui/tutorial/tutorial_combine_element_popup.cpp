@@ -29,7 +29,8 @@ TutorialCombineElementPopup* TutorialCombineElementPopup::Build(engine::GameObje
     auto* view = root.AddComponent<TutorialCombineElementPopup>();
     view->SetUnique(true);
     view->_txtCaption = TutorialLook::CreateCaption(root, "Caption", FIRST_PHASE_TEXT,
-                                                    TutorialLook::COMBINE_CAPTION_TOP);
+                                                    TutorialLook::COMBINE_CAPTION_TOP,
+                                                    TutorialLook::COMBINE_CAPTION_WIDTH);
     engine::Text* hand = TutorialLook::CreateHand(root, "Hand");
     view->_tfHand = hand->gameObject();
     view->_imgHand = hand;

@@ -28,8 +28,8 @@ engine::Text* CreateHand(engine::GameObject& parent, const std::string& name) {
 }
 
 engine::Text* CreateCaption(engine::GameObject& parent, const std::string& name,
-                            const std::string& text, float top) {
-    engine::GameObject* card = CreateRect(parent, name, TOP, {0.0f, top}, CAPTION_SIZE);
+                            const std::string& text, float top, float width) {
+    engine::GameObject* card = CreateRect(parent, name, TOP, {0.0f, top}, {width, CAPTION_HEIGHT});
     engine::Image* face = AddBox(*card, Style::CARD, CAPTION_RADIUS);
     face->raycastTarget = false;
     face->shadow = CAPTION_SHADOW;

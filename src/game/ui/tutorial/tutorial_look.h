@@ -53,8 +53,10 @@ inline constexpr engine::Vec2 DEFAULT_TILE_SIZE{300.0f, 300.0f};
 // into a round button, at the very edge of a tile so that its name stays readable.
 inline constexpr float BUTTON_REACH = 0.3f;
 inline constexpr float TILE_REACH = 0.03f;
-// The combine tutorial's caption.
+// The combine tutorial's caption: between the top bar and the field, narrow enough to
+// leave the side buttons on the right edge (the hint on top) uncovered.
 inline constexpr float COMBINE_CAPTION_TOP = 400.0f;
+inline constexpr float COMBINE_CAPTION_WIDTH = 720.0f;
 
 // A pointing hand whose position is its fingertip. Placed in canvas points: anchored at
 // the top-left corner of `parent`, which should cover the canvas.
@@ -62,7 +64,7 @@ engine::Text* CreateHand(engine::GameObject& parent, const std::string& name);
 // A white rounded card with a line or two of instructions, centred `top` px below the
 // top of `parent`.
 engine::Text* CreateCaption(engine::GameObject& parent, const std::string& name,
-                            const std::string& text, float top);
+                            const std::string& text, float top, float width = CAPTION_SIZE.x);
 // Puts a hand made by CreateHand at a canvas point.
 void PlaceAtCanvasPoint(engine::GameObject& object, engine::Vec2 canvasPoint);
 // Moves a caption made by CreateCaption next to `target` (a canvas rectangle with a hand
