@@ -198,9 +198,7 @@ void ChallengeModeMenuUI::OnSessionElementAdded() {
     const ChallengeMode* mode = ChallengeMode::OfPlayField();
     ElementPanelUI* panel = _parts.panel.Get();
     if (mode && panel) {
-        // A search in progress stays in force, as on the endless screen.
-        panel->RefreshData(panel->SearchResults());
-        panel->JumpToLastElement();
+        panel->RefreshAfterDiscovery();
     }
     RestartHintDelay();
 }

@@ -125,6 +125,14 @@ void ElementPanelUI::ShowFromStart() {
     UpdatePageIndex(true);
 }
 
+void ElementPanelUI::RefreshAfterDiscovery() {
+    std::vector<std::string> shown = SearchResults();
+    if (shown != _datas) {
+        RefreshData(std::move(shown));
+        JumpToLastElement();
+    }
+}
+
 void ElementPanelUI::JumpToLastElement() {
     if (FlickSnap* flick = _flickSnap.Get()) {
         flick->MaxDataElements = static_cast<int>(_datas.size());

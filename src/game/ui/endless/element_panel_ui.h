@@ -51,6 +51,9 @@ class ElementPanelUI : public engine::Component, public engine::IScrollListDeleg
     void RefreshData(std::vector<std::string> datas);
     // Reloads and shows the page of the last id.
     void JumpToLastElement();
+    // After a discovery: the list as the search box filters it now (a search in progress
+    // stays in force), on the page of its last id when the list changed.
+    void RefreshAfterDiscovery();
 
     // What a search shows: the ids of the screen's own list whose names match the text, in
     // list order (the whole list for empty text). A mode screen whose list is not the

@@ -233,14 +233,9 @@ void EndlessMenu::RefreshData() {
     if (!panel || !UserData::I()) {
         return;
     }
-    // A search in progress stays in force: the panel shows what its box reads, so a new
-    // element joins the list (on its page) only when it matches, and an element the unlock
-    // finished leaves it while finished ones are hidden.
-    std::vector<std::string> shown = EndlessPanelIds(panel->SearchText());
-    if (shown != panel->Datas()) {
-        panel->RefreshData(std::move(shown));
-        panel->JumpToLastElement();
-    }
+    // A new element joins the list only when it matches the search, and an element the
+    // unlock finished leaves it while finished ones are hidden.
+    panel->RefreshAfterDiscovery();
     ShowProgress();
 }
 

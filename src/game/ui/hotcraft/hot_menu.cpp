@@ -118,11 +118,9 @@ void HotMenu::UpdateTargetGroup() {
 }
 
 void HotMenu::OnNewElementUnlocked() {
-    const HotSessionData* session = CurrentSession();
     ElementPanelUI* panel = _parts.panel.Get();
-    if (session && panel) {
-        panel->RefreshData(session->elementList);
-        panel->JumpToLastElement();
+    if (CurrentSession() && panel) {
+        panel->RefreshAfterDiscovery();
     }
     UpdateTargetGroup();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "framework/save/record_json.h"
 #include "game/content/view_ids.h"
@@ -145,6 +146,34 @@ TEST_F(HotCraftScreensTest, TheSearchFindsOnlyTheSessionsElementsByTheirThemeNam
     EXPECT_TRUE(panel->Datas().empty());
     panel->OnInputFieldValueChanged("");
     EXPECT_EQ(panel->Datas(), (std::vector<std::string>{"HWA", "HFI", "HST"}));
+}
+
+// A discovery made while the search box reads something keeps the list filtered by it:
+// the new element joins only when it matches.
+TEST_F(HotCraftScreensTest, ASearchStaysInForceThroughADiscovery) {
+    struct Case {
+        const char* search;
+        std::vector<std::string> before, after;
+    };
+    const Case cases[] = {
+        {"ste", {}, {"HST"}},
+        {"wat", {"HWA"}, {"HWA"}},
+        {"", {"HWA", "HFI"}, {"HWA", "HFI", "HST"}},
+    };
+    for (const Case& c : cases) {
+        HotMenu* screen = PlayFromSelection(0);
+        ASSERT_NE(screen, nullptr);
+        ElementPanelUI* panel = screen->GetElementPanelUI();
+        panel->InputField()->SetText(c.search);
+        panel->OnInputFieldValueChanged(c.search);
+        EXPECT_EQ(panel->Datas(), c.before) << c.search;
+        Combine("HWA", "HFI");
+        EXPECT_EQ(panel->Datas(), c.after) << c.search;
+        EXPECT_EQ(panel->SearchText(), c.search);
+        panel->InputField()->SetText("");
+        screen->HomeButton()->Click();
+        Seconds(0.2);
+    }
 }
 
 TEST_F(HotCraftScreensTest, UndoBringsBackWhatTheClearAndADeleteTookInReverseOrder) {
