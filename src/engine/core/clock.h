@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
 // The one clock of the game, sampled once per frame. Three streams:
-//  - game time: scaled by TimeScale (0 pauses it); gameplay, routines and tweens
-//    run on it unless they ask for real time;
+//  - game time: scaled by TimeScale (0 pauses it) and stopped while anyone holds it;
+//    gameplay, routines and tweens run on it unless they ask for real time;
 //  - real time: unscaled, keeps running while the game is paused;
 //  - frames: counts every frame, paused or not.
 // Nothing reads the wall clock: the app loop (or a test) passes each frame's real
@@ -25,6 +28,15 @@ class Clock {
     // Negative scales are treated as 0.
     void SetTimeScale(float scale);
 
+    // Holds stop game time whatever the time scale, for as long as any is held: each
+    // holder names its reason ("a rewarded video covers the game") and releases it when
+    // that is over. Holding a held reason again, or releasing one not held, changes
+    // nothing. The time scale stays as set and applies again once the last hold goes.
+    void Hold(std::string_view reason);
+    void Release(std::string_view reason);
+    bool IsHeld() const { return !holds_.empty(); }
+    bool IsHeldFor(std::string_view reason) const;
+
     void Reset();
 
   private:
@@ -34,6 +46,7 @@ class Clock {
     double unscaledDeltaTime_ = 0.0;
     int64_t frameCount_ = 0;
     float timeScale_ = 1.0f;
+    std::set<std::string, std::less<>> holds_;
 };
 
 }  // namespace engine

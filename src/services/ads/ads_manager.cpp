@@ -14,6 +14,7 @@
 #include "services/ads/ad_revenue_report.h"
 #include "services/ads/ads_settings.h"
 #include "services/ads/app_open_ad_manager.h"
+#include "services/ads/full_screen_ad_cover.h"
 #include "services/ads/google_mobile_ads_manager.h"
 #include "services/ads/network/ad_network_host.h"
 #include "services/analytics/analytics_manager.h"
@@ -60,6 +61,8 @@ void AdsManager::OnDestroy() {
     if (_registered) {
         ServiceInstance<AdsManager>::Unregister(this);
         // The completion slots are the manager's: a new run starts with none.
+        FullScreenAdCover::End(FullScreenAdCover::Format::Interstitial);
+        FullScreenAdCover::End(FullScreenAdCover::Format::Rewarded);
         actionFullAds = nullptr;
         actionRewarded = nullptr;
         forceAdsPosition = "";
@@ -179,6 +182,7 @@ void AdsManager::ShowAdUnit(std::function<void()> actionDone, const std::string&
         actionFullAds = std::move(actionDone);
         isAdsShowing = true;
         Run(hasAd);
+        FullScreenAdCover::Begin(FullScreenAdCover::Format::Interstitial);
         sdk->ShowInterstitial(INTERSTITIAL_AD_UNIT_ID, "");
         return;
     }
@@ -212,6 +216,7 @@ void AdsManager::RunPendingAfterFullScreen() {
 
 void AdsManager::OnInterstitialDisplayFailed(const AdError& error) {
     engine::Log::Info("Interstitial failed to display with error code: ", error.Message);
+    FullScreenAdCover::End(FullScreenAdCover::Format::Interstitial);
     RunPendingAfterFullScreen();
     Schedule(RELOAD_AFTER_SHOW_DELAY, &AdsManager::LoadInterstitial);
     LogAdEvent(Names::INTER_AD, Names::INTER_SHOW_FAILED);
@@ -223,6 +228,7 @@ void AdsManager::OnInterstitialClicked() {
 }
 
 void AdsManager::OnInterstitialHidden() {
+    FullScreenAdCover::End(FullScreenAdCover::Format::Interstitial);
     RunPendingAfterFullScreen();
     AppOpenAdManager::ResumeFromAds = false;
     Schedule(RELOAD_AFTER_SHOW_DELAY, &AdsManager::LoadInterstitial);
@@ -245,6 +251,7 @@ void AdsManager::ShowRewardVideo(std::function<void()> actionDone, const std::st
         SendAttribution(Names::AF_REWARDED_LOADED);
         actionRewarded = std::move(actionDone);
         isAdsShowing = true;
+        FullScreenAdCover::Begin(FullScreenAdCover::Format::Rewarded);
         sdk->ShowRewardedAd(REWARDED_AD_UNIT_ID, position);
         return;
     }

@@ -4,6 +4,7 @@
 #include "services/ads/ad_event_names.h"
 #include "services/ads/ad_screen.h"
 #include "services/ads/app_open_ad_manager.h"
+#include "services/ads/full_screen_ad_cover.h"
 #include "services/ads/network/ad_network_host.h"
 
 // The mediation SDK's formats: their handlers, their first loads and the ad views.
@@ -109,6 +110,7 @@ void AdsManager::InitializeRewardedAds() {
     // The pending action stays, and so does ResumeFromAds.
     _rewardedHandlers.Add(*_network.Get(), events.OnAdDisplayFailedEvent,
                           [self, reloadSoon](const AdError&, const AdInfo&) {
+                              FullScreenAdCover::End(FullScreenAdCover::Format::Rewarded);
                               reloadSoon();
                               if (self) {
                                   self->LogAdEvent(Names::REWARD_AD, Names::REWARD_SHOW_FAILED);
@@ -119,6 +121,7 @@ void AdsManager::InitializeRewardedAds() {
     // Closing does not run the pending action: before the reward it grants nothing.
     _rewardedHandlers.Add(*_network.Get(), events.OnAdHiddenEvent,
                           [self, reloadSoon](const AdInfo&) {
+                              FullScreenAdCover::End(FullScreenAdCover::Format::Rewarded);
                               reloadSoon();
                               AppOpenAdManager::ResumeFromAds = false;
                               if (self) {

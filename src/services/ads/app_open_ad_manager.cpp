@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/ads_settings.h"
+#include "services/ads/full_screen_ad_cover.h"
 #include "services/ads/network/ad_network_host.h"
 #include "services/remote_config/remote_config_control.h"
 #include "services/service_instance.h"
@@ -30,6 +31,7 @@ void AppOpenAdManager::OnDestroy() {
         return;
     }
     ServiceInstance<AppOpenAdManager>::Unregister(this);
+    FullScreenAdCover::End(FullScreenAdCover::Format::AppOpen);
     _appEvents.Clear();
     actionFullAds = nullptr;
     ResumeFromAds = false;
@@ -120,6 +122,7 @@ void AppOpenAdManager::ShowAdIfAvailable(std::function<void()> actionDone) {
     }
     RegisterHandlers(ad);
     actionFullAds = std::move(actionDone);
+    FullScreenAdCover::Begin(FullScreenAdCover::Format::AppOpen);
     ad->Show();
 }
 
@@ -135,6 +138,7 @@ void AppOpenAdManager::RegisterHandlers(const std::shared_ptr<IAppOpenAd>& shown
     };
     _adHandlers.Add(shown.OnAdFullScreenContentClosed, [post] {
         post([](AppOpenAdManager& manager) {
+            FullScreenAdCover::End(FullScreenAdCover::Format::AppOpen);
             manager.ad.reset();
             manager.isShowingAd = false;
             RunAndClearAction();
@@ -143,6 +147,7 @@ void AppOpenAdManager::RegisterHandlers(const std::shared_ptr<IAppOpenAd>& shown
     });
     _adHandlers.Add(shown.OnAdFullScreenContentFailed, [post](const AdError&) {
         post([](AppOpenAdManager& manager) {
+            FullScreenAdCover::End(FullScreenAdCover::Format::AppOpen);
             manager.ad.reset();
             RunAndClearAction();
             manager.LoadAd();

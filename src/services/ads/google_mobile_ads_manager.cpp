@@ -8,6 +8,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/ads/ads_settings.h"
 #include "services/ads/app_open_ad_manager.h"
+#include "services/ads/full_screen_ad_cover.h"
 #include "services/ads/network/ad_network_host.h"
 #include "services/remote_config/remote_config_control.h"
 #include "services/service_instance.h"
@@ -53,6 +54,7 @@ void GoogleMobileAdsManager::Awake() {
 void GoogleMobileAdsManager::OnDestroy() {
     if (_registered) {
         ServiceInstance<GoogleMobileAdsManager>::Unregister(this);
+        FullScreenAdCover::End(FullScreenAdCover::Format::DirectInterstitial);
         actionFullAds = nullptr;
     }
 }
@@ -155,6 +157,7 @@ void GoogleMobileAdsManager::ShowAdInterAsAOA(std::function<void()> action) {
         AppOpenAdManager::ResumeFromAds = true;
         doneAdsInterval = false;
         actionFullAds = std::move(action);
+        FullScreenAdCover::Begin(FullScreenAdCover::Format::DirectInterstitial);
         interstitialAd->Show();
         return;
     }
@@ -163,6 +166,7 @@ void GoogleMobileAdsManager::ShowAdInterAsAOA(std::function<void()> action) {
 }
 
 void GoogleMobileAdsManager::OnInterstitialEnded() {
+    FullScreenAdCover::End(FullScreenAdCover::Format::DirectInterstitial);
     if (actionFullAds) {
         std::function<void()> action = std::move(actionFullAds);
         actionFullAds = nullptr;

@@ -345,3 +345,25 @@ TEST(Clock, TimeScaleZeroPausesGameTimeOnly) {
     clock.Advance(0.25);
     EXPECT_DOUBLE_EQ(clock.Time(), 1.0);
 }
+
+TEST(Clock, HoldsStopGameTimeUntilTheLastOneIsReleased) {
+    Clock clock;
+    clock.SetTimeScale(2.0f);
+    clock.Hold("video");
+    clock.Hold("video");  // held again: still one hold
+    clock.Hold("app-open");
+    clock.Release("settings");  // never held: nothing changes
+    clock.Advance(0.5);
+    EXPECT_DOUBLE_EQ(clock.Time(), 0.0);
+    EXPECT_DOUBLE_EQ(clock.DeltaTime(), 0.0);
+    EXPECT_DOUBLE_EQ(clock.UnscaledTime(), 0.5);
+    clock.Release("video");
+    EXPECT_TRUE(clock.IsHeld()) << "the app-open hold is still there";
+    EXPECT_FALSE(clock.IsHeldFor("video"));
+    clock.Advance(0.5);
+    EXPECT_DOUBLE_EQ(clock.Time(), 0.0);
+    clock.Release("app-open");
+    clock.Advance(0.5);
+    EXPECT_DOUBLE_EQ(clock.Time(), 1.0) << "the time scale applies again";
+    EXPECT_EQ(clock.TimeScale(), 2.0f);
+}
