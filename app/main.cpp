@@ -7,6 +7,7 @@
 #include "engine/app/command_line.h"
 #include "engine/audio/audio_system.h"
 #include "game/ui/gallery/gallery.h"
+#include "game/ui/game_views.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     }
     if (!parsed.options->gallery.empty()) {
         // Pictures of every screen and popup; needs no window.
-        return Varnel::RunGallery(parsed.options->gallery, boot::RegisterAllViews,
+        return Varnel::RunGallery(parsed.options->gallery, Varnel::RegisterGameViews,
                                   parsed.options->settings);
     }
     engine::App app(*parsed.options);

@@ -7,31 +7,15 @@
 #include "framework/comfort/comfort_settings.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/main_scene.h"
-#include "game/ui/challenge/challenge_views.h"
-#include "game/ui/common/common_views.h"
-#include "game/ui/endless/endless_views.h"
-#include "game/ui/home/home_views.h"
-#include "game/ui/hotcraft/hot_craft_views.h"
-#include "game/ui/library/library_views.h"
-#include "game/ui/popups/popup_views.h"
+#include "game/ui/game_views.h"
 
 namespace boot {
-
-void RegisterAllViews() {
-    Varnel::RegisterCommonViews();
-    Varnel::RegisterHomeViews();
-    Varnel::RegisterEndlessViews();
-    Varnel::RegisterChallengeViews();
-    Varnel::RegisterLibraryViews();
-    Varnel::RegisterPopupViews();
-    Varnel::RegisterHotCraftViews();
-}
 
 void StartGame(engine::Runtime& rt) {
     // The player's comfort settings live in the preference store for the whole run.
     static auto* comfort = new Korvane::ComfortSettings(engine::PreferenceStore::Shared());
     Korvane::ComfortSettings::Install(comfort);
-    RegisterAllViews();
+    Varnel::RegisterGameViews();
     rt.RegisterScene(FIRST_SCENE, [](engine::Scene&) { BuildFirstScene(); });
     rt.RegisterScene(Varnel::MAIN_SCENE, [](engine::Scene&) {
         const Varnel::MainSceneObjects objects = Varnel::BuildMainScene();

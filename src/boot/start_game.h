@@ -11,8 +11,4 @@ namespace boot {
 // first scene.
 void StartGame(engine::Runtime& rt);
 
-// Registers the templates of every screen and popup of the game (also used by the
-// gallery).
-void RegisterAllViews();
-
 }  // namespace boot

@@ -11,6 +11,7 @@
 #include "game/ui/challenge/challenge_exit.h"
 #include "game/ui/challenge/challenge_look.h"
 #include "game/ui/challenge/challenge_mode_menu_ui.h"
+#include "game/ui/common/video_mark.h"
 #include "game/ui/element/icon_markup.h"
 #include "game/ui/element/view_calls.h"
 #include "game/ui/home/mode_entry.h"
@@ -38,8 +39,8 @@ ChallengeModeLosePopupUI* ChallengeModeLosePopupUI::Build(engine::GameObject& ro
                 {0.0f, Look::LOSE_MESSAGE_TOP},
                 {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, Look::LOSE_MESSAGE_HEIGHT});
     const ButtonParts go =
-        CreateButton(*frame.body, "Continue", SpriteMarkup(Look::Icon::STOPWATCH) + " Continue",
-                     ButtonStyle::Primary, TOP, {0.0f, Look::LOSE_CONTINUE_TOP},
+        CreateButton(*frame.body, "Continue", VideoMark::Label("Continue"), ButtonStyle::Primary,
+                     TOP, {0.0f, Look::LOSE_CONTINUE_TOP},
                      {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, Style::BUTTON_HEIGHT});
     go.face->color = Style::REWARD;
     popup->_btnContinue = go.button;

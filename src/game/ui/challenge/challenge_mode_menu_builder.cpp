@@ -13,6 +13,7 @@
 #include "game/ui/common/mode_screen_card.h"
 #include "game/ui/common/mode_screen_look.h"
 #include "game/ui/common/undo_button.h"
+#include "game/ui/common/video_mark.h"
 #include "game/ui/element/icon_markup.h"
 #include "game/ui/endless/element_panel_builder.h"
 #include "game/ui/endless/endless_look.h"
@@ -108,6 +109,8 @@ SideButtons BuildSideButtons(engine::GameObject& root) {
                 {0.0f, 0.0f}, Look::BOOSTER_TEXT_BOX);
     side.hint = CreateRoundButton(root, "HintButton", EndlessLook::Icon::LIGHT_BULB, BOTTOM_RIGHT,
                                   at(2), Style::REWARD);
+    VideoMark::AddBadge(*side.timeAds->gameObject());
+    VideoMark::AddBadge(*side.hint->gameObject());
     return side;
 }
 

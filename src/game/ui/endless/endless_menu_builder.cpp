@@ -12,6 +12,7 @@
 #include "game/ui/common/mode_screen_card.h"
 #include "game/ui/common/mode_screen_look.h"
 #include "game/ui/common/undo_button.h"
+#include "game/ui/common/video_mark.h"
 #include "game/ui/element/icon_markup.h"
 #include "game/ui/endless/currency_panel_ui.h"
 #include "game/ui/endless/element_item_view.h"
@@ -103,6 +104,7 @@ SideButtons BuildSideButtons(engine::GameObject& root) {
                                      Style::CARD);
     side.hint = CreateRoundButton(root, "HintButton", Look::Icon::LIGHT_BULB, BOTTOM_RIGHT, at(3),
                                   Style::REWARD);
+    VideoMark::AddBadge(*side.hint->gameObject());
     return side;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/ui/common/video_mark.h"
 #include "game/ui/element/element_ui_view.h"
 #include "game/ui/element/icon_markup.h"
 #include "game/ui/element/round_button.h"
@@ -24,7 +25,6 @@ namespace Look = HotCraftLook;
 
 constexpr const char* TITLE = "Hot craft";
 constexpr const char* PREVIEW_TITLE = "Craft them all";
-constexpr const char* VIDEO_ICON = "🎬";
 
 struct Actions {
     engine::GameObject* lockGroup = nullptr;
@@ -56,7 +56,7 @@ Actions BuildActions(engine::GameObject& card) {
                                   {-half, buttonsTop}, Look::UNLOCK_BUTTON_SIZE)
                          .button;
     ButtonParts video =
-        CreateButton(*actions.lockGroup, "AdsUnlock", IconMarkup(VIDEO_ICON, "") + " Unlock",
+        CreateButton(*actions.lockGroup, "AdsUnlock", VideoMark::Label("Unlock"),
                      ButtonStyle::Secondary, TOP, {half, buttonsTop}, Look::UNLOCK_BUTTON_SIZE);
     video.face->outlineColor = Style::REWARD;
     video.label->color = Style::REWARD;

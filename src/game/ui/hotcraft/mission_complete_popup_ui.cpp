@@ -11,6 +11,7 @@
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
 #include "game/progress/user_data.h"
+#include "game/ui/common/video_mark.h"
 #include "game/ui/element/icon_markup.h"
 #include "game/ui/element/view_calls.h"
 #include "game/ui/endless/endless_look.h"
@@ -88,7 +89,7 @@ MissionCompletePopupUI* MissionCompletePopupUI::Build(engine::GameObject& root) 
         CreateCardButton(frame, "NoThanks", "No thanks", ButtonStyle::Secondary, 0, 2);
     const ButtonParts ads = CreateCardButton(frame, "Ads", "", ButtonStyle::Primary, 1, 2);
     ads.face->color = Style::REWARD;
-    CreateLabel(*ads.object, "Video", IconMarkup("🎬", ""),
+    CreateLabel(*ads.object, "Video", VideoMark::Markup(),
                 {.size = Look::VIDEO_ICON_SIZE, .autoSize = false}, {0.0f, 0.5f},
                 {Look::VIDEO_ICON_LEFT, 0}, {Look::VIDEO_ICON_BOX, Look::VIDEO_ICON_BOX});
     popup->_txtAdsAmount =

@@ -14,8 +14,8 @@
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/progression_manager.h"
 #include "game/progress/user_data.h"
+#include "game/ui/common/video_mark.h"
 #include "game/ui/element/element_ui_view.h"
-#include "game/ui/element/icon_markup.h"
 #include "game/ui/element/view_calls.h"
 #include "game/ui/popups/click_binding.h"
 #include "game/ui/popups/popup_motion.h"
@@ -82,7 +82,7 @@ FivePackElementPopupUI* FivePackElementPopupUI::Build(engine::GameObject& root) 
     const ButtonParts noThanks =
         CreateCardButton(frame, "NoThanks", "No thanks", ButtonStyle::Secondary, 0, 2);
     const ButtonParts claimFree = CreateClaimButton(frame, "ClaimFree", "Claim free");
-    const ButtonParts claim = CreateClaimButton(frame, "Claim", IconMarkup("🎬", "") + " Claim");
+    const ButtonParts claim = CreateClaimButton(frame, "Claim", VideoMark::Label("Claim"));
     popup->_btnNoThanks = noThanks.button;
     popup->_btnClaimFree = claimFree.button;
     popup->_btnAdsClaim = claim.button;

@@ -1,0 +1,23 @@
+#include "game/ui/game_views.h"
+
+#include "game/ui/challenge/challenge_views.h"
+#include "game/ui/common/common_views.h"
+#include "game/ui/endless/endless_views.h"
+#include "game/ui/home/home_views.h"
+#include "game/ui/hotcraft/hot_craft_views.h"
+#include "game/ui/library/library_views.h"
+#include "game/ui/popups/popup_views.h"
+
+namespace Varnel {
+
+void RegisterGameViews() {
+    RegisterCommonViews();
+    RegisterHomeViews();
+    RegisterEndlessViews();
+    RegisterChallengeViews();
+    RegisterLibraryViews();
+    RegisterPopupViews();
+    RegisterHotCraftViews();
+}
+
+}  // namespace Varnel
