@@ -6,6 +6,7 @@
 
 #include "boot/required_managers.h"
 #include "boot/save_stress.h"
+#include "engine/core/if_alive.h"
 #include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "engine/paths.h"
@@ -109,12 +110,8 @@ engine::Routine MainManager::CRLoadGame(engine::Handle<MainManager> self) {
         co_return;  // the save stays untouched; the loading view says why
     }
     self->RegisterAndLoadSave();
-    self->_internetToken =
-        Korvane::InternetChecker::OnStatusChanged.Subscribe([self](bool hasInternet) {
-            if (self) {
-                self->InternetChecker_OnStatusChanged(hasInternet);
-            }
-        });
+    self->_internetToken = Korvane::InternetChecker::OnStatusChanged.Subscribe(
+        engine::IfAlive(self, &MainManager::InternetChecker_OnStatusChanged));
     if (LoadingUI* loading = self->_loadingUI.Get()) {
         const engine::WaitUntil filled = loading->Fill(1.0f, static_cast<float>(LoadBarSeconds()));
         co_await filled;
@@ -127,11 +124,7 @@ engine::Routine MainManager::CRLoadGame(engine::Handle<MainManager> self) {
     if (Korvane::GameSound* sound = Korvane::GameSound::I()) {
         sound->PlayBGM(Korvane::SoundPath::BGM);
     }
-    auto done = [self] {
-        if (self) {
-            self->FinishStartup();
-        }
-    };
+    auto done = engine::IfAlive(self, &MainManager::FinishStartup);
     if (AppOpenAdManager* appOpen = AppOpenAdManager::instance()) {
         appOpen->ShowAdIfAvailable(done);
     } else {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "engine/tween/shortcuts.h"
@@ -234,12 +235,7 @@ void ScrollList::JumpToDataIndex(int dataIndex, float scrollerOffset, float cell
     Handle<ScrollList> self(this);
     auto tween = DOFloat(
         gameObject(), [self] { return self ? self->ScrollPosition() : 0.0f; },
-        [self](float p) {
-            if (self) {
-                self->SetScrollPosition(p);
-            }
-        },
-        target, tweenTime);
+        engine::IfAlive(self, &ScrollList::SetScrollPosition), target, tweenTime);
     tween->SetEase(ease).SetRealTime();
     if (onComplete) {
         tween->OnComplete(std::move(onComplete));

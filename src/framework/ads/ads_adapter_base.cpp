@@ -1,5 +1,6 @@
 #include "framework/ads/ads_adapter_base.h"
 
+#include "engine/core/if_alive.h"
 #include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "framework/core/invoke_delay.h"
@@ -47,12 +48,9 @@ void AdsAdapterBase::ScheduleFullscreenReset() {
         rt->routines().Stop(_fullscreenReset);
     }
     const engine::Handle<AdsAdapterBase> self(this);
-    _fullscreenReset =
-        InvokeDelayRealtime(this, static_cast<float>(FULLSCREEN_RESET_SECONDS), [self] {
-            if (self) {
-                self->IsFullscreenAdShowing = false;
-            }
-        });
+    _fullscreenReset = InvokeDelayRealtime(
+        this, static_cast<float>(FULLSCREEN_RESET_SECONDS),
+        engine::IfAlive(self, [](AdsAdapterBase& live) { live.IsFullscreenAdShowing = false; }));
 }
 
 // --- showing ---------------------------------------------------------------------------

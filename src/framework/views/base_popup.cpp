@@ -1,6 +1,7 @@
 #include "framework/views/base_popup.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "framework/comfort/comfort_settings.h"
 #include "framework/core/invoke_delay.h"
 
@@ -20,12 +21,10 @@ void BasePopup::OnOpen() {
     engine::Handle<BasePopup> self = this;
     // Without the pop there is nothing to wait for: the popup settles on the next frame.
     const float settle = ComfortSettings::Current().ReducedMotion() ? 0.0f : OPEN_SETTLE_SECONDS;
-    InvokeDelayRealtime(this, settle, [self] {
-        if (self) {
-            self->BaseUIView::OnOpen();
-            self->OnOpenSettled();
-        }
-    });
+    InvokeDelayRealtime(this, settle, engine::IfAlive(self, [](BasePopup& live) {
+                            live.BaseUIView::OnOpen();
+                            live.OnOpenSettled();
+                        }));
 }
 
 void BasePopup::OnClose() {
@@ -33,12 +32,10 @@ void BasePopup::OnClose() {
         animator->Play(PopupAnimator::CLOSE);
     }
     engine::Handle<BasePopup> self = this;
-    InvokeDelayRealtime(this, CLOSE_SETTLE_SECONDS, [self] {
-        if (self) {
-            self->BaseUIView::OnClose();
-            self->OnCloseSettled();
-        }
-    });
+    InvokeDelayRealtime(this, CLOSE_SETTLE_SECONDS, engine::IfAlive(self, [](BasePopup& live) {
+                            live.BaseUIView::OnClose();
+                            live.OnCloseSettled();
+                        }));
 }
 
 }  // namespace Korvane

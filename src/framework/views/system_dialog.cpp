@@ -1,6 +1,7 @@
 #include "framework/views/system_dialog.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/views/view_builder.h"
@@ -22,11 +23,8 @@ SystemDialog* SystemDialog::Build(engine::GameObject& root) {
 
     engine::Handle<SystemDialog> self = dialog;
     auto wire = [self](const ButtonParts& parts, bool yes) {
-        parts.button->onClick.Subscribe([self, yes] {
-            if (self) {
-                self->Press(yes);
-            }
-        });
+        parts.button->onClick.Subscribe(
+            engine::IfAlive(self, [yes](SystemDialog& live) { live.Press(yes); }));
     };
     ButtonParts ok = CreateCardButton(frame, "Ok", "", ButtonStyle::Primary, 0, 1);
     ButtonParts no = CreateCardButton(frame, "No", "", ButtonStyle::Secondary, 0, 2);

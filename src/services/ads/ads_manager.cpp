@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "engine/prefs/preference_store.h"
@@ -83,11 +84,8 @@ void AdsManager::Start() {
     _network = network;
     IMediationSdk& sdk = network->Mediation();
     const engine::Handle<AdsManager> self(this);
-    _initHandlers.Add(*network, sdk.OnSdkInitializedEvent, [self] {
-        if (self) {
-            self->OnSdkInitialized();
-        }
-    });
+    _initHandlers.Add(*network, sdk.OnSdkInitializedEvent,
+                      engine::IfAlive(self, &AdsManager::OnSdkInitialized));
     sdk.SetSdkKey(SDK_KEY);
     sdk.InitializeSdk();
     if (Prefs().HasKey(RATE_KEY)) {
@@ -309,11 +307,9 @@ void AdsManager::StartIntervalWait() {
     const RemoteConfigControl* config = RemoteConfigControl::instance();
     const int seconds = config ? config->ads_interval_android : DEFAULT_ADS_INTERVAL;
     const engine::Handle<AdsManager> self(this);
-    Korvane::InvokeDelayRealtime(this, static_cast<float>(seconds), [self] {
-        if (self) {
-            self->doneAdsInterval = true;
-        }
-    });
+    Korvane::InvokeDelayRealtime(
+        this, static_cast<float>(seconds),
+        engine::IfAlive(self, [](AdsManager& live) { live.doneAdsInterval = true; }));
 }
 
 // --- reports and messages ----------------------------------------------------------------

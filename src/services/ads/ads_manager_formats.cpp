@@ -1,5 +1,6 @@
 #include "services/ads/ads_manager.h"
 
+#include "engine/core/if_alive.h"
 #include "engine/log.h"
 #include "services/ads/ad_event_names.h"
 #include "services/ads/ad_screen.h"
@@ -36,41 +37,31 @@ void AdsManager::InitializeInterstitialAds() {
     const engine::Handle<AdsManager> self(this);
     auto& events = sdk->Interstitial;
     _interstitialHandlers.Clear();
-    _interstitialHandlers.Add(*_network.Get(), events.OnAdLoadedEvent, [self](const AdInfo& info) {
-        if (self) {
-            self->OnInterstitialLoaded(info);
-        }
-    });
-    _interstitialHandlers.Add(*_network.Get(), events.OnAdLoadFailedEvent, [self](const AdError&) {
-        if (self) {
-            self->RetryAfterFailure(self->interstitialRetryAttempt, &AdsManager::LoadInterstitial);
-            self->LogAdEvent(Names::INTER_AD, Names::INTER_LOAD_FAILED);
-        }
-    });
+    _interstitialHandlers.Add(*_network.Get(), events.OnAdLoadedEvent,
+                              engine::IfAlive(self, &AdsManager::OnInterstitialLoaded));
+    _interstitialHandlers.Add(*_network.Get(), events.OnAdLoadFailedEvent,
+                              engine::IfAlive(self, [](AdsManager& live, const AdError&) {
+                                  live.RetryAfterFailure(live.interstitialRetryAttempt,
+                                                         &AdsManager::LoadInterstitial);
+                                  live.LogAdEvent(Names::INTER_AD, Names::INTER_LOAD_FAILED);
+                              }));
     _interstitialHandlers.Add(*_network.Get(), events.OnAdDisplayedEvent,
                               [](const AdInfo&) { SendAttribution(Names::AF_INTERS_DISPLAYED); });
-    _interstitialHandlers.Add(*_network.Get(), events.OnAdDisplayFailedEvent,
-                              [self](const AdError& error, const AdInfo&) {
-                                  if (self) {
-                                      self->OnInterstitialDisplayFailed(error);
-                                  }
-                              });
-    _interstitialHandlers.Add(*_network.Get(), events.OnAdClickedEvent, [self](const AdInfo&) {
-        if (self) {
-            self->OnInterstitialClicked();
-        }
-    });
-    _interstitialHandlers.Add(*_network.Get(), events.OnAdHiddenEvent, [self](const AdInfo&) {
-        if (self) {
-            self->OnInterstitialHidden();
-        }
-    });
+    _interstitialHandlers.Add(
+        *_network.Get(), events.OnAdDisplayFailedEvent,
+        engine::IfAlive(self, [](AdsManager& live, const AdError& error, const AdInfo&) {
+            live.OnInterstitialDisplayFailed(error);
+        }));
+    _interstitialHandlers.Add(*_network.Get(), events.OnAdClickedEvent,
+                              engine::IfAlive(self, [](AdsManager& live, const AdInfo&) {
+                                  live.OnInterstitialClicked();
+                              }));
+    _interstitialHandlers.Add(*_network.Get(), events.OnAdHiddenEvent,
+                              engine::IfAlive(self, [](AdsManager& live, const AdInfo&) {
+                                  live.OnInterstitialHidden();
+                              }));
     _interstitialHandlers.Add(*_network.Get(), events.OnAdRevenuePaidEvent,
-                              [self](const AdInfo& info) {
-                                  if (self) {
-                                      self->OnAdRevenuePaid(info);
-                                  }
-                              });
+                              engine::IfAlive(self, &AdsManager::OnAdRevenuePaid));
     LoadInterstitial();
 }
 
@@ -81,24 +72,21 @@ void AdsManager::InitializeRewardedAds() {
     }
     const engine::Handle<AdsManager> self(this);
     auto& events = sdk->Rewarded;
-    auto reloadSoon = [self] {
-        if (self) {
-            self->Schedule(RELOAD_AFTER_SHOW_DELAY, &AdsManager::LoadRewardedAd);
-        }
-    };
+    auto reloadSoon = engine::IfAlive(self, [](AdsManager& live) {
+        live.Schedule(RELOAD_AFTER_SHOW_DELAY, &AdsManager::LoadRewardedAd);
+    });
     _rewardedHandlers.Clear();
-    _rewardedHandlers.Add(*_network.Get(), events.OnAdLoadedEvent, [self](const AdInfo&) {
-        if (self) {
-            self->rewardedRetryAttempt = 0;
-            self->LogAdEvent(Names::REWARD_AD, Names::REWARD_LOADED);
-        }
-    });
-    _rewardedHandlers.Add(*_network.Get(), events.OnAdLoadFailedEvent, [self](const AdError&) {
-        if (self) {
-            self->RetryAfterFailure(self->rewardedRetryAttempt, &AdsManager::LoadRewardedAd);
-            self->LogAdEvent(Names::REWARD_AD, Names::REWARD_LOAD_FAILED);
-        }
-    });
+    _rewardedHandlers.Add(*_network.Get(), events.OnAdLoadedEvent,
+                          engine::IfAlive(self, [](AdsManager& live, const AdInfo&) {
+                              live.rewardedRetryAttempt = 0;
+                              live.LogAdEvent(Names::REWARD_AD, Names::REWARD_LOADED);
+                          }));
+    _rewardedHandlers.Add(*_network.Get(), events.OnAdLoadFailedEvent,
+                          engine::IfAlive(self, [](AdsManager& live, const AdError&) {
+                              live.RetryAfterFailure(live.rewardedRetryAttempt,
+                                                     &AdsManager::LoadRewardedAd);
+                              live.LogAdEvent(Names::REWARD_AD, Names::REWARD_LOAD_FAILED);
+                          }));
     _rewardedHandlers.Add(*_network.Get(), events.OnAdDisplayedEvent,
                           [self, reloadSoon](const AdInfo&) {
                               SendAttribution(Names::AF_REWARDED_DISPLAYED);
@@ -128,16 +116,11 @@ void AdsManager::InitializeRewardedAds() {
                                   self->LogAdEvent(Names::REWARD_AD, Names::REWARD_DISMISSED);
                               }
                           });
-    _rewardedHandlers.Add(*_network.Get(), events.OnAdRevenuePaidEvent, [self](const AdInfo& info) {
-        if (self) {
-            self->OnAdRevenuePaid(info);
-        }
-    });
-    _rewardedHandlers.Add(*_network.Get(), events.OnAdReceivedRewardEvent, [self](const AdInfo&) {
-        if (self) {
-            self->OnRewardReceived();
-        }
-    });
+    _rewardedHandlers.Add(*_network.Get(), events.OnAdRevenuePaidEvent,
+                          engine::IfAlive(self, &AdsManager::OnAdRevenuePaid));
+    _rewardedHandlers.Add(
+        *_network.Get(), events.OnAdReceivedRewardEvent,
+        engine::IfAlive(self, [](AdsManager& live, const AdInfo&) { live.OnRewardReceived(); }));
     Schedule(REWARDED_FIRST_LOAD_DELAY, &AdsManager::LoadRewardedAd);
 }
 
@@ -148,26 +131,20 @@ void AdsManager::InitializeBannerAds() {
     }
     const engine::Handle<AdsManager> self(this);
     _bannerHandlers.Clear();
-    _bannerHandlers.Add(*_network.Get(), sdk->Banner.OnAdLoadedEvent, [self](const AdInfo& info) {
-        if (self) {
-            self->bannerRetryAttempt = 0;
-            engine::Log::Info("Banner Loaded: ", info.AdUnitIdentifier);
-            self->LogAdEvent(Names::BANNER_AD, Names::BANNER_LOADED);
-        }
-    });
+    _bannerHandlers.Add(*_network.Get(), sdk->Banner.OnAdLoadedEvent,
+                        engine::IfAlive(self, [](AdsManager& live, const AdInfo& info) {
+                            live.bannerRetryAttempt = 0;
+                            engine::Log::Info("Banner Loaded: ", info.AdUnitIdentifier);
+                            live.LogAdEvent(Names::BANNER_AD, Names::BANNER_LOADED);
+                        }));
     _bannerHandlers.Add(
-        *_network.Get(), sdk->Banner.OnAdLoadFailedEvent, [self](const AdError& error) {
-            if (self) {
-                self->RetryAfterFailure(self->bannerRetryAttempt, &AdsManager::DelayInitBanner);
-                self->LogAdEvent(Names::BANNER_AD, Names::BANNER_LOAD_FAIL, error.Message);
-            }
-        });
+        *_network.Get(), sdk->Banner.OnAdLoadFailedEvent,
+        engine::IfAlive(self, [](AdsManager& live, const AdError& error) {
+            live.RetryAfterFailure(live.bannerRetryAttempt, &AdsManager::DelayInitBanner);
+            live.LogAdEvent(Names::BANNER_AD, Names::BANNER_LOAD_FAIL, error.Message);
+        }));
     _bannerHandlers.Add(*_network.Get(), sdk->Banner.OnAdRevenuePaidEvent,
-                        [self](const AdInfo& info) {
-                            if (self) {
-                                self->OnAdRevenuePaid(info);
-                            }
-                        });
+                        engine::IfAlive(self, &AdsManager::OnAdRevenuePaid));
     Schedule(AD_VIEW_SETUP_DELAY, &AdsManager::DelayInitBanner);
 }
 
@@ -182,22 +159,17 @@ void AdsManager::InitializeMRecAds() {
     mrecBottomY = MREC_BOTTOM_Y_SHARE * (screen.y / density);
     const engine::Handle<AdsManager> self(this);
     _mrecHandlers.Clear();
-    _mrecHandlers.Add(*_network.Get(), sdk->MRec.OnAdLoadedEvent, [self](const AdInfo&) {
-        if (self) {
-            self->mrecsRetryAttempt = 0;
-        }
-    });
-    _mrecHandlers.Add(*_network.Get(), sdk->MRec.OnAdLoadFailedEvent, [self](const AdError&) {
-        if (self) {
-            self->RetryAfterFailure(self->mrecsRetryAttempt, &AdsManager::DelayInitMrecs);
-        }
-    });
+    _mrecHandlers.Add(
+        *_network.Get(), sdk->MRec.OnAdLoadedEvent,
+        engine::IfAlive(self, [](AdsManager& live, const AdInfo&) { live.mrecsRetryAttempt = 0; }));
+    _mrecHandlers.Add(*_network.Get(), sdk->MRec.OnAdLoadFailedEvent,
+                      engine::IfAlive(self, [](AdsManager& live, const AdError&) {
+                          live.RetryAfterFailure(live.mrecsRetryAttempt,
+                                                 &AdsManager::DelayInitMrecs);
+                      }));
     _mrecHandlers.Add(*_network.Get(), sdk->MRec.OnAdClickedEvent, [](const AdInfo&) {});
-    _mrecHandlers.Add(*_network.Get(), sdk->MRec.OnAdRevenuePaidEvent, [self](const AdInfo& info) {
-        if (self) {
-            self->OnAdRevenuePaid(info);
-        }
-    });
+    _mrecHandlers.Add(*_network.Get(), sdk->MRec.OnAdRevenuePaidEvent,
+                      engine::IfAlive(self, &AdsManager::OnAdRevenuePaid));
     Schedule(AD_VIEW_SETUP_DELAY, &AdsManager::DelayInitMrecs);
 }
 

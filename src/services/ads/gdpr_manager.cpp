@@ -1,5 +1,6 @@
 #include "services/ads/gdpr_manager.h"
 
+#include "engine/core/if_alive.h"
 #include "engine/log.h"
 #include "services/ads/network/ad_network_host.h"
 
@@ -12,11 +13,10 @@ void GDPRManager::Start() {
     ConsentRequestParameters parameters;
     parameters.TagForUnderAgeOfConsent = false;
     const engine::Handle<GDPRManager> self(this);
-    network->Consent().Update(parameters, [self](std::optional<AdError> error) {
-        if (self) {
-            self->OnConsentInfoUpdated(std::move(error));
-        }
-    });
+    network->Consent().Update(
+        parameters, engine::IfAlive(self, [](GDPRManager& live, std::optional<AdError> error) {
+            live.OnConsentInfoUpdated(std::move(error));
+        }));
 }
 
 void GDPRManager::OnConsentInfoUpdated(std::optional<AdError> error) {
@@ -36,12 +36,11 @@ void GDPRManager::LoadConsentForm() {
         return;
     }
     const engine::Handle<GDPRManager> self(this);
-    network->Consent().LoadConsentForm(
-        [self](std::shared_ptr<IConsentForm> form, std::optional<AdError> error) {
-            if (self) {
-                self->OnLoadConsentForm(std::move(form), std::move(error));
-            }
-        });
+    network->Consent().LoadConsentForm(engine::IfAlive(
+        self,
+        [](GDPRManager& live, std::shared_ptr<IConsentForm> form, std::optional<AdError> error) {
+            live.OnLoadConsentForm(std::move(form), std::move(error));
+        }));
 }
 
 void GDPRManager::OnLoadConsentForm(std::shared_ptr<IConsentForm> consentForm,
@@ -56,11 +55,10 @@ void GDPRManager::OnLoadConsentForm(std::shared_ptr<IConsentForm> consentForm,
         return;
     }
     const engine::Handle<GDPRManager> self(this);
-    _consentForm->Show([self](std::optional<AdError> showError) {
-        if (self) {
-            self->OnShowForm(std::move(showError));
-        }
-    });
+    _consentForm->Show(
+        engine::IfAlive(self, [](GDPRManager& live, std::optional<AdError> showError) {
+            live.OnShowForm(std::move(showError));
+        }));
 }
 
 void GDPRManager::OnShowForm(std::optional<AdError> error) {

@@ -1,5 +1,6 @@
 #include "services/ads/google_mobile_ads_manager.h"
 
+#include "engine/core/if_alive.h"
 #include "engine/log.h"
 #include "framework/core/invoke_delay.h"
 #include "framework/core/retry_back_off.h"
@@ -120,27 +121,21 @@ void GoogleMobileAdsManager::LoadInterstitialAd() {
                 engine::Log::Info("interstitial ad failed to load an ad with error : ",
                                   error ? error->Message : "no ad");
                 ++manager->interstitialRetryAttempt;
-                Korvane::InvokeDelay(manager, RetryDelaySeconds(manager->interstitialRetryAttempt),
-                                     [self] {
-                                         if (self) {
-                                             self->LoadInterstitialAd();
-                                         }
-                                     });
+                Korvane::InvokeDelay(
+                    manager, RetryDelaySeconds(manager->interstitialRetryAttempt),
+                    engine::IfAlive(self, &GoogleMobileAdsManager::LoadInterstitialAd));
                 return;
             }
             manager->interstitialRetryAttempt = 0;
             manager->interstitialAd = ad;
-            manager->_interstitialHandlers.Add(ad->OnAdFullScreenContentClosed, [self] {
-                if (self) {
-                    self->OnInterstitialEnded();
-                }
-            });
-            manager->_interstitialHandlers.Add(ad->OnAdFullScreenContentFailed,
-                                               [self](const AdError&) {
-                                                   if (self) {
-                                                       self->OnInterstitialEnded();
-                                                   }
-                                               });
+            manager->_interstitialHandlers.Add(
+                ad->OnAdFullScreenContentClosed,
+                engine::IfAlive(self, &GoogleMobileAdsManager::OnInterstitialEnded));
+            manager->_interstitialHandlers.Add(
+                ad->OnAdFullScreenContentFailed,
+                engine::IfAlive(self, [](GoogleMobileAdsManager& live, const AdError&) {
+                    live.OnInterstitialEnded();
+                }));
         });
 }
 
@@ -175,11 +170,8 @@ void GoogleMobileAdsManager::OnInterstitialEnded() {
     }
     AppOpenAdManager::ResumeFromAds = false;
     const engine::Handle<GoogleMobileAdsManager> self(this);
-    Korvane::InvokeDelay(this, RELOAD_AFTER_SHOW_DELAY, [self] {
-        if (self) {
-            self->LoadInterstitialAd();
-        }
-    });
+    Korvane::InvokeDelay(this, RELOAD_AFTER_SHOW_DELAY,
+                         engine::IfAlive(self, &GoogleMobileAdsManager::LoadInterstitialAd));
 }
 
 void GoogleMobileAdsManager::SetAdsInterval() {
@@ -232,11 +224,8 @@ void GoogleMobileAdsManager::LoadCollapsibleBanner() {
     }
     const engine::Handle<GoogleMobileAdsManager> self(this);
     view->LoadAd(CollapsibleRequest());
-    _bannerHandlers.Add(view->OnBannerAdLoaded, [self] {
-        if (self) {
-            self->OnBannerLoaded();
-        }
-    });
+    _bannerHandlers.Add(view->OnBannerAdLoaded,
+                        engine::IfAlive(self, &GoogleMobileAdsManager::OnBannerLoaded));
     _bannerHandlers.Add(view->OnBannerAdLoadFailed, [self](const AdError& error) {
         GoogleMobileAdsManager* manager = self.Get();
         if (!manager) {
@@ -247,11 +236,9 @@ void GoogleMobileAdsManager::LoadCollapsibleBanner() {
             error.Message);
         ++manager->bannerRetryAttempt;
         // The retry cannot know whether the rectangle was asked for: it reloads without.
-        Korvane::InvokeDelay(manager, RetryDelaySeconds(manager->bannerRetryAttempt), [self] {
-            if (self) {
-                self->LoadBannerAds(false);
-            }
-        });
+        Korvane::InvokeDelay(
+            manager, RetryDelaySeconds(manager->bannerRetryAttempt),
+            engine::IfAlive(self, [](GoogleMobileAdsManager& live) { live.LoadBannerAds(false); }));
     });
     _bannerHandlers.Add(view->OnAdFullScreenContentOpened, [self] {
         engine::Log::Info("================================OPEN");
@@ -259,11 +246,8 @@ void GoogleMobileAdsManager::LoadCollapsibleBanner() {
             self->SetCollapInterval();
         }
     });
-    _bannerHandlers.Add(view->OnAdPaid, [self](const AdValue& value) {
-        if (self) {
-            self->OnBannerPaid(value);
-        }
-    });
+    _bannerHandlers.Add(view->OnAdPaid,
+                        engine::IfAlive(self, &GoogleMobileAdsManager::OnBannerPaid));
     ShowBanner();
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/challenge/challenge_mode_lose_popup_ui.h"
 
+#include "engine/core/if_alive.h"
 #include "engine/log.h"
 #include "framework/sound/game_sound.h"
 #include "framework/views/ui_manager.h"
@@ -68,13 +69,7 @@ void ChallengeModeLosePopupUI::OnButtonContinueClicked() {
         return;
     }
     const engine::Handle<ChallengeModeLosePopupUI> self(this);
-    ads->ShowRewardVideo(
-        [self] {
-            if (self) {
-                self->Continue();
-            }
-        },
-        "");
+    ads->ShowRewardVideo(engine::IfAlive(self, &ChallengeModeLosePopupUI::Continue), "");
 }
 
 void ChallengeModeLosePopupUI::Continue() {

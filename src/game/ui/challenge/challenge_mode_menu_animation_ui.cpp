@@ -1,6 +1,7 @@
 #include "game/ui/challenge/challenge_mode_menu_animation_ui.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -114,11 +115,8 @@ void ChallengeModeMenuAnimationUI::OnContinueClicked() {
         sequence->Insert(Look::SETTLE_AT, settle);
     }
     engine::Handle<ChallengeModeMenuAnimationUI> self(this);
-    sequence->OnComplete([self] {
-        if (self) {
-            self->gameObject()->SetActive(false);
-        }
-    });
+    sequence->OnComplete(engine::IfAlive(
+        self, [](ChallengeModeMenuAnimationUI& live) { live.gameObject()->SetActive(false); }));
 }
 
 void ChallengeModeMenuAnimationUI::KillTweens() {

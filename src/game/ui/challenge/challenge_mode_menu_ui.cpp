@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -107,16 +108,10 @@ void ChallengeModeMenuUI::OnOpen() {
     }
     const engine::Handle<ChallengeModeMenuUI> self(this);
     _whileOpen.Clear();
-    _whileOpen.Add(ChallengeMode::OnNewElementUnlocked, [self] {
-        if (self) {
-            self->OnSessionElementAdded();
-        }
-    });
-    _whileOpen.Add(ChallengeMode::OnTimeChanged, [self](float time) {
-        if (self) {
-            self->UpdateTimeText(time);
-        }
-    });
+    _whileOpen.Add(ChallengeMode::OnNewElementUnlocked,
+                   engine::IfAlive(self, &ChallengeModeMenuUI::OnSessionElementAdded));
+    _whileOpen.Add(ChallengeMode::OnTimeChanged,
+                   engine::IfAlive(self, &ChallengeModeMenuUI::UpdateTimeText));
     SetData(true);
 }
 
@@ -228,13 +223,8 @@ engine::Routine ChallengeModeMenuUI::HintDelay() {
 void ChallengeModeMenuUI::OnButtonHomeClicked() {
     ViewCalls::PlayClickSound();
     const engine::Handle<ChallengeModeMenuUI> self(this);
-    ViewCalls::ShowInterstitial(
-        [self] {
-            if (self) {
-                self->GoHome();
-            }
-        },
-        "home_mini_game");
+    ViewCalls::ShowInterstitial(engine::IfAlive(self, &ChallengeModeMenuUI::GoHome),
+                                "home_mini_game");
 }
 
 void ChallengeModeMenuUI::GoHome() {

@@ -1,5 +1,6 @@
 #include "game/ui/challenge/challenge_mode_win_popup_ui.h"
 
+#include "engine/core/if_alive.h"
 #include "engine/log.h"
 #include "framework/sound/game_sound.h"
 #include "framework/views/ui_manager.h"
@@ -94,11 +95,8 @@ void ChallengeModeWinPopupUI::OnButtonHomeClicked() {
     ViewCalls::PlayClickSound();
     const engine::Handle<ChallengeModeWinPopupUI> self(this);
     ViewCalls::ShowInterstitial(
-        [self] {
-            if (self) {
-                self->StartRoutine(self->Home());
-            }
-        },
+        engine::IfAlive(self,
+                        [](ChallengeModeWinPopupUI& live) { live.StartRoutine(live.Home()); }),
         "home_win");
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/common/colour_blind_cue.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "engine/ui/text.h"
 #include "framework/comfort/comfort_settings.h"
 #include "framework/views/view_builder.h"
@@ -28,11 +29,8 @@ bool ColourBlindCue::IsShown() const {
 
 void ColourBlindCue::OnEnable() {
     const engine::Handle<ColourBlindCue> self(this);
-    _whileShown.Add(Korvane::ComfortSettings::OnChanged, [self] {
-        if (self) {
-            self->Apply();
-        }
-    });
+    _whileShown.Add(Korvane::ComfortSettings::OnChanged,
+                    engine::IfAlive(self, &ColourBlindCue::Apply));
     Apply();
 }
 

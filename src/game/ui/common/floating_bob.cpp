@@ -1,6 +1,7 @@
 #include "game/ui/common/floating_bob.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_tweens.h"
 #include "framework/comfort/comfort_settings.h"
@@ -21,11 +22,8 @@ bool FloatingBob::IsBobbing() const {
 
 void FloatingBob::OnEnable() {
     const engine::Handle<FloatingBob> self(this);
-    _whileShown.Add(Korvane::ComfortSettings::OnChanged, [self] {
-        if (self) {
-            self->Apply();
-        }
-    });
+    _whileShown.Add(Korvane::ComfortSettings::OnChanged,
+                    engine::IfAlive(self, &FloatingBob::Apply));
     Apply();
 }
 

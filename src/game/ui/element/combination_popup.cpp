@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -98,26 +99,11 @@ CombinationPopup* CombinationPopup::Build(engine::GameObject& root) {
     popup->_btnClose = CreateCardButton(frame, "Close", "Close", ButtonStyle::Primary, 1, 2).button;
 
     engine::Handle<CombinationPopup> self(popup);
-    popup->_btnLeft->onClick.Subscribe([self] {
-        if (self) {
-            self->OnLeftPressed();
-        }
-    });
-    popup->_btnRight->onClick.Subscribe([self] {
-        if (self) {
-            self->OnRightPressed();
-        }
-    });
-    popup->_btnClose->onClick.Subscribe([self] {
-        if (self) {
-            self->OnClosePressed();
-        }
-    });
-    popup->_btnFamilyTree->onClick.Subscribe([self] {
-        if (self) {
-            self->OnFamilyTreePressed();
-        }
-    });
+    popup->_btnLeft->onClick.Subscribe(engine::IfAlive(self, &CombinationPopup::OnLeftPressed));
+    popup->_btnRight->onClick.Subscribe(engine::IfAlive(self, &CombinationPopup::OnRightPressed));
+    popup->_btnClose->onClick.Subscribe(engine::IfAlive(self, &CombinationPopup::OnClosePressed));
+    popup->_btnFamilyTree->onClick.Subscribe(
+        engine::IfAlive(self, &CombinationPopup::OnFamilyTreePressed));
     return popup;
 }
 
@@ -240,11 +226,7 @@ void CombinationPopup::OnClosePressed() {
     ViewCalls::PlayClickSound();
     engine::Handle<CombinationPopup> self(this);
     ViewCalls::ShowInterstitial(
-        [self] {
-            if (self) {
-                self->CloseSelf(false);
-            }
-        },
+        engine::IfAlive(self, [](CombinationPopup& live) { live.CloseSelf(false); }),
         "close_combination");
 }
 

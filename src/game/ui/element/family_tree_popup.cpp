@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "engine/log.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -97,11 +98,7 @@ FamilyTreePopup* FamilyTreePopup::Build(engine::GameObject& root) {
 
     popup->_btnClose = CreateCardButton(frame, "Close", "Close", ButtonStyle::Primary, 0, 1).button;
     const engine::Handle<FamilyTreePopup> self(popup);
-    popup->_btnClose->onClick.Subscribe([self] {
-        if (self) {
-            self->OnClosePressed();
-        }
-    });
+    popup->_btnClose->onClick.Subscribe(engine::IfAlive(self, &FamilyTreePopup::OnClosePressed));
     return popup;
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/element/hint_step_popup.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -57,11 +58,7 @@ HintStepPopup* HintStepPopup::Build(engine::GameObject& root) {
 
     popup->btnClose = CreateCardButton(frame, "Close", "Close", ButtonStyle::Primary, 0, 1).button;
     engine::Handle<HintStepPopup> self(popup);
-    popup->btnClose->onClick.Subscribe([self] {
-        if (self) {
-            self->OnClosePressed();
-        }
-    });
+    popup->btnClose->onClick.Subscribe(engine::IfAlive(self, &HintStepPopup::OnClosePressed));
     return popup;
 }
 

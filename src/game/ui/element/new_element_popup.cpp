@@ -1,6 +1,7 @@
 #include "game/ui/element/new_element_popup.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "engine/render/draw_command.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -43,11 +44,7 @@ NewElementPopup* NewElementPopup::Build(engine::GameObject& root) {
 
     popup->_btnOk = CreateCardButton(frame, "Ok", "OK", ButtonStyle::Primary, 0, 1).button;
     engine::Handle<NewElementPopup> self(popup);
-    popup->_btnOk->onClick.Subscribe([self] {
-        if (self) {
-            self->OnOkPressed();
-        }
-    });
+    popup->_btnOk->onClick.Subscribe(engine::IfAlive(self, &NewElementPopup::OnOkPressed));
     return popup;
 }
 

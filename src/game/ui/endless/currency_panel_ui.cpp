@@ -1,6 +1,7 @@
 #include "game/ui/endless/currency_panel_ui.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "engine/ui/text.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
@@ -42,11 +43,8 @@ void CurrencyPanelUI::SetParts(engine::Text* txtAmount, ECurrencyType currencyTy
 
 void CurrencyPanelUI::OnEnable() {
     engine::Handle<CurrencyPanelUI> self(this);
-    _changedToken = UserData::OnUserCurrencyChanged.Subscribe([self] {
-        if (self) {
-            self->Refresh();
-        }
-    });
+    _changedToken =
+        UserData::OnUserCurrencyChanged.Subscribe(engine::IfAlive(self, &CurrencyPanelUI::Refresh));
     Refresh();
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/endless/element_item_view.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "engine/ui/image.h"
@@ -62,16 +63,8 @@ ElementItemView* ElementItemView::Build(engine::GameObject& parent, const std::s
     view->_txtEmoji = emoji;
     view->_txtName = label;
     engine::Handle<ElementItemView> self(view);
-    hold->OnClicked.Subscribe([self] {
-        if (self) {
-            self->OnTileClicked();
-        }
-    });
-    hold->OnHoldClicked.Subscribe([self] {
-        if (self) {
-            self->OnTileHeld();
-        }
-    });
+    hold->OnClicked.Subscribe(engine::IfAlive(self, &ElementItemView::OnTileClicked));
+    hold->OnHoldClicked.Subscribe(engine::IfAlive(self, &ElementItemView::OnTileHeld));
     container->SetActive(false);
     return view;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/views/view_builder.h"
@@ -42,11 +43,8 @@ ElementPanelPageView* ElementPanelPageView::Build(engine::GameObject& parent, in
 
 void ElementPanelPageView::OnEnable() {
     engine::Handle<ElementPanelPageView> self(this);
-    _pageToken = ElementPanelUI::OnPageChanged.Subscribe([self](int current, int last) {
-        if (self) {
-            self->ShowPage(current, last);
-        }
-    });
+    _pageToken = ElementPanelUI::OnPageChanged.Subscribe(
+        engine::IfAlive(self, &ElementPanelPageView::ShowPage));
 }
 
 void ElementPanelPageView::OnDisable() {

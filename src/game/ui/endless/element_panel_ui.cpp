@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -46,21 +47,12 @@ void ElementPanelUI::SetParts(const Parts& parts) {
     // whole life, and it can only be edited while the panel is shown.
     engine::Handle<ElementPanelUI> self(this);
     if (engine::InputField* field = _inputField.Get()) {
-        field->onValueChanged.Subscribe([self](const std::string& text) {
-            if (self) {
-                self->OnInputFieldValueChanged(text);
-            }
-        });
-        field->onBeginEdit.Subscribe([self](const std::string&) {
-            if (self) {
-                self->OnBeginEdit();
-            }
-        });
-        field->onEndEdit.Subscribe([self](const std::string&) {
-            if (self) {
-                self->OnEndEdit();
-            }
-        });
+        field->onValueChanged.Subscribe(
+            engine::IfAlive(self, &ElementPanelUI::OnInputFieldValueChanged));
+        field->onBeginEdit.Subscribe(engine::IfAlive(
+            self, [](ElementPanelUI& live, const std::string&) { live.OnBeginEdit(); }));
+        field->onEndEdit.Subscribe(engine::IfAlive(
+            self, [](ElementPanelUI& live, const std::string&) { live.OnEndEdit(); }));
     }
 }
 
@@ -71,27 +63,20 @@ void ElementPanelUI::OnEnable() {
     // A press that was still down when the panel last hid never reported its release.
     SetScrollingEnabled(true);
     engine::Handle<ElementPanelUI> self(this);
-    _whileShown.Add(Korvane::HoldClickableButton::OnPointerDownEvent, [self] {
-        if (self) {
-            self->SetScrollingEnabled(false);
-        }
-    });
-    _whileShown.Add(Korvane::HoldClickableButton::OnPointerUpEvent, [self] {
-        if (self) {
-            self->SetScrollingEnabled(true);
-        }
-    });
-    _whileShown.Add(FlickSnap::OnStartFlick, [self] {
-        if (self) {
-            self->SetRaycastBlocked(true);
-        }
-    });
-    _whileShown.Add(FlickSnap::OnFlickLeft, [self](bool isLeft) {
-        if (self) {
-            self->UpdatePageIndex(isLeft);
-            self->SetRaycastBlocked(false);
-        }
-    });
+    _whileShown.Add(
+        Korvane::HoldClickableButton::OnPointerDownEvent,
+        engine::IfAlive(self, [](ElementPanelUI& live) { live.SetScrollingEnabled(false); }));
+    _whileShown.Add(
+        Korvane::HoldClickableButton::OnPointerUpEvent,
+        engine::IfAlive(self, [](ElementPanelUI& live) { live.SetScrollingEnabled(true); }));
+    _whileShown.Add(FlickSnap::OnStartFlick, engine::IfAlive(self, [](ElementPanelUI& live) {
+                        live.SetRaycastBlocked(true);
+                    }));
+    _whileShown.Add(FlickSnap::OnFlickLeft,
+                    engine::IfAlive(self, [](ElementPanelUI& live, bool isLeft) {
+                        live.UpdatePageIndex(isLeft);
+                        live.SetRaycastBlocked(false);
+                    }));
 }
 
 void ElementPanelUI::OnDisable() {

@@ -1,6 +1,7 @@
 #include "game/ui/endless/endless_menu.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"
@@ -169,38 +170,20 @@ void EndlessMenu::OnOpen() {
 
     const engine::Handle<EndlessMenu> self(this);
     _whileOpen.Clear();
-    _whileOpen.Add(UserData::OnNewElementUnlocked, [self](const std::string&) {
-        if (self) {
-            self->RefreshData();
-        }
-    });
-    _whileOpen.Add(UserData::OnNewElementUnlockedByPack, [self] {
-        if (self) {
-            self->RefreshData();
-        }
-    });
+    _whileOpen.Add(
+        UserData::OnNewElementUnlocked,
+        engine::IfAlive(self, [](EndlessMenu& live, const std::string&) { live.RefreshData(); }));
+    _whileOpen.Add(UserData::OnNewElementUnlockedByPack,
+                   engine::IfAlive(self, &EndlessMenu::RefreshData));
     // Hiding finished elements (from the settings popup over this screen) takes effect at
     // once, from the first page.
-    _whileOpen.Add(Korvane::ComfortSettings::OnChanged, [self] {
-        if (self) {
-            self->ShowPanelFromStart();
-        }
-    });
-    _whileOpen.Add(UserData::OnUpdateScore, [self](int score) {
-        if (self) {
-            self->SetScore(score);
-        }
-    });
-    _whileOpen.Add(GameManager::OnStartShowNewElement, [self] {
-        if (self) {
-            self->OnStartShowNewElement();
-        }
-    });
-    _whileOpen.Add(GameManager::OnEndShowNewElement, [self] {
-        if (self) {
-            self->OnEndShowNewElement();
-        }
-    });
+    _whileOpen.Add(Korvane::ComfortSettings::OnChanged,
+                   engine::IfAlive(self, &EndlessMenu::ShowPanelFromStart));
+    _whileOpen.Add(UserData::OnUpdateScore, engine::IfAlive(self, &EndlessMenu::SetScore));
+    _whileOpen.Add(GameManager::OnStartShowNewElement,
+                   engine::IfAlive(self, &EndlessMenu::OnStartShowNewElement));
+    _whileOpen.Add(GameManager::OnEndShowNewElement,
+                   engine::IfAlive(self, &EndlessMenu::OnEndShowNewElement));
 
     const UserData* user = UserData::I();
     ShowPanelFromStart();
@@ -327,11 +310,7 @@ void EndlessMenu::OnEndShowNewElement() {
 void EndlessMenu::OnButtonNewElementClicked() {
     PlayClick();
     const engine::Handle<EndlessMenu> self(this);
-    ShowRewardVideo([self] {
-        if (self) {
-            self->GrantNewElement();
-        }
-    });
+    ShowRewardVideo(engine::IfAlive(self, &EndlessMenu::GrantNewElement));
 }
 
 void EndlessMenu::GrantNewElement() {
@@ -371,11 +350,7 @@ void EndlessMenu::GrantNewElement() {
 void EndlessMenu::OnButtonHomeClicked() {
     PlayClick();
     const engine::Handle<EndlessMenu> self(this);
-    ShowInterstitial("back_home", [self] {
-        if (self) {
-            self->GoHome();
-        }
-    });
+    ShowInterstitial("back_home", engine::IfAlive(self, &EndlessMenu::GoHome));
 }
 
 void EndlessMenu::GoHome() {

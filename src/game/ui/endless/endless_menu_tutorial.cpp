@@ -1,6 +1,7 @@
 #include "game/ui/endless/endless_menu_tutorial.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/touch/hold_clickable_button.h"
 #include "game/content/define.h"
@@ -26,11 +27,8 @@ void EndlessMenuTutorial::SetParts(engine::GameObject* tapElementTutorial,
     if (Korvane::HoldClickableButton* hold = elementView ? elementView->HoldButton() : nullptr) {
         hold->RemoveHoldClickedListener();
         engine::Handle<EndlessMenuTutorial> self(this);
-        hold->OnClicked.Subscribe([self] {
-            if (self) {
-                self->OnTutorialTileTapped();
-            }
-        });
+        hold->OnClicked.Subscribe(
+            engine::IfAlive(self, &EndlessMenuTutorial::OnTutorialTileTapped));
     }
 }
 

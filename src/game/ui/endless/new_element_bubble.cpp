@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "engine/core/random.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/rect_transform.h"
@@ -55,11 +56,8 @@ void NewElementBubble::Launch(int symbolIndex, float startX, Lane lane, float se
     rect->SetAnchoredPosition({startX, middle});
     engine::Handle<NewElementBubble> self(this);
     // The default ease, as every crossing of the offer has always had.
-    engine::DOAnchorPosX(rect, -rect->Size().x, seconds)->OnUpdate([self] {
-        if (self) {
-            self->MaybeStartDrift();
-        }
-    });
+    engine::DOAnchorPosX(rect, -rect->Size().x, seconds)
+        ->OnUpdate(engine::IfAlive(self, &NewElementBubble::MaybeStartDrift));
     gameObject()->SetActive(true);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -71,11 +72,8 @@ void HotMenu::OnOpen() {
     ViewCalls::ShowScreenBanner();
     const engine::Handle<HotMenu> self(this);
     _whileOpen.Clear();
-    _whileOpen.Add(HotMode::OnNewElementUnlocked, [self] {
-        if (self) {
-            self->OnNewElementUnlocked();
-        }
-    });
+    _whileOpen.Add(HotMode::OnNewElementUnlocked,
+                   engine::IfAlive(self, &HotMenu::OnNewElementUnlocked));
     SetData();
     if (FieldRectsPublisher* fieldRects = _fieldRects.Get()) {
         fieldRects->Publish();
@@ -128,13 +126,7 @@ void HotMenu::OnNewElementUnlocked() {
 void HotMenu::OnButtonHomeClicked() {
     ViewCalls::PlayClickSound();
     const engine::Handle<HotMenu> self(this);
-    ViewCalls::ShowInterstitial(
-        [self] {
-            if (self) {
-                self->GoHome();
-            }
-        },
-        "home_mini_game");
+    ViewCalls::ShowInterstitial(engine::IfAlive(self, &HotMenu::GoHome), "home_mini_game");
 }
 
 void HotMenu::GoHome() {

@@ -1,6 +1,7 @@
 #include "game/ui/library/library_menu.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
@@ -55,21 +56,10 @@ LibraryMenu* LibraryMenu::Build(engine::GameObject& root) {
             ->gameObject();
 
     engine::Handle<LibraryMenu> self(menu);
-    menu->_inputField->onValueChanged.Subscribe([self](const std::string& text) {
-        if (self) {
-            self->OnInputFieldValueChanged(text);
-        }
-    });
-    menu->_btnBack->onClick.Subscribe([self] {
-        if (self) {
-            self->OnBackPressed();
-        }
-    });
-    menu->_btnSetting->onClick.Subscribe([self] {
-        if (self) {
-            self->OnSettingPressed();
-        }
-    });
+    menu->_inputField->onValueChanged.Subscribe(
+        engine::IfAlive(self, &LibraryMenu::OnInputFieldValueChanged));
+    menu->_btnBack->onClick.Subscribe(engine::IfAlive(self, &LibraryMenu::OnBackPressed));
+    menu->_btnSetting->onClick.Subscribe(engine::IfAlive(self, &LibraryMenu::OnSettingPressed));
     return menu;
 }
 
@@ -123,11 +113,7 @@ engine::ScrollCellView* LibraryMenu::GetCellView(engine::ScrollList& list, int d
     row->gameObject()->SetName("Cell " + std::to_string(start) + " to " +
                                std::to_string(start + _numberOfCellsPerRow - 1));
     engine::Handle<LibraryMenu> self(this);
-    row->SetData(_datas, start, [self](const std::string& id) {
-        if (self) {
-            self->OnTileTapped(id);
-        }
-    });
+    row->SetData(_datas, start, engine::IfAlive(self, &LibraryMenu::OnTileTapped));
     return row;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -211,24 +212,14 @@ void FivePackElementPopupUI::OnButtonClaimFreeClicked() {
 void FivePackElementPopupUI::OnButtonClaimClicked() {
     ViewCalls::PlayClickSound();
     engine::Handle<FivePackElementPopupUI> self(this);
-    ViewCalls::ShowInterstitial(
-        [self] {
-            if (self) {
-                self->GrantPack();
-            }
-        },
-        "claim");
+    ViewCalls::ShowInterstitial(engine::IfAlive(self, &FivePackElementPopupUI::GrantPack), "claim");
 }
 
 void FivePackElementPopupUI::OnButtonNoThanksClicked() {
     ViewCalls::PlayClickSound();
     engine::Handle<FivePackElementPopupUI> self(this);
     ViewCalls::ShowInterstitial(
-        [self] {
-            if (self) {
-                self->CloseSelf(false);
-            }
-        },
+        engine::IfAlive(self, [](FivePackElementPopupUI& live) { live.CloseSelf(false); }),
         "no_thanks");
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/popups/profile_popup.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -110,17 +111,11 @@ ProfilePopup* ProfilePopup::Build(engine::GameObject& root) {
     popup->btnClose = close.button;
 
     engine::Handle<ProfilePopup> self(popup);
-    popup->_nameToken = name->onValueChanged.Subscribe([self](const std::string& value) {
-        if (self) {
-            self->OnChangeName(value);
-        }
-    });
+    popup->_nameToken =
+        name->onValueChanged.Subscribe(engine::IfAlive(self, &ProfilePopup::OnChangeName));
     BindClick(*close.button, popup, &ProfilePopup::OnClickClose);
-    popup->_scoreToken = UserData::OnUpdateScore.Subscribe([self](int score) {
-        if (self) {
-            self->OnUpdateScore(score);
-        }
-    });
+    popup->_scoreToken =
+        UserData::OnUpdateScore.Subscribe(engine::IfAlive(self, &ProfilePopup::OnUpdateScore));
     return popup;
 }
 

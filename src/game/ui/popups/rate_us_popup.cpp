@@ -1,5 +1,6 @@
 #include "game/ui/popups/rate_us_popup.h"
 
+#include "engine/core/if_alive.h"
 #include "engine/prefs/preference_store.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
@@ -53,11 +54,8 @@ RateUsPopup* RateUsPopup::Build(engine::GameObject& root) {
         popup->btnArray.emplace_back(button);
         popup->imgArray.emplace_back(star);
         engine::Handle<RateUsPopup> self(popup);
-        button->onClick.Subscribe([self, i] {
-            if (self) {
-                self->OnChooseStar(i);
-            }
-        });
+        button->onClick.Subscribe(
+            engine::IfAlive(self, [i](RateUsPopup& live) { live.OnChooseStar(i); }));
     }
     popup->_btnClose =
         CreateCardButton(frame, "Close", "Not now", ButtonStyle::Secondary, 0, 1).button;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
@@ -119,12 +120,7 @@ void TutorialCombineElementPopup::PlayFirstPhase() {
     engine::Handle<TutorialCombineElementPopup> self(this);
     auto move = engine::DOVec2(
         _tfHand.Get(), [self] { return self ? self->_handWorld : engine::Vec2{}; },
-        [self](engine::Vec2 world) {
-            if (self) {
-                self->SetHandWorld(world);
-            }
-        },
-        _endPos_1, MOVE_SECONDS);
+        engine::IfAlive(self, &TutorialCombineElementPopup::SetHandWorld), _endPos_1, MOVE_SECONDS);
     auto fade = engine::DOFade(
         _tfHand.Get(), [self] { return self ? self->HandAlpha() : 0.0f; },
         [self](float alpha) {

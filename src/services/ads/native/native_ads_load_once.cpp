@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "engine/ui/image.h"
@@ -67,11 +68,8 @@ void NativeAdsLoadOnce::Load() {
 void NativeAdsLoadOnce::OnFailedToLoad() {
     temp += 1.0f;
     const engine::Handle<NativeAdsLoadOnce> self(this);
-    Korvane::InvokeDelay(this, RetryDelaySeconds(static_cast<int>(temp), RETRY_CAP), [self] {
-        if (self) {
-            self->RequestNativeAd();
-        }
-    });
+    Korvane::InvokeDelay(this, RetryDelaySeconds(static_cast<int>(temp), RETRY_CAP),
+                         engine::IfAlive(self, &NativeAdsLoadOnce::RequestNativeAd));
 }
 
 void NativeAdsLoadOnce::Update() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/if_alive.h"
 #include "engine/core/runtime.h"
 #include "framework/device/device_info.h"
 #include "framework/views/ui_manager.h"
@@ -55,11 +56,8 @@ void SimulatedAdNetwork::After(double seconds, std::function<void()> action) {
 
 void SimulatedAdNetwork::Raise(std::function<void()> event) {
     const engine::Handle<SimulatedAdNetwork> self(this);
-    engine::Runtime::Current()->dispatcher().Post([self, event = std::move(event)] {
-        if (self) {
-            event();
-        }
-    });
+    engine::Runtime::Current()->dispatcher().Post(
+        engine::IfAlive(self, [event = std::move(event)](SimulatedAdNetwork&) { event(); }));
 }
 
 void SimulatedAdNetwork::Update() {
