@@ -7,6 +7,7 @@
 #endif
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -155,6 +156,12 @@ int App::Run(const std::function<void(Runtime&)>& boot) {
     // The script is read before anything starts so that a bad one fails fast.
     std::vector<ScriptStep> steps;
     if (!options_.script.empty()) {
+        std::error_code error;
+        if (std::filesystem::is_directory(options_.script, error)) {
+            std::fprintf(stderr, "elemix: script %s is a folder, not a file\n",
+                         options_.script.c_str());
+            return 2;
+        }
         std::ifstream file(options_.script);
         if (!file) {
             std::fprintf(stderr, "elemix: cannot read script %s\n", options_.script.c_str());
@@ -203,6 +210,9 @@ int App::Run(const std::function<void(Runtime&)>& boot) {
         LeaveAtOnce();
         rt.NotifyQuit();
         runtime_.reset();
+    }
+    for (const std::string& key : DevSettings::Unread()) {
+        Log::Warning("--set ", key, ": this game has no such setting; it was ignored");
     }
     Log::CloseFile();
     return code;

@@ -1,28 +1,56 @@
 #include "engine/app/dev_settings.h"
 
 #include <charconv>
+#include <mutex>
+#include <set>
 
 namespace engine {
 namespace {
 
-std::map<std::string, std::string>& Values() {
-    static std::map<std::string, std::string> values;
-    return values;
+struct Settings {
+    std::mutex mutex;
+    std::map<std::string, std::string> values;
+    std::set<std::string> read;  // asked for at least once
+};
+
+Settings& State() {
+    static Settings settings;
+    return settings;
 }
 
 }  // namespace
 
 void DevSettings::Set(const std::string& key, const std::string& value) {
-    Values()[key] = value;
+    Settings& s = State();
+    std::lock_guard lock(s.mutex);
+    s.values[key] = value;
 }
 
 void DevSettings::Clear() {
-    Values().clear();
+    Settings& s = State();
+    std::lock_guard lock(s.mutex);
+    s.values.clear();
+    s.read.clear();
+}
+
+std::vector<std::string> DevSettings::Unread() {
+    Settings& s = State();
+    std::lock_guard lock(s.mutex);
+    std::vector<std::string> unread;
+    for (const auto& [key, value] : s.values) {
+        if (!s.read.contains(key)) {
+            unread.push_back(key);
+        }
+    }
+    return unread;
 }
 
 std::optional<std::string> DevSettings::Get(const std::string& key) {
-    const auto it = Values().find(key);
-    return it == Values().end() ? std::nullopt : std::optional<std::string>(it->second);
+    Settings& s = State();
+    std::lock_guard lock(s.mutex);
+    s.read.insert(key);
+    const auto it = s.values.find(key);
+    return it == s.values.end() ? std::nullopt : std::optional<std::string>(it->second);
 }
 
 std::optional<int> DevSettings::GetInt(const std::string& key) {

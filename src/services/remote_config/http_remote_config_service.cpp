@@ -45,12 +45,12 @@ void HttpRemoteConfigService::Finish(Answer answer,
                            TimeText(settings_.clock())},
                  std::move(answer.values));
     } else {
-        engine::Log::Info("Remote configuration from ", Shown(), " failed: ", answer.problem);
         {
             std::lock_guard lock(throttleMutex_);
             throttledUntil_ = settings_.clock() + settings_.throttleWindow;
         }
-        EndFetch(FetchInfo{LastFetchStatus::Failure, FetchFailureReason::Error, "", ""});
+        EndFetch(FetchInfo{LastFetchStatus::Failure, FetchFailureReason::Error, "", "",
+                           "from " + Shown() + ": " + answer.problem});
     }
     // The task completes either way; the status tells how it went.
     done(FetchTaskOutcome::Completed);

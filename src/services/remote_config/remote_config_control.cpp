@@ -74,9 +74,13 @@ engine::PreferenceStore& RemoteConfigControl::Prefs() {
 }
 
 void RemoteConfigControl::ApplyDevOverrides() {
+    // Checked as the service's values are: a slip on the command line is refused too.
     for (const Key& key : kKeys) {
         if (auto value = engine::DevSettings::GetInt(key.name)) {
-            this->*key.field = *value;
+            Take(*this, key, *value, "--set");
+        } else if (auto text = engine::DevSettings::Get(key.name)) {
+            engine::Log::Warning("--set ", key.name, "=", *text, " is not a whole number; it stays ",
+                                 this->*key.field);
         }
     }
 }
@@ -122,35 +126,29 @@ void RemoteConfigControl::FetchDataAsync() {
 }
 
 void RemoteConfigControl::FetchComplete(FetchTaskOutcome outcome) {
-    switch (outcome) {
-        case FetchTaskOutcome::Canceled:
-            engine::Log::Info("Fetch canceled.");
-            break;
-        case FetchTaskOutcome::Faulted:
-            engine::Log::Info("Fetch encountered an error.");
-            break;
-        case FetchTaskOutcome::Completed:
-            engine::Log::Info("Fetch completed successfully!");
-            break;
-    }
+    // One line for what happened: a task that completes with a failed fetch did not
+    // complete successfully.
     const FetchInfo info = Service().LastFetch();
-    switch (info.status) {
-        case LastFetchStatus::Pending:
-            engine::Log::Info("Latest Fetch call still pending.");
-            break;
-        case LastFetchStatus::Failure:
-            if (info.reason == FetchFailureReason::Throttled) {
-                engine::Log::Info("Fetch throttled until ", info.throttledEndTime);
-            } else if (info.reason == FetchFailureReason::Error) {
-                engine::Log::Info("Fetch failed for unknown reason");
-            }
-            break;
-        case LastFetchStatus::Success:
-            Service().ActivateFetched();
-            engine::Log::Info("Remote data loaded and ready (last fetch time ", info.fetchTime,
-                              ").");
-            RefrectProperties();
-            break;
+    if (outcome == FetchTaskOutcome::Canceled) {
+        engine::Log::Info("Fetch canceled.");
+    } else if (outcome == FetchTaskOutcome::Faulted) {
+        engine::Log::Info("Fetch encountered an error.");
+    } else if (info.status == LastFetchStatus::Pending) {
+        engine::Log::Info("Latest Fetch call still pending.");
+    } else if (info.status == LastFetchStatus::Failure) {
+        if (info.reason == FetchFailureReason::Throttled) {
+            engine::Log::Info("Fetch throttled until ", info.throttledEndTime);
+        } else if (info.reason == FetchFailureReason::Error) {
+            engine::Log::Info("Fetch failed ",
+                              info.problem.empty() ? "for unknown reason" : info.problem);
+        }
+    } else {
+        engine::Log::Info("Fetch completed successfully!");
+    }
+    if (info.status == LastFetchStatus::Success) {
+        Service().ActivateFetched();
+        engine::Log::Info("Remote data loaded and ready (last fetch time ", info.fetchTime, ").");
+        RefrectProperties();
     }
     if (OnFetchDone) {
         OnFetchDone();

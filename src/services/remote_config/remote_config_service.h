@@ -15,6 +15,7 @@ struct FetchInfo {
     FetchFailureReason reason = FetchFailureReason::None;
     std::string throttledEndTime;
     std::string fetchTime;
+    std::string problem;  // what went wrong, for a failure by error ("" when not known)
 };
 
 class IRemoteConfigService {

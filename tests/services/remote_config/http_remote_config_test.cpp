@@ -93,7 +93,12 @@ TEST_F(HttpRemoteConfigTest, FirstStartWithoutNetworkKeepsTheDefaultsAndSavesNot
     EXPECT_FALSE(control->isDataFetched);
     EXPECT_FALSE(prefs->HasKey("time_load_startapp"));
     EXPECT_DOUBLE_EQ(service->GetDouble("time_load_startapp"), 6.0);  // given as defaults
-    EXPECT_NE(log.find("Fetch failed for unknown reason"), std::string::npos) << log;
+    // What happened, once: the real reason, no success line and no "unknown" reason.
+    const std::string failed = "info: Fetch failed from http://127.0.0.1:";
+    EXPECT_NE(log.find(failed), std::string::npos) << log;
+    EXPECT_EQ(log.find("Fetch failed"), log.rfind("Fetch failed")) << log;
+    EXPECT_EQ(log.find("successfully"), std::string::npos) << log;
+    EXPECT_EQ(log.find("unknown reason"), std::string::npos) << log;
 }
 
 TEST_F(HttpRemoteConfigTest, SuccessfulFetchIsSavedAndTheNextStartLoadsItBeforeFetching) {
