@@ -6,8 +6,11 @@
 #    the file still reads and only the record does not);
 #  - a copy of the binary outside the build tree finds no content: it must stop with
 #    exit code 1 and leave the save alone, and the next real start loads it.
-# Expects ELEMIX (the binary) and OUT (a folder of its own).
-file(REMOVE_RECURSE ${OUT})
+# Expects ELEMIX (the binary) and OUT (a folder of its own). Each run works in a folder of
+# its own inside OUT, removed when it passes: two runs in one build tree (a targeted run
+# beside a full one) must not share data folders.
+string(RANDOM LENGTH 10 run_tag)
+set(OUT ${OUT}/run-${run_tag})
 file(MAKE_DIRECTORY ${OUT})
 set(SAVE_FILE soaivcusarhpfzfqpstsunjwpqc)
 set(BACKUP_FILE _xvsnhkhcidzkijgyskotqcxloyy)
@@ -164,3 +167,5 @@ expect_at_least(damaged_record ${damaged_record_LOADED} ${plain_first_BEFORE_LAS
 damage_player_record(${data}/Save/${SAVE_FILE})
 stress_run(damaged_again ${data} ${damaged_record_LAST} --set plain_save=1)
 expect_at_least(damaged_again ${damaged_again_LOADED} ${damaged_record_BEFORE_LAST})
+
+file(REMOVE_RECURSE ${OUT})

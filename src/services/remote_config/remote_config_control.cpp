@@ -79,8 +79,8 @@ void RemoteConfigControl::ApplyDevOverrides() {
         if (auto value = engine::DevSettings::GetInt(key.name)) {
             Take(*this, key, *value, "--set");
         } else if (auto text = engine::DevSettings::Get(key.name)) {
-            engine::Log::Warning("--set ", key.name, "=", *text, " is not a whole number; it stays ",
-                                 this->*key.field);
+            engine::Log::Warning("--set ", key.name, "=", *text,
+                                 " is not a whole number; it stays ", this->*key.field);
         }
     }
 }

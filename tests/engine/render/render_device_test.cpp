@@ -3,6 +3,10 @@
 #include <SDL2/SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
 
 #include <filesystem>
 
@@ -115,14 +119,23 @@ TEST(RenderDevice, LetterboxBarsKeepTheBackground) {
 TEST(RenderDevice, SavesTheFrameAsPng) {
     HeadlessTarget target(32, 48, {32.0f, 48.0f});
     target.DrawFrame(RED);
-    auto path = std::filesystem::path(ELEMIX_TEST_TMP) / "render_device_frame.png";
+    // A name of this process's own: two runs of the suite in one build tree (a developer's
+    // targeted run beside a full one) must not read each other's half-written file.
+    auto path = std::filesystem::path(ELEMIX_TEST_TMP) /
+                ("render_device_frame-" + std::to_string(getpid()) + ".png");
     std::filesystem::create_directories(path.parent_path());
     ASSERT_TRUE(target.device->SavePng(path));
     SDL_Surface* loaded = IMG_Load(path.string().c_str());
-    ASSERT_NE(loaded, nullptr);
+    std::filesystem::remove(path);
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
     EXPECT_EQ(loaded->w, 32);
     EXPECT_EQ(loaded->h, 48);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr);
+    const auto* pixel = static_cast<const std::uint8_t*>(rgba->pixels);
+    EXPECT_EQ((Color{pixel[0], pixel[1], pixel[2], pixel[3]}), RED) << "the frame's pixels";
+    SDL_FreeSurface(rgba);
     Log::StartCapture();
     EXPECT_FALSE(target.device->SavePng("/nonexistent/dir/frame.png"));
     EXPECT_THAT(test_support::ErrorLines(Log::StopCapture()),

@@ -232,11 +232,30 @@ class BackOffTest : public AdsFixture {
         c.fillRate = 0.0;
         return c;
     }
-    // Seconds until the next interstitial load request, with a resolution of DT.
-    double SecondsToNextLoad() {
-        const int before = network->MediationSim().InterstitialLoadRequests();
+    // The full-screen formats that back off: how each counts its loads, keeps its
+    // attempt, tells it is ready and is shown.
+    struct Format {
+        const char* name;
+        int (SimMediationSdk::*loads)() const;
+        int AdsManager::*attempt;
+        bool (SimMediationSdk::*ready)(const std::string&) const;
+        const char* unit;
+        bool rewarded;
+    };
+    static std::vector<Format> Formats() {
+        return {
+            {"interstitial", &SimMediationSdk::InterstitialLoadRequests,
+             &AdsManager::interstitialRetryAttempt, &SimMediationSdk::IsInterstitialReady,
+             AdsManager::INTERSTITIAL_AD_UNIT_ID, false},
+            {"rewarded", &SimMediationSdk::RewardedLoadRequests, &AdsManager::rewardedRetryAttempt,
+             &SimMediationSdk::IsRewardedAdReady, AdsManager::REWARDED_AD_UNIT_ID, true}};
+    }
+
+    // Seconds until the format's next load request, with a resolution of DT.
+    double SecondsToNextLoad(const Format& format) {
+        const int before = (network->MediationSim().*format.loads)();
         double waited = 0.0;
-        while (network->MediationSim().InterstitialLoadRequests() == before && waited < 100.0) {
+        while ((network->MediationSim().*format.loads)() == before && waited < 100.0) {
             Step(DT);
             waited += DT;
         }
@@ -244,26 +263,42 @@ class BackOffTest : public AdsFixture {
     }
 };
 
-TEST_F(BackOffTest, InterstitialLoadsBackOffExponentiallyAndResetOnSuccess) {
+// Each format on a network of its own: the SDK comes up once per network.
+class FullScreenBackOff : public BackOffTest, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(FullScreenBackOff, LoadsBackOffExponentiallyAndResetOnSuccess) {
+    const Format format = Formats().at(GetParam());
+    SCOPED_TRACE(format.name);
     PlaceManagers(3, 0.0);
-    SecondsToNextLoad();  // the first load, once the SDK is up
+    SecondsToNextLoad(format);  // the first load, once the SDK is up
     for (double expected : {2.0, 4.0, 8.0, 16.0, 32.0, 64.0, 64.0}) {
-        EXPECT_NEAR(SecondsToNextLoad(), expected, 3 * DT);
+        EXPECT_NEAR(SecondsToNextLoad(format), expected, 3 * DT);
     }
     SimulatedAdConfig filling = Config();
     filling.fillRate = 1.0;
     network->Configure(filling);
-    SecondsToNextLoad();  // this one fills
+    SecondsToNextLoad(format);  // this one fills
     Step(0.2);
-    EXPECT_EQ(ads->interstitialRetryAttempt, 0);
-    EXPECT_TRUE(network->Mediation().IsInterstitialReady(AdsManager::INTERSTITIAL_AD_UNIT_ID));
+    EXPECT_EQ(ads->*format.attempt, 0);
+    EXPECT_TRUE((network->MediationSim().*format.ready)(format.unit));
     network->Configure(Config());
-    ads->ShowAdUnit([] {}, "claim");
-    Step(0.1);
-    CloseEarly();
-    SecondsToNextLoad();  // the reload 0.5 s after the close, which fails
-    EXPECT_NEAR(SecondsToNextLoad(), 2.0, 3 * DT);
+    // The reloads after the ad fail again: the back-off starts over from its first step.
+    if (format.rewarded) {
+        ads->ShowRewardVideo([] {}, "claim");
+        Step(0.1);
+        WatchAndClose();
+    } else {
+        ads->ShowAdUnit([] {}, "claim");
+        Step(0.1);
+        CloseEarly();
+    }
+    SecondsToNextLoad(format);
+    Step(2 * DT);
+    EXPECT_EQ(ads->*format.attempt, 1) << "the success reset the back-off";
+    EXPECT_NEAR(SecondsToNextLoad(format), 2.0, 3 * DT);
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, FullScreenBackOff, ::testing::Values(0u, 1u));
 
 TEST_F(BackOffTest, EveryFormatCountsItsOwnFailures) {
     PlaceManagers();

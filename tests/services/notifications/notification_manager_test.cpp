@@ -106,6 +106,9 @@ const MonthCase MONTH_CASES[] = {
       {29, BOTH},
       {30, BOTH}}},
     {"last day, a Tuesday, at 09:00", {YEAR, JUNE, 30, 9, 0, 0}, {{30, BOTH}}},
+    // The noon reminder stays for a start at any minute before noon.
+    {"last day, a Tuesday, at 11:45", {YEAR, JUNE, 30, 11, 45, 0}, {{30, BOTH}}},
+    {"Monday 29th at 12:00", {YEAR, JUNE, 29, 12, 0, 0}, {{29, {21}}, {30, BOTH}}},
     {"Sunday 28th at 10:59",
      {YEAR, JUNE, 28, 10, 59, 0},
      {{28, {11, 15, 19, 22}}, {29, BOTH}, {30, BOTH}}},
