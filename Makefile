@@ -10,7 +10,7 @@ CMAKE_ARGS += -DELEMIX_WERROR=ON
 endif
 
 WEB_BUILD  ?= build/web
-WEB_DEPS   ?= build/web-deps
+WEB_DEPS   ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/elemix/web-deps
 WEB_TEST   ?= build/web-test
 
 .PHONY: play test bench asan fuzz deps configure build package format format-check clean web web-test
@@ -67,9 +67,11 @@ web: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target elemix_content_tables
 	@JOBS=$(JOBS) bash scripts/web/build-web.sh $(BUILD) $(WEB_BUILD) $(WEB_DEPS)
 
-# Plays the new player's first steps in headless Chromium; screenshots in $(WEB_TEST).
-web-test:
-	@/usr/bin/python3 scripts/web/web_test.py --site $(WEB_BUILD) --out $(WEB_TEST)
+# Plays the game in headless Chromium (a desktop window, then phones), compares its
+# screens with the desktop build's and measures it; screenshots and report in $(WEB_TEST).
+web-test: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target elemix
+	@/usr/bin/python3 scripts/web/web_test.py --site $(WEB_BUILD) --out $(WEB_TEST) --desktop $(BUILD)/elemix
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

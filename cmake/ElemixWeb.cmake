@@ -44,9 +44,11 @@ function(elemix_configure_web_module target)
     target_link_options(${target} PRIVATE
         -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFETCH=1 -sFORCE_FILESYSTEM=1
         -sEXIT_RUNTIME=0 -sENVIRONMENT=web -sMIN_WEBGL_VERSION=1
-        "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS']" -lidbfs.js
-        # The socket emulation some library code reaches needs these from libc.
-        "-sEXPORTED_FUNCTIONS=['_main','_htons','_ntohs']"
+        "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall','UTF8ToString','stringToUTF8','lengthBytesUTF8']"
+        -lidbfs.js
+        # The socket emulation some library code reaches needs these from libc; the page
+        # calls the elemix_page_* functions (keyboard text, late files).
+        "-sEXPORTED_FUNCTIONS=['_main','_htons','_ntohs','_elemix_page_typed','_elemix_page_key','_elemix_page_clip_arrived']"
         # SDL's audio calls these runtime helpers from its own JavaScript (named in a
         # file: their names start with a dollar sign, which a build command would eat).
         -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl_library_functions.json

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# `make web`: the browser build in WEB_DIR (index.html, elemix.js, elemix.wasm and
-# elemix.data, the preloaded assets, content tables and fonts). Installs what is
+# `make web`: the browser build in WEB_DIR, a static site (index.html, the hashed
+# elemix.js, elemix.wasm and elemix.data with the preloaded assets, content tables and
+# fonts, the music loaded after the first screen, the manifest, icons and service worker). Installs what is
 # missing, builds the libraries once into DEPS_DIR, packs the data and links the game.
 # Expects the desktop build in BUILD_DIR to have made the content tables.
 set -euo pipefail
@@ -21,19 +22,28 @@ if [ ! -f "$content/elements.json" ]; then
     exit 1
 fi
 
-# The data the game finds at /share/elemix, as an installed game does.
+# The data the game finds at /share/elemix, as an installed game does; the music comes
+# after the first screen (stage/late), outside the first download.
 pack=$web/.pack
-rm -rf "$pack"
-mkdir -p "$pack/assets/fonts" "$pack/content"
+stage=$web/.stage
+rm -rf "$pack" "$stage"
+mkdir -p "$pack/assets/fonts" "$pack/content" "$stage/late/Sound/BGM"
 cp -r "$root/assets/emoji" "$root/assets/sound" "$pack/assets/"
 find "$pack/assets" -name README.md -delete
+mv "$pack/assets/sound/BGM.ogg" "$stage/late/Sound/BGM/"
 cp "$content"/*.json "$pack/content/"
-cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf \
-    "$pack/assets/fonts/"
-# Only the emoji the game can show: a sixth of the colour font's size.
-/usr/bin/python3 -m fontTools.subset /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf \
-    --unicodes="$(/usr/bin/python3 "$root/scripts/web/emoji_codepoints.py" "$root/assets/content" "$root/src")" \
-    --layout-features='*' --no-hinting --output-file="$pack/assets/fonts/NotoColorEmoji.ttf"
+# The text fonts cut to what the game writes and a player types; the colour emoji font
+# to the glyphs of the pictures the game can show (a third of its size).
+for face in DejaVuSans DejaVuSans-Bold; do
+    /usr/bin/python3 -m fontTools.subset "/usr/share/fonts/truetype/dejavu/$face.ttf" \
+        --unicodes="$(/usr/bin/python3 "$root/scripts/web/text_codepoints.py" "$root/assets/content" "$root/src")" \
+        --layout-features='*' --output-file="$pack/assets/fonts/$face.ttf" 2> /dev/null
+done
+emoji_font=/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf
+/usr/bin/python3 -m fontTools.subset "$emoji_font" --no-layout-closure --layout-features='*' --no-hinting \
+    --gids="$(/usr/bin/python3 "$root/scripts/web/emoji_glyphs.py" "$emoji_font" "$root/assets/emoji/sheet.tsv" \
+        "$root/assets/content" "$root/src")" \
+    --output-file="$pack/assets/fonts/NotoColorEmoji.ttf"
 
 emcmake cmake -S "$root" -B "$web/.cmake" -DCMAKE_BUILD_TYPE=Release \
     -DELEMIX_TESTS=OFF -DELEMIX_BENCH=OFF -DELEMIX_WEB_DEPS="$deps/prefix" \
@@ -42,6 +52,6 @@ emcmake cmake -S "$root" -B "$web/.cmake" -DCMAKE_BUILD_TYPE=Release \
 # The data file is packed at link time, and the pack is made anew above: link again.
 rm -f "$web/.cmake/elemix.js"
 cmake --build "$web/.cmake" -j "$jobs" --target elemix
-cp "$web/.cmake/elemix.js" "$web/.cmake/elemix.wasm" "$web/.cmake/elemix.data" "$web/"
-cp "$root/web/index.html" "$web/"
+cp "$web/.cmake/elemix.js" "$web/.cmake/elemix.wasm" "$web/.cmake/elemix.data" "$stage/"
+/usr/bin/python3 "$root/scripts/web/publish.py" "$stage" "$root/web" "$root/packaging/org.elemix.Elemix.svg" "$web"
 echo "Web build in $web: serve it (python3 -m http.server -d $web) and open index.html"

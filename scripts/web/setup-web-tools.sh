@@ -7,7 +7,8 @@ set -euo pipefail
 src_dir=${1:?usage: setup-web-tools.sh SOURCE_DIR}
 
 packages=(emscripten chromium dpkg-dev python3 fonts-dejavu-core fonts-noto-color-emoji
-          python3-fonttools python3-websocket)
+          python3-fonttools python3-websocket python3-pil python3-brotli libharfbuzz-bin
+          librsvg2-bin)
 # Source packages (each unpacks into a folder named after it).
 sources=(zlib libpng1.6 freetype harfbuzz libogg libvorbis libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer)
 

@@ -1,33 +1,31 @@
 #!/usr/bin/python3
 """`make web-test`: the browser build played in headless Chromium.
 
-Serves the web build on a loopback port, opens it in headless Chromium (driven over the
-DevTools protocol), plays a new player's first steps with the game's own input script
-(home, endless, the first combination, the library), takes Chromium screenshots of those
-screens, then reloads the page and checks the progress was kept in the browser's storage.
-Reports the time from navigation start to the first frame and the download sizes.
-Uses Debian's chromium and python3-websocket only. Exits non-zero on any failure.
+Serves the web build on a loopback port as a static host would, and drives Debian's
+Chromium over the DevTools protocol: a new player's first steps with the game's own
+input script (home, endless, the first combination, the library), those screens compared
+with the desktop build's playing the same script (a picture the browser cannot draw
+fails), a reload that must find the progress in the browser's storage; then emulated
+phones played with touches only, the landscape card, the page hidden (saved, paused),
+the installed game (no installability errors, an offline second visit, an update from
+one build to the next). Reports the sizes, the load timeline with and without a slow
+network, the game's frame work from a DevTools trace and, where the lighthouse command
+is installed, Lighthouse's scores. Exits non-zero on any failure.
 """
 import argparse
-import base64
-import gzip
 import hashlib
-import http.server
 import json
-import os
 import pathlib
-import shutil
-import subprocess
 import sys
 import tempfile
-import threading
-import time
-import urllib.request
 
-import websocket
+import screens
+import web_measure
+import web_phone
+from devtools import Browser, Failure, Site
 
 FIRST_FRAME_GOAL_S = 3.0
-SIZE_GOAL_MB = 15.0
+FIRST_DOWNLOAD_GOAL_MB = 5.0  # compressed (gzip, what every server can send)
 SCRIPT_PATH = "/web-test/first-steps.txt"
 # The return visit takes its remote values from the page's own site; the first visit
 # names another site's address, which the game must refuse without asking it.
@@ -73,192 +71,20 @@ wait 3.0
 HOME_LIBRARY = (270, 1673)
 LIBRARY_BACK = (108, 116)
 HOME_SETTINGS = (810, 1673)
-REFERENCE_CANVAS = (1080, 1920)
+SCREENS = ["home", "endless", "library"]
+# Frames the desktop build plays the first steps in (the script's waits at 60 per second).
+DESKTOP_FRAMES = 1500
+TRACE_SCRIPT_PATH = "/web-test/many-pieces.txt"
 
 
-class Failure(Exception):
-    pass
-
-
-def serve(site, documents, requested):
-    """Serves `site`, and `documents` at their paths, on a free loopback port; every
-    path asked for goes into `requested`."""
-
-    class Handler(http.server.SimpleHTTPRequestHandler):
-        extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                          ".wasm": "application/wasm", ".data": "application/octet-stream"}
-
-        def __init__(self, *args, **kwargs):
-            super().__init__(*args, directory=str(site), **kwargs)
-
-        def do_GET(self):
-            path = self.path.split("?", 1)[0]
-            requested.append(path)
-            if path in documents:
-                body = documents[path].encode()
-                self.send_response(200)
-                self.send_header("Content-Type", "text/plain")
-                self.send_header("Content-Length", str(len(body)))
-                self.end_headers()
-                self.wfile.write(body)
-                return
-            super().do_GET()
-
-        def log_message(self, *args):
-            pass
-
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
-
-
-def find_chromium():
-    for name in (os.environ.get("CHROMIUM"), "chromium", "chromium-browser", "google-chrome"):
-        if name and shutil.which(name):
-            return shutil.which(name)
-    raise Failure("no chromium on PATH (make web installs Debian's)")
-
-
-class Browser:
-    """Headless Chromium and one page of it, over the DevTools protocol."""
-
-    def __init__(self, profile):
-        args = [find_chromium(), "--headless=new", "--remote-debugging-port=0",
-                f"--user-data-dir={profile}", "--window-size=540,960",
-                "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-                "--no-first-run", "--disable-background-networking", "--disable-component-update",
-                "--disable-sync", "--disable-quic", "--disable-renderer-backgrounding",
-                "--disable-background-timer-throttling", "--autoplay-policy=no-user-gesture-required",
-                "about:blank"]
-        if hasattr(os, "geteuid") and os.geteuid() == 0:
-            args.insert(1, "--no-sandbox")  # Chromium will not start as root without it
-        self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        port_file = pathlib.Path(profile) / "DevToolsActivePort"
-        deadline = time.time() + 20
-        while not port_file.exists() or not port_file.read_text().strip():
-            if time.time() > deadline or self.process.poll() is not None:
-                raise Failure("Chromium did not start")
-            time.sleep(0.05)
-        port = port_file.read_text().split()[0]
-        pages = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
-        page = next(p for p in pages if p["type"] == "page")
-        self.socket = websocket.create_connection(page["webSocketDebuggerUrl"],
-                                                  suppress_origin=True, timeout=30)
-        self.next_id = 0
-        self.console = []
-        self.errors = []
-        self.call("Page.enable")
-        self.call("Runtime.enable")
-
-    def close(self):
-        try:
-            self.socket.close()
-        finally:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-
-    def _take(self, message):
-        method = message.get("method")
-        params = message.get("params", {})
-        if method == "Runtime.consoleAPICalled":
-            text = " ".join(str(a.get("value", a.get("description", ""))) for a in params["args"])
-            self.console.append(text)
-            if params["type"] == "error":
-                self.errors.append(text)
-        elif method == "Runtime.exceptionThrown":
-            details = params["exceptionDetails"]
-            self.errors.append(details.get("exception", {}).get("description", details["text"]))
-
-    def call(self, method, **params):
-        self.next_id += 1
-        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
-        while True:
-            message = json.loads(self.socket.recv())
-            if message.get("id") == self.next_id:
-                if "error" in message:
-                    raise Failure(f"{method}: {message['error']}")
-                return message.get("result", {})
-            self._take(message)
-
-    def pump(self, seconds):
-        """Takes the page's events for `seconds`."""
-        end = time.time() + seconds
-        self.socket.settimeout(0.05)
-        try:
-            while time.time() < end:
-                try:
-                    self._take(json.loads(self.socket.recv()))
-                except websocket.WebSocketTimeoutException:
-                    pass
-        finally:
-            self.socket.settimeout(30)
-
-    def evaluate(self, expression):
-        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True,
-                           awaitPromise=True)
-        if "exceptionDetails" in result:
-            raise Failure(f"{expression}: {result['exceptionDetails']}")
-        return result["result"].get("value")
-
-    def wait_for(self, what, predicate, timeout):
-        end = time.time() + timeout
-        while time.time() < end:
-            if self.errors:
-                raise Failure(f"page error while waiting for {what}: {self.errors[0]}")
-            if predicate():
-                return
-            self.pump(0.1)
-        tail = "\n    ".join(self.console[-8:])
-        raise Failure(f"timed out waiting for {what}; the page's last lines:\n    {tail}")
-
-    def screenshot(self, path):
-        data = self.call("Page.captureScreenshot", format="png")["data"]
-        path.write_bytes(base64.b64decode(data))
-        print(f"  screenshot {path}")
-
-
-def page_point(browser, canvas_point):
-    """Where a point of the reference canvas is on the page, in CSS pixels."""
-    box = browser.evaluate("(() => { const r = Module.canvas.getBoundingClientRect();"
-                           " return [r.left, r.top, r.width, r.height]; })()")
-    return (box[0] + canvas_point[0] * box[2] / REFERENCE_CANVAS[0],
-            box[1] + canvas_point[1] * box[3] / REFERENCE_CANVAS[1])
-
-
-def touch(browser, canvas_point):
-    x, y = page_point(browser, canvas_point)
-    browser.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
-    browser.pump(0.1)
-    browser.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
-
-
-def click(browser, canvas_point):
-    x, y = page_point(browser, canvas_point)
-    browser.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
-    browser.call("Input.dispatchMouseEvent", type="mousePressed", x=x, y=y, button="left",
-                 clickCount=1)
-    browser.pump(0.1)
-    browser.call("Input.dispatchMouseEvent", type="mouseReleased", x=x, y=y, button="left",
-                 clickCount=1)
-
-
-def logged_since(browser, start, needle):
-    return any(needle in line for line in browser.console[start:])
-
-
-def logged(browser, needle):
-    return any(needle in line for line in browser.console)
-
-
-def capture_at_cues(browser, out, names, timeout=90):
-    """Captures the page when the script reaches each screenshot step."""
+def capture_at_cues(browser, names, timeout=90):
+    """The game's own screenshot at each of the script's screenshot steps (the exact
+    frame, whatever the page's timing), as PNG bytes by name."""
+    shots = {}
     for name in names:
-        browser.wait_for(f"the {name} screen", lambda: logged(browser, f"Screenshot /shots/{name}.png"),
-                         timeout)
-        browser.screenshot(out / f"{name}.png")
+        browser.wait_for(f"the {name} screen", lambda: browser.logged(f"Screenshot /shots/{name}.png"), timeout)
+        shots[name] = bytes(browser.evaluate(f"Array.from(FS.readFile('/shots/{name}.png'))"))
+    return shots
 
 
 def digests(listing):
@@ -302,39 +128,29 @@ def stored_save_files(browser):
     }})"""))
 
 
-def sizes(site):
-    report = {}
-    for name in ("elemix.wasm", "elemix.data", "elemix.js", "index.html"):
-        raw = (site / name).read_bytes()
-        report[name] = (len(raw), len(gzip.compress(raw, compresslevel=6)))
-    return report
-
-
-def run(site, out):
-    for name in ("index.html", "elemix.js", "elemix.wasm", "elemix.data"):
-        if not (site / name).exists():
-            raise Failure(f"{site / name} missing: run `make web` first")
-    out.mkdir(parents=True, exist_ok=True)
-    requested = []
-    server = serve(site, {SCRIPT_PATH: FIRST_STEPS, REMOTE_CONFIG_PATH: json.dumps(REMOTE_VALUES)},
-                   requested)
-    origin = f"http://127.0.0.1:{server.server_address[1]}"
-    profile = tempfile.mkdtemp(prefix="elemix-web-test-")
+def first_visit_and_return(site, out, profile):
+    """The desktop-sized page: the first steps by script, the save in IndexedDB, a
+    reload that finds it, and a returning player's own touch and mouse input."""
     browser = Browser(profile)
     try:
-        print(f"Serving {site} at {origin}")
-        page = (f"{origin}/index.html?verbose=1&set=time_load_startapp=1&script={SCRIPT_PATH}"
+        # The canvas at the desktop build's own 1080x1920, so that text rasterises at the
+        # same sizes and the screens compare pixel for pixel.
+        browser.call("Emulation.setDeviceMetricsOverride", width=540, height=960, deviceScaleFactor=2,
+                     mobile=False)
+        page = (f"{site.origin}/index.html?verbose=1&set=time_load_startapp=1&script={SCRIPT_PATH}"
                 f"&set=remote_config_url={FOREIGN_CONFIG_URL}")
         browser.call("Page.navigate", url=page)
         browser.wait_for("the first frame", lambda: browser.evaluate(
             "window.elemixFirstFrameMs !== undefined"), 60)
         first_frame_s = browser.evaluate("window.elemixFirstFrameMs") / 1000.0
-        capture_at_cues(browser, out, ["home", "endless", "library"])
+        shots = capture_at_cues(browser, SCREENS)
+        for name, png in shots.items():
+            (out / f"{name}.png").write_bytes(png)
         for needle in ("OPEN Menu/HomeMenu", "OPEN Menu/EndlessMenu", "ELEMENT COMPLETED 5",
                        "OPEN Menu/LibraryMenu"):
-            if not logged(browser, needle):
+            if not browser.logged(needle):
                 raise Failure(f"the first session never logged '{needle}'")
-        if not logged(browser, "must be a path on the page's own site"):
+        if not browser.logged("must be a path on the page's own site"):
             raise Failure("the game did not refuse another site's configuration address")
         # The saves the game wrote must be in the browser's storage, byte for byte.
         browser.wait_for("the save in IndexedDB", lambda: SAVE_FILE in memory_save_files(browser)
@@ -342,7 +158,7 @@ def run(site, out):
         before = memory_save_files(browser)
 
         browser.console.clear()
-        browser.call("Page.navigate", url=f"{origin}/index.html?verbose=1&set=time_load_startapp=1"
+        browser.call("Page.navigate", url=f"{site.origin}/index.html?verbose=1&set=time_load_startapp=1"
                                           f"&set=remote_config_url={REMOTE_CONFIG_PATH}")
         # What the reloaded page read from IndexedDB, before the game saves again.
         browser.wait_for("the first frame after the reload", lambda: browser.evaluate(
@@ -350,23 +166,23 @@ def run(site, out):
         after = memory_save_files(browser)
         if after.get(SAVE_FILE) != before[SAVE_FILE]:
             raise Failure("the reloaded page did not find the save the first visit wrote")
-        browser.wait_for("the home screen", lambda: logged(browser, "OPEN Menu/HomeMenu"), 30)
+        browser.wait_for("the home screen", lambda: browser.logged("OPEN Menu/HomeMenu"), 30)
         browser.pump(1.0)
         for name, press, point, view in (
-                ("library_after_reload", touch, HOME_LIBRARY, "OPEN Menu/LibraryMenu"),
-                (None, click, LIBRARY_BACK, None),
-                ("settings", click, HOME_SETTINGS, "OPEN Popup/SettingPopup")):
+                ("library_after_reload", browser.touch, HOME_LIBRARY, "OPEN Menu/LibraryMenu"),
+                (None, browser.click, LIBRARY_BACK, None),
+                ("settings", browser.click, HOME_SETTINGS, "OPEN Popup/SettingPopup")):
             start = len(browser.console)
-            press(browser, point)
+            press(point)
             if view:
                 browser.wait_for(f"'{view}' after a {press.__name__}",
-                                 lambda: logged_since(browser, start, view), 10)
+                                 lambda: browser.logged(view, since=start), 10)
             browser.pump(1.5)
             if name:
                 browser.screenshot(out / f"{name}.png")
         # The remote values came over HTTP from the page's site and were kept.
-        browser.wait_for("the remote values", lambda: logged(browser, "Remote data loaded"), 20)
-        if REMOTE_CONFIG_PATH not in requested:
+        browser.wait_for("the remote values", lambda: browser.logged("Remote data loaded"), 20)
+        if REMOTE_CONFIG_PATH not in site.requested:
             raise Failure("the game never asked the page's site for its remote values")
         prefs = json.loads(browser.evaluate(f"FS.readFile('{DATA_DIR}/prefs.json', {{encoding: 'utf8'}})"))
         for key, value in REMOTE_VALUES.items():
@@ -374,42 +190,105 @@ def run(site, out):
                 raise Failure(f"the remote value {key}={value} was not kept: {prefs}")
         if browser.errors:
             raise Failure(f"page errors: {browser.errors}")
+        return first_frame_s, shots
     finally:
         browser.close()
-        server.shutdown()
-        shutil.rmtree(profile, ignore_errors=True)
 
-    report = sizes(site)
-    print(f"First frame {first_frame_s:.2f} s after navigation start (goal under {FIRST_FRAME_GOAL_S:.0f} s)")
-    for name, (raw, packed) in report.items():
-        print(f"  {name:12} {raw / 1e6:7.2f} MB, gzip {packed / 1e6:6.2f} MB")
-    total = report["elemix.wasm"][0] + report["elemix.data"][0]
-    total_gz = report["elemix.wasm"][1] + report["elemix.data"][1]
-    print(f"wasm + data {total / 1e6:.2f} MB (goal under {SIZE_GOAL_MB:.0f} MB), gzip {total_gz / 1e6:.2f} MB")
-    (out / "report.json").write_text(json.dumps(
-        {"first_frame_seconds": first_frame_s,
-         "sizes": {name: {"bytes": raw, "gzip_bytes": packed} for name, (raw, packed) in report.items()}},
-        indent=2))
+
+def phone_sessions(site, out, profile, stage, sources, icon):
+    browser = Browser(profile)
+    try:
+        web_phone.phone_first_steps(browser, site, out)
+        web_phone.hidden_saves_and_pauses(browser, stored_save_files, memory_save_files)
+        web_phone.installed_offline_update(browser, site, out.parent / "web-test-next-release", stage,
+                                           sources, icon, SAVE_FILE, memory_save_files)
+        site.folder = stage.parent  # the build under test again
+        web_phone.check_other_phone(browser, site, out)
+        web_phone.check_landscape(browser, site, out)
+        if browser.errors:
+            raise Failure(f"page errors: {browser.errors}")
+    finally:
+        browser.close()
+
+
+def run(site_folder, out, desktop, root, measure):
+    build = web_measure.published_build(site_folder)
+    for name in ["index.html", "sw.js", "manifest.webmanifest"] + list(build["files"].values()):
+        if not (site_folder / name).exists():
+            raise Failure(f"{site_folder / name} missing: run `make web` first")
+    if not desktop.exists():
+        raise Failure(f"{desktop} missing: the screens are compared with the desktop build's")
+    out.mkdir(parents=True, exist_ok=True)
+    documents = {SCRIPT_PATH: FIRST_STEPS, REMOTE_CONFIG_PATH: json.dumps(REMOTE_VALUES)}
+    site = Site(site_folder, documents)
+    report = {}
     problems = []
+    try:
+        print(f"Serving {site_folder} at {site.origin}")
+        with tempfile.TemporaryDirectory(prefix="elemix-web-test-") as profiles:
+            first_frame_s, shots = first_visit_and_return(site, out, pathlib.Path(profiles) / "desktop")
+            print("Screens against the desktop build's:")
+            problems += screens.compare(shots, screens.desktop_screens(desktop, FIRST_STEPS, SCREENS,
+                                                                       DESKTOP_FRAMES), out)
+            print("Phones:")
+            phone_sessions(site, out, pathlib.Path(profiles) / "phone", site_folder / ".stage",
+                           root / "web", root / "packaging/org.elemix.Elemix.svg")
+        report["first_frame_seconds"] = first_frame_s
+        report["sizes"] = web_measure.sizes(site_folder)
+        if measure:
+            print("Measuring:")
+            report["load"] = {"unthrottled": web_measure.load_timeline(site, False),
+                              "9_mbit_40_ms": web_measure.load_timeline(site, True)}
+            report["frame_work_phone_150_pieces"] = web_measure.frame_work(site, documents, TRACE_SCRIPT_PATH)
+            report["lighthouse_mobile"] = web_measure.lighthouse_scores(site, out)
+    finally:
+        site.close()
+
+    print_report(report)
+    (out / "report.json").write_text(json.dumps(report, indent=2))
     if first_frame_s >= FIRST_FRAME_GOAL_S:
         problems.append(f"first frame after {first_frame_s:.2f} s")
-    if total >= SIZE_GOAL_MB * 1e6:
-        problems.append(f"wasm + data {total / 1e6:.2f} MB")
+    first = report["sizes"]["first_download"]["gzip_bytes"]
+    if first > FIRST_DOWNLOAD_GOAL_MB * 1e6:
+        problems.append(f"first download {first / 1e6:.2f} MB compressed")
     return problems
+
+
+def print_report(report):
+    print(f"First frame {report['first_frame_seconds']:.2f} s after navigation start "
+          f"(goal under {FIRST_FRAME_GOAL_S:.0f} s)")
+    for what, size in (("first download", report["sizes"]["first_download"]),
+                       ("whole site", report["sizes"]["whole_site"])):
+        print(f"  {what:15} {size['bytes'] / 1e6:6.2f} MB, gzip {size['gzip_bytes'] / 1e6:5.2f} MB, "
+              f"Brotli {size['brotli_bytes'] / 1e6:5.2f} MB")
+    for name, size in report["sizes"]["files"].items():
+        print(f"    {name:28} {size['bytes'] / 1e6:6.2f} MB, gzip {size['gzip_bytes'] / 1e6:5.2f} MB")
+    for network, times in report.get("load", {}).items():
+        print(f"  load ({network}): loading card {times['loading_card_s']:.2f} s, first frame "
+              f"{times['first_frame_s']:.2f} s, home {times['home_s']:.2f} s")
+    for slowdown, work in report.get("frame_work_phone_150_pieces", {}).items():
+        print(f"  frame callback, phone, 150 pieces, CPU {slowdown}: median {work['median_ms']:.1f} ms, "
+              f"95th percentile {work['p95_ms']:.1f} ms ({work['frames']} frames)")
+    if report.get("lighthouse_mobile"):
+        print("  Lighthouse mobile: " + ", ".join(f"{k} {v}" for k, v in report["lighthouse_mobile"].items()))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--site", type=pathlib.Path, required=True)
     parser.add_argument("--out", type=pathlib.Path, required=True)
+    parser.add_argument("--desktop", type=pathlib.Path, required=True, help="the desktop build's elemix")
+    parser.add_argument("--no-measure", action="store_true", help="checks only, no timings")
     options = parser.parse_args()
+    root = pathlib.Path(__file__).resolve().parents[2]
     try:
-        problems = run(options.site.resolve(), options.out.resolve())
+        problems = run(options.site.resolve(), options.out.resolve(), options.desktop.resolve(), root,
+                       not options.no_measure)
     except Failure as failure:
         print(f"web test FAILED: {failure}", file=sys.stderr)
         return 1
     if problems:
-        print("web test FAILED the goals: " + "; ".join(problems), file=sys.stderr)
+        print("web test FAILED: " + "; ".join(problems), file=sys.stderr)
         return 1
     print("web test passed")
     return 0

@@ -15,6 +15,7 @@
 #include "engine/app/dev_settings.h"
 #include "engine/app/input_script.h"
 #include "engine/app/launch_intent.h"
+#include "engine/app/page_services.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/runtime.h"
 #include "engine/log.h"
@@ -93,6 +94,9 @@ bool App::Init() {
             return false;
         }
         SDL_SetWindowMinimumSize(window_, 270, 480);
+#ifdef __EMSCRIPTEN__
+        InstallPageServices();
+#endif
         device_ = RenderDevice::CreateForWindow(window_, RenderDevice::Backend::Accelerated);
     }
     if (!device_) {

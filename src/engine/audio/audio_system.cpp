@@ -35,11 +35,23 @@ std::shared_ptr<const AudioClip> AudioSystem::LoadClip(const std::string& resour
     std::shared_ptr<const AudioClip> clip;
     if (auto file = ResolveAudioClipFile(resourcePath, Paths::AssetsDir())) {
         clip = std::make_shared<const AudioClip>(AudioClip{resourcePath, std::move(*file)});
+    } else if (IsLate(resourcePath)) {
+        Log::Info("Audio clip '", resourcePath, "' is still on its way");
+        return nullptr;
     } else {
         Log::Error("No audio clip '", resourcePath, "' under ", Paths::AssetsDir().string());
     }
     clips_.emplace(resourcePath, clip);
     return clip;
+}
+
+void AudioSystem::LateClipArrived(const std::string& resourcePath) {
+    if (lateClips_.erase(resourcePath) == 0) {
+        Log::Warning("Audio clip '", resourcePath, "' arrived but was not expected");
+        return;
+    }
+    clips_.erase(resourcePath);
+    OnLateClipArrived.Invoke(resourcePath);
 }
 
 VoiceId AudioSystem::AcquireChannel() {

@@ -2,11 +2,13 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/core/class_event.h"
 
 namespace engine {
 
@@ -34,7 +36,20 @@ class AudioSystem {
     // matches.
     std::shared_ptr<const AudioClip> LoadClip(const std::string& resourcePath);
     // Forgets loaded clips (after the assets folder changed).
-    void ClearClips() { clips_.clear(); }
+    void ClearClips() {
+        clips_.clear();
+        lateClips_.clear();
+    }
+
+    // A clip whose file comes after start-up (the browser downloads the music once the
+    // first screen shows). Until it arrives LoadClip gives null without an error and
+    // remembers no answer; LateClipArrived tells OnLateClipArrived's listeners.
+    void ExpectLateClip(const std::string& resourcePath) { lateClips_.insert(resourcePath); }
+    bool IsLate(const std::string& resourcePath) const {
+        return lateClips_.count(resourcePath) != 0;
+    }
+    void LateClipArrived(const std::string& resourcePath);
+    static inline ClassEvent<std::string> OnLateClipArrived;
 
     // Effect channels are handed out one per source and come back when it goes.
     VoiceId AcquireChannel();
@@ -46,6 +61,7 @@ class AudioSystem {
   private:
     std::unique_ptr<AudioBackend> backend_;
     std::map<std::string, std::shared_ptr<const AudioClip>> clips_;  // null: no such file
+    std::set<std::string> lateClips_;
     std::vector<VoiceId> freeChannels_;
     int channelCount_ = 0;
     bool musicTaken_ = false;

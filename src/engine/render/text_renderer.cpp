@@ -2,11 +2,40 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <vector>
 
 #include "engine/log.h"
 #include "engine/render/emoji_composer.h"
 
 namespace engine {
+
+namespace {
+
+// The code points of UTF-8 text (a malformed byte reads as itself).
+std::vector<char32_t> CodePoints(std::string_view text) {
+    std::vector<char32_t> points;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (int k = 1; k < length && i + k < text.size(); ++k) {
+            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        points.push_back(point);
+        i += static_cast<std::size_t>(length);
+    }
+    return points;
+}
+
+// Joiners, variation selectors, the keycap mark and tags: parts of a sequence the font
+// shapes away, with no picture of their own to check.
+bool IsSequencePart(char32_t point) {
+    return point == 0x200D || point == 0xFE0E || point == 0xFE0F || point == 0x20E3 ||
+           (point >= 0xE0020 && point <= 0xE007F);
+}
+
+}  // namespace
 
 namespace {
 
@@ -178,10 +207,24 @@ const AtlasImage* TextRenderer::EmojiImage(int index) {
     if (font == nullptr) {
         return nullptr;
     }
+    ReportMissingGlyphs(font, index);
     if (sheet_.IsComposed(index)) {
         return RasteriseComposed(key, font, index);
     }
     return Rasterise(key, font, std::string(sequence));
+}
+
+void TextRenderer::ReportMissingGlyphs(TTF_Font* font, int index) {
+    std::string text(sheet_.Sequence(index));
+    text += sheet_.Badge(index);
+    for (const char32_t point : CodePoints(text)) {
+        if (!IsSequencePart(point) && TTF_GlyphIsProvided32(font, point) == 0) {
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(point));
+            Log::Error("TextRenderer: the emoji font has no glyph for ", hex, " (picture ", index,
+                       ", ", sheet_.Name(index), "): it draws blank");
+        }
+    }
 }
 
 const AtlasImage* TextRenderer::RasteriseComposed(const std::string& key, TTF_Font* font,

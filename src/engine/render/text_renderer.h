@@ -78,6 +78,9 @@ class TextRenderer {
     const AtlasImage* Store(const std::string& key, SDL_Surface* surface);
     // A composed sheet entry: its base and badge rasterised, then drawn together.
     const AtlasImage* RasteriseComposed(const std::string& key, TTF_Font* font, int index);
+    // An error for each code point of picture `index` the emoji font has no glyph for
+    // (a cut-down font that lost one): once per picture, as its image is cached.
+    void ReportMissingGlyphs(TTF_Font* font, int index);
     void DropPage(int page);
 
     SDL_Renderer* renderer_;

@@ -68,6 +68,17 @@ void SoundManager::Awake() {
     }
     UpdateMusicMixerVolume();
     UpdateSFXMixerVolume();
+    _lateClipToken = engine::AudioSystem::OnLateClipArrived.Subscribe(
+        [manager = engine::Handle<SoundManager>(this)](const std::string& path) {
+            if (manager) {
+                manager->LateClipArrived(path);
+            }
+        });
+}
+
+void SoundManager::OnDestroy() {
+    engine::AudioSystem::OnLateClipArrived.Unsubscribe(_lateClipToken);
+    SingletonMono<SoundManager>::OnDestroy();
 }
 
 void SoundManager::Start() {
@@ -135,11 +146,27 @@ void SoundManager::UpdateSFXMixerVolume() {
 
 void SoundManager::PlayMusicResource(const std::string& audioClipPath,
                                      const SoundPlayOptions& options) {
-    PlayMusic(engine::AudioSystem::Get().LoadClip(audioClipPath), options);
+    engine::AudioSystem& audio = engine::AudioSystem::Get();
+    std::shared_ptr<const engine::AudioClip> clip = audio.LoadClip(audioClipPath);
+    if (!clip && audio.IsLate(audioClipPath)) {
+        StopMusic();
+        _lateMusic = LateMusic{audioClipPath, options};
+        return;
+    }
+    PlayMusic(clip, options);
+}
+
+void SoundManager::LateClipArrived(const std::string& path) {
+    if (_lateMusic && _lateMusic->path == path) {
+        const LateMusic music = std::move(*_lateMusic);
+        _lateMusic.reset();
+        PlayMusicResource(music.path, music.options);
+    }
 }
 
 void SoundManager::PlayMusic(const std::shared_ptr<const engine::AudioClip>& clip,
                              const SoundPlayOptions& options) {
+    _lateMusic.reset();
     if (clip && _musicAudioSource.source) {
         PlaySound(_musicAudioSource, clip, options);
     }
@@ -157,6 +184,7 @@ void SoundManager::PlayMusicResourceSO(const std::string& soundSOPath,
 }
 
 void SoundManager::StopMusic(float fadeTime) {
+    _lateMusic.reset();
     engine::AudioSource* music = _musicAudioSource.source.Get();
     if (!music) {
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,8 @@ class SoundManager : public SingletonMono<SoundManager>, public ISaveable {
     void SetSFXVolume(float volume);
 
     // Music replaces whatever music plays. A clip path that names no file plays nothing
-    // (logged).
+    // (logged); one whose file is still on its way (AudioSystem::ExpectLateClip) starts
+    // when it arrives, unless other music or StopMusic came first.
     void PlayMusicResource(const std::string& audioClipPath, const SoundPlayOptions& options = {});
     void PlayMusic(const std::shared_ptr<const engine::AudioClip>& clip,
                    const SoundPlayOptions& options = {});
@@ -99,6 +101,7 @@ class SoundManager : public SingletonMono<SoundManager>, public ISaveable {
     void Start() override;
     // Moves the music's dip on real time, so a paused game does not hold it down.
     void Update() override;
+    void OnDestroy() override;
 
   private:
     // A source with the fade currently running on its volume, if any.
@@ -120,6 +123,15 @@ class SoundManager : public SingletonMono<SoundManager>, public ISaveable {
     static void KillFade(SourceSlot& slot);
     SourceSlot* FreeSfxSlot();
 
+    // The music asked for while its file was still on its way.
+    struct LateMusic {
+        std::string path;
+        SoundPlayOptions options;
+    };
+    void LateClipArrived(const std::string& path);
+
+    std::optional<LateMusic> _lateMusic;
+    engine::ClassEvent<std::string>::Token _lateClipToken = 0;
     SaveData _saveData;
     std::shared_ptr<engine::AudioMixer> _audioMixer;
     std::shared_ptr<engine::AudioMixerGroup> _musicMixerGroup;

@@ -196,6 +196,33 @@ TEST_F(TextRendererTest, AMissingFontLogsOnceAndItsTextDrawsNothing) {
     EXPECT_GT(target.text.MeasureRichText("<sprite index=1>", style).x, 0.0f);
 }
 
+// A cut-down emoji font (the browser's) that lost a glyph must say so: the picture
+// would draw blank without a word. A font with a text face's few symbols stands in.
+TEST_F(TextRendererTest, APictureTheEmojiFontLacksIsAnErrorNamingItsCodePoint) {
+    target.text.Fonts().SetFontFile(FontFace::Emoji,
+                                    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    struct Case {
+        int index;
+        const char* missing;  // the code point reported, or null when the font has it
+    };
+    // Fire; a red heart and a sun, which the text face has; fire with a sparkles badge.
+    const Case cases[] = {{2814, "U+1F525"}, {140, nullptr}, {2783, nullptr}, {3964, "U+2728"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        Log::StartCapture();
+        target.text.EmojiImage(c.index);
+        target.text.EmojiImage(c.index);
+        const std::string log = Log::StopCapture();
+        if (c.missing) {
+            const std::string line = std::string("no glyph for ") + c.missing;
+            EXPECT_NE(log.find(line), std::string::npos) << log;
+            EXPECT_EQ(log.find(line), log.rfind(line)) << "once per picture";
+        } else {
+            EXPECT_EQ(log.find("no glyph"), std::string::npos) << log;
+        }
+    }
+}
+
 TEST_F(TextRendererTest, FitFontSizeGivesTheLargestSizeThatFits) {
     const std::string name = "<sprite index=0> Philosopher's stone";
     float natural = target.text.MeasureRichText(name, style).x;

@@ -173,3 +173,53 @@ TEST(SoundWithoutDevice, PlayingSucceedsSilently) {
     const std::string log = engine::Log::StopCapture();
     EXPECT_EQ(log.find("error"), std::string::npos) << log;
 }
+
+// The browser downloads the music after the first screen: asked for before its file is
+// there, it starts when the file arrives, unless the game moved on meanwhile.
+TEST_F(PlaybackTest, MusicWhoseFileComesLaterStartsWhenItArrives) {
+    const std::filesystem::path assets =
+        std::filesystem::path(ELEMIX_TEST_TMP) / "late_music_assets";
+    std::filesystem::remove_all(assets);
+    std::filesystem::create_directories(assets / "sound");
+    const std::filesystem::path previous = engine::Paths::AssetsDir();
+    const std::filesystem::path music = previous / "sound" / "BGM.ogg";
+    engine::Paths::SetAssetsDir(assets);
+    engine::AudioSystem& system = engine::AudioSystem::Get();
+
+    struct Case {
+        const char* name;
+        void (*meanwhile)(SoundManager&);
+        const char* expectedClip;  // what plays once the file has arrived
+    };
+    const Case cases[] = {
+        {"nothing else happens", [](SoundManager&) {}, "Sound/BGM"},
+        {"the music is stopped", [](SoundManager& s) { s.StopMusic(); }, ""},
+        {"other music starts",
+         [](SoundManager& s) { s.PlayMusicResource("Sound/click", {.loop = true}); },
+         "Sound/click"},
+    };
+    std::filesystem::copy_file(previous / "sound" / "click.ogg", assets / "sound" / "click.ogg");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        system.ClearClips();
+        std::filesystem::remove(assets / "sound" / "BGM.ogg");
+        system.ExpectLateClip("Sound/BGM");
+        engine::Log::StartCapture();
+        sound->PlayMusicResource("Sound/BGM", {.loop = true});
+        EXPECT_FALSE(MusicVoice().playing) << "nothing to play yet";
+        c.meanwhile(*sound);
+        std::filesystem::copy_file(music, assets / "sound" / "BGM.ogg");
+        system.LateClipArrived("Sound/BGM");
+        const std::string log = engine::Log::StopCapture();
+        EXPECT_EQ(log.find("No audio clip"), std::string::npos) << log;
+        EXPECT_FALSE(system.IsLate("Sound/BGM"));
+        EXPECT_EQ(MusicVoice().playing, *c.expectedClip != '\0');
+        if (*c.expectedClip != '\0') {
+            EXPECT_EQ(MusicVoice().clip, c.expectedClip);
+            EXPECT_TRUE(MusicVoice().loop);
+        }
+        sound->StopMusic();
+    }
+    engine::Paths::SetAssetsDir(previous);
+    system.ClearClips();
+}
