@@ -24,8 +24,9 @@ class Failure(Exception):
 
 class Site:
     """Serves a web build on a free loopback port. `documents` are extra files by path;
-    every path asked for goes into `requested`. `folder` may change (a new release), and
-    `offline` makes every request fail as on a lost connection."""
+    every path asked for goes into `requested`. `folder` may change (a new release),
+    `offline` makes every request fail as on a lost connection, and the names in `broken`
+    answer 503."""
 
     TYPES = {".wasm": "application/wasm", ".data": "application/octet-stream",
              ".webmanifest": "application/manifest+json", ".js": "text/javascript"}
@@ -35,6 +36,7 @@ class Site:
         self.documents = documents
         self.requested = []
         self.offline = False
+        self.broken = set()
         site = self
 
         class Handler(http.server.BaseHTTPRequestHandler):
@@ -62,6 +64,9 @@ class Site:
             return self.send(request, self.documents[path].encode(), "text/plain", "no-cache")
         name = "index.html" if path == "/" else path.lstrip("/")
         file = self.folder / name
+        if name in self.broken:
+            request.send_error(503)
+            return
         if "/" in name or not file.is_file():
             request.send_error(404)
             return

@@ -17,6 +17,9 @@ PHONE_FIELD = (539, 894)
 PHONE_LIBRARY = (982, 1114)
 PHONE_PANEL_SEARCH = (536, 1576)
 MAX_PIXEL_RATIO = 3
+# The phone's vibration call, recording what the game asks of it.
+RECORD_VIBRATIONS = """window.elemixVibrations = [];
+navigator.vibrate = function (pattern) { window.elemixVibrations.push(pattern); return true; };"""
 
 
 def open_page(browser, site, query="verbose=1&set=time_load_startapp=1"):
@@ -65,6 +68,7 @@ def phone_first_steps(browser, site, out):
     (a second finger on the library button meanwhile, which must change nothing), the
     library."""
     browser.emulate_phone(390, 844, 3)
+    browser.call("Page.addScriptToEvaluateOnNewDocument", source=RECORD_VIBRATIONS)
     open_page(browser, site)
     check_fills_screen(browser, 390, 844, 3)
     browser.screenshot(out / "phone-home.png")
@@ -79,12 +83,39 @@ def phone_first_steps(browser, site, out):
     browser.wait_for("Steam from Water and Fire", lambda: browser.logged("ELEMENT COMPLETED 5"), 20)
     if browser.logged("OPEN Menu/LibraryMenu", since=start):
         raise Failure("a second finger on the library button opened it during a drag")
+    vibrations = browser.evaluate("window.elemixVibrations")
+    if not vibrations or not all(isinstance(p, list) and p for p in vibrations):
+        raise Failure(f"picking up pieces did not vibrate the phone: {vibrations}")
     browser.pump(2.0)
     browser.screenshot(out / "phone-endless.png")
     browser.touch(PHONE_LIBRARY)
     browser.wait_for("the library after a tap", lambda: browser.logged("OPEN Menu/LibraryMenu"), 20)
     browser.pump(1.5)
     browser.screenshot(out / "phone-library.png")
+
+
+def download_failure_and_retry(browser, site, out):
+    """A download that fails shows the reason and a retry, which starts the game once the
+    site answers again."""
+    data = next(name for name in site.folder.iterdir() if name.suffix == ".data").name
+    site.broken.add(data)
+    try:
+        browser.call("Page.navigate", url=f"{site.origin}/index.html?verbose=1&set=time_load_startapp=1")
+        browser.wait_for("the failure card", lambda: browser.evaluate(
+            "!document.getElementById('failure').hidden"), 60)
+        text = browser.evaluate("document.getElementById('failure-text').textContent")
+        if "503" not in text or "try again" not in text.lower():
+            raise Failure(f"the failure card does not say what failed and what to do: {text!r}")
+        browser.screenshot(out / "phone-download-failed.png")
+    finally:
+        site.broken.discard(data)
+    box = browser.evaluate("""(() => { const r = document.getElementById('retry').getBoundingClientRect();
+        return [r.left + r.width / 2, r.top + r.height / 2]; })()""")
+    browser.console.clear()
+    browser.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": box[0], "y": box[1]}])
+    browser.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+    browser.wait_for("the home screen after the retry", lambda: browser.logged("OPEN Menu/HomeMenu"), 90)
+    print("  a failed download: the reason and a retry that starts the game")
 
 
 def check_other_phone(browser, site, out):

@@ -198,6 +198,8 @@ def first_visit_and_return(site, out, profile):
 def phone_sessions(site, out, profile, stage, sources, icon):
     browser = Browser(profile)
     try:
+        browser.emulate_phone(390, 844, 3)
+        web_phone.download_failure_and_retry(browser, site, out)
         web_phone.phone_first_steps(browser, site, out)
         web_phone.hidden_saves_and_pauses(browser, stored_save_files, memory_save_files)
         web_phone.installed_offline_update(browser, site, out.parent / "web-test-next-release", stage,

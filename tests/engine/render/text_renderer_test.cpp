@@ -199,19 +199,35 @@ TEST_F(TextRendererTest, AMissingFontLogsOnceAndItsTextDrawsNothing) {
 // A cut-down emoji font (the browser's) that lost a glyph must say so: the picture
 // would draw blank without a word. A font with a text face's few symbols stands in.
 TEST_F(TextRendererTest, APictureTheEmojiFontLacksIsAnErrorNamingItsCodePoint) {
+    EmojiSheet& sheet = target.text.Sheet();
+    sheet.EnsureLoaded();
+    auto find = [&](std::string_view base, bool composed) {
+        for (int i = 0; i < sheet.Count(); ++i) {
+            if (sheet.Sequence(i) == base && sheet.IsComposed(i) == composed) {
+                return i;
+            }
+        }
+        return -1;
+    };
     target.text.Fonts().SetFontFile(FontFace::Emoji,
                                     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     struct Case {
-        int index;
+        const char* base;
+        bool composed;
         const char* missing;  // the code point reported, or null when the font has it
     };
-    // Fire; a red heart and a sun, which the text face has; fire with a sparkles badge.
-    const Case cases[] = {{2814, "U+1F525"}, {140, nullptr}, {2783, nullptr}, {3964, "U+2728"}};
+    // Fire; a red heart and a sun, which the text face has; a composed fire picture.
+    const Case cases[] = {{"\U0001F525", false, "U+1F525"},
+                          {"\u2764\uFE0F", false, nullptr},
+                          {"\u2600\uFE0F", false, nullptr},
+                          {"\U0001F525", true, "U+1F525"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.index);
+        const int index = find(c.base, c.composed);
+        SCOPED_TRACE(index);
+        ASSERT_GE(index, 0) << "the sheet has the picture";
         Log::StartCapture();
-        target.text.EmojiImage(c.index);
-        target.text.EmojiImage(c.index);
+        target.text.EmojiImage(index);
+        target.text.EmojiImage(index);
         const std::string log = Log::StopCapture();
         if (c.missing) {
             const std::string line = std::string("no glyph for ") + c.missing;
