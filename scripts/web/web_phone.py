@@ -102,7 +102,7 @@ def download_failure_and_retry(browser, site, out):
     try:
         browser.call("Page.navigate", url=f"{site.origin}/index.html?verbose=1&set=time_load_startapp=1")
         browser.wait_for("the failure card", lambda: browser.evaluate(
-            "!document.getElementById('failure').hidden"), 60)
+            "!!document.getElementById('failure') && !document.getElementById('failure').hidden"), 60)
         text = browser.evaluate("document.getElementById('failure-text').textContent")
         if "503" not in text or "try again" not in text.lower():
             raise Failure(f"the failure card does not say what failed and what to do: {text!r}")
@@ -200,7 +200,7 @@ def installed_offline_update(browser, site, release_folder, stage, sources, icon
     site.folder = release_folder
     browser.call("Page.reload")
     browser.wait_for("the update notice", lambda: browser.evaluate(
-        "!document.getElementById('update').hidden"), 90)
+        "!!document.getElementById('update') && !document.getElementById('update').hidden"), 90)
     box = browser.evaluate("""(() => { const r = document.querySelector('#update button')
         .getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()""")
     browser.console.clear()
