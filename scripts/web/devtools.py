@@ -16,6 +16,8 @@ import urllib.request
 import websocket
 
 REFERENCE_WIDTH = 1080  # the canvas is 1080 units wide; taller screens get more height
+# What the DevTools protocol answers while the page changes documents.
+TRANSIENT = ("navigated or closed", "Cannot find context", "Execution context was destroyed")
 
 
 class Failure(Exception):
@@ -196,8 +198,14 @@ class Browser:
         while time.time() < end:
             if self.errors:
                 raise Failure(f"page error while waiting for {what}: {self.errors[0]}")
-            if predicate():
-                return
+            try:
+                if predicate():
+                    return
+            except Failure as failure:
+                # A page between two documents (a reload, an update's restart) cannot
+                # answer yet: ask again.
+                if not any(word in str(failure) for word in TRANSIENT):
+                    raise
             self.pump(0.1)
         tail = "\n    ".join(text for text, _ in self.console[-8:])
         raise Failure(f"timed out waiting for {what}; the page's last lines:\n    {tail}")
