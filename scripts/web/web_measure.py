@@ -18,6 +18,7 @@ SLOW_NETWORK = {"offline": False, "latency": 40, "downloadThroughput": 9e6 / 8,
                 "uploadThroughput": 9e6 / 8}
 CPU_SLOWDOWN = 4
 PIECES = 150
+TRACE_SECONDS = 5.0
 
 
 def published_build(site):
@@ -77,34 +78,45 @@ def percentile(values, share):
     return ordered[min(len(ordered) - 1, int(share * len(ordered)))]
 
 
-def frame_work(site, documents, script_path):
-    """The main-loop callback's duration (ms, median and 95th percentile) from a trace on
-    the phone viewport with PIECES pieces on the field, the CPU slowed down."""
-    steps = ["wait 4.0", "tap 536 1043", "wait 2.0"]
+# Where the endless button and the first panel tile are on each viewport's canvas.
+VIEWPORTS = {"phone": {"metrics": (390, 844, 3, True), "endless": (536, 1043), "tile": (280, 1713),
+                       "slowdowns": (1, CPU_SLOWDOWN)},
+             "desktop": {"metrics": (540, 960, 1, False), "endless": (540, 840), "tile": (281, 1300),
+                         "slowdowns": (1,)}}
+
+
+def frame_work(site, documents, script_path, viewport):
+    """The main-loop callback's duration (ms, median and 95th percentile) and the frame
+    rate from a trace with PIECES pieces on the field, at each CPU slow-down."""
+    place = VIEWPORTS[viewport]
+    steps = ["wait 4.0", "tap %d %d" % place["endless"], "wait 2.0"]
     for _ in range(PIECES):
-        steps += ["tap 280 1713", "wait 0.05"]
+        steps += ["tap %d %d" % place["tile"], "wait 0.05"]
     steps += ["wait 2.0", "screenshot /shots/pieces.png", "wait 60"]
     documents[script_path] = "\n".join(steps) + "\n"
     profile = tempfile.mkdtemp(prefix="elemix-web-trace-")
     browser = Browser(profile)
     try:
-        browser.emulate_phone(390, 844, 3)
+        width, height, ratio, mobile = place["metrics"]
+        browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                     deviceScaleFactor=ratio, mobile=mobile)
         browser.call("Page.navigate", url=f"{site.origin}/index.html?verbose=1&set=time_load_startapp=1"
                                           f"&script={script_path}")
         browser.wait_for("the field full of pieces", lambda: browser.logged("Screenshot /shots/pieces.png"), 180)
         results = {}
-        for slowdown in (1, CPU_SLOWDOWN):
+        for slowdown in place["slowdowns"]:
             browser.call("Emulation.setCPUThrottlingRate", rate=slowdown)
             browser.trace, browser.tracing_done = [], False
             browser.call("Tracing.start", categories="devtools.timeline", transferMode="ReportEvents")
-            browser.pump(5.0)
+            browser.pump(TRACE_SECONDS)
             browser.call("Tracing.end")
             browser.wait_for("the trace", lambda: browser.tracing_done, 60)
             frames = [e["dur"] / 1000.0 for e in browser.trace
                       if e.get("name") == "FireAnimationFrame" and "dur" in e]
             if len(frames) < 10:
                 raise Failure(f"the trace holds {len(frames)} animation frames")
-            results[f"cpu_{slowdown}x"] = {"frames": len(frames), "median_ms": statistics.median(frames),
+            results[f"cpu_{slowdown}x"] = {"frames": len(frames), "fps": len(frames) / TRACE_SECONDS,
+                                           "median_ms": statistics.median(frames),
                                            "p95_ms": percentile(frames, 0.95)}
         browser.call("Emulation.setCPUThrottlingRate", rate=1)
         return results

@@ -241,7 +241,9 @@ def run(site_folder, out, desktop, root, measure):
             print("Measuring:")
             report["load"] = {"unthrottled": web_measure.load_timeline(site, False),
                               "9_mbit_40_ms": web_measure.load_timeline(site, True)}
-            report["frame_work_phone_150_pieces"] = web_measure.frame_work(site, documents, TRACE_SCRIPT_PATH)
+            report["frame_work_150_pieces"] = {
+                viewport: web_measure.frame_work(site, documents, TRACE_SCRIPT_PATH, viewport)
+                for viewport in ("phone", "desktop")}
             report["lighthouse_mobile"] = web_measure.lighthouse_scores(site, out)
     finally:
         site.close()
@@ -268,9 +270,10 @@ def print_report(report):
     for network, times in report.get("load", {}).items():
         print(f"  load ({network}): loading card {times['loading_card_s']:.2f} s, first frame "
               f"{times['first_frame_s']:.2f} s, home {times['home_s']:.2f} s")
-    for slowdown, work in report.get("frame_work_phone_150_pieces", {}).items():
-        print(f"  frame callback, phone, 150 pieces, CPU {slowdown}: median {work['median_ms']:.1f} ms, "
-              f"95th percentile {work['p95_ms']:.1f} ms ({work['frames']} frames)")
+    for viewport, runs in report.get("frame_work_150_pieces", {}).items():
+        for slowdown, work in runs.items():
+            print(f"  frame callback, {viewport}, 150 pieces, CPU {slowdown}: median {work['median_ms']:.1f} ms, "
+                  f"95th percentile {work['p95_ms']:.1f} ms ({work['fps']:.0f} frames a second)")
     if report.get("lighthouse_mobile"):
         print("  Lighthouse mobile: " + ", ".join(f"{k} {v}" for k, v in report["lighthouse_mobile"].items()))
 
