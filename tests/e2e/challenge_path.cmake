@@ -23,14 +23,14 @@ elemix_edit_record(UserData TutorialIndex 999)
 elemix_edit_record(MinigameSaveData isUnlockMode true)
 
 # Coordinates on the 1080x1920 reference canvas. The home screen's challenge button sits
-# at (540, 1100); the panel's first tiles, above the banner strip, at (281, 1300) and
+# at (540, 1020); the panel's first tiles, above the banner strip, at (281, 1300) and
 # (539, 1300).
 set(WATER "281 1300")
 set(SECOND "539 1300")
 set(FIELD_A "400 800")
 set(FIELD_B "420 805")
 set(CONTINUE_INTRO "540 1318")
-set(steps "wait 4.0\nscreenshot ${OUT}/01_home.png\ntap 540 1100\nwait 1.5\n")
+set(steps "wait 4.0\nscreenshot ${OUT}/01_home.png\ntap 540 1020\nwait 1.5\n")
 string(APPEND steps "screenshot ${OUT}/02_intro.png\ntap ${CONTINUE_INTRO}\nwait 0.3\n")
 string(APPEND steps "screenshot ${OUT}/03_badges_flying.png\nwait 1.5\n")
 string(APPEND steps "screenshot ${OUT}/04_level1.png\n")
@@ -79,6 +79,6 @@ if(hot_unlocked)
 endif()
 
 # Restart: the challenge goes on at the level reached.
-set(steps "wait 4.0\ntap 540 1100\nwait 1.5\nscreenshot ${OUT}/15_restart_level3.png\n")
+set(steps "wait 4.0\ntap 540 1020\nwait 1.5\nscreenshot ${OUT}/15_restart_level3.png\n")
 elemix_run(restart "${steps}" --frames 1 --dt 0.1)
 elemix_expect_log(restart "CHALLENGE level 3 plays level 3")

@@ -57,7 +57,7 @@ function(drag from_x from_y to_x to_y)
 endfunction()
 
 set(steps "wait 4.0\nscreenshot ${OUT}/01_home.png\n")
-string(APPEND steps "tap 540 1358\nwait 1.0\nscreenshot ${OUT}/02_selection.png\n")
+string(APPEND steps "tap 540 1250\nwait 1.0\nscreenshot ${OUT}/02_selection.png\n")
 # The next theme is locked: buy it with money, then back to the first and play it.
 string(APPEND steps "tap 1006 860\nwait 0.6\nscreenshot ${OUT}/03_locked_theme.png\n")
 string(APPEND steps "tap 325 1594\nwait 0.6\nscreenshot ${OUT}/04_bought_theme.png\n")
@@ -109,7 +109,7 @@ foreach(id 1 2)
 endforeach()
 
 # Restart: the bought theme is still open (Play instead of the lock group).
-set(steps "wait 4.0\ntap 540 1358\nwait 1.0\ntap 1006 860\nwait 0.6\n")
+set(steps "wait 4.0\ntap 540 1250\nwait 1.0\ntap 1006 860\nwait 0.6\n")
 string(APPEND steps "screenshot ${OUT}/10_restart_bought_theme.png\n")
 elemix_run(restart "${steps}" --frames 1)
 elemix_expect_log(restart "OPEN Menu/HotCraftSelectionMenu")

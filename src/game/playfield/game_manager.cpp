@@ -38,6 +38,7 @@ const ElementInfo* GameManager::GetElementInfo(std::string_view id) const {
         case EGameMode::None:
         case EGameMode::Endless:
         case EGameMode::Challenge:
+        case EGameMode::Daily:
             return Find(config->ElementConfig().ElementData().elementDic, id);
         case EGameMode::HotMode:
             return Find(config->HotModeElementConfigDic(), id);

@@ -49,9 +49,10 @@ uint64_t TriedPairMemory::PairKey(EGameMode mode, std::string_view id1, std::str
     if (id2 < id1) {
         std::swap(id1, id2);
     }
-    // Endless and challenge combine by the same main table: a pair that fails in one fails
-    // in the other. Hot craft has a table of its own.
-    const EGameMode table = mode == EGameMode::Challenge ? EGameMode::Endless : mode;
+    // Endless, challenge and the daily element combine by the same main table: a pair that
+    // fails in one fails in the others. Hot craft has a table of its own.
+    const EGameMode table =
+        mode == EGameMode::Challenge || mode == EGameMode::Daily ? EGameMode::Endless : mode;
     uint64_t hash = engine::FNV1A_64_BASIS;
     hash = Mix(hash, std::to_string(static_cast<int>(table)));
     hash = Mix(hash, id1);

@@ -6,6 +6,7 @@
 #include "engine/render/render_device.h"
 #include "framework/device/adaptive_resolution.h"
 #include "game/modes/challenge_mode.h"
+#include "game/modes/daily_mode.h"
 #include "game/modes/endless_mode.h"
 #include "game/modes/hot_mode.h"
 #include "game/playfield/dot_animation_controller.h"
@@ -76,6 +77,7 @@ GameModeController* Build(engine::Runtime& rt) {
     controller->AddGameMode(
         rt.CreateGameObject("ChallengeMode", modes)->AddComponent<ChallengeMode>());
     controller->AddGameMode(rt.CreateGameObject("HotMode", modes)->AddComponent<HotMode>());
+    controller->AddGameMode(rt.CreateGameObject("DailyMode", modes)->AddComponent<DailyMode>());
 
     engine::GameObject* dotsRoot = rt.CreateGameObject("DotAnimationController");
     auto* dots = dotsRoot->AddComponent<DotAnimationController>();

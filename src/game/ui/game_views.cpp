@@ -2,6 +2,7 @@
 
 #include "game/ui/challenge/challenge_views.h"
 #include "game/ui/common/common_views.h"
+#include "game/ui/daily/daily_views.h"
 #include "game/ui/endless/endless_views.h"
 #include "game/ui/home/home_views.h"
 #include "game/ui/hotcraft/hot_craft_views.h"
@@ -18,6 +19,7 @@ void RegisterGameViews() {
     RegisterLibraryViews();
     RegisterPopupViews();
     RegisterHotCraftViews();
+    RegisterDailyViews();
 }
 
 }  // namespace Varnel

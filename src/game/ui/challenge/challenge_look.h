@@ -14,22 +14,12 @@ namespace Varnel::ChallengeLook {
 inline constexpr engine::Vec2 LEVEL_SIZE{420.0f, ModeScreenLook::ROUND_BUTTON_SIZE};
 inline constexpr engine::Vec2 LEVEL_TEXT_BOX = LEVEL_SIZE - engine::Vec2{40.0f, 16.0f};
 inline constexpr float LEVEL_TEXT_SIZE = 54.0f;
-inline constexpr float BADGE_TOP = 196.0f;
-inline constexpr float BADGE_HEIGHT = ModeScreenLook::ROUND_BUTTON_SIZE;
+inline constexpr float BADGE_TOP = ModeScreenLook::BADGE_TOP;
 inline constexpr float CLOCK_WIDTH = 300.0f;
 inline constexpr float TARGET_WIDTH = 520.0f;
 // Centres of the badges' rest places, from the canvas's top centre.
 inline constexpr float CLOCK_CENTRE_X = -270.0f;
 inline constexpr float TARGET_CENTRE_X = 190.0f;
-inline constexpr float BADGE_ICON_SIZE = 70.0f;
-inline constexpr float BADGE_TEXT_SIZE = 48.0f;
-inline constexpr float BADGE_RADIUS = 36.0f;
-// The picture in a square as tall as the badge, this far from its left end; the text
-// after it, up to this far from its right end.
-inline constexpr float BADGE_ICON_INSET = 12.0f;
-inline constexpr float BADGE_TEXT_GAP = 8.0f;
-inline constexpr float BADGE_TEXT_END = 24.0f;
-inline constexpr float BADGE_TEXT_HEIGHT = BADGE_HEIGHT - 16.0f;
 
 // --- side buttons: the extra-time button carries a "+30s" pill at its foot ----------------
 inline constexpr float BOOSTER_BADGE_SIZE = 30.0f;

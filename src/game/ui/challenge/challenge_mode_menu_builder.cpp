@@ -27,29 +27,7 @@ namespace Style = Korvane::ViewStyle;
 namespace Look = ChallengeLook;
 namespace Mode = ModeScreenLook;
 
-// A white pill with a picture on the left and a text beside it.
-struct Badge {
-    engine::GameObject* object = nullptr;
-    engine::Text* icon = nullptr;
-    engine::Text* text = nullptr;
-};
-Badge BuildBadge(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
-                 engine::Vec2 offset, float width, const std::string& icon, engine::Color ink) {
-    Badge badge;
-    badge.object = CreateRect(parent, name, anchor, offset, {width, Look::BADGE_HEIGHT});
-    AddModeScreenCardFace(*badge.object, Look::BADGE_RADIUS);
-    const float iconBox = Look::BADGE_HEIGHT;
-    badge.icon =
-        CreateLabel(*badge.object, "Icon", icon, {.size = Look::BADGE_ICON_SIZE, .autoSize = false},
-                    {0.0f, 0.5f}, {Look::BADGE_ICON_INSET, 0.0f}, {iconBox, iconBox});
-    const float textLeft = iconBox + Look::BADGE_TEXT_GAP;
-    badge.text = CreateLabel(*badge.object, "Text", "",
-                             {.size = Look::BADGE_TEXT_SIZE, .color = ink, .bold = true},
-                             {0.0f, 0.5f}, {textLeft, 0.0f},
-                             {width - textLeft - Look::BADGE_TEXT_END, Look::BADGE_TEXT_HEIGHT});
-    badge.text->alignment = engine::TextAlign::Left;
-    return badge;
-}
+using Badge = ModeScreenBadge;
 
 engine::Vec2 BadgeOffset(float centreX) {
     return {centreX, Look::BADGE_TOP};
@@ -75,10 +53,11 @@ TopBar BuildTopBar(engine::GameObject& root) {
     bar.level =
         CreateLabel(*level, "Text", "Level 1", {.size = Look::LEVEL_TEXT_SIZE, .bold = true},
                     CENTER, {0.0f, 0.0f}, Look::LEVEL_TEXT_BOX);
-    bar.clock = BuildBadge(root, "ClockBadge", TOP, BadgeOffset(Look::CLOCK_CENTRE_X),
-                           Look::CLOCK_WIDTH, SpriteMarkup(Look::Icon::STOPWATCH), Style::INK);
-    bar.target = BuildBadge(root, "TargetBadge", TOP, BadgeOffset(Look::TARGET_CENTRE_X),
-                            Look::TARGET_WIDTH, "", Style::INK);
+    bar.clock =
+        CreateModeScreenBadge(root, "ClockBadge", TOP, BadgeOffset(Look::CLOCK_CENTRE_X),
+                              Look::CLOCK_WIDTH, SpriteMarkup(Look::Icon::STOPWATCH), Style::INK);
+    bar.target = CreateModeScreenBadge(root, "TargetBadge", TOP, BadgeOffset(Look::TARGET_CENTRE_X),
+                                       Look::TARGET_WIDTH, "", Style::INK);
     return bar;
 }
 
@@ -135,7 +114,7 @@ ChallengeModeMenuAnimationUI* BuildIntro(engine::GameObject& root, const TopBar&
                 {Look::INTRO_CARD_SIZE.x - 2 * Style::CARD_PADDING, Look::INTRO_TITLE_HEIGHT});
     CreateLabel(*card, "Caption", "before the clock runs out",
                 {.size = Look::INTRO_CAPTION_SIZE, .color = Style::INK_SOFT}, CENTER,
-                {0.0f, Look::INTRO_CLOCK_OFFSET.y + Look::BADGE_HEIGHT + Look::INTRO_CAPTION_GAP},
+                {0.0f, Look::INTRO_CLOCK_OFFSET.y + Mode::BADGE_HEIGHT + Look::INTRO_CAPTION_GAP},
                 {Look::INTRO_CARD_SIZE.x - 2 * Style::CARD_PADDING, Look::INTRO_CAPTION_HEIGHT});
     const ButtonParts go =
         CreateButton(*card, "Continue", "Let's go!", ButtonStyle::Primary, BOTTOM,
@@ -147,11 +126,11 @@ ChallengeModeMenuAnimationUI* BuildIntro(engine::GameObject& root, const TopBar&
         rect->SetPivot({0.5f, 0.5f});
         rect->SetAnchoredPosition(offset);
     };
-    Badge target =
-        BuildBadge(*intro, "TargetBadge", CENTER, {}, Look::TARGET_WIDTH, "", Style::INK);
+    Badge target = CreateModeScreenBadge(*intro, "TargetBadge", CENTER, {}, Look::TARGET_WIDTH, "",
+                                         Style::INK);
     place(target, Look::INTRO_TARGET_OFFSET);
-    Badge clock = BuildBadge(*intro, "ClockBadge", CENTER, {}, Look::CLOCK_WIDTH,
-                             SpriteMarkup(Look::Icon::STOPWATCH), Style::INK);
+    Badge clock = CreateModeScreenBadge(*intro, "ClockBadge", CENTER, {}, Look::CLOCK_WIDTH,
+                                        SpriteMarkup(Look::Icon::STOPWATCH), Style::INK);
     place(clock, Look::INTRO_CLOCK_OFFSET);
 
     auto* animation = intro->AddComponent<ChallengeModeMenuAnimationUI>();

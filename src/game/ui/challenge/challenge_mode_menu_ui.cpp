@@ -53,13 +53,7 @@ std::vector<std::string> SearchAttempt(std::string_view text) {
     if (!mode || !manager) {
         return {};
     }
-    return SearchIdsByName(
-        mode->SessionData().elementList,
-        [manager](const std::string& id) -> std::string_view {
-            const ElementInfo* info = manager->GetElementInfo(id);
-            return info ? std::string_view(info->name) : std::string_view();
-        },
-        text);
+    return SearchIdsByCurrentNames(mode->SessionData().elementList, *manager, text);
 }
 
 }  // namespace

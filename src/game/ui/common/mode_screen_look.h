@@ -35,6 +35,19 @@ inline constexpr engine::Shadow CARD_SHADOW{
 // The card in the middle of the top bar stands a little higher than the corner buttons.
 inline constexpr float CENTRE_CARD_RISE = 8.0f;
 inline constexpr float CENTRE_CARD_RADIUS = 40.0f;
+// --- badges under the top bar: a picture and a text on a white pill (clock, target, tries)
+inline constexpr float BADGE_TOP = 196.0f;
+inline constexpr float BADGE_HEIGHT = ROUND_BUTTON_SIZE;
+inline constexpr float BADGE_ICON_SIZE = 70.0f;
+inline constexpr float BADGE_TEXT_SIZE = 48.0f;
+inline constexpr float BADGE_RADIUS = 36.0f;
+// The picture in a square as tall as the badge, this far from its left end; the text
+// after it, up to this far from its right end.
+inline constexpr float BADGE_ICON_INSET = 12.0f;
+inline constexpr float BADGE_TEXT_GAP = 8.0f;
+inline constexpr float BADGE_TEXT_END = 24.0f;
+inline constexpr float BADGE_TEXT_HEIGHT = BADGE_HEIGHT - 16.0f;
+
 // The bar of what was found (the endless discovery share, a theme's "n/m").
 inline constexpr engine::Color FOUND_GREEN = engine::Color::Hex(0x0C9E1A);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/playfield/game_manager.h"
+
 namespace Varnel {
 namespace {
 
@@ -60,6 +62,18 @@ std::vector<std::string> SearchIdsByName(
         }
     }
     return found;
+}
+
+std::vector<std::string> SearchIdsByCurrentNames(const std::vector<std::string>& ids,
+                                                 const GameManager& manager,
+                                                 std::string_view text) {
+    return SearchIdsByName(
+        ids,
+        [&manager](const std::string& id) -> std::string_view {
+            const ElementInfo* info = manager.GetElementInfo(id);
+            return info ? std::string_view(info->name) : std::string_view();
+        },
+        text);
 }
 
 }  // namespace Varnel

@@ -24,4 +24,11 @@ std::vector<std::string> SearchIdsByName(
     const std::vector<std::string>& ids,
     const std::function<std::string_view(const std::string& id)>& nameOf, std::string_view text);
 
+class GameManager;
+
+// SearchIdsByName with the names of the play field's current table (`manager`'s): what the
+// screens of modes that keep a list of their own search.
+std::vector<std::string> SearchIdsByCurrentNames(const std::vector<std::string>& ids,
+                                                 const GameManager& manager, std::string_view text);
+
 }  // namespace Varnel

@@ -27,6 +27,7 @@
 #include "game/ui/gallery/sample_player.h"
 #include "game/ui/gallery/sample_popup.h"
 #include "game/ui/gallery/widget_pages.h"
+#include "game/ui/home/home_menu.h"
 #include "game/ui/hotcraft/hot_menu.h"
 #include "game/ui/popups/progress_not_read_popup.h"
 #include "game/ui/popups/setting_popup.h"
@@ -128,6 +129,23 @@ void ShootViews(GalleryStage& stage) {
     stage.Step(0.1);
     stage.Shot("popup_mid_animation");
     views.CloseAll(GallerySamplePopup::IDENTIFIER, true);
+}
+
+// The home screen of a player past the first steps: the mode cards and the daily card,
+// without the tutorial panel over them.
+void ShootReturningHome(GalleryStage& stage) {
+    UserData* user = UserData::I();
+    if (!user || !Korvane::ViewRegistry::I()->Contains(HomeMenu::IDENTIFIER)) {
+        return;
+    }
+    const int tutorial = user->TutorialIndex();
+    user->SetTutorialIndex(Define::END_TUTORIAL_INDEX);
+    stage.Views().Open(HomeMenu::IDENTIFIER);
+    stage.Step(0.5);
+    stage.Shot("home_returning_player");
+    stage.Views().CloseAll(HomeMenu::IDENTIFIER, true);
+    user->SetTutorialIndex(tutorial);
+    stage.Step(GalleryStage::DT);
 }
 
 // The challenge screen once its intro has gone, as the level is played.
@@ -260,6 +278,7 @@ int RunGallery(const std::string& dir, const std::function<void()>& registerGame
         ShootWidgets(stage);
         ShootViews(stage);
         ShootChallengeInPlay(stage);
+        ShootReturningHome(stage);
         ShootFamilyTrees(stage);
         ShootComfort(stage);
         failures += stage.Failures();

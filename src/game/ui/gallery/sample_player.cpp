@@ -10,9 +10,12 @@
 #include "game/content/all_config.h"
 #include "game/content/recipe_helper.h"
 #include "game/modes/challenge_mode.h"
+#include "game/modes/daily_mode.h"
 #include "game/playfield/game_manager.h"
 #include "game/playfield/game_mode_controller.h"
 #include "game/playfield/hot_mode_manager.h"
+#include "game/progress/calendar_date.h"
+#include "game/progress/daily_save_data.h"
 #include "game/progress/hot_mode_save_data.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/tried_pair_memory.h"
@@ -41,6 +44,33 @@ void RememberSampleTries(TriedPairMemory& tried, const AllConfig& config, const 
     }
 }
 
+// A daily record with the two days before today solved and today under way: five tries and
+// what they made, on the play field's daily mode.
+void StageDaily(engine::Runtime& rt, engine::GameObject& field) {
+    auto* daily = rt.CreateGameObject("DailySaveData")->AddComponent<DailySaveData>();
+    daily->SetData("");
+    const CalendarDate today = Today();
+    for (const int back : {2, 1}) {
+        daily->RecordSolved(DateOfDay(DayNumber(today) - back), 5 + back, 5);
+    }
+    auto* mode = rt.CreateGameObject("DailyMode", &field)->AddComponent<DailyMode>();
+    field.GetComponent<GameModeController>()->AddGameMode(mode);
+    if (!mode->BeginToday()) {
+        return;
+    }
+    for (int step = 0; step < SAMPLE_TRIES; ++step) {
+        if (const std::optional<HintPair> next = mode->NextStep()) {
+            daily->AddAttemptElement(next->result);
+        }
+        mode->BeginToday();  // the panel as the record now holds it
+    }
+    // A few tries more than par, as a player's day goes.
+    while (daily->Attempt().tries < mode->SessionData().puzzle->par + SAMPLE_TRIES) {
+        daily->CountTry();
+    }
+    mode->BeginToday();
+}
+
 // Both mode records, and a play field (without a field scene) whose challenge mode has an
 // attempt at the first level, so the challenge screen and its popups show one.
 void StageChallenge(engine::Runtime& rt) {
@@ -53,6 +83,7 @@ void StageChallenge(engine::Runtime& rt) {
     auto* mode = rt.CreateGameObject("ChallengeMode", field)->AddComponent<ChallengeMode>();
     controller->AddGameMode(mode);
     mode->Init();
+    StageDaily(rt, *field);
 }
 
 }  // namespace

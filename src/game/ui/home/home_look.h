@@ -19,10 +19,10 @@ inline constexpr engine::Vec2 TAGLINE_BOX{900.0f, 64.0f};
 // How far a floating element bobs up and down.
 inline constexpr float FLOATING_BOB = 24.0f;
 
-// --- the three mode cards, stacked from the Endless one down ------------------------------
-inline constexpr engine::Vec2 PLAY_OFFSET{0.0f, -120.0f};
-inline constexpr float MODE_SPACING = 260.0f;
-inline constexpr engine::Vec2 MODE_CARD_SIZE{840.0f, 220.0f};
+// --- the three mode cards, stacked from the Endless one down, the daily card under them ---
+inline constexpr engine::Vec2 PLAY_OFFSET{0.0f, -170.0f};
+inline constexpr float MODE_SPACING = 230.0f;
+inline constexpr engine::Vec2 MODE_CARD_SIZE{840.0f, 200.0f};
 inline constexpr float MODE_CARD_RADIUS = 56.0f;
 inline constexpr engine::Shadow SOFT_SHADOW{
     .color = {0, 0, 0, 40}, .offset = {0.0f, 10.0f}, .blur = 28.0f};

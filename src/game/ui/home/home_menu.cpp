@@ -6,11 +6,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/comfort/comfort_settings.h"
+#include "framework/views/view_registry.h"
 #include "game/content/view_ids.h"
 #include "game/playfield/game_manager.h"
+#include "game/progress/daily_save_data.h"
 #include "game/progress/hot_mode_save_data.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/user_data.h"
+#include "game/ui/daily/daily_home_card.h"
 #include "game/ui/home/home_tutorial_panel_ui.h"
 #include "game/ui/home/mode_entry.h"
 #include "services/ads/ads_manager.h"
@@ -52,6 +55,7 @@ void HomeMenu::OnClose() {
 
 void HomeMenu::Init() {
     RefreshLocks();
+    RefreshDaily();
     CheckTutorial();
     GameManager::I()->CurGameMode = EGameMode::None;
 }
@@ -102,6 +106,19 @@ void HomeMenu::RefreshLocks() {
     ShowLock(_goHotLock.Get(), _txtHotHint.Get(),
              !(HotModeSaveData::IsSingletonAlive() && HotModeSaveData::I()->IsUnlockMode()),
              HOT_LOCKED_HINT, HOT_OPEN_HINT);
+}
+
+void HomeMenu::RefreshDaily() {
+    DailyHomeCard* card = _dailyCard.Get();
+    if (!card) {
+        return;
+    }
+    const bool available = DailySaveData::IsSingletonAlive() &&
+                           Korvane::ViewRegistry::I()->Contains(ViewIds::DAILY_MENU);
+    card->gameObject()->SetActive(available);
+    if (available) {
+        card->Refresh(Today());
+    }
 }
 
 void HomeMenu::EnterMode(EGameMode mode) {
@@ -163,6 +180,21 @@ void HomeMenu::OnClickHot() {
     }
     CloseSelf(false);
     ModeEntry::OpenOrComingSoon(ModeEntry::ScreenOf(EGameMode::HotMode));
+}
+
+void HomeMenu::OnClickDaily() {
+    ModeEntry::LogSelectMode("daily");
+    ModeEntry::PlayButtonClick();
+    const DailySaveData* daily = DailySaveData::I();
+    if (!daily) {
+        engine::Log::Error("HomeMenu: there is no daily element progress");
+        return;
+    }
+    if (daily->ResultOn(Today())) {
+        ModeEntry::OpenOrComingSoon(ViewIds::DAILY_CALENDAR_POPUP);
+        return;
+    }
+    EnterMode(EGameMode::Daily);  // says "Coming soon" in a build without the play field
 }
 
 void HomeMenu::OnClickLibrary() {

@@ -7,6 +7,7 @@
 #include "framework/views/base_ui_view.h"
 #include "game/content/game_mode_type.h"
 #include "game/content/view_ids.h"
+#include "game/ui/daily/daily_home_card.h"
 
 namespace Varnel {
 
@@ -41,6 +42,8 @@ class HomeMenu : public Korvane::BaseUIView {
     void OnClickLibrary();
     void OnClickProfile();
     void OnClickSetting();
+    // Today's daily element, or its month and result once today is solved.
+    void OnClickDaily();
 
     bool IsTutorialShown() const;
     HomeTutorialPanelUI* TutorialPanel() const;
@@ -50,6 +53,8 @@ class HomeMenu : public Korvane::BaseUIView {
     engine::Button* LibraryButton() const { return _btnLibrary.Get(); }
     engine::Button* ProfileButton() const { return _btnProfile.Get(); }
     engine::Button* SettingButton() const { return _btnSetting.Get(); }
+    // Null in a build or run without the daily element.
+    DailyHomeCard* DailyCard() const { return _dailyCard.Get(); }
     // The object a mode button's pulse scales.
     static engine::GameObject* PulseTargetOf(engine::Button* button);
 
@@ -58,6 +63,8 @@ class HomeMenu : public Korvane::BaseUIView {
     void EnterMode(EGameMode mode);
     // The lock badges and hints of the two modes that open later.
     void RefreshLocks();
+    // The daily card shows where the build and the run have the daily element.
+    void RefreshDaily();
 
     engine::Handle<engine::GameObject> _goTutorial;
     engine::Handle<engine::Button> _btnPlay;
@@ -70,6 +77,7 @@ class HomeMenu : public Korvane::BaseUIView {
     engine::Handle<engine::Text> _txtMinigameHint;
     engine::Handle<engine::GameObject> _goHotLock;
     engine::Handle<engine::Text> _txtHotHint;
+    engine::Handle<DailyHomeCard> _dailyCard;
 };
 
 }  // namespace Varnel

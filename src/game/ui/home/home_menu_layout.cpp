@@ -5,6 +5,8 @@
 #include "engine/ui/button.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/ui/daily/daily_home_card.h"
+#include "game/ui/daily/daily_look.h"
 #include "game/ui/home/home_look.h"
 #include "game/ui/home/home_menu.h"
 #include "game/ui/home/home_tutorial_panel_ui.h"
@@ -31,8 +33,8 @@ struct Floating {
 constexpr Floating FLOATING[] = {
     {Emoji::DROPLET, {-390.0f, 190.0f}, 120.0f, 1.6f},
     {Emoji::FIRE, {390.0f, 230.0f}, 120.0f, 1.9f},
-    {Emoji::GLOBE, {-330.0f, 600.0f}, 96.0f, 2.1f},
-    {Emoji::DASHING_AWAY, {340.0f, 610.0f}, 96.0f, 1.7f},
+    {Emoji::GLOBE, {-330.0f, 570.0f}, 96.0f, 2.1f},
+    {Emoji::DASHING_AWAY, {340.0f, 580.0f}, 96.0f, 1.7f},
     {Emoji::SPARKLES, {0.0f, 130.0f}, 80.0f, 1.4f},
 };
 
@@ -76,6 +78,9 @@ HomeMenu* HomeMenu::Build(engine::GameObject& root) {
     view->_goHotLock = hot.lockBadge;
     view->_txtHotHint = hot.subtitle;
 
+    DailyHomeCard* daily = DailyHomeCard::Create(root, CENTER, DailyLook::HOME_CARD_OFFSET);
+    view->_dailyCard = daily;
+
     view->_btnLibrary =
         HomeWidgets::CreateRoundButton(root, "BtnLibrary", Emoji::BOOKS, "Library", BOTTOM,
                                        {-ROUND_SPACING, -Look::ROUND_ROW_BOTTOM});
@@ -88,6 +93,7 @@ HomeMenu* HomeMenu::Build(engine::GameObject& root) {
     Bind(view->_btnPlay.Get(), view, &HomeMenu::OnClickPlay);
     Bind(view->_btnMinigame.Get(), view, &HomeMenu::OnClickMinigame);
     Bind(view->_btnHot.Get(), view, &HomeMenu::OnClickHot);
+    Bind(daily->Button(), view, &HomeMenu::OnClickDaily);
     Bind(view->_btnLibrary.Get(), view, &HomeMenu::OnClickLibrary);
     Bind(view->_btnProfile.Get(), view, &HomeMenu::OnClickProfile);
     Bind(view->_btnSetting.Get(), view, &HomeMenu::OnClickSetting);

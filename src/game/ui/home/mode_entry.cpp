@@ -21,6 +21,8 @@ const char* ScreenOf(EGameMode mode) {
             return ViewIds::CHALLENGE_MODE_MENU_UI;
         case EGameMode::HotMode:
             return ViewIds::HOT_CRAFT_SELECTION_MENU;
+        case EGameMode::Daily:
+            return ViewIds::DAILY_MENU;
         case EGameMode::None:
             break;
     }
