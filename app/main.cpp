@@ -5,9 +5,11 @@
 #include "boot/start_game.h"
 #include "engine/app/app.h"
 #include "engine/app/command_line.h"
+#include "engine/app/dev_settings.h"
 #include "engine/audio/audio_system.h"
 #include "game/ui/gallery/gallery.h"
 #include "game/ui/game_views.h"
+#include "game/ui/share/share_actions.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,6 +22,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "elemix: %s\n%s", parsed.error.c_str(),
                      engine::CommandLineUsage().c_str());
         return 2;
+    }
+    if (!parsed.options->shareElement.empty()) {
+        // One element's share card; needs no window.
+        for (const auto& [key, value] : parsed.options->settings) {
+            engine::DevSettings::Set(key, value);
+        }
+        return Varnel::ShareActions::WriteElementCardFile(parsed.options->shareElement,
+                                                          parsed.options->shareOut);
     }
     if (!parsed.options->gallery.empty()) {
         // Pictures of every screen and popup; needs no window.

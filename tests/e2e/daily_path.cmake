@@ -53,12 +53,12 @@ elemix_edit_record(DailySaveData attempt
 
 # Coordinates on the 1080x1920 reference canvas: the daily card at (540, 1445), the
 # panel's first two tiles at (281, 1300) and (539, 1300), the result card's Home button at
-# (540, 1289).
+# (335, 1289), left of Share.
 set(steps "wait 4.0\nscreenshot ${OUT}/01_home.png\ntap 540 1445\nwait 1.5\n")
 string(APPEND steps "screenshot ${OUT}/02_daily.png\n")
 string(APPEND steps "drag 281 1300 400 800 0.4\nwait 0.3\n")
 string(APPEND steps "drag 539 1300 420 805 0.4\nwait 1.0\n")
-string(APPEND steps "screenshot ${OUT}/03_result.png\ntap 540 1289\nwait 1.5\n")
+string(APPEND steps "screenshot ${OUT}/03_result.png\ntap 335 1289\nwait 1.5\n")
 string(APPEND steps "screenshot ${OUT}/04_home.png\n")
 elemix_run(daily "${steps}" --frames 1 --dt 0.1 --set today=${DAY})
 foreach(line "SELECT daily" "OPEN Menu/DailyMenu" "DAILY ${DAY} target ${target_id}"

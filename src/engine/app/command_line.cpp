@@ -27,6 +27,7 @@ bool ParseDouble(const std::string& text, double& out) {
 std::string CommandLineUsage() {
     return "usage: elemix [--headless] [--frames N] [--dt SECONDS] [--data-dir DIR]\n"
            "              [--screenshot PATH] [--script FILE] [--gallery DIR]\n"
+           "              [--share ELEMENT_ID --share-out FILE.png]\n"
            "              [--size WIDTHxHEIGHT] [--set KEY=VALUE]... [--verbose]\n"
            "              [--from-notification ID]\n";
 }
@@ -80,6 +81,14 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(options.gallery) || options.gallery.empty()) {
                 return fail("--gallery needs a folder");
             }
+        } else if (arg == "--share") {
+            if (!value(options.shareElement) || options.shareElement.empty()) {
+                return fail("--share needs an element id");
+            }
+        } else if (arg == "--share-out") {
+            if (!value(options.shareOut) || options.shareOut.empty()) {
+                return fail("--share-out needs a file path");
+            }
         } else if (arg == "--size") {
             const size_t x = value(v) ? v.find('x') : std::string::npos;
             if (x == std::string::npos || !ParseInt(v.substr(0, x), options.width) ||
@@ -102,6 +111,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         } else {
             return fail("unknown option: " + arg);
         }
+    }
+    if (options.shareElement.empty() != options.shareOut.empty()) {
+        return fail("--share and --share-out go together");
     }
     result.options = options;
     return result;

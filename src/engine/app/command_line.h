@@ -17,7 +17,9 @@ struct AppOptions {
     std::string screenshot;
     std::string script;
     bool verbose = false;
-    std::string gallery;  // headless: write one PNG per view/widget kind here
+    std::string gallery;       // headless: write one PNG per view/widget kind here
+    std::string shareElement;  // --share: the element whose share card to write
+    std::string shareOut;      // --share-out: where the card goes (a .png)
     // Output size in pixels: the headless frame, or the window's first size. Screens
     // taller than 9:16 get a taller canvas (1080 wide), never a squeezed one.
     int width = 0;

@@ -27,6 +27,10 @@ void TextMetrics::Use(TextRenderer* renderer) {
     Chosen() = renderer;
 }
 
+TextRenderer* TextMetrics::InUse() {
+    return Chosen();
+}
+
 Vec2 TextMetrics::Measure(std::string_view markup, const TextStyle& style) {
     return Renderer().MeasureRichText(markup, style);
 }

@@ -20,6 +20,8 @@ class TextMetrics {
     static float FitSize(std::string_view markup, const TextStyle& style, Vec2 box, float minSize);
     // Null goes back to the own measuring renderer.
     static void Use(TextRenderer* renderer);
+    // The renderer given to Use (null for the own one): an off-screen stage puts it back.
+    static TextRenderer* InUse();
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "game/ui/daily/daily_result_popup.h"
 
+#include <optional>
+
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
@@ -12,6 +14,8 @@
 #include "game/ui/element/icon_markup.h"
 #include "game/ui/element/view_calls.h"
 #include "game/ui/popups/click_binding.h"
+#include "game/ui/share/share_actions.h"
+#include "game/ui/share/share_card.h"
 
 namespace Varnel {
 namespace {
@@ -24,6 +28,22 @@ const std::string EMPTY;
 
 constexpr engine::Vec2 LineBox() {
     return {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, Look::LINE_HEIGHT};
+}
+
+// The day's result that stands: this play's, or the first one when the day was solved
+// before. Nothing while no day is being played.
+std::optional<DailyShareCard> StandingResult() {
+    const DailyMode* mode = DailyMode::OfPlayField();
+    if (!mode || !mode->SessionData().puzzle) {
+        return std::nullopt;
+    }
+    const DailyMode::Session& session = mode->SessionData();
+    const DailySaveData* progress = DailySaveData::I();
+    const DailyResult* standing = progress ? progress->ResultOn(session.date) : nullptr;
+    return DailyShareCard{.date = DateText(session.date),
+                          .tries = standing ? standing->tries : session.tries,
+                          .par = standing ? standing->par : session.puzzle->par,
+                          .streak = progress ? progress->StreakOn(session.date) : 0};
 }
 
 }  // namespace
@@ -44,8 +64,10 @@ DailyResultPopup* DailyResultPopup::Build(engine::GameObject& root) {
         CreateLabel(*frame.body, "Note", "",
                     {.size = Style::SMALL_SIZE, .color = Style::INK_SOFT, .wrap = true}, TOP,
                     {0.0f, Look::RESULT_NOTE_TOP}, {LineBox().x, 2.0f * Look::LINE_HEIGHT});
-    popup->_home = CreateCardButton(frame, "Home", "Home", ButtonStyle::Primary, 0, 1).button;
+    popup->_home = CreateCardButton(frame, "Home", "Home", ButtonStyle::Secondary, 0, 2).button;
+    popup->_share = CreateCardButton(frame, "Share", "Share", ButtonStyle::Primary, 1, 2).button;
     BindClick(*popup->_home, popup, &DailyResultPopup::OnButtonHomeClicked);
+    BindClick(*popup->_share, popup, &DailyResultPopup::OnButtonShareClicked);
     return popup;
 }
 
@@ -55,28 +77,23 @@ void DailyResultPopup::OnOpen() {
 }
 
 void DailyResultPopup::Refresh() {
-    const DailyMode* mode = DailyMode::OfPlayField();
-    const DailySaveData* progress = DailySaveData::I();
-    if (!mode || !mode->SessionData().puzzle) {
+    const std::optional<DailyShareCard> result = StandingResult();
+    if (!result) {
         return;
     }
-    const DailyMode::Session& session = mode->SessionData();
-    // The day's result: this play's, or the first one when the day was solved before.
-    const DailyResult* standing = progress ? progress->ResultOn(session.date) : nullptr;
-    const int tries = standing ? standing->tries : session.tries;
-    const int par = standing ? standing->par : session.puzzle->par;
     if (engine::Text* score = _score.Get()) {
-        score->SetText(DailyTexts::TriesAgainstPar(tries, par));
+        score->SetText(DailyTexts::TriesAgainstPar(result->tries, result->par));
     }
     if (engine::GameObject* squares = _squares.Get()) {
-        DailySquares::Fill(*squares, tries, par);
+        DailySquares::Fill(*squares, result->tries, result->par);
     }
     if (engine::Text* streak = _streak.Get()) {
-        const int days = progress ? progress->StreakOn(session.date) : 0;
-        streak->SetText(SpriteMarkup(Look::Icon::FIRE) + " " + DailyTexts::Streak(days) +
+        const DailySaveData* progress = DailySaveData::I();
+        streak->SetText(SpriteMarkup(Look::Icon::FIRE) + " " + DailyTexts::Streak(result->streak) +
                         (progress ? ", best " + std::to_string(progress->BestStreak()) : ""));
     }
     if (engine::Text* note = _note.Get()) {
+        const DailyMode::Session& session = DailyMode::OfPlayField()->SessionData();
         const bool again = session.solved && !session.recorded;
         note->SetText(again ? "Played again: the day's first result stands."
                             : "A new element waits tomorrow.");
@@ -89,6 +106,14 @@ const std::string& DailyResultPopup::ScoreText() const {
 
 const std::string& DailyResultPopup::NoteText() const {
     return _note ? _note->text() : EMPTY;
+}
+
+// The spoiler-free card of the day's result that stands.
+void DailyResultPopup::OnButtonShareClicked() {
+    ViewCalls::PlayClickSound();
+    if (const std::optional<DailyShareCard> result = StandingResult()) {
+        ShareActions::ShareDaily(*result);
+    }
 }
 
 void DailyResultPopup::OnButtonHomeClicked() {

@@ -25,15 +25,18 @@ class DailyResultPopup : public Korvane::BasePopup {
     const std::string& ScoreText() const;
     const std::string& NoteText() const;
     engine::Button* HomeButton() const { return _home.Get(); }
+    engine::Button* ShareButton() const { return _share.Get(); }
 
   private:
     void OnButtonHomeClicked();
+    void OnButtonShareClicked();
 
     engine::Handle<engine::Text> _score;
     engine::Handle<engine::GameObject> _squares;
     engine::Handle<engine::Text> _streak;
     engine::Handle<engine::Text> _note;
     engine::Handle<engine::Button> _home;
+    engine::Handle<engine::Button> _share;
 };
 
 }  // namespace Varnel

@@ -1,4 +1,6 @@
 #include "game/ui/element/combination_popup.h"
+#include "game/ui/popups/click_binding.h"
+#include "game/ui/share/share_actions.h"
 
 #include <algorithm>
 #include <vector>
@@ -97,6 +99,12 @@ CombinationPopup* CombinationPopup::Build(engine::GameObject& root) {
         CreateCardButton(frame, "FamilyTree", "How I got here", ButtonStyle::Secondary, 0, 2)
             .button;
     popup->_btnClose = CreateCardButton(frame, "Close", "Close", ButtonStyle::Primary, 1, 2).button;
+    // Share sits in the card's top right corner, clear of the title.
+    popup->_btnShare =
+        CreateRoundButton(*frame.card, "Share", SpriteMarkup(ElementLook::SHARE_ICON), {1.0f, 0.0f},
+                          ElementLook::SHARE_BUTTON_OFFSET)
+            .parts.button;
+    BindClick(*popup->_btnShare, popup, &CombinationPopup::OnSharePressed);
 
     engine::Handle<CombinationPopup> self(popup);
     popup->_btnLeft->onClick.Subscribe(engine::IfAlive(self, &CombinationPopup::OnLeftPressed));
@@ -209,6 +217,13 @@ void CombinationPopup::OnRightPressed() {
     ViewCalls::PlayClickSound();
     _curIndex = std::min(std::max(0, _lastIndex - 1), _curIndex + 1);
     RefreshUI();
+}
+
+void CombinationPopup::OnSharePressed() {
+    ViewCalls::PlayClickSound();
+    if (!_id.empty()) {
+        ShareActions::ShareElement(_id);
+    }
 }
 
 void CombinationPopup::OnFamilyTreePressed() {

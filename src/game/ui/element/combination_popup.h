@@ -38,6 +38,7 @@ class CombinationPopup : public Korvane::BasePopup {
     engine::Button* RightButton() const { return _btnRight.Get(); }
     engine::Button* CloseButton() const { return _btnClose.Get(); }
     engine::Button* FamilyTreeButton() const { return _btnFamilyTree.Get(); }
+    engine::Button* ShareButton() const { return _btnShare.Get(); }
     bool IsLeftGreyed() const;
     bool IsRightGreyed() const;
     bool IsLineShown() const;
@@ -54,12 +55,15 @@ class CombinationPopup : public Korvane::BasePopup {
     void OnRightPressed();
     void OnClosePressed();
     void OnFamilyTreePressed();
+    // The element's share card.
+    void OnSharePressed();
 
     engine::Handle<ElementUIView> _elementUIView1;
     engine::Handle<ElementUIView> _elementUIView2;
     engine::Handle<ElementUIView> _elementUIView3;
     engine::Handle<engine::Button> _btnClose;
     engine::Handle<engine::Button> _btnFamilyTree;
+    engine::Handle<engine::Button> _btnShare;
     engine::Handle<engine::Button> _btnLeft;
     engine::Handle<engine::Button> _btnRight;
     engine::Handle<engine::GameObject> _goDisableBtnLeft;

@@ -97,4 +97,9 @@ inline constexpr float NEW_ELEMENT_POPUP_CARD_HEIGHT = 1180.0f;
 // The tier badge at the body's foot.
 inline constexpr engine::Vec2 NEW_ELEMENT_POPUP_TIER_SIZE{280.0f, 72.0f};
 
+// The recipe popup's share button: the outbox tray, its centre this far in from the card's
+// top right corner.
+inline constexpr int SHARE_ICON = 3045;
+inline constexpr engine::Vec2 SHARE_BUTTON_OFFSET{-96.0f, 96.0f};
+
 }  // namespace Varnel::ElementLook

@@ -1,5 +1,7 @@
 #include "game/ui/element/family_tree_popup.h"
 
+#include "game/progress/found_recipes.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -28,20 +30,6 @@ namespace Style = Korvane::ViewStyle;
 namespace Look = FamilyTreeLook;
 
 const std::string EMPTY;
-
-// The recipes the player made, as the record keeps them ("first,second,result"); the views
-// point into the record.
-std::vector<FoundRecipe> FoundRecipes(const UserData& user) {
-    std::vector<FoundRecipe> found;
-    for (const auto& unlocked : user.ElementsUnlocked()) {
-        const std::string& id = unlocked.first;
-        RecipeHelper::ForEachRecipeEntry(unlocked.second.combinationRecipe,
-                                         [&](const RecipeEntry& entry) {
-                                             found.push_back({id, entry.first, entry.second});
-                                         });
-    }
-    return found;
-}
 
 // The elements of the catalogue the player has not made yet (the basics are always made).
 FamilyTreeUnfound UnfoundElements(const FamilyTreeCatalogue& catalogue, const UserData* user) {
@@ -134,7 +122,7 @@ void FamilyTreePopup::Init(const std::string& id) {
     if (const FamilyTreeCatalogue* catalogue = Catalogue()) {
         const UserData* user = UserData::I();
         const std::vector<FoundRecipe> found =
-            user ? FoundRecipes(*user) : std::vector<FoundRecipe>{};
+            user ? FoundRecipesOf(*user) : std::vector<FoundRecipe>{};
         _plan = FamilyTreePlan(*catalogue, Define::TIER_1_ELEMENTS, found);
         _unfound = UnfoundElements(*catalogue, user);
         _element = catalogue->Index()->IndexOf(id).value_or(-1);

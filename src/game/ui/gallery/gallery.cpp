@@ -31,6 +31,8 @@
 #include "game/ui/hotcraft/hot_menu.h"
 #include "game/ui/popups/progress_not_read_popup.h"
 #include "game/ui/popups/setting_popup.h"
+#include "game/ui/share/share_card.h"
+#include "game/ui/share/share_picture.h"
 
 namespace Varnel {
 namespace {
@@ -146,6 +148,22 @@ void ShootReturningHome(GalleryStage& stage) {
     stage.Views().CloseAll(HomeMenu::IDENTIFIER, true);
     user->SetTutorialIndex(tutorial);
     stage.Step(GalleryStage::DT);
+}
+
+// Both share cards, each on its own 1080x1350 canvas: the sample player's newest element
+// and a daily result over par.
+void ShootShareCards(GalleryStage& stage) {
+    const AllConfig* config = AllConfig::I();
+    const UserData* user = UserData::I();
+    if (!config || !user) {
+        return;
+    }
+    const std::filesystem::path folder = stage.Folder();
+    if (const auto card = ElementCardOf(SampleElement(*user), *config, user, Today())) {
+        WriteShareCardPng(*card, folder / "share_card_element.png");
+    }
+    WriteShareCardPng(DailyShareCard{.date = DateText(Today()), .tries = 9, .par = 6, .streak = 4},
+                      folder / "share_card_daily.png");
 }
 
 // The challenge screen once its intro has gone, as the level is played.
@@ -279,6 +297,7 @@ int RunGallery(const std::string& dir, const std::function<void()>& registerGame
         ShootViews(stage);
         ShootChallengeInPlay(stage);
         ShootReturningHome(stage);
+        ShootShareCards(stage);
         ShootFamilyTrees(stage);
         ShootComfort(stage);
         failures += stage.Failures();

@@ -18,6 +18,7 @@ GalleryStage::GalleryStage(engine::Vec2 canvasSize, std::filesystem::path folder
     _text = std::make_unique<engine::TextRenderer>(_device->Renderer());
     _painter = std::make_unique<engine::Painter>(*_device, *_text);
     // Layout measures with the renderer that draws, so both agree on every pixel.
+    _previousMetrics = engine::TextMetrics::InUse();
     engine::TextMetrics::Use(_text.get());
     _runtime = std::make_unique<engine::Runtime>();
     _runtime->SetRenderList(&_list);
@@ -28,7 +29,9 @@ GalleryStage::GalleryStage(engine::Vec2 canvasSize, std::filesystem::path folder
 
 GalleryStage::~GalleryStage() {
     _runtime.reset();
-    engine::TextMetrics::Use(nullptr);
+    if (_device) {
+        engine::TextMetrics::Use(_previousMetrics);
+    }
 }
 
 void GalleryStage::Step(double seconds) {
@@ -40,6 +43,10 @@ void GalleryStage::Step(double seconds) {
 }
 
 bool GalleryStage::Shot(const std::string& name) {
+    return ShotTo(_folder / (name + ".png"));
+}
+
+bool GalleryStage::ShotTo(const std::filesystem::path& file) {
     bool ok = false;
     _runtime->Frame(DT, {}, [&] {
         _device->BeginFrame(Korvane::ViewStyle::PAPER);
@@ -48,13 +55,13 @@ bool GalleryStage::Shot(const std::string& name) {
         _painter->Finish();
         _device->Present();
         _list.Clear();
-        ok = engine::Paths::EnsureDir(_folder) && _device->SavePng(_folder / (name + ".png"));
+        ok = engine::Paths::EnsureDir(file.parent_path()) && _device->SavePng(file);
     });
     if (ok) {
         ++_written;
     } else {
         ++_failures;
-        engine::Log::Error("Gallery: could not write ", (_folder / (name + ".png")).string());
+        engine::Log::Error("Gallery: could not write ", file.string());
     }
     return ok;
 }

@@ -34,11 +34,14 @@ class GalleryStage {
     Korvane::UIManager& Views() { return *_views; }
     engine::TextRenderer& Text() { return *_text; }
     engine::Vec2 CanvasSize() const { return _canvasSize; }
+    const std::filesystem::path& Folder() const { return _folder; }
 
     // Runs frames for `seconds` of real time without drawing.
     void Step(double seconds);
     // Runs one frame, draws it and writes `<folder>/<name>.png`; false on failure.
     bool Shot(const std::string& name);
+    // The same into `file` (its folder is made).
+    bool ShotTo(const std::filesystem::path& file);
     int Failures() const { return _failures; }
     int Written() const { return _written; }
 
@@ -52,6 +55,9 @@ class GalleryStage {
     engine::Camera2D _camera;
     std::unique_ptr<engine::Runtime> _runtime;
     Korvane::UIManager* _views = nullptr;
+    // What the layout measured with before this stage: the game's own renderer when a
+    // stage is made while the game runs (a share card).
+    engine::TextRenderer* _previousMetrics = nullptr;
     int _failures = 0;
     int _written = 0;
 };

@@ -15,6 +15,7 @@
 #include "game/modes/daily_mode.h"
 #include "game/playfield/playfield_fixture.h"
 #include "game/progress/daily_save_data.h"
+#include "game/ui/common/common_views.h"
 #include "game/ui/daily/daily_menu.h"
 #include "game/ui/daily/daily_views.h"
 #include "game/ui/element/formula_popup.h"
@@ -39,6 +40,9 @@ class DailyFixture : public PlayfieldFixture {
         }
         if (!registry->Contains(FormulaPopup::IDENTIFIER)) {
             RegisterLibraryViews();
+        }
+        if (!registry->Contains(ViewIds::TOAST_MESSAGE_UI)) {
+            RegisterCommonViews();
         }
         PlayfieldFixture::SetUp();
         if (HasFatalFailure()) {
