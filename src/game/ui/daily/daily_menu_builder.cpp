@@ -7,6 +7,7 @@
 #include "game/ui/common/mode_screen_card.h"
 #include "game/ui/common/mode_screen_look.h"
 #include "game/ui/common/undo_button.h"
+#include "game/ui/common/video_mark.h"
 #include "game/ui/daily/daily_look.h"
 #include "game/ui/daily/daily_menu.h"
 #include "game/ui/element/icon_markup.h"
@@ -57,6 +58,7 @@ DailyMenu* DailyMenu::Build(engine::GameObject& root) {
                                               BOTTOM_RIGHT, SideButtonOffset(0), Style::CARD);
     engine::Button* hint = CreateRoundButton(root, "HintButton", EndlessLook::Icon::LIGHT_BULB,
                                              BOTTOM_RIGHT, SideButtonOffset(1), Style::REWARD);
+    VideoMark::AddBadge(*hint->gameObject());
     engine::Button* calendar = CreateRoundButton(root, "CalendarButton", Look::Icon::CALENDAR,
                                                  BOTTOM_RIGHT, SideButtonOffset(2), Style::CARD);
     const UndoButton* undo =
