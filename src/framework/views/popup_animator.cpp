@@ -27,6 +27,10 @@ void PopupAnimator::SetTargets(engine::CanvasGroup* fade, engine::GameObject* ca
     _card = card;
 }
 
+engine::GameObject* PopupAnimator::Card() const {
+    return _card.Get();
+}
+
 bool PopupAnimator::IsPlaying() const {
     return _playing.IsActive();
 }

@@ -33,6 +33,8 @@ class PopupAnimator : public engine::Component {
 
     // `fade` dims the whole view (backdrop included); `card` is what scales.
     void SetTargets(engine::CanvasGroup* fade, engine::GameObject* card);
+    // The card it scales: the popup's face (null when none was set).
+    engine::GameObject* Card() const;
 
     // False (with a warning) for a state this animator does not have.
     bool Play(std::string_view state);

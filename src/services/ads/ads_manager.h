@@ -23,7 +23,10 @@ struct AdError;
 //  - ShowRewardVideo runs actionDone only when the reward was earned, 0.2 s of real time
 //    after it; with no ad ready the player gets "Ads not ready yet!" (and "No internet
 //    connection!" offline) and actionDone never runs;
-//  - the banner and rectangle calls are idempotent.
+//  - the banner and rectangle calls are idempotent;
+//  - the medium rectangle never shows while the screen must stay clear of ads (a popup
+//    or a tutorial is open, see AdClearScreen): it is not shown then, and one on screen
+//    is hidden the frame such a view opens.
 // Every format keeps itself loaded, retrying failed loads after 2^min(6, n) s of game time.
 // In debug mode (the default of tests and tools, see AdsSettings) no network is reached
 // and every break and every reward completes at once.
@@ -67,6 +70,7 @@ class AdsManager : public engine::Component {
                     const std::string& error = "");
 
     bool IsBannerShowing() const { return isBannerShowing; }
+    bool IsMrecShowing() const { return _mrecShowing; }
     // Where "done_ads" and "Rate" live (default: the shared preference store).
     void SetPreferences(engine::PreferenceStore* prefs) { _prefs = prefs; }
 
@@ -102,6 +106,7 @@ class AdsManager : public engine::Component {
   protected:
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
   private:
@@ -124,6 +129,9 @@ class AdsManager : public engine::Component {
     void RetryAfterFailure(int& failuresInARow, void (AdsManager::*load)());
     void StartIntervalWait();
     void RunPendingAfterFullScreen();
+    // Shows the medium rectangle and moves it with `place`, unless the screen must stay
+    // clear of ads.
+    void ShowMrec(const std::function<void(IMediationSdk&)>& place);
 
     void OnInterstitialLoaded(const AdInfo& info);
     void OnInterstitialDisplayFailed(const AdError& error);
@@ -140,4 +148,5 @@ class AdsManager : public engine::Component {
     NetworkSubscriptions _bannerHandlers;
     NetworkSubscriptions _mrecHandlers;
     bool _registered = false;
+    bool _mrecShowing = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/if_alive.h"
 #include "engine/log.h"
+#include "services/ads/ad_clear_screen.h"
 #include "services/ads/ad_event_names.h"
 #include "services/ads/ad_screen.h"
 #include "services/ads/app_open_ad_manager.h"
@@ -252,37 +253,51 @@ void AdsManager::ToggleBannerVisibility() {
     isBannerShowing = !isBannerShowing;
 }
 
-void AdsManager::ShowMRECsBottom() {
+void AdsManager::ShowMrec(const std::function<void(IMediationSdk&)>& place) {
     IMediationSdk* sdk = Sdk();
     if (isDebug || !sdk) {
         return;
     }
+    // Over a popup or a tutorial it would cover what the player is about to press.
+    if (AdClearScreen::MustStayClear()) {
+        engine::Log::Info("Medium rectangle held back: a popup or tutorial is open");
+        return;
+    }
+    _mrecShowing = true;
     sdk->ShowMRec(MREC_AD_UNIT_ID);
-    engine::Log::Info("==============================SHOW MREC");
-    sdk->UpdateMRecPosition(MREC_AD_UNIT_ID, mrecBottomX, mrecBottomY);
+    place(*sdk);
+}
+
+void AdsManager::ShowMRECsBottom() {
+    ShowMrec([this](IMediationSdk& sdk) {
+        engine::Log::Info("==============================SHOW MREC");
+        sdk.UpdateMRecPosition(MREC_AD_UNIT_ID, mrecBottomX, mrecBottomY);
+    });
 }
 
 void AdsManager::ShowMRECsCenter() {
-    IMediationSdk* sdk = Sdk();
-    if (isDebug || !sdk) {
-        return;
-    }
-    sdk->ShowMRec(MREC_AD_UNIT_ID);
-    sdk->UpdateMRecPosition(MREC_AD_UNIT_ID, AdViewPosition::Centered);
+    ShowMrec([](IMediationSdk& sdk) {
+        sdk.UpdateMRecPosition(MREC_AD_UNIT_ID, AdViewPosition::Centered);
+    });
 }
 
 void AdsManager::ShowMRECsTop() {
-    IMediationSdk* sdk = Sdk();
-    if (isDebug || !sdk) {
-        return;
-    }
-    sdk->ShowMRec(MREC_AD_UNIT_ID);
-    sdk->UpdateMRecPosition(MREC_AD_UNIT_ID, AdViewPosition::TopCenter);
+    ShowMrec([](IMediationSdk& sdk) {
+        sdk.UpdateMRecPosition(MREC_AD_UNIT_ID, AdViewPosition::TopCenter);
+    });
 }
 
 void AdsManager::HideMRECs() {
+    _mrecShowing = false;
     if (IMediationSdk* sdk = Sdk()) {
         sdk->HideMRec(MREC_AD_UNIT_ID);
+    }
+}
+
+// A popup or tutorial may open over a rectangle already on screen.
+void AdsManager::LateUpdate() {
+    if (_mrecShowing && AdClearScreen::MustStayClear()) {
+        HideMRECs();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "framework/core/invoke_delay.h"
 #include "framework/core/retry_back_off.h"
+#include "services/ads/ad_clear_screen.h"
 #include "services/ads/ad_event_names.h"
 #include "services/ads/ad_revenue_report.h"
 #include "services/ads/ads_manager.h"
@@ -223,7 +224,9 @@ void GoogleMobileAdsManager::LoadCollapsibleBanner() {
         return;
     }
     const engine::Handle<GoogleMobileAdsManager> self(this);
-    view->LoadAd(CollapsibleRequest());
+    // Over a popup or a tutorial the banner is a plain strip: it never opens over them.
+    _bannerCollapsible = !AdClearScreen::MustStayClear();
+    view->LoadAd(_bannerCollapsible ? CollapsibleRequest() : AdRequest{});
     _bannerHandlers.Add(view->OnBannerAdLoaded,
                         engine::IfAlive(self, &GoogleMobileAdsManager::OnBannerLoaded));
     _bannerHandlers.Add(view->OnBannerAdLoadFailed, [self](const AdError& error) {
@@ -243,9 +246,13 @@ void GoogleMobileAdsManager::LoadCollapsibleBanner() {
     _bannerHandlers.Add(view->OnAdFullScreenContentOpened, [self] {
         engine::Log::Info("================================OPEN");
         if (self) {
+            self->_bannerExpanded = true;
             self->SetCollapInterval();
         }
     });
+    _bannerHandlers.Add(
+        view->OnAdFullScreenContentClosed,
+        engine::IfAlive(self, [](GoogleMobileAdsManager& live) { live._bannerExpanded = false; }));
     _bannerHandlers.Add(view->OnAdPaid,
                         engine::IfAlive(self, &GoogleMobileAdsManager::OnBannerPaid));
     ShowBanner();
@@ -288,16 +295,35 @@ void GoogleMobileAdsManager::DestroyBanner() {
     }
     engine::Log::Info("Destroying banner ad.");
     _bannerHandlers.Clear();
+    _bannerCollapsible = false;
+    _bannerExpanded = false;
     bannerViewAd->Destroy();
     bannerViewAd.reset();
 }
 
 void GoogleMobileAdsManager::OnBannerLoaded() {
     bannerRetryAttempt = 0;
+    // A popup or tutorial opened while it loaded: it would open over them now.
+    if (_bannerCollapsible && AdClearScreen::MustStayClear()) {
+        ReplaceWithStrip();
+        return;
+    }
     if (AdsManager* ads = AdsManager::instance()) {
         ads->HideBanner();
         ads->HideMRECs();
     }
+}
+
+void GoogleMobileAdsManager::LateUpdate() {
+    if (_bannerExpanded && AdClearScreen::MustStayClear()) {
+        ReplaceWithStrip();
+    }
+}
+
+void GoogleMobileAdsManager::ReplaceWithStrip() {
+    engine::Log::Info("Banner kept to a strip: a popup or tutorial is open");
+    DestroyBanner();  // gone even when the collapsible banner is switched off meanwhile
+    LoadBannerAds(false);
 }
 
 void GoogleMobileAdsManager::OnBannerPaid(const AdValue& value) {

@@ -19,6 +19,11 @@ struct AdValue;
 // rectangle on request); once it has loaded both are hidden. The remote switch
 // `collap_on_off` = 0 turns the collapsible banner off altogether.
 //
+// The banner never opens over a popup or a tutorial (AdClearScreen): while one is open
+// the banner is asked for without its collapsible request, so it stays a strip, and a
+// banner that has opened (or would open as it loads) is replaced by such a strip the
+// frame a popup or tutorial shows.
+//
 // One per process, like the other ad managers; it takes its SDK from the AdNetworkHost
 // when it starts. In debug mode no interstitial is loaded at start.
 class GoogleMobileAdsManager : public engine::Component {
@@ -43,6 +48,8 @@ class GoogleMobileAdsManager : public engine::Component {
     void SetCollapInterval();
 
     bool HasCollapsibleBanner() const { return static_cast<bool>(bannerViewAd); }
+    // The banner has opened over the screen and not been collapsed since.
+    bool IsBannerExpanded() const { return _bannerExpanded; }
 
     bool isDebug = true;  // a setting of the object, set from AdsSettings when placed
     bool doneAdsInterval = true;
@@ -63,6 +70,7 @@ class GoogleMobileAdsManager : public engine::Component {
   protected:
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
   private:
@@ -72,6 +80,8 @@ class GoogleMobileAdsManager : public engine::Component {
     void LoadCollapsibleBanner();
     void OnInterstitialEnded();
     void OnBannerLoaded();
+    // Rebuilds the banner as a strip that cannot open over the screen.
+    void ReplaceWithStrip();
     void OnBannerPaid(const AdValue& value);
     void StartWait(bool GoogleMobileAdsManager::*flag, int seconds);
 
@@ -79,4 +89,7 @@ class GoogleMobileAdsManager : public engine::Component {
     engine::EventSubscriptions _interstitialHandlers;
     engine::EventSubscriptions _bannerHandlers;
     bool _registered = false;
+    // The current banner view was asked for with the collapsible request.
+    bool _bannerCollapsible = false;
+    bool _bannerExpanded = false;
 };

@@ -24,6 +24,7 @@
 #include "game/ui/endless/new_element_bubble.h"
 #include "game/ui/endless/round_button.h"
 #include "game/ui/tutorial/tutorial_targets.h"
+#include "services/ads/ad_clear_screen.h"
 
 namespace Varnel {
 namespace {
@@ -155,6 +156,7 @@ engine::GameObject* BuildTutorial(engine::GameObject& root, ElementPanelUI* pane
     engine::GameObject* tutorial = CreateStretched(root, "Tutorial");
     ElementItemView* tile = ElementItemView::Build(*tutorial, "TutorialElement");
     engine::GameObject* pointer = CreateStretched(*tile->gameObject(), "TapElementTutorial");
+    pointer->AddComponent<KeepsScreenClearOfAds>();
     // Above the panel, over the field, so it hides neither the tile nor the search field.
     engine::GameObject* hint = CreateRect(*pointer, "Instruction", TOP_LEFT,
                                           {0, -Look::TUTORIAL_TEXT_RISE}, Look::TUTORIAL_TEXT_PILL);

@@ -24,6 +24,7 @@
 #include "game/ui/element/family_tree_popup.h"
 #include "game/ui/endless/endless_menu.h"
 #include "game/ui/gallery/gallery_stage.h"
+#include "game/ui/gallery/popups_under_ads.h"
 #include "game/ui/gallery/sample_player.h"
 #include "game/ui/gallery/sample_popup.h"
 #include "game/ui/gallery/widget_pages.h"
@@ -261,6 +262,31 @@ void ShootComfort(GalleryStage& stage) {
     stage.Step(GalleryStage::DT);
 }
 
+// The identifiers of every popup: the views of the popup layer and the system dialog.
+std::vector<std::string> PopupIdentifiers() {
+    const Korvane::ViewRegistry& registry = *Korvane::ViewRegistry::I();
+    std::vector<std::string> popups;
+    for (const std::string& identifier : registry.Identifiers()) {
+        const Korvane::ViewTemplate* view = registry.Find(identifier);
+        if (view->layer == Korvane::EUILayer::Popup ||
+            identifier == Korvane::SystemDialog::IDENTIFIER) {
+            popups.push_back(identifier);
+        }
+    }
+    return popups;
+}
+
+// Every popup over a screen whose ads have all opened: what the player sees, and an error
+// line for each part of it under an ad.
+void ShootPopupsUnderAds(GalleryStage& stage) {
+    VisitPopupsUnderAds(stage, [&stage](const PopupUnderAds& popup) {
+        stage.Shot("ads_" + PictureName(popup.identifier));
+        for (const std::string& covered : popup.covered) {
+            engine::Log::Error("Gallery: ", popup.identifier, ": ", covered);
+        }
+    });
+}
+
 // Views are filed per runtime: each stage's runtime gets the game's views (when the
 // caller has them), the common ones and the gallery's own samples.
 void RegisterViews(const std::function<void()>& registerGameViews) {
@@ -275,6 +301,38 @@ void RegisterViews(const std::function<void()>& registerGameViews) {
 }
 
 }  // namespace
+
+void VisitPopupsUnderAds(GalleryStage& stage,
+                         const std::function<void(const PopupUnderAds&)>& seen) {
+    StageAds ads(stage.Runtime());
+    const auto settle = [&stage](double seconds) {
+        stage.Runtime().clock().SetTimeScale(1.0f);  // a popup before may have stopped it
+        stage.Step(seconds);
+    };
+    settle(1.0);  // the SDKs come up and make their banner and rectangle
+    Korvane::UIManager& views = stage.Views();
+    for (const std::string& identifier : PopupIdentifiers()) {
+        ads.OpenBannerAndRectangle(settle);
+        PopupUnderAds popup{.identifier = identifier};
+        const std::vector<SimAdOverlay::ShownAd> before = ads.OnScreen();
+        popup.adsWereOpen =
+            ads.BannerExpanded() &&
+            std::any_of(before.begin(), before.end(), [](const SimAdOverlay::ShownAd& ad) {
+                return ad.name == "MediumRectangle";
+            });
+        // The popup's own banner request loads meanwhile.
+        settle(Present(views, identifier) + 2.0 * StageAds::LOAD_SECONDS);
+        const Korvane::UIManager::ViewList open = views.GetOpenedViewsWithIdentifier(identifier);
+        if (!open.empty()) {
+            popup.covered = PartsUnderAds(*open.back(), ads.OnScreen());
+            seen(popup);
+        } else {
+            engine::Log::Error("Gallery: ", identifier, " did not open");
+        }
+        views.CloseAll(identifier, true);
+        settle(GalleryStage::DT);
+    }
+}
 
 int RunGallery(const std::string& dir, const std::function<void()>& registerGameViews,
                const std::map<std::string, std::string>& settings) {
@@ -300,6 +358,7 @@ int RunGallery(const std::string& dir, const std::function<void()>& registerGame
         ShootShareCards(stage);
         ShootFamilyTrees(stage);
         ShootComfort(stage);
+        ShootPopupsUnderAds(stage);
         failures += stage.Failures();
         written += stage.Written();
     }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Varnel {
 
@@ -20,5 +21,23 @@ namespace Varnel {
 // pictures named comfort_* show every comfort setting on, the settings popup among them.
 int RunGallery(const std::string& dir, const std::function<void()>& registerGameViews = {},
                const std::map<std::string, std::string>& settings = {});
+
+class GalleryStage;
+
+// One popup as the player would meet it over the open ads of a screen.
+struct PopupUnderAds {
+    std::string identifier;
+    // The collapsible banner had opened and the medium rectangle showed before it came.
+    bool adsWereOpen = false;
+    // What of the popup lay under an ad once it had settled ("button Close under
+    // MediumRectangle"); empty when the ads kept clear of it.
+    std::vector<std::string> covered;
+};
+// Puts the simulated ads on the stage (StageAds), then for every popup (each view of the
+// popup layer and the system dialog) opens the banner and the rectangle as a screen has
+// them, opens the popup as the gallery shows it, lets it settle and hands it to `seen`
+// while it is open, then closes it. The stage needs the sample player and the views.
+void VisitPopupsUnderAds(GalleryStage& stage,
+                         const std::function<void(const PopupUnderAds&)>& seen);
 
 }  // namespace Varnel

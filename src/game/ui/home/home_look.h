@@ -3,6 +3,7 @@
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/render/draw_command.h"
+#include "services/ads/ad_layout.h"
 
 // Sizes, places and times of the home screen and its first-run tutorial panel, on the
 // reference canvas (1080 wide), from the canvas's top, centre or bottom as each piece is
@@ -44,7 +45,9 @@ inline constexpr float LOCK_PICTURE_SIZE = 44.0f;
 // --- round buttons in a row at the bottom: library, profile, settings --------------------
 inline constexpr float ROUND_BUTTON_SIZE = 150.0f;
 inline constexpr float ROUND_SPACING = 270.0f;
-inline constexpr float ROUND_ROW_BOTTOM = 110.0f;
+// The row keeps clear of the banner strip at the bottom, captions included.
+inline constexpr float ROUND_ROW_GAP_OVER_BANNER = 24.0f;
+inline constexpr float ROUND_ROW_BOTTOM = AdLayout::BANNER_HEIGHT + ROUND_ROW_GAP_OVER_BANNER;
 inline constexpr float ROUND_PICTURE_SIZE = 80.0f;
 // The caption under the disc, a little wider than it.
 inline constexpr float ROUND_CAPTION_ROOM = 64.0f;

@@ -14,6 +14,7 @@
 #include "game/ui/home/home_menu.h"
 #include "game/ui/home/home_widgets.h"
 #include "game/ui/home/mode_entry.h"
+#include "services/ads/ad_clear_screen.h"
 
 namespace Varnel {
 namespace {
@@ -30,6 +31,7 @@ HomeTutorialPanelUI* HomeTutorialPanelUI::Build(engine::GameObject& parent,
                                                 engine::Vec2 playOffset) {
     engine::GameObject* root = CreateStretched(parent, "HomeTutorialPanel");
     auto* panel = root->AddComponent<HomeTutorialPanelUI>();
+    root->AddComponent<KeepsScreenClearOfAds>();
     AddBox(*root, engine::Color::Hex(0x000000,
                                      Look::TUTORIAL_DIM_ALPHA));  // dims, and takes the other taps
 

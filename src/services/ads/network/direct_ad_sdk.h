@@ -45,8 +45,9 @@ class IDirectBannerView {
     engine::Event<> OnBannerAdLoaded;
     engine::Event<const AdError&> OnBannerAdLoadFailed;
     engine::Event<const AdValue&> OnAdPaid;
-    // A collapsible banner expanded.
+    // A collapsible banner expanded, and collapsed again.
     engine::Event<> OnAdFullScreenContentOpened;
+    engine::Event<> OnAdFullScreenContentClosed;
 };
 
 class IAppOpenAd {

@@ -147,6 +147,17 @@ SimAdOverlay* SimAdOverlay::Build(engine::GameObject& layer, SimulatedAdNetwork&
     return overlay;
 }
 
+std::vector<SimAdOverlay::ShownAd> SimAdOverlay::AdsOnScreen() const {
+    std::vector<ShownAd> shown;
+    for (const engine::Handle<engine::GameObject>& ad :
+         {_banner.root, _collapsible.root, _mrec.root, _fullScreen.root, _consent.root}) {
+        if (const engine::GameObject* go = ad.Get(); go && go->activeInHierarchy()) {
+            shown.push_back({go->name(), engine::RectTransform::PlacementOf(*go).CanvasBounds()});
+        }
+    }
+    return shown;
+}
+
 void SimAdOverlay::LateUpdate() {
     SimulatedAdNetwork* network = _network.Get();
     if (!network) {

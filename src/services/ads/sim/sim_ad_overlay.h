@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/color.h"
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -44,6 +48,15 @@ inline constexpr float CONSENT_HEIGHT = 900.0f;
 class SimAdOverlay : public engine::Component {
   public:
     static SimAdOverlay* Build(engine::GameObject& layer, SimulatedAdNetwork& network);
+
+    // Each ad drawn now ("Banner", "CollapsibleBanner", "MediumRectangle",
+    // "FullScreenAd", "ConsentForm") with its rectangle on the canvas, as of the last
+    // frame's sync.
+    struct ShownAd {
+        std::string name;
+        engine::Rect rect;
+    };
+    std::vector<ShownAd> AdsOnScreen() const;
 
   protected:
     void LateUpdate() override;

@@ -194,7 +194,12 @@ class SimDirectAdSdk::BannerView : public IDirectBannerView,
         state.size = _size;
         return state;
     }
-    void Collapse() { _expanded = false; }
+    void Collapse() {
+        if (_expanded) {
+            _expanded = false;
+            RaiseOnSelf([](BannerView& view) { view.OnAdFullScreenContentClosed.Invoke(); });
+        }
+    }
 
   private:
     template <class Event>

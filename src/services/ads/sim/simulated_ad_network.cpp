@@ -177,6 +177,10 @@ void SimulatedAdNetwork::AnswerConsentForm(bool consent) {
 
 // --- drawing ---------------------------------------------------------------------------
 
+const SimAdOverlay* SimulatedAdNetwork::Overlay() const {
+    return _overlay.Get();
+}
+
 void SimulatedAdNetwork::EnsureOverlay() {
     if (_overlay) {
         return;

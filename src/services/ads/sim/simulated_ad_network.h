@@ -66,6 +66,9 @@ class SimulatedAdNetwork : public AdNetworkHost {
     // The player's close button: false while it is not shown yet.
     bool CloseFullScreenAd();
 
+    // What is drawn of the ads, once there is a view manager to draw in (null before).
+    const SimAdOverlay* Overlay() const;
+
     // --- the consent form on screen ----------------------------------------------------
     bool IsConsentFormShowing() const;
     // The player's answer: consent given, or the form closed without an answer.

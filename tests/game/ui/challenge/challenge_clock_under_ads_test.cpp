@@ -6,7 +6,6 @@
 
 #include "challenge_fixture.h"
 #include "game/ui/challenge/challenge_mode_lose_popup_ui.h"
-#include "services/ads/sim/sim_direct_ad_sdk.h"
 #include "support/simulated_ads.h"
 
 namespace Varnel::testing {
@@ -81,9 +80,7 @@ TEST_F(ChallengeClockUnderAdsTest, AContinueStartsItsSixtySecondsBackOnTheField)
     Seconds(ChallengeMode::INIT_TIME + 1.0);
     auto* lose = Shown<ChallengeModeLosePopupUI>(ChallengeModeLosePopupUI::IDENTIFIER);
     ASSERT_NE(lose, nullptr);
-    Seconds(1.0);                                // past its opening
-    ads->network->DirectSim().CollapseBanner();  // the loss's banner opened over the popup
-    Frame();
+    Seconds(1.0);  // past its opening
     Tap(lose->ContinueButton());
     WatchTheVideo();
     EXPECT_EQ(Session().state, ChallengeMode::EState::Playing);

@@ -45,11 +45,8 @@ TEST_P(ChallengeRewardsTest, ContinueAfterALossComesAfterTheVideoOrNotAtAll) {
     Seconds(62.0);
     auto* popup = Shown<ChallengeModeLosePopupUI>(ChallengeModeLosePopupUI::IDENTIFIER);
     ASSERT_NE(popup, nullptr);
-    Seconds(1.0);  // past its opening
-    // The loss reloads the collapsible banner, which opens over the lower screen: the
-    // player collapses it first.
-    ads->network->DirectSim().CollapseBanner();
-    Frame();
+    Seconds(1.0);  // past its opening; the banner the loss reloads stays a strip
+    EXPECT_FALSE(ads->network->DirectSim().Banner().expanded);
     Tap(popup->ContinueButton());
     Frames(3);
     EXPECT_NE(Session().state, EState::Playing) << "nothing is granted before the reward";

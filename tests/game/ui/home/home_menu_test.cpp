@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/comfort/comfort_settings.h"
 #include "game/content/view_ids.h"
 #include "game/ui/home/home_tutorial_panel_ui.h"
 #include "game/ui/home/mode_entry.h"
 #include "home_fixture.h"
+#include "services/ads/ad_layout.h"
 #include "support/log_lines.h"
 
 namespace Varnel::testing {
@@ -178,6 +181,38 @@ TEST_F(HomeTest, TheLibraryOpensOverTheHomeScreen) {
     EXPECT_TRUE(views->IsSpecificViewShown(ViewIds::LIBRARY_MENU));
     EXPECT_TRUE(views->IsSpecificViewShown(HomeMenu::IDENTIFIER));
 }
+
+// The banner strip at the bottom is the ads': the round buttons and their captions stay
+// above it, with larger text too.
+class HomeBannerStripTest : public HomeTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HomeBannerStripTest, TheRoundButtonsAndCaptionsStayAboveTheBannerStrip) {
+    Korvane::ComfortSettings comfort;
+    comfort.SetTextScalePercent(GetParam());
+    const Korvane::ScopedComfortSettings scope(comfort);
+    user->SetTutorialIndex(1);
+    HomeMenu* home = OpenHome();
+    ASSERT_NE(home, nullptr);
+    Run(0.5);
+    const float stripTop =
+        engine::RectTransform::PlacementOf(*home->gameObject()).CanvasBounds().Bottom() -
+        AdLayout::BANNER_HEIGHT;
+    for (engine::Button* button :
+         {home->LibraryButton(), home->ProfileButton(), home->SettingButton()}) {
+        ASSERT_NE(button, nullptr);
+        const engine::GameObject* holder = button->gameObject()->Parent();
+        const engine::GameObject* caption = holder->FindChild("Caption");
+        ASSERT_NE(caption, nullptr) << holder->name();
+        for (const engine::GameObject* part :
+             {static_cast<const engine::GameObject*>(button->gameObject()), caption}) {
+            EXPECT_LE(engine::RectTransform::PlacementOf(*part).CanvasBounds().Bottom(), stripTop)
+                << holder->name() << " " << part->name();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TextScales, HomeBannerStripTest, ::testing::Values(100, 130),
+                         [](const auto& scale) { return std::to_string(scale.param); });
 
 }  // namespace
 }  // namespace Varnel::testing
