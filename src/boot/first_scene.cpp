@@ -1,5 +1,7 @@
 #include "boot/first_scene.h"
 
+#include "engine/prefs/preference_store.h"
+
 #include <string>
 
 #include "boot/init_screen.h"
@@ -29,7 +31,10 @@ T* Place(engine::Runtime& rt, const std::string& name) {
 void PlaceNotifications(engine::Runtime& rt) {
     NotificationManager* notifications = Place<NotificationManager>(rt, "NotificationManager");
     notifications->data = AuthoredNotificationConfig();
-    notifications->contents = AuthoredNotificationContents();
+    // What the player had opened up when the game last ran: the month may be scheduled
+    // before this run reads the save.
+    notifications->contents =
+        AuthoredNotificationContents(StoredReminderUnlocks(engine::PreferenceStore::Shared()));
 }
 
 }  // namespace

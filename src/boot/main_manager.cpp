@@ -10,6 +10,7 @@
 #include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "engine/prefs/preference_store.h"
 #include "framework/device/device_info.h"
 #include "framework/device/internet_checker.h"
 #include "framework/haptics/vibration_manager.h"
@@ -30,6 +31,7 @@
 #include "game/ui/popups/progress_not_read_popup.h"
 #include "services/ads/app_open_ad_manager.h"
 #include "services/ads/google_mobile_ads_manager.h"
+#include "services/notifications/notification_content.h"
 #include "services/remote_config/remote_config_control.h"
 
 namespace Varnel {
@@ -189,6 +191,7 @@ void MainManager::RegisterAndLoadSave() {
         save->RegisterSaveData(*participant);
     }
     save->Load(true);
+    KeepReminderUnlocks();
     gameObject()->AddComponent<SaveProblemNotice>()->Follow(Korvane::SaveManager::Store());
     boot::SaveStress::StartIfAsked(*gameObject());
 }
@@ -212,6 +215,13 @@ void MainManager::FinishStartup() {
     engine::Log::Info("Start-up finished: home screen open at frame ",
                       engine::Runtime::Current()->clock().FrameCount());
     OnStartupFinished.Invoke();
+}
+
+void MainManager::KeepReminderUnlocks() {
+    const MinigameSaveData* challenge = MinigameSaveData::I();
+    const HotModeSaveData* hotCraft = HotModeSaveData::I();
+    StoreReminderUnlocks(engine::PreferenceStore::Shared(), {challenge && challenge->IsUnlockMode(),
+                                                             hotCraft && hotCraft->IsUnlockMode()});
 }
 
 void MainManager::TellOfUnreadSave() {

@@ -60,6 +60,9 @@ class MainManager : public Korvane::SingletonMono<MainManager> {
     // or saved, since a record built or played against a broken table would write wrong
     // progress into the save (every pair "tried in vain" without a recipe table...).
     bool LoadContent();
+    // Keeps what the player has opened up where the reminders' schedule reads it (the
+    // preference store), so no reminder speaks of a mode the player cannot play yet.
+    void KeepReminderUnlocks();
     // The save store found the files on disk unreadable and kept them aside: the player
     // is told over the home screen, never left to a silent fresh start.
     void TellOfUnreadSave();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/log.h"
+#include "services/notifications/app_identity.h"
 
 namespace {
 
@@ -48,6 +49,34 @@ std::string SessionBusAddress() {
         return "unix:path=" + (std::filesystem::path(runtime) / "bus").string();
     }
     return {};
+}
+
+// Appends the hints dictionary: the desktop entry that owns the notification.
+bool AppendHints(DBusMessageIter& args) {
+    const char* key = "desktop-entry";
+    const char* value = APP_ID;
+    DBusMessageIter hints;
+    DBusMessageIter entry;
+    DBusMessageIter variant;
+    return dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "{sv}", &hints) &&
+           dbus_message_iter_open_container(&hints, DBUS_TYPE_DICT_ENTRY, nullptr, &entry) &&
+           dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, &key) &&
+           dbus_message_iter_open_container(&entry, DBUS_TYPE_VARIANT, "s", &variant) &&
+           dbus_message_iter_append_basic(&variant, DBUS_TYPE_STRING, &value) &&
+           dbus_message_iter_close_container(&entry, &variant) &&
+           dbus_message_iter_close_container(&hints, &entry) &&
+           dbus_message_iter_close_container(&args, &hints);
+}
+
+// Appends the actions list: the default one, which a click on the notification invokes.
+bool AppendActions(DBusMessageIter& args) {
+    const char* key = FreedesktopNotificationDisplay::DEFAULT_ACTION;
+    const char* label = FreedesktopNotificationDisplay::DEFAULT_ACTION_LABEL;
+    DBusMessageIter actions;
+    return dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "s", &actions) &&
+           dbus_message_iter_append_basic(&actions, DBUS_TYPE_STRING, &key) &&
+           dbus_message_iter_append_basic(&actions, DBUS_TYPE_STRING, &label) &&
+           dbus_message_iter_close_container(&args, &actions);
 }
 
 }  // namespace
@@ -190,18 +219,13 @@ std::optional<INotificationDisplay::DisplayId> FreedesktopNotificationDisplay::N
     const char* body = SafeText(notification.body);
     const dbus_int32_t expireTimeout = -1;  // the service's default
     DBusMessageIter args;
-    DBusMessageIter actions;
-    DBusMessageIter hints;
     dbus_message_iter_init_append(call.get(), &args);
     const bool built = dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &appName) &&
                        dbus_message_iter_append_basic(&args, DBUS_TYPE_UINT32, &replacesId) &&
                        dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &icon) &&
                        dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &summary) &&
                        dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &body) &&
-                       dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "s", &actions) &&
-                       dbus_message_iter_close_container(&args, &actions) &&
-                       dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "{sv}", &hints) &&
-                       dbus_message_iter_close_container(&args, &hints) &&
+                       AppendActions(args) && AppendHints(args) &&
                        dbus_message_iter_append_basic(&args, DBUS_TYPE_INT32, &expireTimeout);
     if (!built) {
         error = "out of memory";

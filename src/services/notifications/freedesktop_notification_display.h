@@ -12,7 +12,9 @@
 struct DBusConnection;
 
 // Shows notifications through the desktop's notification service, the
-// org.freedesktop.Notifications interface on the session bus. The bus calls run on a
+// org.freedesktop.Notifications interface on the session bus. Each one names the game's
+// desktop entry (the "desktop-entry" hint) and carries a default action, so clicking it
+// opens the game: the desktop starts it from the entry's Exec line. The bus calls run on a
 // worker thread of their own, so a slow or hung service never holds a frame. Where
 // there is no session bus or nobody serves the interface, each notification is written
 // to the log instead and nothing fails. Calls asked for before destruction are still
@@ -21,6 +23,8 @@ class FreedesktopNotificationDisplay : public INotificationDisplay {
   public:
     static constexpr const char* APP_NAME = "Elemix";
     static constexpr int CALL_TIMEOUT_MS = 2000;
+    static constexpr const char* DEFAULT_ACTION = "default";
+    static constexpr const char* DEFAULT_ACTION_LABEL = "Open Elemix";
 
     FreedesktopNotificationDisplay();
     ~FreedesktopNotificationDisplay() override;

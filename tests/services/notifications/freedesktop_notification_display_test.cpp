@@ -71,6 +71,9 @@ class FakeNotificationDaemon {
     struct Seen {
         std::vector<std::string> summaries;
         std::vector<std::string> bodies;
+        std::vector<std::string> icons;
+        std::vector<std::vector<std::string>> actions;
+        std::vector<std::string> desktopEntries;  // the "desktop-entry" hint ("" without one)
         std::vector<uint32_t> closed;
     };
 
@@ -104,6 +107,49 @@ class FakeNotificationDaemon {
     }
 
   private:
+    // An array of strings ("as") at `args`.
+    static std::vector<std::string> Strings(DBusMessageIter& args) {
+        std::vector<std::string> strings;
+        if (dbus_message_iter_get_arg_type(&args) != DBUS_TYPE_ARRAY) {
+            return strings;
+        }
+        DBusMessageIter item;
+        dbus_message_iter_recurse(&args, &item);
+        while (dbus_message_iter_get_arg_type(&item) == DBUS_TYPE_STRING) {
+            const char* text = nullptr;
+            dbus_message_iter_get_basic(&item, &text);
+            strings.emplace_back(text);
+            dbus_message_iter_next(&item);
+        }
+        return strings;
+    }
+
+    // The string hint `name` of the hints dictionary ("a{sv}") at `args`, or "".
+    static std::string StringHint(DBusMessageIter& args, const char* name) {
+        if (dbus_message_iter_get_arg_type(&args) != DBUS_TYPE_ARRAY) {
+            return {};
+        }
+        DBusMessageIter entry;
+        dbus_message_iter_recurse(&args, &entry);
+        for (; dbus_message_iter_get_arg_type(&entry) == DBUS_TYPE_DICT_ENTRY;
+             dbus_message_iter_next(&entry)) {
+            DBusMessageIter pair;
+            dbus_message_iter_recurse(&entry, &pair);
+            const char* key = nullptr;
+            dbus_message_iter_get_basic(&pair, &key);
+            dbus_message_iter_next(&pair);
+            DBusMessageIter variant;
+            dbus_message_iter_recurse(&pair, &variant);
+            if (std::string(key) == name &&
+                dbus_message_iter_get_arg_type(&variant) == DBUS_TYPE_STRING) {
+                const char* value = nullptr;
+                dbus_message_iter_get_basic(&variant, &value);
+                return value;
+            }
+        }
+        return {};
+    }
+
     void Serve() {
         while (!stopping_ && dbus_connection_read_write(bus_, 20)) {
             while (DBusMessage* call = dbus_connection_pop_message(bus_)) {
@@ -133,11 +179,18 @@ class FakeNotificationDaemon {
             dbus_message_iter_get_basic(&args, &summary);
             dbus_message_iter_next(&args);
             dbus_message_iter_get_basic(&args, &body);
+            dbus_message_iter_next(&args);
+            std::vector<std::string> actions = Strings(args);
+            dbus_message_iter_next(&args);
+            const std::string desktopEntry = StringHint(args, "desktop-entry");
             dbus_uint32_t id = 0;
             {
                 std::lock_guard lock(mutex_);
                 seen_.summaries.push_back(summary);
                 seen_.bodies.push_back(body);
+                seen_.icons.push_back(icon);
+                seen_.actions.push_back(std::move(actions));
+                seen_.desktopEntries.push_back(desktopEntry);
                 id = static_cast<dbus_uint32_t>(seen_.summaries.size()) + 40;
             }
             reply = dbus_message_new_method_return(call);
@@ -170,7 +223,7 @@ GameNotification Reminder(std::string body) {
     GameNotification n;
     n.title = "Elemix";
     n.body = std::move(body);
-    n.largeIcon = "elemix";
+    n.largeIcon = "org.elemix.Elemix";
     return n;
 }
 
@@ -247,4 +300,12 @@ TEST(FreedesktopNotificationDisplay, ShowsAndClosesThroughTheNotificationsInterf
     EXPECT_EQ(seen.bodies,
               (std::vector<std::string>{"Your discoveries are right where you left them.", ""}));
     EXPECT_EQ(seen.closed, std::vector<uint32_t>{41});
+    // The installed icon, the game's desktop entry, and a default action: a click on the
+    // notification opens the game.
+    EXPECT_EQ(seen.icons, (std::vector<std::string>{"org.elemix.Elemix", "org.elemix.Elemix"}));
+    EXPECT_EQ(seen.desktopEntries,
+              (std::vector<std::string>{"org.elemix.Elemix", "org.elemix.Elemix"}));
+    for (const std::vector<std::string>& actions : seen.actions) {
+        EXPECT_EQ(actions, (std::vector<std::string>{"default", "Open Elemix"}));
+    }
 }

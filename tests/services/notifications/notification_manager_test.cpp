@@ -168,6 +168,30 @@ TEST_F(NotificationManagerTest, NotificationsCarryTitleTextChannelAndIcons) {
     EXPECT_EQ(calls.permissionRequests, 1);
 }
 
+// A reminder never invites a player to a mode they have not opened up yet.
+TEST_F(NotificationManagerTest, RemindersSpeakOnlyOfWhatThePlayerHasUnlocked) {
+    auto mentions = [](const std::vector<std::string>& texts, const std::string& word) {
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+            return text.find(word) != std::string::npos;
+        });
+    };
+    const struct {
+        ReminderUnlocks unlocks;
+        bool challenge;
+        bool hotCraft;
+    } cases[] = {
+        {{false, false}, false, false}, {{true, false}, true, false}, {{true, true}, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.unlocks.challenge) + std::to_string(c.unlocks.hotCraft));
+        const std::vector<std::string> texts = AuthoredNotificationContents(c.unlocks);
+        EXPECT_EQ(mentions(texts, "challenge"), c.challenge);
+        EXPECT_EQ(mentions(texts, "hot craft"), c.hotCraft);
+        // Kept where the next month's schedule reads it.
+        StoreReminderUnlocks(*prefs, c.unlocks);
+        EXPECT_EQ(AuthoredNotificationContents(StoredReminderUnlocks(*prefs)), texts);
+    }
+}
+
 TEST_F(NotificationManagerTest, AuthoredTextsAreManyAndDistinct) {
     const std::vector<std::string> texts = AuthoredNotificationContents();
     EXPECT_GE(texts.size(), 20u);
