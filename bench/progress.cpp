@@ -12,6 +12,7 @@
 #include "game/content/content_json.h"
 #include "game/content/content_tables.h"
 #include "game/content/define.h"
+#include "game/progress/daily_puzzles.h"
 #include "game/progress/family_tree_catalogue.h"
 #include "game/progress/family_tree_layout.h"
 #include "game/progress/family_tree_plan.h"
@@ -130,6 +131,36 @@ void BM_FamilyTreeLayoutDeepest(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(lines);
 }
 BENCHMARK(BM_FamilyTreeLayoutDeepest)->Unit(benchmark::kMicrosecond);
+
+// The daily element's pool: a short route for every element and the all-ages check, once
+// per catalogue (the first daily of a run pays it).
+void BM_DailyPool(benchmark::State& state) {
+    const AllAgesPolicy policy = LoadAllAgesPolicy(engine::Paths::ContentDir());
+    size_t pool = 0;
+    for (auto _ : state) {
+        const DailyPuzzles puzzles(Tables().elementConfig.ElementData().elementDic,
+                                   Tables().recipeUsedInConfig.PairIndex(), policy);
+        pool = puzzles.Pool().size();
+        benchmark::DoNotOptimize(pool);
+    }
+    state.counters["pool"] = static_cast<double>(pool);
+}
+BENCHMARK(BM_DailyPool)->Unit(benchmark::kMillisecond);
+
+// One day's puzzle with its par, the fewest combinations found by the exhaustive search,
+// for the days of a month in turn (the par of the day is searched once a run).
+void BM_DailyPar(benchmark::State& state) {
+    const DailyPuzzles puzzles(Tables().elementConfig.ElementData().elementDic,
+                               Tables().recipeUsedInConfig.PairIndex(),
+                               LoadAllAgesPolicy(engine::Paths::ContentDir()));
+    int day = DayNumber(*ParseDate("2027-01-01"));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(puzzles.For(DateOfDay(day)));
+        day = day + 1 > DayNumber(*ParseDate("2027-01-31")) ? DayNumber(*ParseDate("2027-01-01"))
+                                                            : day + 1;
+    }
+}
+BENCHMARK(BM_DailyPar)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
