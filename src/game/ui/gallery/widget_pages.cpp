@@ -25,8 +25,6 @@ using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 using engine::Vec2;
 
-constexpr Vec2 TOP_LEFT{0.0f, 0.0f};
-
 // A root canvas with a heading; samples go below it.
 engine::GameObject* NewPage(GalleryStage& stage, const std::string& heading) {
     engine::Canvas* canvas =
