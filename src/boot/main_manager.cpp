@@ -17,6 +17,7 @@
 #include "framework/pool/pool_manager.h"
 #include "framework/save/save_manager.h"
 #include "framework/sound/game_sound.h"
+#include "framework/sound/sound_cues.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_registry.h"
@@ -123,9 +124,7 @@ engine::Routine MainManager::CRLoadGame(engine::Handle<MainManager> self) {
     co_await engine::WaitForSecondsRealtime{PAUSE_BEFORE_MUSIC_SECONDS};
 
     // 5. Music and the app-open offer; the home screen opens once the offer is over.
-    if (Korvane::GameSound* sound = Korvane::GameSound::I()) {
-        sound->PlayBGM(Korvane::SoundPath::BGM);
-    }
+    Korvane::SoundCues().PlayBGM(Korvane::SoundPath::BGM);
     auto done = engine::IfAlive(self, &MainManager::FinishStartup);
     if (AppOpenAdManager* appOpen = AppOpenAdManager::instance()) {
         appOpen->ShowAdIfAvailable(done);

@@ -8,12 +8,15 @@
 #include "engine/core/event.h"
 #include "engine/haptics/haptics.h"
 #include "framework/core/singleton.h"
+#include "framework/haptics/haptic_cues.h"
 #include "framework/save/saveable.h"
 
 namespace Korvane {
 
 // Plays haptic presets while the player has haptics on; the switch is saved.
-class VibrationManager : public SingletonMono<VibrationManager>, public ISaveable {
+class VibrationManager : public SingletonMono<VibrationManager>,
+                         public ISaveable,
+                         public IHapticCues {
   public:
     // The haptics library's presets, passed to it unchanged: Selection, Success, Warning,
     // Failure, LightImpact, MediumImpact, HeavyImpact, RigidImpact, SoftImpact, None.
@@ -30,7 +33,7 @@ class VibrationManager : public SingletonMono<VibrationManager>, public ISaveabl
     void SetStatus(bool status);
 
     // Plays the preset when haptics are on.
-    void Haptic(EHapticType type);
+    void Haptic(EHapticType type) override;
 
     // ISaveable
     std::string SaveKey() const override { return "VibrationManager"; }

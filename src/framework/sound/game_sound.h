@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/core/singleton.h"
+#include "framework/sound/sound_cues.h"
 
 namespace Korvane {
 
@@ -19,14 +20,14 @@ constexpr const char* MINIGAME_LOSE = "Sound/Minigame_Lose";  // the challenge l
 
 // The game's front for its three kinds of sound: music, an effect, a button click. All
 // go through SoundManager::I() and do nothing while there is none.
-class GameSound : public SingletonMono<GameSound> {
+class GameSound : public SingletonMono<GameSound>, public ISoundCues {
   public:
     // Loops at full volume, no fade.
-    void PlayBGM(const std::string& audioClipPath);
+    void PlayBGM(const std::string& audioClipPath) override;
     // Once at full volume. The music dips under the cues that reward or end a round
     // (a new element, a won or lost challenge).
-    void PlaySFX(const std::string& audioClipPath);
-    void PlayButtonClickSFX() { PlaySFX(SoundPath::CLICK); }
+    void PlaySFX(const std::string& audioClipPath) override;
+    void PlayButtonClickSFX() override { PlaySFX(SoundPath::CLICK); }
 };
 
 }  // namespace Korvane

@@ -18,6 +18,7 @@
 #include "game/progress/user_data.h"
 #include "services/ads/google_mobile_ads_manager.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/analytics/game_analytics.h"
 
 namespace Varnel {
 namespace {
@@ -172,9 +173,7 @@ void ChallengeMode::Revive() {
     _sessionData.state = EState::Playing;
     _sessionData.usedAddTimeBooster = false;
     SetTime(INIT_TIME);
-    if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
-        analytics->LogFailedChallengeEvent(std::to_string(SavedLevel()));
-    }
+    GameAnalytics().LogFailedChallengeEvent(std::to_string(SavedLevel()));
 }
 
 // --- win and loss ------------------------------------------------------------------------
@@ -192,9 +191,7 @@ void ChallengeMode::WinGame() {
         controller->ClearAll();
     }
     const int level = SavedLevel();
-    if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
-        analytics->LogPassChallengeEvent(std::to_string(level));
-    }
+    GameAnalytics().LogPassChallengeEvent(std::to_string(level));
     Managers().minigameSaveData.SetCurLevel(level + 1);
     OptionalViews::Open(ViewIds::CHALLENGE_MODE_WIN_POPUP_UI);
     LoadBannerAds();

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/log.h"
+#include "framework/haptics/haptic_cues.h"
 #include "framework/haptics/vibration_manager.h"
 #include "game/content/view_ids.h"
 #include "game/playfield/dot_animation_controller.h"
@@ -12,6 +13,7 @@
 #include "game/playfield/optional_views.h"
 #include "services/ads/google_mobile_ads_manager.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/analytics/game_analytics.h"
 
 namespace Varnel {
 
@@ -77,9 +79,7 @@ void HotMode::OnCombineSuccess(ElementObject*, ElementObject*, ElementObject* re
 }
 
 void HotMode::OnCombineFailed(ElementObject* element1, ElementObject* element2) {
-    if (Korvane::VibrationManager* vibration = Korvane::VibrationManager::I()) {
-        vibration->Haptic(Korvane::VibrationManager::EHapticType::MediumImpact);
-    }
+    Korvane::HapticCues().Haptic(Korvane::VibrationManager::EHapticType::MediumImpact);
     if (!element1 || !element2) {
         return;
     }
@@ -101,8 +101,8 @@ void HotMode::WinGame() {
         controller->ClearAll();
     }
     OptionalViews::Open(ViewIds::HOT_CRAFT_THEME_SHOW_POPUP_UI);
-    if (AnalyticsManager* analytics = AnalyticsManager::instance(); analytics && _curLevelData) {
-        analytics->LogLevelCompletedEvent(_curLevelData->ThemeName);
+    if (_curLevelData) {
+        GameAnalytics().LogLevelCompletedEvent(_curLevelData->ThemeName);
     }
     OptionalViews::Close(ViewIds::HOT_MENU);
     if (GoogleMobileAdsManager* banner = GoogleMobileAdsManager::instance()) {

@@ -1,5 +1,6 @@
 #include "game/playfield/base_game_mode.h"
 
+#include "framework/haptics/haptic_cues.h"
 #include "framework/haptics/vibration_manager.h"
 #include "framework/sound/game_sound.h"
 #include "game/content/all_config.h"
@@ -25,9 +26,7 @@ const char* BaseGameMode::CombineSound(const ElementObject&) const {
 }
 
 void BaseGameMode::OnCombineFailed(ElementObject* element1, ElementObject* element2) {
-    if (Korvane::VibrationManager* vibration = Korvane::VibrationManager::I()) {
-        vibration->Haptic(Korvane::VibrationManager::EHapticType::MediumImpact);
-    }
+    Korvane::HapticCues().Haptic(Korvane::VibrationManager::EHapticType::MediumImpact);
     element1->PlayCannotMergeVFX();
     element2->PlayCannotMergeVFX();
     element1->PlayShakeEffect();

@@ -8,8 +8,10 @@
 #include "engine/haptics/haptics.h"
 #include "engine/log.h"
 #include "engine/render/camera.h"
+#include "framework/haptics/haptic_cues.h"
 #include "framework/haptics/vibration_manager.h"
 #include "framework/sound/game_sound.h"
+#include "framework/sound/sound_cues.h"
 #include "game/playfield/base_game_mode.h"
 #include "game/playfield/dot_animation_controller.h"
 #include "game/playfield/element_object.h"
@@ -25,15 +27,11 @@ namespace Varnel {
 namespace {
 
 void PlaySound(const char* path) {
-    if (Korvane::GameSound* sound = Korvane::GameSound::I()) {
-        sound->PlaySFX(path);
-    }
+    Korvane::SoundCues().PlaySFX(path);
 }
 
 void MediumHaptic() {
-    if (Korvane::VibrationManager* vibration = Korvane::VibrationManager::I()) {
-        vibration->Haptic(Korvane::VibrationManager::EHapticType::MediumImpact);
-    }
+    Korvane::HapticCues().Haptic(Korvane::VibrationManager::EHapticType::MediumImpact);
 }
 
 }  // namespace

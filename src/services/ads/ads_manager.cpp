@@ -19,6 +19,7 @@
 #include "services/ads/google_mobile_ads_manager.h"
 #include "services/ads/network/ad_network_host.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/analytics/game_analytics.h"
 #include "services/remote_config/remote_config_control.h"
 #include "services/service_instance.h"
 
@@ -335,7 +336,5 @@ void AdsManager::ShowMessage(const std::string& msg) {
 
 void AdsManager::LogAdEvent(const std::string& evName, const std::string& placement,
                             const std::string& error) {
-    if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
-        analytics->LogAdsEvent(evName, placement, error);
-    }
+    GameAnalytics().LogAdsEvent(evName, placement, error);
 }

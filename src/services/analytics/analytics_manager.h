@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "services/analytics/analytics_service.h"
+#include "services/analytics/game_analytics.h"
 
 namespace engine {
 class PreferenceStore;
@@ -13,20 +14,20 @@ class PreferenceStore;
 // Builds and sends every gameplay event. One per process: the first instance keeps
 // itself across scene loads, later ones remove their own object. Every operation
 // catches failures of the service and logs them; the game goes on.
-class AnalyticsManager : public engine::Component {
+class AnalyticsManager : public engine::Component, public IGameAnalytics {
   public:
     static AnalyticsManager* instance();
 
-    void LogSelectMode(const std::string& selectValue);
+    void LogSelectMode(const std::string& selectValue) override;
     // Sent once per count for the life of the install.
-    void LogElementUnlockEvent(const std::string& count);
+    void LogElementUnlockEvent(const std::string& count) override;
     // Sent once per level for the life of the install.
-    void LogPassChallengeEvent(const std::string& count);
-    void LogFailedChallengeEvent(const std::string& count);
-    void LogLevelStartEvent(const std::string& level);
-    void LogLevelCompletedEvent(const std::string& level);
+    void LogPassChallengeEvent(const std::string& count) override;
+    void LogFailedChallengeEvent(const std::string& count) override;
+    void LogLevelStartEvent(const std::string& level) override;
+    void LogLevelCompletedEvent(const std::string& level) override;
     void LogAdsEvent(const std::string& eventName, const std::string& placement,
-                     const std::string& error);
+                     const std::string& error) override;
     // For the ad managers' revenue reports.
     void LogEvent(const std::string& name, const AnalyticsParameters& parameters);
 

@@ -3,6 +3,7 @@
 #include "engine/core/if_alive.h"
 #include "engine/log.h"
 #include "framework/sound/game_sound.h"
+#include "framework/sound/sound_cues.h"
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
@@ -56,9 +57,7 @@ ChallengeModeLosePopupUI* ChallengeModeLosePopupUI::Build(engine::GameObject& ro
 
 void ChallengeModeLosePopupUI::OnOpen() {
     BasePopup::OnOpen();
-    if (Korvane::GameSound* sound = Korvane::GameSound::I()) {
-        sound->PlaySFX(Korvane::SoundPath::MINIGAME_LOSE);
-    }
+    Korvane::SoundCues().PlaySFX(Korvane::SoundPath::MINIGAME_LOSE);
 }
 
 void ChallengeModeLosePopupUI::OnButtonContinueClicked() {

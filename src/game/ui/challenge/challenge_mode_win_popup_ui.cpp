@@ -3,6 +3,7 @@
 #include "engine/core/if_alive.h"
 #include "engine/log.h"
 #include "framework/sound/game_sound.h"
+#include "framework/sound/sound_cues.h"
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_registry.h"
@@ -66,9 +67,7 @@ void ChallengeModeWinPopupUI::OnOpen() {
     if (ElementUIView* target = _elementUIView.Get(); target && mode) {
         target->SetData(mode->SessionData().targetElementId);
     }
-    if (Korvane::GameSound* sound = Korvane::GameSound::I()) {
-        sound->PlaySFX(Korvane::SoundPath::MINIGAME_WIN);
-    }
+    Korvane::SoundCues().PlaySFX(Korvane::SoundPath::MINIGAME_WIN);
 }
 
 void ChallengeModeWinPopupUI::CloseSelf(bool destroy) {

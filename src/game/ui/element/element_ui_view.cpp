@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/sound/game_sound.h"
+#include "framework/sound/sound_cues.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
 #include "game/content/all_config.h"
@@ -23,9 +24,7 @@ namespace Style = Korvane::ViewStyle;
 const std::string EMPTY;
 
 void PlayClick() {
-    if (Korvane::GameSound* sound = Korvane::GameSound::I()) {
-        sound->PlayButtonClickSFX();
-    }
+    Korvane::SoundCues().PlayButtonClickSFX();
 }
 
 }  // namespace

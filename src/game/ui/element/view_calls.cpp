@@ -2,15 +2,14 @@
 
 #include "engine/log.h"
 #include "framework/sound/game_sound.h"
+#include "framework/sound/sound_cues.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/google_mobile_ads_manager.h"
 
 namespace Varnel::ViewCalls {
 
 void PlayClickSound() {
-    if (Korvane::GameSound* sound = Korvane::GameSound::I()) {
-        sound->PlayButtonClickSFX();
-    }
+    Korvane::SoundCues().PlayButtonClickSFX();
 }
 
 void ShowInterstitial(std::function<void()> done, const std::string& position) {

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "framework/haptics/haptic_cues.h"
 #include "framework/haptics/vibration_manager.h"
 #include "framework/touch/hold_clickable_button.h"
 #include "framework/touch/hold_to_scale_button.h"
@@ -126,9 +127,7 @@ void ElementItemView::OnTileClicked() {
 }
 
 void ElementItemView::OnTileHeld() {
-    if (Korvane::VibrationManager* haptics = Korvane::VibrationManager::I()) {
-        haptics->Haptic(Korvane::VibrationManager::EHapticType::LightImpact);
-    }
+    Korvane::HapticCues().Haptic(Korvane::VibrationManager::EHapticType::LightImpact);
     if (GameModeController* field = Field()) {
         const engine::Vec2 finger = engine::Runtime::Current()->input().PointerPosition();
         field->SpawnAndDragElementAtScreenPoint(_id, finger);

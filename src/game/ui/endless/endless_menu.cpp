@@ -11,6 +11,7 @@
 #include "framework/comfort/comfort_settings.h"
 #include "framework/core/scene_utils.h"
 #include "framework/sound/game_sound.h"
+#include "framework/sound/sound_cues.h"
 #include "framework/views/ui_manager.h"
 #include "game/content/define.h"
 #include "game/content/scene_names.h"
@@ -32,6 +33,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/ads/google_mobile_ads_manager.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/analytics/game_analytics.h"
 
 namespace Varnel {
 namespace {
@@ -40,9 +42,7 @@ constexpr int COMBINE_TUTORIAL_INDEX = 1;
 constexpr int TAP_TUTORIAL_INDEX = 2;
 
 void PlayClick() {
-    if (Korvane::GameSound* sound = Korvane::GameSound::I()) {
-        sound->PlayButtonClickSFX();
-    }
+    Korvane::SoundCues().PlayButtonClickSFX();
 }
 
 // Opens a view of another screen; an identifier this build lacks is logged by the view
@@ -324,9 +324,7 @@ void EndlessMenu::GrantNewElement() {
     if (!user) {
         return;
     }
-    if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
-        analytics->LogElementUnlockEvent(std::to_string(user->ElementsUnlocked().size()));
-    }
+    GameAnalytics().LogElementUnlockEvent(std::to_string(user->ElementsUnlocked().size()));
     auto unlock = [id] {
         UserData::I()->UnlockNewElement(id, false);
         if (MinigameSaveData* challenge = MinigameSaveData::I();

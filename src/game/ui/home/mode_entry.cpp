@@ -4,12 +4,14 @@
 #include "engine/log.h"
 #include "framework/core/scene_utils.h"
 #include "framework/sound/game_sound.h"
+#include "framework/sound/sound_cues.h"
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_registry.h"
 #include "game/content/view_ids.h"
 #include "game/playfield/game_mode_controller.h"
 #include "game/ui/common/toast_message_ui.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/analytics/game_analytics.h"
 
 namespace Varnel::ModeEntry {
 
@@ -83,15 +85,11 @@ void ChangeGameMode(EGameMode mode) {
 }
 
 void LogSelectMode(const std::string& selectValue) {
-    if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
-        analytics->LogSelectMode(selectValue);
-    }
+    GameAnalytics().LogSelectMode(selectValue);
 }
 
 void PlayButtonClick() {
-    if (Korvane::GameSound* sound = Korvane::GameSound::I()) {
-        sound->PlayButtonClickSFX();
-    }
+    Korvane::SoundCues().PlayButtonClickSFX();
 }
 
 void ShowToast(const std::string& text) {

@@ -21,6 +21,7 @@
 #include "game/ui/hotcraft/theme_picture.h"
 #include "game/ui/popups/click_binding.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/analytics/game_analytics.h"
 
 namespace Varnel {
 namespace {
@@ -239,9 +240,7 @@ void HotCraftSelectionMenu::OnButtonPlayClicked() {
             menu->CloseSelf(false);
         }
         HotModeManager::I()->PlayLevel(id);
-        if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
-            analytics->LogLevelStartEvent(themeName);
-        }
+        GameAnalytics().LogLevelStartEvent(themeName);
     });
     if (!started) {
         _isLoading = false;
