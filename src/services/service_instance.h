@@ -1,8 +1,20 @@
 #pragma once
 
-#include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "engine/core/runtime.h"
+#include "engine/core/runtime_registry.h"
+
+namespace engine {
+class GameObject;
+}
+
+// What ServiceInstance asks of the current runtime, out of line so that the managers'
+// headers do not pull in the whole runtime.
+namespace ServiceInstanceRuntime {
+// The first manager survives scene loads.
+void KeepAcrossLoads(engine::GameObject& object);
+// A later one removes its own object.
+void Remove(engine::GameObject& object);
+}  // namespace ServiceInstanceRuntime
 
 // The service managers (ads, remote configuration...) keep their own static instance
 // rather than the framework's single-instance bases: the first one registers and
@@ -19,11 +31,11 @@ class ServiceInstance {
     // From the manager's Awake; false when this one is a duplicate (already removed).
     static bool Register(T* self) {
         if (handle().IsAlive() && handle().Get() != self) {
-            engine::Runtime::Current()->Destroy(self->gameObject());
+            ServiceInstanceRuntime::Remove(*self->gameObject());
             return false;
         }
         handle() = self;
-        engine::Runtime::Current()->DontDestroyOnLoad(self->gameObject());
+        ServiceInstanceRuntime::KeepAcrossLoads(*self->gameObject());
         return true;
     }
 
@@ -36,6 +48,6 @@ class ServiceInstance {
 
   private:
     static engine::Handle<T>& handle() {
-        return engine::Runtime::Current()->registry().Slot<ServiceInstance, engine::Handle<T>>();
+        return engine::CurrentRegistry()->Slot<ServiceInstance, engine::Handle<T>>();
     }
 };

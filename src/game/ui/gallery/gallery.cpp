@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "framework/comfort/comfort_settings.h"
 #include "framework/views/system_dialog.h"

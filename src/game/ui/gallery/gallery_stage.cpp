@@ -1,5 +1,6 @@
 #include "game/ui/gallery/gallery_stage.h"
 
+#include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/ui/text_metrics.h"

@@ -5,12 +5,15 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_list.h"
 #include "engine/render/text_renderer.h"
+
+namespace engine {
+class Runtime;
+}
 
 namespace Korvane {
 class UIManager;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "engine/render/text_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"

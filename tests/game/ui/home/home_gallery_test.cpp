@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/runtime.h"
 #include "framework/views/ui_manager.h"
 #include "game/content/all_config.h"
 #include "game/playfield/game_manager.h"

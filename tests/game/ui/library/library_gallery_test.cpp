@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "engine/paths.h"
 #include "engine/ui/input_field.h"
 #include "framework/pool/pool_manager.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "device_stand_ins.h"
+#include "engine/core/runtime.h"
 #include "engine/paths.h"
 #include "engine/ui/button.h"
 #include "framework/comfort/comfort_settings.h"

@@ -1,0 +1,15 @@
+#include "services/service_instance.h"
+
+#include "engine/core/runtime.h"
+
+namespace ServiceInstanceRuntime {
+
+void KeepAcrossLoads(engine::GameObject& object) {
+    engine::Runtime::Current()->DontDestroyOnLoad(&object);
+}
+
+void Remove(engine::GameObject& object) {
+    engine::Runtime::Current()->Destroy(&object);
+}
+
+}  // namespace ServiceInstanceRuntime
