@@ -15,8 +15,9 @@ class StillHapticCues final : public IHapticCues {
 IHapticCues& HapticCues() {
     // Stateless, so one for the process serves every runtime.
     static StillHapticCues still;
-    if (VibrationManager* vibration = VibrationManager::I()) {  // the one place that tells
-        return *vibration;                                         // the two apart
+    // The one place that tells the real service from the stand-in.
+    if (VibrationManager* vibration = VibrationManager::I()) {
+        return *vibration;
     }
     return still;
 }

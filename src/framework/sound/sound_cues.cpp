@@ -17,7 +17,8 @@ class SilentSoundCues final : public ISoundCues {
 ISoundCues& SoundCues() {
     // Stateless, so one for the process serves every runtime.
     static SilentSoundCues silent;
-    if (GameSound* sound = GameSound::I()) {  // the one place that tells the two apart
+    // The one place that tells the real service from the stand-in.
+    if (GameSound* sound = GameSound::I()) {
         return *sound;
     }
     return silent;

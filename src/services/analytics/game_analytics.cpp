@@ -20,8 +20,9 @@ class UnsentAnalytics final : public IGameAnalytics {
 IGameAnalytics& GameAnalytics() {
     // Stateless, so one for the process serves every runtime.
     static UnsentAnalytics unsent;
-    if (AnalyticsManager* analytics = AnalyticsManager::instance()) {  // the one place that
-        return *analytics;                                               // tells the two apart
+    // The one place that tells the real service from the stand-in.
+    if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
+        return *analytics;
     }
     return unsent;
 }

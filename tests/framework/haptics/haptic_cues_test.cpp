@@ -27,7 +27,8 @@ TEST(HapticCuesTest, ReachTheManagerWhileThereIsOneAndStayStillWithout) {
     HapticCues().Haptic(engine::HapticPreset::LightImpact);
     vibration->SetStatus(false);  // the player's switch still holds
     HapticCues().Haptic(engine::HapticPreset::HeavyImpact);
-    EXPECT_EQ(played->Played(), std::vector<engine::HapticPreset>{engine::HapticPreset::LightImpact});
+    EXPECT_EQ(played->Played(),
+              std::vector<engine::HapticPreset>{engine::HapticPreset::LightImpact});
 
     rt.Destroy(vibration->gameObject());
     rt.Frame(1.0 / 60.0);
