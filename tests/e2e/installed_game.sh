@@ -7,26 +7,25 @@
 #
 #   installed_game.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
-build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
-root=$(mktemp -d "${TMPDIR:-/tmp}/elemix-installed.XXXXXX")
-trap 'rm -rf "$root"' EXIT
-
-if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$root/package" >"$root/cpack.log" 2>&1; then
-    cat "$root/cpack.log"
-    exit 1
-fi
-deb=$(ls "$root"/package/*.deb)
+. "$(dirname "$0")/package_build.sh"
 dpkg-deb -x "$deb" "$root/install"
 share="$root/install/usr/share"
-for file in bin/elemix share/applications/org.elemix.Elemix.desktop \
+for file in games/elemix share/applications/org.elemix.Elemix.desktop \
+    share/man/man6/elemix.6.gz share/doc/elemix/copyright share/doc/elemix/changelog.gz \
     share/icons/hicolor/scalable/apps/org.elemix.Elemix.svg \
     share/metainfo/org.elemix.Elemix.metainfo.xml \
     share/elemix/content/elements.json share/elemix/assets/emoji/sheet.tsv; do
     [ -f "$root/install/usr/$file" ] || { echo "the package has no usr/$file"; exit 1; }
 done
 
-run=("$root/install/usr/bin/elemix" --headless --frames 400 --set time_load_startapp=0
+# The AppStream description states the catalogue's real size.
+count=$(grep -o '"_elementCount": *[0-9]*' "$share/elemix/content/elements.json" | grep -o '[0-9]*$')
+shown=$(echo "$count" | sed -E ':a;s/^([0-9]+)([0-9]{3})/\1,\2/;ta')
+grep -q "$shown elements wait to be found" "$share/metainfo/org.elemix.Elemix.metainfo.xml" ||
+    { echo "the AppStream description does not say $shown elements"; exit 1; }
+
+run=("$root/install/usr/games/elemix" --headless --frames 400 --set time_load_startapp=0
      --data-dir "$root/data")
 if unshare -rm true 2>/dev/null; then
     echo "source and build trees hidden"
