@@ -79,7 +79,9 @@ drag(281 1592 300 850)    # Cream + Cream = Butter; the second page again
 string(APPEND steps "tap 99 1446\nwait 0.6\n")
 drag(797 1592 300 850)    # Dough + Butter = Croissant
 drag(540 1000 540 700)    # the Bread piece on the Cheese: Sandwich, the last element
-string(APPEND steps "wait 0.6\nscreenshot ${OUT}/07_theme_popup.png\n")
+# The last find and the full bar stay a moment before the theme popup.
+string(APPEND steps "screenshot ${OUT}/06b_last_find.png\nwait 1.2\n")
+string(APPEND steps "screenshot ${OUT}/07_theme_popup.png\n")
 string(APPEND steps "tap 540 1398\nwait 1.0\nscreenshot ${OUT}/08_mission_complete.png\n")
 # The multiplied reward, then the video (earned at once in this build) leads back.
 string(APPEND steps "tap 745 1296\nwait 1.5\nscreenshot ${OUT}/09_back_on_selection.png\n")
@@ -122,6 +124,6 @@ if(NOT restart_money EQUAL money)
     message(FATAL_ERROR "money ${money} came back as ${restart_money}")
 endif()
 foreach(png 01_home 02_selection 03_locked_theme 04_bought_theme 05_play_screen 06_playing
-            07_theme_popup 08_mission_complete 09_back_on_selection 10_restart_bought_theme)
+            06b_last_find 07_theme_popup 08_mission_complete 09_back_on_selection 10_restart_bought_theme)
     elemix_expect_png(${OUT}/${png}.png)
 endforeach()

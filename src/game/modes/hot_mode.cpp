@@ -2,8 +2,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/log.h"
+#include "framework/core/invoke_delay.h"
 #include "framework/haptics/haptic_cues.h"
 #include "framework/haptics/vibration_manager.h"
+#include "framework/views/ui_manager.h"
 #include "game/content/view_ids.h"
 #include "game/playfield/dot_animation_controller.h"
 #include "game/playfield/element_object.h"
@@ -43,6 +45,7 @@ void HotMode::OnEnter() {
 }
 
 void HotMode::OnExit() {
+    EndWinShow();
     if (GameModeController* controller = Controller()) {
         controller->ClearAll();
     }
@@ -97,13 +100,38 @@ void HotMode::WinGame() {
         return;
     }
     _sessionData.state = HotSessionData::EState::Win;
+    if (_curLevelData) {
+        GameAnalytics().LogLevelCompletedEvent(_curLevelData->ThemeName);
+    }
+    // The player sees what the last combination made, and the bar full, before the popup.
+    if (Korvane::UIManager* views = Korvane::UIManager::I()) {
+        views->DisableInteract(this);
+    }
+    const engine::Handle<HotMode> self(this);
+    _winShow = Korvane::InvokeDelay(this, WIN_SHOW_SECONDS, [self] {
+        if (self) {
+            self->ShowWin();
+        }
+    });
+    if (_winShow.IsNone()) {
+        ShowWin();  // an inactive mode starts no routine
+    }
+}
+
+void HotMode::EndWinShow() {
+    StopRoutine(_winShow);
+    _winShow = {};
+    if (Korvane::UIManager* views = Korvane::UIManager::I()) {
+        views->EnableInteract(this);
+    }
+}
+
+void HotMode::ShowWin() {
+    EndWinShow();
     if (GameModeController* controller = Controller()) {
         controller->ClearAll();
     }
     OptionalViews::Open(ViewIds::HOT_CRAFT_THEME_SHOW_POPUP_UI);
-    if (_curLevelData) {
-        GameAnalytics().LogLevelCompletedEvent(_curLevelData->ThemeName);
-    }
     OptionalViews::Close(ViewIds::HOT_MENU);
     if (GoogleMobileAdsManager* banner = GoogleMobileAdsManager::instance()) {
         banner->LoadBannerAds(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/routine.h"
+
 #include "engine/core/class_event.h"
 #include "engine/core/event.h"
 #include "game/content/hot_mode_level_config_so.h"
@@ -34,8 +36,12 @@ class HotMode : public BaseGameMode {
     void Init();
     // The controller's Init stays reachable beside this one.
     using BaseGameMode::Init;
-    // Once per session, while this mode is current: the field clears, the theme popup
-    // opens and the play screen closes.
+    // The last find and the full bar stay on screen this long (game seconds, touches
+    // locked) before the win takes the field away.
+    static constexpr float WIN_SHOW_SECONDS = 1.2f;
+
+    // Once per session, while this mode is current: the session is won at once; after
+    // WIN_SHOW_SECONDS the field clears, the theme popup opens and the play screen closes.
     void WinGame();
     bool CanChangeState() const;
 
@@ -45,7 +51,11 @@ class HotMode : public BaseGameMode {
     const HotModeLevelConfigData* CurLevelData() const { return _curLevelData; }
 
   private:
+    void ShowWin();
+    void EndWinShow();
+
     const HotModeLevelConfigData* _curLevelData = nullptr;
+    engine::RoutineHandle _winShow;
     HotSessionData _sessionData;
 };
 

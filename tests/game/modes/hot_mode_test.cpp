@@ -110,9 +110,19 @@ TEST_F(HotModeTest, ReachingTheInGameListSizeWinsOnceAndOpensTheThemePopup) {
     Combine("HST", "HCL");
     EXPECT_EQ(hotMode->SessionData().state, HotSessionData::EState::Win);
     EXPECT_EQ(found, 3);
+    // For a moment the last find stays on the field under the full bar, touches held...
+    Seconds(HotMode::WIN_SHOW_SECONDS * 0.8);
+    EXPECT_FALSE(Shown(ViewIds::HOT_CRAFT_THEME_SHOW_POPUP_UI));
+    EXPECT_TRUE(Shown(ViewIds::HOT_MENU));
+    ASSERT_EQ(PieceCount(), 3u);
+    EXPECT_EQ(controller->Pieces().back()->Id(), "HRA");
+    EXPECT_FALSE(views->CanInteract());
+    // ...then the theme popup takes over.
+    Seconds(HotMode::WIN_SHOW_SECONDS * 0.4);
     EXPECT_TRUE(Shown(ViewIds::HOT_CRAFT_THEME_SHOW_POPUP_UI));
     EXPECT_FALSE(Shown(ViewIds::HOT_MENU));
     EXPECT_EQ(PieceCount(), 0u);
+    EXPECT_TRUE(views->CanInteract());
     EXPECT_EQ(std::count(events.begin(), events.end(), "hot_craft_completed level=Weather 1"), 1)
         << ::testing::PrintToString(events);
     // Hot craft finds never reach the player's collection.

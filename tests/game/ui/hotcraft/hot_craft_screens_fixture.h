@@ -99,7 +99,7 @@ class HotCraftScreensFixture : public HotModeFixture {
         Combine("HWA", "HFI");
         Combine("HWA", "HST");
         Combine("HST", "HCL");
-        Frame();
+        Seconds(HotMode::WIN_SHOW_SECONDS + 0.1);
         auto* theme = Shown<HotCraftThemeShowPopupUI>(HotCraftThemeShowPopupUI::IDENTIFIER);
         if (!theme) {
             ADD_FAILURE() << "the win shows the theme popup";
