@@ -404,6 +404,11 @@ void App::PumpEvents(Runtime& rt, bool& quit) {
             case SDL_MOUSEMOTION:
                 input.FeedPointerMove(toCanvas(e.motion.x, e.motion.y));
                 break;
+            case SDL_MOUSEWHEEL: {
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                input.FeedWheel({e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+                break;
+            }
             case SDL_KEYDOWN:
                 if (!e.key.repeat) {
                     input.FeedKeyDown(e.key.keysym.sym);

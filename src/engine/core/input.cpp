@@ -11,6 +11,7 @@ void Input::BeginFrame() {
     pressedThisFrame_ = false;
     releasedThisFrame_ = false;
     movedThisFrame_ = false;
+    wheel_ = {};
     keysDown_.clear();
     text_.clear();
 }
@@ -45,6 +46,10 @@ void Input::FeedKeyUp(SDL_Keycode key) {
 
 void Input::FeedText(const std::string& utf8) {
     text_ += utf8;
+}
+
+void Input::FeedWheel(Vec2 notches) {
+    wheel_ = wheel_ + notches;
 }
 
 bool Input::BackPressedThisFrame() const {

@@ -23,12 +23,16 @@ class Input {
     void FeedKeyDown(SDL_Keycode key);
     void FeedKeyUp(SDL_Keycode key);
     void FeedText(const std::string& utf8);
+    // Mouse wheel turns (notches; y > 0 away from the player, x > 0 to the right).
+    void FeedWheel(Vec2 notches);
 
     Vec2 PointerPosition() const { return position_; }
     bool IsPointerHeld() const { return held_; }
     bool PointerPressedThisFrame() const { return pressedThisFrame_; }
     bool PointerReleasedThisFrame() const { return releasedThisFrame_; }
     bool PointerMovedThisFrame() const { return movedThisFrame_; }
+    // The wheel's turns this frame, summed; zero when it did not turn.
+    Vec2 WheelThisFrame() const { return wheel_; }
 
     bool GetKeyDown(SDL_Keycode key) const { return keysDown_.contains(key); }
     bool AnyKeyDownThisFrame() const { return !keysDown_.empty(); }
@@ -46,6 +50,7 @@ class Input {
     bool pressedThisFrame_ = false;
     bool releasedThisFrame_ = false;
     bool movedThisFrame_ = false;
+    Vec2 wheel_{};
     std::unordered_set<SDL_Keycode> keysDown_;
     std::unordered_set<SDL_Keycode> keysHeld_;
     std::string text_;

@@ -79,6 +79,9 @@ void EventSystem::Process(const Input& input) {
     if (enabled && pressed_ && input.PointerMovedThisFrame()) {
         Move(input.PointerPosition());
     }
+    if (enabled && !(input.WheelThisFrame() == Vec2{})) {
+        Scroll(input.PointerPosition(), input.WheelThisFrame());
+    }
     if (pressed_ && input.PointerReleasedThisFrame()) {
         if (enabled) {
             Release(input.PointerPosition());
@@ -140,6 +143,14 @@ void EventSystem::Release(Vec2 position) {
                               [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
     }
     data_.dragging = false;
+}
+
+void EventSystem::Scroll(Vec2 position, Vec2 notches) {
+    PointerEventData scroll;
+    scroll.position = position;
+    scroll.scrollDelta = notches;
+    Send<IScrollHandler>("OnScroll", FindHandlerObject<IScrollHandler>(TopmostAt(position)),
+                         [&](IScrollHandler& h) { h.OnScroll(scroll); });
 }
 
 }  // namespace engine

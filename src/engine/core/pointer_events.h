@@ -19,6 +19,7 @@ struct PointerEventData {
     Handle<GameObject> pointerDrag;   // object that takes the drag
     bool dragging = false;
     bool used = false;
+    Vec2 scrollDelta{};  // wheel notches, for OnScroll
 };
 
 // Interfaces a component implements to take pointer events. The event goes to the
@@ -47,6 +48,11 @@ struct IEndDragHandler {
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& e) = 0;
 };
+// The mouse wheel turned over the object (it needs no press).
+struct IScrollHandler {
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& e) = 0;
+};
 
 // One object under the pointer. Higher layer, then higher order, then higher priority
 // of its raycaster is nearer the player.
@@ -66,7 +72,8 @@ class Raycaster {
 };
 
 // Turns pointer input into handler calls: down/up/click on the pressed object, begin
-// drag/drag/end drag once the pointer has moved past the drag threshold.
+// drag/drag/end drag once the pointer has moved past the drag threshold, scroll for the
+// wheel on the object under the pointer.
 //
 // Handlers may create, destroy, activate and deactivate objects (their own included),
 // enable and disable components, add and remove raycasters, and set `enabled`: each
@@ -94,6 +101,7 @@ class EventSystem {
     void Press(Vec2 position);
     void Move(Vec2 position);
     void Release(Vec2 position);
+    void Scroll(Vec2 position, Vec2 notches);
 
     std::vector<Raycaster*> raycasters_;
     PointerEventData data_;

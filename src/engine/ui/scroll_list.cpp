@@ -279,6 +279,18 @@ void ScrollList::OnEndDrag(PointerEventData& e) {
     onEndDrag.Invoke(e);
 }
 
+void ScrollList::OnScroll(PointerEventData& e) {
+    // A turn away from the player goes back towards the start, as a page does.
+    const float notches =
+        scrollDirection == ScrollDirection::Vertical ? -e.scrollDelta.y : e.scrollDelta.x;
+    if (notches == 0.0f || dragging_) {
+        return;
+    }
+    KillTween();
+    velocity_ = 0.0f;
+    SetScrollPosition(position_ + notches * wheelStep);
+}
+
 void ScrollList::LateUpdate() {
     if (ViewportLength() != lastViewport_) {
         lastViewport_ = ViewportLength();

@@ -55,7 +55,8 @@ enum class ScrollDirection { Vertical, Horizontal };
 class ScrollList : public Component,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
   public:
     using CellFactory = std::function<ScrollCellView*(GameObject& container)>;
 
@@ -66,6 +67,9 @@ class ScrollList : public Component,
     bool inertia = true;
     // Share of velocity kept after one second of coasting.
     float decelerationRate = 0.135f;
+    // Canvas units one wheel notch scrolls (along the list's own axis: the vertical wheel
+    // for a vertical list, the sideways one for a horizontal list).
+    float wheelStep = 160.0f;
 
     Event<const PointerEventData&> onBeginDrag;
     Event<const PointerEventData&> onEndDrag;
@@ -116,6 +120,7 @@ class ScrollList : public Component,
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
+    void OnScroll(PointerEventData& e) override;
 
   protected:
     void Awake() override;

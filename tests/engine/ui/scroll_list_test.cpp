@@ -182,6 +182,52 @@ TEST_F(ScrollListTest, InertiaCoastsAfterAFlingAndStops) {
     Shown();
 }
 
+// The mouse wheel scrolls the list under the pointer along its own axis, a step a notch,
+// and nothing it does not reach (outside the list, or under something drawn over it).
+TEST_F(ScrollListTest, TheWheelScrollsTheListUnderThePointer) {
+    struct Case {
+        const char* what;
+        ScrollDirection direction;
+        bool covered;
+        Vec2 pointer;
+        std::vector<Vec2> turns;  // one frame each
+        float position;
+    };
+    constexpr Vec2 INSIDE{500, 1400};
+    const Case cases[] = {
+        {"one notch towards the player", ScrollDirection::Vertical, false, INSIDE, {{0, -1}}, 160},
+        {"three down, one up", ScrollDirection::Vertical, false, INSIDE, {{0, -3}, {0, 1}}, 320},
+        {"up at the start", ScrollDirection::Vertical, false, INSIDE, {{0, 2}}, 0},
+        {"past the end", ScrollDirection::Vertical, false, INSIDE, {{0, -90}}, 2500},
+        {"outside the list", ScrollDirection::Vertical, false, {500, 900}, {{0, -1}}, 0},
+        {"under a card", ScrollDirection::Vertical, true, INSIDE, {{0, -1}}, 0},
+        {"sideways list, vertical wheel", ScrollDirection::Horizontal, false, INSIDE, {{0, -1}}, 0},
+        {"sideways list, sideways wheel",
+         ScrollDirection::Horizontal,
+         false,
+         INSIDE,
+         {{2, 0}},
+         320},
+    };
+    list->gameObject()->AddComponent<Image>();  // the viewport takes the pointer
+    for (const Case& c : cases) {
+        list->scrollDirection = c.direction;
+        pages->count = 10;
+        pages->size = 300.0f;
+        list->ReloadData();
+        GameObject* card = c.covered ? Panel("Card", {0, 1000}, {1080, 920}) : nullptr;
+        Move(c.pointer);
+        for (const Vec2 turn : c.turns) {
+            rt.Frame(DT, [turn](Input& in) { in.FeedWheel(turn); });
+        }
+        EXPECT_FLOAT_EQ(list->ScrollPosition(), c.position) << c.what;
+        if (card) {
+            rt.Destroy(card);
+            Frame();
+        }
+    }
+}
+
 TEST_F(ScrollListTest, VerticalListWithCellsOfDifferentSizes) {
     list->scrollDirection = ScrollDirection::Vertical;
     list->spacing = 10.0f;

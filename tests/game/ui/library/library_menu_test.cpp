@@ -7,6 +7,7 @@
 #include "engine/ui/input_field.h"
 #include "game/ui/element/combination_popup.h"
 #include "game/ui/element/element_view_fixture.h"
+#include "game/ui/element/family_tree_popup.h"
 #include "game/ui/library/library_cell_view.h"
 #include "game/ui/library/recipe_menu.h"
 #include "support/log_lines.h"
@@ -173,6 +174,49 @@ TEST_F(LibraryMenuTest, RecipeScreenListsEveryRecipeOrItsNotice) {
     EXPECT_FALSE(recipes->Scroller()->gameObject()->activeSelf());
     Tap(recipes->BackButton());
     EXPECT_FALSE(views->IsSpecificViewShown(RecipeMenu::IDENTIFIER));
+}
+
+// The wheel reaches the list of each scrolling screen: what lies under the pointer in the
+// middle of the list is the list or a line of it, not something drawn over it.
+TEST_F(LibraryMenuTest, TheWheelReachesTheLibraryTheRecipesAndTheFamilyTree) {
+    Craft("S", "B", "C");
+    Craft("M", "B", "D");
+    Craft("R", "S", "M");
+    struct Case {
+        const char* what;
+        std::function<engine::ScrollList*()> open;
+    };
+    const Case cases[] = {
+        {"library", [&] { return OpenLibrary()->Scroller(); }},
+        {"recipes",
+         [&] {
+             auto* recipes = views->Open<RecipeMenu>(RecipeMenu::IDENTIFIER);
+             recipes->Init("L");
+             return recipes->Scroller();
+         }},
+        {"family tree",
+         [&] {
+             auto* tree = views->Open<FamilyTreePopup>(FamilyTreePopup::IDENTIFIER);
+             tree->Init("R");
+             return tree->Scroller();
+         }},
+    };
+    for (const Case& c : cases) {
+        for (Korvane::EUILayer layer : {Korvane::EUILayer::Menu, Korvane::EUILayer::Popup}) {
+            views->CloseAllInLayer(layer);
+        }
+        engine::ScrollList* list = c.open();
+        ASSERT_NE(list, nullptr) << c.what;
+        Run(0.5);
+        const engine::Rect r =
+            engine::RectTransform::PlacementOf(*list->gameObject()).CanvasBounds();
+        const engine::Vec2 inside{r.x + r.w * 0.5f, r.y + std::min(r.h * 0.5f, 120.0f)};
+        const engine::GameObject* hit = rt.events().TopmostAt(inside);
+        while (hit && hit != list->gameObject()) {
+            hit = hit->Parent();
+        }
+        EXPECT_EQ(hit, list->gameObject()) << c.what << ": something over the list takes the wheel";
+    }
 }
 
 }  // namespace
