@@ -29,7 +29,7 @@ class HotModeSaveData : public Korvane::SingletonMono<HotModeSaveData>,
     // The challenge level the player must have reached (two levels won).
     static constexpr int UNLOCK_CHALLENGE_LEVEL = 3;
     // Shown by the home screen while the mode is locked.
-    static constexpr const char* LOCKED_TOAST = "Complete 2 level in \r\nchallenge mode to unlock";
+    static constexpr const char* LOCKED_TOAST = "Complete 2 levels in \r\nchallenge mode to unlock";
 
     bool IsUnlockMode() const { return _saveData.isUnlockMode; }
     void SetIsUnlockMode(bool unlocked);

@@ -7,6 +7,11 @@
 // the reference canvas (1080 wide).
 namespace Varnel::CommonLook {
 
+// The four starting elements' pictures in the emoji sheet (Water, Fire, Earth, Air), as
+// the catalogue draws them: the loading and home screens show them before (and without)
+// the catalogue.
+inline constexpr int STARTING_ELEMENT_PICTURES[] = {2815, 2814, 2599, 2802};
+
 // --- loading screen: the four starting elements over the title, the bar and the caption ---
 inline constexpr engine::Vec2 LOADING_GROUP_SIZE{960.0f, 1000.0f};
 inline constexpr float LOADING_ROW_HEIGHT = 200.0f;

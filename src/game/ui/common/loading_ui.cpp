@@ -15,10 +15,6 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-// Pictures of the emoji sheet: the four starting elements.
-constexpr int STARTING_ELEMENT_EMOJI[] = {2815 /* droplet */, 2814 /* fire */, 2599 /* globe */,
-                                          158 /* dashing away */};
-
 const std::string EMPTY;
 
 }  // namespace
@@ -40,7 +36,7 @@ LoadingUI* LoadingUI::Build(engine::GameObject& root) {
             *emojiRow, "Element", CENTER, {(i - 1.5f) * CommonLook::LOADING_ELEMENT_SPACING, 0},
             {CommonLook::LOADING_ELEMENT_SIZE, CommonLook::LOADING_ELEMENT_SIZE});
         auto* picture = element->AddComponent<engine::Image>();
-        picture->emojiIndex = STARTING_ELEMENT_EMOJI[i];
+        picture->emojiIndex = CommonLook::STARTING_ELEMENT_PICTURES[i];
         picture->raycastTarget = false;
         elements.push_back(element);
     }

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/ui/common/common_look.h"
 #include "game/ui/daily/daily_home_card.h"
 #include "game/ui/daily/daily_look.h"
 #include "game/ui/home/home_look.h"
@@ -31,10 +32,10 @@ struct Floating {
     float bobSeconds;
 };
 constexpr Floating FLOATING[] = {
-    {Emoji::DROPLET, {-390.0f, 190.0f}, 120.0f, 1.6f},
-    {Emoji::FIRE, {390.0f, 230.0f}, 120.0f, 1.9f},
-    {Emoji::GLOBE, {-330.0f, 570.0f}, 96.0f, 2.1f},
-    {Emoji::DASHING_AWAY, {340.0f, 580.0f}, 96.0f, 1.7f},
+    {CommonLook::STARTING_ELEMENT_PICTURES[0], {-390.0f, 190.0f}, 120.0f, 1.6f},
+    {CommonLook::STARTING_ELEMENT_PICTURES[1], {390.0f, 230.0f}, 120.0f, 1.9f},
+    {CommonLook::STARTING_ELEMENT_PICTURES[2], {-330.0f, 570.0f}, 96.0f, 2.1f},
+    {CommonLook::STARTING_ELEMENT_PICTURES[3], {340.0f, 580.0f}, 96.0f, 1.7f},
     {Emoji::SPARKLES, {0.0f, 130.0f}, 80.0f, 1.4f},
 };
 

@@ -22,9 +22,6 @@ inline constexpr int BOOKS = 3020;
 inline constexpr int BUST = 2310;
 inline constexpr int GEAR = 3105;
 inline constexpr int POINTING_UP = 298;
-inline constexpr int DROPLET = 2815;
-inline constexpr int GLOBE = 2599;
-inline constexpr int DASHING_AWAY = 158;
 inline constexpr int SPARKLES = 2822;
 inline constexpr int TEST_TUBE = 3116;
 }  // namespace Emoji

@@ -63,6 +63,7 @@ void HotCraftSelectionMenu::SetParts(const Parts& parts) {
     _txtThemeName = parts.themeName;
     _txtUnlockPrice = parts.unlockPrice;
     _txtPage = parts.page;
+    _txtPreviewTitle = parts.previewTitle;
     const std::pair<engine::Button*, void (HotCraftSelectionMenu::*)()> bindings[] = {
         {parts.back, &HotCraftSelectionMenu::OnButtonBackClicked},
         {parts.setting, &HotCraftSelectionMenu::OnButtonSettingClicked},
@@ -121,6 +122,9 @@ void HotCraftSelectionMenu::SetData() {
     SetText(_txtThemeName, level.ThemeName);
     SetText(_txtUnlockPrice, std::to_string(level.UnlockPrice));
     SetText(_txtPage, std::to_string(_curIndex + 1) + " / " + std::to_string(_lastIndex));
+    // The preview shows a few of them: the title says how many the theme holds.
+    SetText(_txtPreviewTitle,
+            "Craft all " + std::to_string(level.IngameElementList.size()) + " elements");
     if (ThemePicture* picture = _imgTheme.Get()) {
         picture->SetTheme(&level);
     }

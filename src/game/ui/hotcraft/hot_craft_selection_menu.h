@@ -59,6 +59,7 @@ class HotCraftSelectionMenu : public Korvane::BaseUIView {
         engine::Text* themeName = nullptr;
         engine::Text* unlockPrice = nullptr;
         engine::Text* page = nullptr;
+        engine::Text* previewTitle = nullptr;  // over the preview: how many to find
     };
     void SetParts(const Parts& parts);
 
@@ -75,6 +76,7 @@ class HotCraftSelectionMenu : public Korvane::BaseUIView {
     ElementUIView* ElementView(std::size_t k) const;
     engine::Text* ThemeName() const { return _txtThemeName.Get(); }
     engine::Text* UnlockPrice() const { return _txtUnlockPrice.Get(); }
+    engine::Text* PreviewTitle() const { return _txtPreviewTitle.Get(); }
 
   private:
     void Unlock(int id);
@@ -95,6 +97,7 @@ class HotCraftSelectionMenu : public Korvane::BaseUIView {
     engine::Handle<engine::Text> _txtThemeName;
     engine::Handle<engine::Text> _txtUnlockPrice;
     engine::Handle<engine::Text> _txtPage;
+    engine::Handle<engine::Text> _txtPreviewTitle;
     const HotModeLevelDic* _config = nullptr;
     int _curLevelId = 0;
     int _curIndex = 0;

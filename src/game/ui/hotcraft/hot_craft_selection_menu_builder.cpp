@@ -24,7 +24,6 @@ namespace Style = Korvane::ViewStyle;
 namespace Look = HotCraftLook;
 
 constexpr const char* TITLE = "Hot craft";
-constexpr const char* PREVIEW_TITLE = "Craft them all";
 
 struct Actions {
     engine::GameObject* lockGroup = nullptr;
@@ -71,18 +70,24 @@ Actions BuildActions(engine::GameObject& card) {
     return actions;
 }
 
-std::vector<ElementUIView*> BuildPreview(engine::GameObject& card) {
-    CreateLabel(card, "PreviewTitle", PREVIEW_TITLE,
-                {.size = Style::SMALL_SIZE, .color = Style::INK_SOFT, .bold = true}, TOP,
-                {0, Look::PREVIEW_TITLE_TOP}, Look::PREVIEW_TITLE_BOX);
+struct Preview {
+    engine::Text* title = nullptr;
     std::vector<ElementUIView*> tiles;
+};
+
+Preview BuildPreview(engine::GameObject& card) {
+    Preview preview;
+    preview.title = CreateLabel(card, "PreviewTitle", "",
+                                {.size = Style::SMALL_SIZE, .color = Style::INK_SOFT, .bold = true},
+                                TOP, {0, Look::PREVIEW_TITLE_TOP}, Look::PREVIEW_TITLE_BOX);
+    std::vector<ElementUIView*>& tiles = preview.tiles;
     for (int k = 0; k < Look::PREVIEW_TILES; ++k) {
         tiles.push_back(ElementUIView::Create(
             card, "Preview" + std::to_string(k), TOP, {0, Look::PREVIEW_TOP},
             Look::PREVIEW_TILE_SIZE,
             {.emojiSize = Look::PREVIEW_EMOJI_SIZE, .nameSize = Look::PREVIEW_NAME_SIZE}));
     }
-    return tiles;
+    return preview;
 }
 
 }  // namespace
@@ -112,7 +117,7 @@ HotCraftSelectionMenu* HotCraftSelectionMenu::Build(engine::GameObject& root) {
         CreateRoundButton(*card, "Prev", "‹", {0.0f, 0.0f}, {-arrowOut, arrowTop});
     const RoundButtonParts next =
         CreateRoundButton(*card, "Next", "›", {1.0f, 0.0f}, {arrowOut, arrowTop});
-    const std::vector<ElementUIView*> preview = BuildPreview(*card);
+    const Preview preview = BuildPreview(*card);
     const Actions actions = BuildActions(*card);
 
     menu->SetParts({.back = top.back,
@@ -127,10 +132,11 @@ HotCraftSelectionMenu* HotCraftSelectionMenu::Build(engine::GameObject& root) {
                     .lockGroup = actions.lockGroup,
                     .unlockGroup = actions.unlockGroup,
                     .theme = picture,
-                    .elementViews = preview,
+                    .elementViews = preview.tiles,
                     .themeName = name,
                     .unlockPrice = actions.price,
-                    .page = page});
+                    .page = page,
+                    .previewTitle = preview.title});
     return menu;
 }
 

@@ -4,6 +4,12 @@
 
 #include "common_view_fixture.h"
 #include "engine/core/game_object.h"
+#include "engine/paths.h"
+#include "game/content/content_json.h"
+#include "game/content/content_tables.h"
+#include "game/content/define.h"
+#include "game/ui/common/common_look.h"
+#include "support/generated_content.h"
 
 namespace Varnel {
 namespace {
@@ -15,6 +21,23 @@ class LoadingUITest : public testing::CommonViewFixture {
     }
     LoadingUI* Open() { return manager->Open<LoadingUI>(LoadingUI::IDENTIFIER); }
 };
+
+// The loading and home screens draw the starting elements before the catalogue is up:
+// their pictures must be the ones the catalogue gives them (Air is not Dust).
+TEST(StartingElementPictures, AreTheCataloguesOwn) {
+    ASSERT_TRUE(elemix_testing::GeneratedContentExists());
+    ContentTables tables;
+    ASSERT_TRUE(LoadContentTables(engine::Paths::ContentDir(), tables));
+    const ElementDic& catalogue = tables.elementConfig.ElementData().elementDic;
+    ASSERT_EQ(std::size(CommonLook::STARTING_ELEMENT_PICTURES), Define::TIER_1_ELEMENTS.size());
+    for (size_t i = 0; i < Define::TIER_1_ELEMENTS.size(); ++i) {
+        const std::string& id = Define::TIER_1_ELEMENTS[i];
+        const auto entry = catalogue.find(id);
+        ASSERT_NE(entry, catalogue.end()) << id;
+        EXPECT_EQ(CommonLook::STARTING_ELEMENT_PICTURES[i], entry->second.symbolIndex)
+            << entry->second.name;
+    }
+}
 
 TEST_F(LoadingUITest, IsRegisteredAboveEverything) {
     LoadingUI* loading = Open();

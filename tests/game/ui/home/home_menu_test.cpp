@@ -74,9 +74,10 @@ TEST_F(HomeTest, LockedModesShowTheirToastAndStayHome) {
         const char* event;
     };
     const Case cases[] = {
-        {"challenge", &HomeMenu::MinigameButton, MinigameSaveData::LOCKED_TOAST,
+        {"challenge", &HomeMenu::MinigameButton, "Create 20 new elements to \r\nunlock this mode",
          "select_mini_game"},
-        {"hot craft", &HomeMenu::HotButton, HotModeSaveData::LOCKED_TOAST, "select_hot_craft"},
+        {"hot craft", &HomeMenu::HotButton, "Complete 2 levels in \r\nchallenge mode to unlock",
+         "select_hot_craft"},
     };
     HomeMenu* home = OpenHome();
     for (const Case& c : cases) {

@@ -45,6 +45,8 @@ TEST_F(HotCraftScreensTest, AFreeThemeShowsUnlockedAtItsFirstDisplayAndAPricedOn
     EXPECT_TRUE(menu->UnlockGroup()->activeSelf());
     EXPECT_FALSE(menu->LockGroup()->activeSelf());
     EXPECT_EQ(menu->ThemeName()->text(), "Weather 1");
+    // Three of the theme's elements show: the title says how many there are to make.
+    EXPECT_EQ(menu->PreviewTitle()->text(), "Craft all 5 elements");
     EXPECT_EQ(menu->Theme()->ThemeId(), 1);
     EXPECT_EQ(menu->ElementView(0)->NameText(), "Steam");
     EXPECT_EQ(menu->ElementView(2)->NameText(), "Rain");
