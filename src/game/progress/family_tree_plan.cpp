@@ -45,11 +45,16 @@ FamilyTreePlan::FamilyTreePlan(const FamilyTreeCatalogue& catalogue,
         return;
     }
     const std::span<const Recipe> recipes = catalogue.Recipes();
-    // The player's recipe for each element, when the catalogue knows it.
+    // The player's recipe for each element, when the catalogue knows it, and whether the
+    // player put its ingredients the other way round (the tree reads them as they did).
     std::vector<int> foundRecipe(_choices.size(), -1);
+    std::vector<char> foundSwapped(_choices.size(), 0);
     for (const FoundRecipe& made : found) {
         if (const std::optional<int> r = FindRecipe(catalogue, made)) {
-            foundRecipe[static_cast<size_t>(recipes[static_cast<size_t>(*r)].result)] = *r;
+            const Recipe& recipe = recipes[static_cast<size_t>(*r)];
+            foundRecipe[static_cast<size_t>(recipe.result)] = *r;
+            foundSwapped[static_cast<size_t>(recipe.result)] =
+                catalogue.Index()->IndexOf(made.first) != recipe.first;
         }
     }
     std::vector<int> missing(recipes.size());
@@ -65,6 +70,9 @@ FamilyTreePlan::FamilyTreePlan(const FamilyTreeCatalogue& catalogue,
         if (recipe >= 0) {
             choice.first = recipes[static_cast<size_t>(recipe)].first;
             choice.second = recipes[static_cast<size_t>(recipe)].second;
+            if (isFound && foundSwapped[static_cast<size_t>(element)]) {
+                std::swap(choice.first, choice.second);
+            }
         }
         choice.found = isFound;
         placed.push_back(element);

@@ -26,7 +26,9 @@ struct FoundRecipe {
 class FamilyTreePlan {
   public:
     struct Choice {
-        int first = -1;  // ingredients; -1 for a starting element or an unreachable one
+        // Ingredients (the player's recipe in the order they gave it, as the element popup
+        // shows it); -1 for a starting element or an unreachable one.
+        int first = -1;
         int second = -1;
         int depth = -1;      // longest chain of recipes below it; 0 at the start, -1 unreachable
         bool found = false;  // the player's own recipe

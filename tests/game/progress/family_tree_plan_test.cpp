@@ -112,6 +112,28 @@ TEST_F(FamilyTreePlanTest, ThePlayersOwnRecipeWinsWhereverItLeadsBackToTheStart)
     EXPECT_TRUE(looped.ChoiceOf(At("X")).found);
 }
 
+// The player's recipe reads in the order they made it, as the element popup shows it.
+TEST_F(FamilyTreePlanTest, ThePlayersOwnRecipeKeepsTheOrderTheyGaveIt) {
+    struct Case {
+        FoundRecipe found;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {{"S", "D", "E"}, "D", "E"},
+        {{"S", "E", "D"}, "E", "D"},
+        {{"M", "D", "B"}, "D", "B"},
+        {{"M", "B", "D"}, "B", "D"},
+    };
+    for (const Case& c : cases) {
+        const FamilyTreePlan plan = Plan({c.found});
+        const FamilyTreePlan::Choice& choice = plan.ChoiceOf(At(c.found.result.data()));
+        ASSERT_TRUE(choice.found) << c.found.result;
+        EXPECT_EQ(IdOf(choice.first), c.first) << c.found.result;
+        EXPECT_EQ(IdOf(choice.second), c.second) << c.found.result;
+    }
+}
+
 TEST_F(FamilyTreePlanTest, AFoundRecipeMayGoDeeperThanTheShortestWay) {
     // Mud could come in one step; the player's way needs Z (two steps) first.
     const FamilyTreePlan plan = Plan({{"M", "Z", "C"}});
