@@ -114,7 +114,7 @@ struct BubbleParts {
     NewElementBubble* bubble = nullptr;
 };
 
-// A glowing reward-coloured disc with the offered element and a "+" badge.
+// A glowing reward-coloured disc with the offered element, a "+" badge and the video mark.
 BubbleParts BuildBubble(engine::GameObject& root) {
     const float size = Look::BUBBLE_SIZE;
     engine::GameObject* go = CreateRect(root, "NewElementBubble", TOP_LEFT, {0, 0}, {size, size});
@@ -141,6 +141,9 @@ BubbleParts BuildBubble(engine::GameObject& root) {
                  .bold = true,
                  .autoSize = false},
                 CENTER, {0, -Look::BUBBLE_BADGE_SIGN_LIFT}, badgeBox);
+
+    // Taking the offered element plays a video first.
+    VideoMark::AddBadge(*go);
 
     BubbleParts parts;
     parts.button = go->AddComponent<engine::Button>();

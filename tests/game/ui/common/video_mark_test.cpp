@@ -77,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "HintButton"},
                       RewardedButton{"ExtraTime", ViewIds::CHALLENGE_MODE_MENU_UI, "TimeAdsButton"},
                       RewardedButton{"EndlessHint", ViewIds::ENDLESS_MENU, "HintButton"},
+                      RewardedButton{"NewElementBubble", ViewIds::ENDLESS_MENU, "NewElementBubble"},
                       RewardedButton{"DailyHint", ViewIds::DAILY_MENU, "HintButton"},
                       RewardedButton{"Claim", ViewIds::FIVE_PACK_ELEMENT_POPUP_UI, "Claim"},
                       RewardedButton{"Unlock", ViewIds::HOT_CRAFT_SELECTION_MENU, "AdsUnlock"},
