@@ -18,7 +18,7 @@ cleanup() {
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
-xvfb_start 90 140 "$OUT/xvfb.log" "$OUT.runtime"
+xvfb_start "$OUT/xvfb.log" "$OUT.runtime"
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 SDL_AUDIODRIVER=dummy "$ELEMIX" --data-dir "$OUT/data" --size 540x960 \

@@ -13,7 +13,7 @@ mkdir -p "$OUT"
 source "$SCRIPT_DIR/xvfb_display.sh"
 xvfb=""
 trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true' EXIT
-xvfb_start 141 190 "$OUT.xvfb.log" "$OUT.runtime"
+xvfb_start "$OUT.xvfb.log" "$OUT.runtime"
 
 # No sound card on a virtual display: the dummy driver keeps the console quiet.
 SDL_AUDIODRIVER=dummy cmake -DELEMIX="$ELEMIX" -DOUT="$OUT" -DWINDOWED=1 \
