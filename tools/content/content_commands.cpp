@@ -1,5 +1,8 @@
 #include "content_commands.h"
 
+#include "badge_legibility.h"
+
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -31,13 +34,18 @@ bool Touch(const std::filesystem::path& stamp) {
     return static_cast<bool>(out << "content\n");
 }
 
-std::optional<Varnel::EmojiSheet> ReadEmoji(const Options& options) {
+std::optional<engine::EmojiSheet> ReadSheet(const Options& options) {
     engine::EmojiSheet sheet;
     if (!sheet.Load(options.emoji) || sheet.Count() == 0) {
         std::cerr << options.emoji.string() << ": error: no emoji sheet to read\n";
         return std::nullopt;
     }
-    return Varnel::EmojiSheet::FromSheet(sheet);
+    return sheet;
+}
+
+std::optional<Varnel::EmojiSheet> ReadEmoji(const Options& options) {
+    const std::optional<engine::EmojiSheet> sheet = ReadSheet(options);
+    return sheet ? std::optional(Varnel::EmojiSheet::FromSheet(*sheet)) : std::nullopt;
 }
 
 bool HasCatalogue(const ContentSources& sources) {
@@ -78,8 +86,27 @@ std::optional<ContentBuild> BuildFromSources(const Options& options, bool withTa
     ContentBuild build = Varnel::BuildContent(sources, *emoji);
     if (withTargets) {
         Varnel::CheckContentTargets(build.model, build.diagnostics);
+        CheckBadgeLegibility(build.model, *ReadSheet(options), build.diagnostics);
     }
     return build;
+}
+
+// The badges that read worst at tile size, for the designer to look at first.
+void PrintWeakestBadges(const Varnel::ContentModel& model, const engine::EmojiSheet& sheet) {
+    std::optional<std::vector<BadgeMeasure>> measures = MeasureBadges(model, sheet);
+    if (!measures) {
+        std::cout << "badges: no colour emoji font to measure them with\n";
+        return;
+    }
+    std::sort(measures->begin(), measures->end(),
+              [](const BadgeMeasure& a, const BadgeMeasure& b) { return a.share < b.share; });
+    constexpr std::size_t SHOWN = 12;
+    std::cout << "weakest badges at tile size (share of the ink standing 3:1 from its disc):";
+    for (std::size_t i = 0; i < std::min(SHOWN, measures->size()); ++i) {
+        std::cout << " " << (*measures)[i].element->name << " "
+                  << static_cast<int>((*measures)[i].share * 100.0f + 0.5f) << "%";
+    }
+    std::cout << "\n";
 }
 
 }  // namespace
@@ -133,6 +160,9 @@ int Report(const Options& options) {
     const std::optional<Varnel::EmojiSheet> emoji = ReadEmoji(options);
     const nlohmann::ordered_json report = Varnel::ContentReport(build->model, *emoji);
     std::cout << (options.json ? report.dump(2) + "\n" : Varnel::ContentReportText(report));
+    if (!options.json) {
+        PrintWeakestBadges(build->model, *ReadSheet(options));
+    }
     return errors == 0 ? 0 : 1;
 }
 

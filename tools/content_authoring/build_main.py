@@ -25,11 +25,12 @@ def fit_emoji(emoji, sheet):
     composed = parse_composed(emoji)
     if composed:
         base, badge, tint = composed
+        join = "++" if badge.startswith("+") else "+"
         base = fit_emoji(base, sheet)
-        badge = fit_emoji(badge, sheet) if badge else ""
+        badge = fit_emoji(badge.lstrip("+"), sheet) if badge else ""
         if base is None or badge is None:
             return None
-        return base + ("+" + badge if badge else "") + ("#" + tint if tint else "")
+        return base + (join + badge if badge else "") + ("#" + tint if tint else "")
     if emoji in sheet:
         return emoji
     if emoji + "\ufe0f" in sheet:

@@ -42,15 +42,16 @@ def load_sheet():
     return {r["Emoji"]: r["Name"] for r in rows}
 
 
-COMPOSED_RE = re.compile(r"^(.+?)(?:\+(.+?))?(?:#([0-9A-Fa-f]{6}))?$")
+COMPOSED_RE = re.compile(r"^(.+?)(?:\+(\+?)(.+?))?(?:#([0-9A-Fa-f]{6}))?$")
 
 
 def parse_composed(emoji):
-    """(base, badge, tint) of a composed picture key "base+badge#RRGGBB"; None for a plain one."""
+    """(base, badge, tint) of a composed picture key "base+badge#RRGGBB" ("base++badge": a
+    large badge, its badge returned as "+badge"); None for a plain one."""
     m = COMPOSED_RE.match(emoji)
-    if not m or (m.group(2) is None and m.group(3) is None):
+    if not m or (m.group(3) is None and m.group(4) is None):
         return None
-    return m.group(1), m.group(2) or "", (m.group(3) or "").upper()
+    return m.group(1), (m.group(2) or "") + (m.group(3) or ""), (m.group(4) or "").upper()
 
 
 def codepoints(text):
@@ -66,10 +67,12 @@ def add_composed(keys):
     with open(SHEET, "a", encoding="utf-8") as f:
         for key in dict.fromkeys(keys):
             base, badge, tint = parse_composed(key)
-            name = names.get(base, "") + (" with " + names.get(badge, "") if badge else "")
+            large = badge.startswith("+")
+            badge = badge.lstrip("+")
+            name = names.get(base, "") + (" with " + ("large " if large else "") + names.get(badge, "") if badge else "")
             name += f" tinted #{tint}" if tint else ""
-            f.write("\t".join([str(count), codepoints(base), key, name, codepoints(badge),
-                               "#" + tint if tint else ""]) + "\n")
+            cells = [str(count), codepoints(base), key, name, codepoints(badge), "#" + tint if tint else ""]
+            f.write("\t".join(cells + (["large"] if large else [])) + "\n")
             count += 1
             added += 1
     return added

@@ -3,51 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
+
+#include "engine/render/badge_contrast.h"
+#include "engine/render/surface_pixels.h"
 
 namespace engine {
 namespace {
-
-// Straight-alpha RGBA in 0..1, what the blending below works in.
-struct Pixel {
-    float r = 0, g = 0, b = 0, a = 0;
-};
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-SurfacePtr ToArgb(SDL_Surface* surface) {
-    return SurfacePtr(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
-}
-
-std::uint32_t* Row(SDL_Surface* surface, int y) {
-    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                            static_cast<std::ptrdiff_t>(y) * surface->pitch);
-}
-
-Pixel Unpack(std::uint32_t argb) {
-    return {((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f,
-            (argb >> 24) / 255.0f};
-}
-
-std::uint32_t Pack(Pixel p) {
-    auto byte = [](float v) {
-        return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-    };
-    return (byte(p.a) << 24) | (byte(p.r) << 16) | (byte(p.g) << 8) | byte(p.b);
-}
-
-// `top` over `bottom`.
-Pixel Over(Pixel top, Pixel bottom) {
-    const float a = top.a + bottom.a * (1.0f - top.a);
-    if (a <= 0.0f) {
-        return {};
-    }
-    auto mix = [&](float t, float b) { return (t * top.a + b * bottom.a * (1.0f - top.a)) / a; };
-    return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), a};
-}
 
 // Keeps each pixel's lightness and takes the tint's hue: mid grey becomes the tint itself.
 void Recolour(SDL_Surface* surface, Color tint) {
@@ -65,39 +26,21 @@ void Recolour(SDL_Surface* surface, Color tint) {
     }
 }
 
-// The mean of the source pixels under one destination pixel of a shrunk copy (colours
-// weighted by alpha, so transparent edges do not darken).
-Pixel SampleArea(SDL_Surface* source, float x0, float y0, float x1, float y1) {
-    Pixel sum;
-    int count = 0;
-    const int left = std::max(0, static_cast<int>(x0));
-    const int right = std::min(source->w, static_cast<int>(std::ceil(x1)));
-    const int top = std::max(0, static_cast<int>(y0));
-    const int bottom = std::min(source->h, static_cast<int>(std::ceil(y1)));
-    for (int y = top; y < bottom; ++y) {
-        const std::uint32_t* row = Row(source, y);
-        for (int x = left; x < right; ++x) {
-            const Pixel p = Unpack(row[x]);
-            sum.r += p.r * p.a;
-            sum.g += p.g * p.a;
-            sum.b += p.b * p.a;
-            sum.a += p.a;
-            ++count;
-        }
-    }
-    if (count == 0 || sum.a <= 0.0f) {
-        return {};
-    }
-    return {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / count};
+Pixel ToPixel(Color color, float alpha) {
+    return {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, alpha};
 }
 
-void DrawBadge(SDL_Surface* out, SDL_Surface* badge) {
-    const float disc = std::floor(std::min(out->w, out->h) * EMOJI_BADGE_SHARE);
+void DrawBadge(SDL_Surface* out, SDL_Surface* badge, BadgeStyle style) {
+    const float share = style.large ? EMOJI_LARGE_BADGE_SHARE : EMOJI_BADGE_SHARE;
+    const float disc = std::floor(std::min(out->w, out->h) * share);
     const float radius = disc * 0.5f;
+    const float outline = std::max(1.0f, disc * EMOJI_BADGE_OUTLINE);
     const float cx = out->w - radius;
     const float cy = out->h - radius;
-    // The badge picture fits inside the disc with a thin white ring around it.
-    const float inner = disc * 0.8f;
+    const Color discColor = BadgeDiscFor(badge);
+    const Color ringColor = discColor == BADGE_DISC_DARK ? BADGE_DISC_LIGHT : BADGE_DISC_DARK;
+    // The badge picture fits inside the disc with a ring of disc colour around it.
+    const float inner = disc * EMOJI_BADGE_FILL;
     const float scale = std::max(badge->w, badge->h) / inner;
     const float bw = badge->w / scale;
     const float bh = badge->h / scale;
@@ -111,7 +54,10 @@ void DrawBadge(SDL_Surface* out, SDL_Surface* badge) {
             if (coverage <= 0.0f) {
                 continue;
             }
-            Pixel p = Over({1.0f, 1.0f, 1.0f, coverage}, Unpack(row[x]));
+            // Inside the outline the disc's own colour, blended softly across the edge.
+            const float inside = std::clamp(radius - outline - d + 0.5f, 0.0f, 1.0f);
+            Pixel p = Over(ToPixel(ringColor, coverage), Unpack(row[x]));
+            p = Over(ToPixel(discColor, inside), p);
             const float sx = (x - bx) * scale;
             const float sy = (y - by) * scale;
             if (sx + scale > 0.0f && sy + scale > 0.0f && sx < badge->w && sy < badge->h) {
@@ -124,7 +70,13 @@ void DrawBadge(SDL_Surface* out, SDL_Surface* badge) {
 
 }  // namespace
 
-SDL_Surface* ComposeEmojiSurface(SDL_Surface* base, SDL_Surface* badge, std::optional<Color> tint) {
+float BadgePictureSize(float pictureSize, BadgeStyle style) {
+    return pictureSize * (style.large ? EMOJI_LARGE_BADGE_SHARE : EMOJI_BADGE_SHARE) *
+           EMOJI_BADGE_FILL;
+}
+
+SDL_Surface* ComposeEmojiSurface(SDL_Surface* base, SDL_Surface* badge, std::optional<Color> tint,
+                                 BadgeStyle style) {
     if (base == nullptr) {
         return nullptr;
     }
@@ -139,7 +91,7 @@ SDL_Surface* ComposeEmojiSurface(SDL_Surface* base, SDL_Surface* badge, std::opt
     if (badge != nullptr) {
         if (SurfacePtr small = ToArgb(badge)) {
             SDL_LockSurface(small.get());
-            DrawBadge(out.get(), small.get());
+            DrawBadge(out.get(), small.get(), style);
             SDL_UnlockSurface(small.get());
         }
     }

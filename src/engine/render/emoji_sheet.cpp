@@ -50,10 +50,10 @@ std::string HexByte(std::uint8_t value) {
     return {DIGITS[value >> 4], DIGITS[value & 0xF]};
 }
 
-// The optional Badge and Tint cells of a composed picture; false when one is present but
-// unreadable (the row is then skipped rather than drawn as something it is not).
+// The optional Badge, Tint and BadgeSize cells of a composed picture; false when one is
+// present but unreadable (the row is then skipped rather than drawn as something it is not).
 bool ReadComposition(const std::vector<std::string_view>& fields, std::string& badge,
-                     std::optional<Color>& tint) {
+                     std::optional<Color>& tint, bool& largeBadge) {
     if (fields.size() >= 5 && !fields[4].empty()) {
         badge = CodepointsToUtf8(fields[4]);
         if (badge.empty()) {
@@ -66,16 +66,22 @@ bool ReadComposition(const std::vector<std::string_view>& fields, std::string& b
             return false;
         }
     }
+    if (fields.size() >= 7 && !fields[6].empty()) {
+        largeBadge = fields[6] == "large";
+        if (!largeBadge || badge.empty()) {
+            return false;
+        }
+    }
     return true;
 }
 
 }  // namespace
 
 std::string ComposedEmojiKey(std::string_view base, std::string_view badge,
-                             std::optional<Color> tint) {
+                             std::optional<Color> tint, bool largeBadge) {
     std::string key(base);
     if (!badge.empty()) {
-        key += "+";
+        key += largeBadge ? "++" : "+";
         key += badge;
     }
     if (tint) {
@@ -137,7 +143,8 @@ bool EmojiSheet::Load(const std::filesystem::path& path) {
         }
         std::string badge;
         std::optional<Color> tint;
-        const bool composedOk = ReadComposition(fields, badge, tint);
+        bool largeBadge = false;
+        const bool composedOk = ReadComposition(fields, badge, tint, largeBadge);
         if (index < 0 || index >= MAX_ENTRIES || sequence.empty() || !composedOk) {
             Log::Error("EmojiSheet: ", path.string(), ":", lineNumber, ": bad row, skipped");
             continue;
@@ -152,7 +159,7 @@ bool EmojiSheet::Load(const std::filesystem::path& path) {
             entries_.resize(index + 1);
         }
         entries_[index] = {std::move(sequence), fields.size() >= 4 ? std::string(fields[3]) : "",
-                           std::move(badge), tint};
+                           std::move(badge), tint, largeBadge};
     }
     loaded_ = true;
     return true;
@@ -189,12 +196,17 @@ std::optional<Color> EmojiSheet::Tint(int index) const {
     return entry ? entry->tint : std::nullopt;
 }
 
+bool EmojiSheet::LargeBadge(int index) const {
+    const Entry* entry = At(index);
+    return entry && entry->largeBadge;
+}
+
 std::string EmojiSheet::Key(int index) const {
     const Entry* entry = At(index);
     if (!entry) {
         return {};
     }
-    return ComposedEmojiKey(entry->sequence, entry->badge, entry->tint);
+    return ComposedEmojiKey(entry->sequence, entry->badge, entry->tint, entry->largeBadge);
 }
 
 }  // namespace engine

@@ -236,7 +236,8 @@ const AtlasImage* TextRenderer::RasteriseComposed(const std::string& key, TTF_Fo
     const std::string badgeText(sheet_.Badge(index));
     SDL_Surface* badge =
         badgeText.empty() ? nullptr : TTF_RenderUTF8_Blended(font, badgeText.c_str(), white);
-    SDL_Surface* composed = ComposeEmojiSurface(base, badge, sheet_.Tint(index));
+    SDL_Surface* composed =
+        ComposeEmojiSurface(base, badge, sheet_.Tint(index), BadgeStyle{sheet_.LargeBadge(index)});
     if (composed == nullptr) {
         Log::Warning("TextRenderer: cannot compose emoji picture ", index, ": ", TTF_GetError());
     }

@@ -43,7 +43,10 @@ TEST(EmojiSheet, ComposedRowsKeepTheirBaseBadgeAndTint) {
                            "2\t1FAA8\t\trock tinted\t\t#ff5a1f\n"
                            "3\t1F4A7\t\tdroplet with leaves\t1F343\t#8B5A2B\n"
                            "4\t1F4A7\t\tbad badge\tZZ\t\n"
-                           "5\t1F4A7\t\tbad tint\t\tbrown\n");
+                           "5\t1F4A7\t\tbad tint\t\tbrown\n"
+                           "6\t1F332\t\ttree with a large fire\t1F525\t\tlarge\n"
+                           "7\t1F332\t\tunknown badge size\t1F525\t\thuge\n"
+                           "8\t1F332\t\ta large badge of nothing\t\t\tlarge\n");
     EmojiSheet sheet;
     Log::StartCapture();
     ASSERT_TRUE(sheet.Load(path));
@@ -62,6 +65,14 @@ TEST(EmojiSheet, ComposedRowsKeepTheirBaseBadgeAndTint) {
     EXPECT_EQ(sheet.Sequence(5), "");
     EXPECT_NE(log.find("composed.tsv:6"), std::string::npos);
     EXPECT_NE(log.find("composed.tsv:7"), std::string::npos);
+    // A large badge is its own picture, keyed "base++badge".
+    EXPECT_TRUE(sheet.LargeBadge(6));
+    EXPECT_FALSE(sheet.LargeBadge(1));
+    EXPECT_EQ(sheet.Key(6), "\xF0\x9F\x8C\xB2++\xF0\x9F\x94\xA5");
+    EXPECT_EQ(sheet.Sequence(7), "");
+    EXPECT_EQ(sheet.Sequence(8), "");
+    EXPECT_NE(log.find("composed.tsv:9"), std::string::npos);
+    EXPECT_NE(log.find("composed.tsv:10"), std::string::npos);
 }
 
 TEST(EmojiSheet, BadRowsAreSkippedWithoutShiftingTheRest) {

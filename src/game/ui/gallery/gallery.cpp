@@ -24,6 +24,7 @@
 #include "game/ui/element/combination_popup.h"
 #include "game/ui/element/family_tree_popup.h"
 #include "game/ui/endless/endless_menu.h"
+#include "game/ui/gallery/contact_sheets.h"
 #include "game/ui/gallery/gallery_stage.h"
 #include "game/ui/gallery/popups_under_ads.h"
 #include "game/ui/gallery/sample_player.h"
@@ -360,6 +361,9 @@ int RunGallery(const std::string& dir, const std::function<void()>& registerGame
         ShootFamilyTrees(stage);
         ShootComfort(stage);
         ShootPopupsUnderAds(stage);
+        if (canvas.y == 1920) {
+            ShootContactSheets(stage);  // the pictures look the same on a taller phone
+        }
         failures += stage.Failures();
         written += stage.Written();
     }

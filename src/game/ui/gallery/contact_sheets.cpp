@@ -1,0 +1,96 @@
+#include "game/ui/gallery/contact_sheets.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/render/text_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_builder.h"
+#include "framework/views/view_builder.h"
+#include "framework/views/view_style.h"
+#include "game/content/all_config.h"
+#include "game/ui/endless/endless_look.h"
+#include "game/ui/gallery/gallery_stage.h"
+
+namespace Varnel {
+namespace {
+
+using namespace Korvane::ViewBuilder;
+namespace Style = Korvane::ViewStyle;
+
+constexpr int COLUMNS = 6;
+constexpr int ROWS = 10;
+constexpr float CELL_WIDTH = 172.0f;
+constexpr float CELL_HEIGHT = 170.0f;
+constexpr float FIRST_ROW_Y = 190.0f;
+constexpr float NAME_SIZE = 28.0f;
+
+struct Picture {
+    int symbolIndex = 0;
+    std::string name;
+};
+
+// The composed pictures of the catalogue in table order, main elements first.
+std::vector<Picture> ComposedPictures(const engine::EmojiSheet& sheet) {
+    std::vector<Picture> pictures;
+    const AllConfig* config = AllConfig::I();
+    if (!config) {
+        return pictures;
+    }
+    std::set<int> seen;
+    auto add = [&](const ElementDic& elements) {
+        for (const auto& [id, info] : elements) {
+            if (sheet.IsComposed(info.symbolIndex) && seen.insert(info.symbolIndex).second) {
+                pictures.push_back({info.symbolIndex, info.name});
+            }
+        }
+    };
+    add(config->ElementConfig().ElementData().elementDic);
+    add(config->HotModeElementConfigDic());
+    return pictures;
+}
+
+engine::GameObject* ContactPage(GalleryStage& stage, const std::vector<Picture>& pictures,
+                                std::size_t first, int page, int pages) {
+    engine::Canvas* canvas =
+        engine::CreateCanvas(stage.Runtime(), "Contact sheet", engine::SortingLayer::UIMenu);
+    canvas->SetSize(stage.CanvasSize());
+    engine::GameObject* root = canvas->gameObject();
+    CreateLabel(*root, "Heading",
+                "Composed pictures at tile size (" + std::to_string(page) + "/" +
+                    std::to_string(pages) + ")",
+                {.size = Style::SMALL_SIZE, .bold = true}, TOP, {0, 70}, {1040, 80});
+    const float left = -CELL_WIDTH * (COLUMNS - 1) / 2.0f;
+    for (int cell = 0; cell < COLUMNS * ROWS && first + cell < pictures.size(); ++cell) {
+        const Picture& picture = pictures[first + cell];
+        const float x = left + CELL_WIDTH * (cell % COLUMNS);
+        const float y = FIRST_ROW_Y + CELL_HEIGHT * (cell / COLUMNS);
+        CreateLabel(*root, "Picture", "<sprite index=" + std::to_string(picture.symbolIndex) + ">",
+                    {.size = EndlessLook::TILE_EMOJI_SIZE}, TOP, {x, y},
+                    EndlessLook::TILE_EMOJI_BOX);
+        CreateLabel(*root, "Name", picture.name,
+                    {.size = NAME_SIZE, .color = Style::INK_SOFT, .wrap = true}, TOP,
+                    {x, y + EndlessLook::TILE_EMOJI_BOX.y}, {CELL_WIDTH - 4, 74});
+    }
+    return root;
+}
+
+}  // namespace
+
+void ShootContactSheets(GalleryStage& stage) {
+    const std::vector<Picture> pictures = ComposedPictures(stage.Text().Sheet());
+    const std::size_t perPage = COLUMNS * ROWS;
+    const int pages = static_cast<int>((pictures.size() + perPage - 1) / perPage);
+    for (int page = 0; page < pages; ++page) {
+        engine::GameObject* root = ContactPage(stage, pictures, page * perPage, page + 1, pages);
+        stage.Step(0.1);
+        stage.Shot("contact_sheet_" + std::to_string(page + 1));
+        stage.Runtime().Destroy(root);
+        stage.Step(GalleryStage::DT);
+    }
+}
+
+}  // namespace Varnel
