@@ -44,9 +44,10 @@ string(APPEND steps "release 540 905\nwait 2.0\nscreenshot ${OUT}/05_library_tut
 string(APPEND steps "tap 981 699\nwait 1.5\nscreenshot ${OUT}/06_library.png\n")
 string(APPEND steps "tap 539 874\nwait 1.2\nscreenshot ${OUT}/07_detail_popup.png\n")
 # The detail popup's "How I got here" (left) opens Steam's family tree over it; the
-# tree's Close, then the popup's own Close (right).
+# tree's Close (the card is as tall as Steam's three lines), then the popup's own Close
+# (right).
 string(APPEND steps "tap 335 1419\nwait 1.0\nscreenshot ${OUT}/07b_family_tree.png\n")
-string(APPEND steps "tap 540 1620\nwait 0.6\ntap 745 1419\nwait 0.6\ntap 108 116\nwait 1.5\n")
+string(APPEND steps "tap 540 1242\nwait 0.6\ntap 745 1419\nwait 0.6\ntap 108 116\nwait 1.5\n")
 string(APPEND steps "screenshot ${OUT}/08_tap_tutorial.png\n")
 # The tap tutorial: a tap on a tile drops a piece and ends the tutorials.
 string(APPEND steps "tap 281 1300\nwait 1.5\nscreenshot ${OUT}/09_tutorials_done.png\n")

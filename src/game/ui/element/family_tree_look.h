@@ -12,6 +12,9 @@ inline constexpr float CARD_WIDTH = 1000.0f;
 inline constexpr float MIN_CARD_HEIGHT = 1400.0f;
 inline constexpr float MAX_CARD_HEIGHT = 2000.0f;
 inline constexpr float CANVAS_MARGIN = 360.0f;
+// A short tree (a basic element's single line) gets a card as tall as its lines need, never
+// shorter than this.
+inline constexpr float MIN_CONTENT_CARD_HEIGHT = 760.0f;
 
 // "n recipes, d steps deep" over the list.
 inline constexpr float SUMMARY_HEIGHT = 56.0f;

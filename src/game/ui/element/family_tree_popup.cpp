@@ -73,6 +73,7 @@ FamilyTreePopup* FamilyTreePopup::Build(engine::GameObject& root) {
     frame.card->GetComponent<engine::RectTransform>()->SetSizeDelta(
         {Look::CARD_WIDTH, Look::MIN_CARD_HEIGHT});
     popup->_card = frame.card;
+    popup->_body = frame.body;
     popup->_rowWidth = Look::CARD_WIDTH - 2.0f * Style::CARD_PADDING;
 
     popup->_txtSummary = CreateLabel(*frame.body, "Summary", "",
@@ -133,6 +134,24 @@ void FamilyTreePopup::Init(const std::string& id) {
         engine::Log::Error("FamilyTreePopup: no catalogue to show the tree of \"", id, "\" from");
     }
     Relayout(0.0f);
+    FitCardToLines();
+}
+
+void FamilyTreePopup::FitCardToLines() {
+    engine::GameObject* card = _card.Get();
+    const engine::GameObject* body = _body.Get();
+    if (!card || !body) {
+        return;
+    }
+    // The most the canvas gives, then only what the lines take.
+    FitCardHeightToCanvas(*gameObject(), card, Look::MIN_CARD_HEIGHT, Look::MAX_CARD_HEIGHT,
+                          Look::CANVAS_MARGIN);
+    auto* cardRect = card->GetComponent<engine::RectTransform>();
+    const float most = cardRect->SizeDelta().y;
+    const float chrome = most - body->GetComponent<engine::RectTransform>()->Size().y;
+    const float lines = Look::LIST_TOP + static_cast<float>(_layout.rows.size()) * Look::ROW_HEIGHT;
+    cardRect->SetSizeDelta(
+        {cardRect->SizeDelta().x, std::clamp(chrome + lines, Look::MIN_CONTENT_CARD_HEIGHT, most)});
 }
 
 void FamilyTreePopup::Toggle(int row) {

@@ -42,6 +42,7 @@ class FamilyTreePopup : public Korvane::BasePopup, public engine::IScrollListDel
     const FamilyTreeLayout& Layout() const { return _layout; }
     const std::string& SummaryText() const;
     engine::Button* CloseButton() const { return _btnClose.Get(); }
+    engine::GameObject* Card() const { return _card.Get(); }
     engine::ScrollList* Scroller() const { return _scroller.Get(); }
     // The shown line of layout row `row`, or null while it is scrolled out.
     FamilyTreeRowView* RowView(int row) const;
@@ -58,9 +59,12 @@ class FamilyTreePopup : public Korvane::BasePopup, public engine::IScrollListDel
     const FamilyTreeCatalogue* Catalogue();
     bool IsCatalogueCurrent() const;
     void Relayout(float keepPosition);
+    // The card as tall as the lines of a new tree need, within what the canvas allows.
+    void FitCardToLines();
     void OnClosePressed();
 
     engine::Handle<engine::GameObject> _card;
+    engine::Handle<engine::GameObject> _body;
     engine::Handle<engine::Text> _txtSummary;
     engine::Handle<engine::ScrollList> _scroller;
     engine::Handle<engine::Button> _btnClose;

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/rect_transform.h"
 #include "game/ui/element/combination_popup.h"
 #include "game/ui/element/element_view_fixture.h"
+#include "game/ui/element/family_tree_look.h"
 #include "game/ui/element/family_tree_row_view.h"
 
 namespace Varnel {
@@ -112,6 +114,42 @@ TEST_F(FamilyTreePopupTest, AnElementFromAPackShowsItsUnmadeIngredientsWithoutTh
         EXPECT_EQ(tree->Layout().rows.size(), 3u) << "an unmade line does not open";
     }
     EXPECT_EQ(tree->SummaryText(), "1 recipe from the four basics, 2 steps deep");
+}
+
+// The card is as tall as its lines: a basic element's single line gets a short card, a
+// longer tree every line it starts with, and the Close button stays on the card.
+TEST_F(FamilyTreePopupTest, TheCardIsSizedToItsLines) {
+    auto* tree = OpenSettled<FamilyTreePopup>(FamilyTreePopup::IDENTIFIER);
+    ASSERT_NE(tree, nullptr);
+    struct Case {
+        const char* id;
+        size_t lines;
+    };
+    const Case cases[] = {{"B", 1}, {"S", 3}, {"R", 7}, {"B", 1}};
+    float previous = 0.0f;
+    for (const Case& c : cases) {
+        tree->Init(c.id);
+        Run(0.1);
+        ASSERT_EQ(tree->Layout().rows.size(), c.lines) << c.id;
+        const engine::Rect card = engine::RectTransform::PlacementOf(*tree->Card()).CanvasBounds();
+        const engine::Rect close =
+            engine::RectTransform::PlacementOf(*tree->CloseButton()->gameObject()).CanvasBounds();
+        EXPECT_LE(close.Bottom(), card.Bottom() + 0.5f) << c.id;
+        EXPECT_GE(close.y, card.y) << c.id;
+        for (size_t row = 0; row < c.lines; ++row) {
+            const FamilyTreeRowView* view = tree->RowView(static_cast<int>(row));
+            ASSERT_NE(view, nullptr) << c.id << " line " << row << " is scrolled out";
+            const engine::Rect line =
+                engine::RectTransform::PlacementOf(*view->gameObject()).CanvasBounds();
+            EXPECT_LE(line.Bottom(), close.y + 0.5f) << c.id << " line " << row;
+        }
+        if (c.lines == 1) {
+            EXPECT_LT(card.h, FamilyTreeLook::MIN_CARD_HEIGHT * 0.7f) << "a basic element";
+        } else {
+            EXPECT_GT(card.h, previous) << c.id << " grows with its lines";
+        }
+        previous = card.h;
+    }
 }
 
 }  // namespace
