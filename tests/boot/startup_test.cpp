@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -25,6 +27,7 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_registry.h"
+#include "game/content/all_config.h"
 #include "game/content/content_json.h"
 #include "game/progress/daily_save_data.h"
 #include "game/progress/hot_mode_save_data.h"
@@ -94,6 +97,19 @@ class StartupTest : public ::testing::Test {
     }
 
     std::string SaveOfAPlayerWhoPlayed();
+    // An element of the loaded catalogue that makes nothing with `id`.
+    static std::string PartnerMakingNothingWith(const std::string& id) {
+        const RecipePairIndex& index = AllConfig::I()->RecipeUsedInConfig().PairIndex();
+        const std::optional<int> self = index.IndexOf(id);
+        for (int other = 0; self && other < index.IdCount(); ++other) {
+            const auto pairs = index.CombinationsOf(*self);
+            if (std::none_of(pairs.begin(), pairs.end(),
+                             [&](const RecipePairIndex::Pair& p) { return p.partner == other; })) {
+                return index.IdAt(other);
+            }
+        }
+        return {};
+    }
     void ExpectStartUpStopsOn(const std::filesystem::path& content, const std::string& logged,
                               const std::string& saved);
 
@@ -180,7 +196,10 @@ TEST_F(StartupTest, AllFiveRecordsAreSavedInOrderAndRestoredOnTheNextLaunch) {
     Korvane::VibrationManager::I()->SetStatus(false);
     MinigameSaveData::I()->SetCurLevel(5);
     HotModeSaveData::I()->SetIsUnlockMode(true);
-    TriedPairMemory::I()->Remember(EGameMode::Endless, "B", "D");
+    // A pair that makes nothing (one that makes something is forgotten at load).
+    const std::string inVain = PartnerMakingNothingWith("B");
+    ASSERT_FALSE(inVain.empty());
+    TriedPairMemory::I()->Remember(EGameMode::Endless, "B", inVain);
     DailySaveData::I()->RecordSolved(*ParseDate("2027-01-03"), 6, 5);
     rt->NotifyQuit();  // closing the game saves
     // The five records first, as every earlier build wrote them; later additions after.
@@ -199,7 +218,7 @@ TEST_F(StartupTest, AllFiveRecordsAreSavedInOrderAndRestoredOnTheNextLaunch) {
     EXPECT_FALSE(Korvane::VibrationManager::I()->Status());
     EXPECT_EQ(MinigameSaveData::I()->CurLevel(), 5);
     EXPECT_TRUE(HotModeSaveData::I()->IsUnlockMode());
-    EXPECT_TRUE(TriedPairMemory::I()->WasTried(EGameMode::Endless, "D", "B"));
+    EXPECT_TRUE(TriedPairMemory::I()->WasTried(EGameMode::Endless, inVain, "B"));
     EXPECT_EQ(DailySaveData::I()->StreakOn(*ParseDate("2027-01-03")), 1);
 }
 

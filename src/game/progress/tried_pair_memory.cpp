@@ -6,6 +6,7 @@
 #include "engine/core/fnv1a.h"
 #include "engine/log.h"
 #include "game/content/all_config.h"
+#include "game/content/recipe_pair_index.h"
 
 namespace Varnel {
 namespace {
@@ -91,8 +92,35 @@ std::vector<std::string> TriedPairMemory::TriedWith(
 
 void TriedPairMemory::OnAllDataLoaded() {
     if (const AllConfig* config = AllConfig::I()) {
+        ForgetPairsThatCombine(*config);
         AdoptRecipeTables(config->RecipeFingerprint());
     }
+}
+
+void TriedPairMemory::ForgetPairsThatCombine(const AllConfig& config) {
+    std::unordered_set<uint64_t> combining;
+    auto collect = [&combining](EGameMode mode, const RecipePairIndex& index) {
+        for (int element = 0; element < index.IdCount(); ++element) {
+            for (const RecipePairIndex::Pair& pair : index.CombinationsOf(element)) {
+                combining.insert(PairKey(mode, index.IdAt(element), index.IdAt(pair.partner)));
+            }
+        }
+    };
+    collect(EGameMode::Endless, config.RecipeUsedInConfig().PairIndex());
+    for (const auto& [id, level] : config.HotModeLevelConfigDic()) {
+        collect(EGameMode::HotMode, RecipePairIndex(level.RecipeUsedInData));
+    }
+    const std::size_t before = _saveData.pairs.size();
+    std::erase_if(_saveData.pairs, [&](uint64_t key) { return combining.contains(key); });
+    if (_saveData.pairs.size() == before) {
+        return;
+    }
+    for (const uint64_t key : combining) {
+        _known.erase(key);
+    }
+    engine::Log::Info("TriedPairMemory: forgot ", before - _saveData.pairs.size(),
+                      " pairs that make something with the recipe tables of this build");
+    _dataChanged = true;
 }
 
 void TriedPairMemory::AdoptRecipeTables(uint64_t fingerprint) {

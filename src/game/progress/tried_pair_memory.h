@@ -15,6 +15,8 @@
 
 namespace Varnel {
 
+class AllConfig;
+
 // TriedPairMemory's saved record: one number per pair, oldest first, and the
 // fingerprint of the recipe tables they were tried against (0: not known, a save from
 // before it was kept).
@@ -53,9 +55,14 @@ class TriedPairMemory : public Korvane::SingletonMono<TriedPairMemory>,
     // nothing.
     void AdoptRecipeTables(uint64_t fingerprint);
 
+    // Forgets the pairs that make something in `config`'s recipe tables: a pair with a
+    // recipe was never tried in vain (a record written while a table was broken or
+    // missing holds such pairs, with or without a fingerprint).
+    void ForgetPairsThatCombine(const AllConfig& config);
+
     // Korvane::ISaveable
     std::string SaveKey() const override { return SAVE_KEY; }
-    // Adopts the scene's recipe tables (AdoptRecipeTables).
+    // Forgets the pairs that combine, then adopts the scene's recipe tables.
     void OnAllDataLoaded() override;
     // As ModeRecordParticipant; repeats are dropped and a record past CAPACITY keeps its
     // newest pairs.

@@ -151,6 +151,34 @@ TEST_F(TriedPairMemoryTest, PairsTriedAgainstOtherRecipeTablesAreForgotten) {
     EXPECT_LE(config->RecipeFingerprint(), (uint64_t{1} << 53) - 1);
 }
 
+// A record made while a recipe table was broken holds pairs that do make something: they
+// go at load, whatever the record says of its tables; the pairs that make nothing stay.
+TEST_F(TriedPairMemoryTest, PairsThatMakeSomethingAreNeverKeptAsTriedInVain) {
+    ContentTables tables = SmallCatalogue();
+    tables.recipeUsedInConfig.SetRecipeData(RecipeUsedInInfo{{{"B", "B,C,S"}, {"C", "B,C,S"}}});
+    auto themes = tables.hotModeLevelConfig.Datas();
+    themes[0].RecipeUsedInData = {{"B", "B,D,S"}, {"D", "B,D,S"}};
+    tables.hotModeLevelConfig.OnSynced(themes);
+    config->SetTables(tables);
+    ASSERT_TRUE(config->Init());
+
+    tried->Remember(EGameMode::Endless, "C", "B");   // makes Steam
+    tried->Remember(EGameMode::Endless, "B", "D");   // makes nothing
+    tried->Remember(EGameMode::HotMode, "D", "B");   // makes Steam in the theme
+    tried->Remember(EGameMode::HotMode, "B", "C");   // makes nothing there
+    ASSERT_TRUE(tried->SetData(SavedText(*tried)));  // as the next start reads it
+    engine::Log::StartCapture();
+    tried->OnAllDataLoaded();
+    engine::Log::StopCapture();
+    EXPECT_FALSE(tried->WasTried(EGameMode::Endless, "B", "C"));
+    EXPECT_FALSE(tried->WasTried(EGameMode::Challenge, "B", "C"));
+    EXPECT_TRUE(tried->WasTried(EGameMode::Endless, "B", "D"));
+    EXPECT_FALSE(tried->WasTried(EGameMode::HotMode, "B", "D"));
+    EXPECT_TRUE(tried->WasTried(EGameMode::HotMode, "B", "C"));
+    EXPECT_EQ(tried->Count(), 2u);
+    EXPECT_TRUE(tried->DataChanged());
+}
+
 // A save of a build without the memory loads unchanged, the memory starting empty; a save
 // with it loads in a build without it, the older records as they were.
 TEST_F(TriedPairMemoryTest, SavesLoadBothWaysWithAndWithoutTheMemory) {
