@@ -8,7 +8,7 @@ import re
 import sys
 from collections import Counter, defaultdict
 
-from lib import CONTENT, STARTERS, load_sheet, read_tsv, split_list
+from lib import CONTENT, STARTERS, closure, load_sheet, read_tsv, split_list
 
 MIN_ELEMENTS = 1000
 MIN_RECIPES = 5000
@@ -68,19 +68,6 @@ def parse_tier(rep, where, text):
     if tier < 1:
         rep.error(f"{where}: tier {tier} below 1")
     return tier
-
-
-def closure(start, recipes):
-    """Everything reachable from start with the (a, b, result) recipes."""
-    have = set(start)
-    changed = True
-    while changed:
-        changed = False
-        for a, b, res in recipes:
-            if a in have and b in have and res not in have:
-                have.add(res)
-                changed = True
-    return have
 
 
 def check_recipe_rows(rep, fname, rows, known, extra_key=None):

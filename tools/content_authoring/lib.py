@@ -116,3 +116,16 @@ def theme_pictures():
             if len(parts) > 1:
                 keys.add(parts[1])
     return keys
+
+
+def closure(start, recipes):
+    """Everything reachable from start with the (a, b, result) recipes."""
+    have = set(start)
+    changed = True
+    while changed:
+        changed = False
+        for a, b, res in recipes:
+            if a in have and b in have and res not in have:
+                have.add(res)
+                changed = True
+    return have

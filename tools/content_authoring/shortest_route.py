@@ -7,18 +7,7 @@ number of steps one by one, so the first route found is a shortest one. elemix-c
 check computes the same figure for every level and fails a longer hint.
 """
 
-
-def closure(start, recipes):
-    """Every element reachable from start with recipes (a list of (a, b, result))."""
-    have = set(start)
-    grew = True
-    while grew:
-        grew = False
-        for a, b, res in recipes:
-            if res not in have and a in have and b in have:
-                have.add(res)
-                grew = True
-    return have
+from lib import closure
 
 
 def ordered(start, how):

@@ -98,6 +98,9 @@ void TriedPairMemory::OnAllDataLoaded() {
 }
 
 void TriedPairMemory::ForgetPairsThatCombine(const AllConfig& config) {
+    if (_saveData.pairs.empty()) {
+        return;  // nothing to mend: skip indexing every table at start-up
+    }
     std::unordered_set<uint64_t> combining;
     auto collect = [&combining](EGameMode mode, const RecipePairIndex& index) {
         for (int element = 0; element < index.IdCount(); ++element) {
