@@ -30,8 +30,7 @@
 #include "game/progress/user_data.h"
 #include "game/ui/common/save_problem_notice.h"
 #include "game/ui/popups/progress_not_read_popup.h"
-#include "services/ads/app_open_ad_manager.h"
-#include "services/ads/google_mobile_ads_manager.h"
+#include "services/ads/game_ads.h"
 #include "services/notifications/notification_content.h"
 #include "services/remote_config/remote_config_control.h"
 
@@ -126,11 +125,7 @@ engine::Routine MainManager::CRLoadGame(engine::Handle<MainManager> self) {
     // 5. Music and the app-open offer; the home screen opens once the offer is over.
     Korvane::SoundCues().PlayBGM(Korvane::SoundPath::BGM);
     auto done = engine::IfAlive(self, &MainManager::FinishStartup);
-    if (AppOpenAdManager* appOpen = AppOpenAdManager::instance()) {
-        appOpen->ShowAdIfAvailable(done);
-    } else {
-        done();
-    }
+    AppOpenAds().ShowAdIfAvailable(done);
 }
 
 bool MainManager::HasRequiredManagers() {
@@ -200,12 +195,8 @@ void MainManager::FinishStartup() {
         return;  // an ad manager that calls back twice must not open two home screens
     }
     _startupFinished = true;
-    if (AppOpenAdManager* appOpen = AppOpenAdManager::instance()) {
-        appOpen->isStart = false;
-    }
-    if (GoogleMobileAdsManager* banner = GoogleMobileAdsManager::instance()) {
-        banner->LoadBannerAds(false);
-    }
+    AppOpenAds().EndStartup();
+    DirectAds().LoadBannerAds(false);
     if (LoadingUI* loading = _loadingUI.Get()) {
         loading->CloseSelf(true);
     }

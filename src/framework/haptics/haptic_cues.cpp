@@ -1,5 +1,6 @@
 #include "framework/haptics/haptic_cues.h"
 
+#include "framework/core/real_or_stand_in.h"
 #include "framework/haptics/vibration_manager.h"
 
 namespace Korvane {
@@ -13,13 +14,7 @@ class StillHapticCues final : public IHapticCues {
 }  // namespace
 
 IHapticCues& HapticCues() {
-    // Stateless, so one for the process serves every runtime.
-    static StillHapticCues still;
-    // The one place that tells the real service from the stand-in.
-    if (VibrationManager* vibration = VibrationManager::I()) {
-        return *vibration;
-    }
-    return still;
+    return RealOrStandIn<IHapticCues, StillHapticCues>(VibrationManager::I());
 }
 
 }  // namespace Korvane

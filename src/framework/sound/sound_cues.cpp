@@ -1,5 +1,6 @@
 #include "framework/sound/sound_cues.h"
 
+#include "framework/core/real_or_stand_in.h"
 #include "framework/sound/game_sound.h"
 
 namespace Korvane {
@@ -15,13 +16,7 @@ class SilentSoundCues final : public ISoundCues {
 }  // namespace
 
 ISoundCues& SoundCues() {
-    // Stateless, so one for the process serves every runtime.
-    static SilentSoundCues silent;
-    // The one place that tells the real service from the stand-in.
-    if (GameSound* sound = GameSound::I()) {
-        return *sound;
-    }
-    return silent;
+    return RealOrStandIn<ISoundCues, SilentSoundCues>(GameSound::I());
 }
 
 }  // namespace Korvane

@@ -16,7 +16,7 @@
 #include "game/playfield/optional_views.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/user_data.h"
-#include "services/ads/google_mobile_ads_manager.h"
+#include "services/ads/game_ads.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/game_analytics.h"
 
@@ -34,9 +34,7 @@ size_t ActiveDotCount(const DotAnimationController& dots) {
 
 // A result popup takes the screen's place: the collapsible banner is built again.
 void LoadBannerAds() {
-    if (GoogleMobileAdsManager* ads = GoogleMobileAdsManager::instance()) {
-        ads->LoadBannerAds(false);
-    }
+    DirectAds().LoadBannerAds(false);
 }
 
 }  // namespace

@@ -13,8 +13,7 @@
 #include "game/playfield/optional_views.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/user_data.h"
-#include "services/ads/ads_manager.h"
-#include "services/ads/google_mobile_ads_manager.h"
+#include "services/ads/game_ads.h"
 
 namespace Varnel {
 
@@ -73,12 +72,8 @@ engine::Routine EndlessMode::CombineSuccessSequence(std::string resultId, std::s
     if (info && NeedShowNewElementPopup(info->tier)) {
         engine::Handle<Korvane::BaseUIView> popup = OptionalViews::Open(ViewIds::NEW_ELEMENT_POPUP);
         if (popup) {
-            if (GoogleMobileAdsManager* banner = GoogleMobileAdsManager::instance()) {
-                banner->LoadBannerAds(false);
-            }
-            if (AdsManager* ads = AdsManager::instance()) {
-                ads->SetDone();
-            }
+            DirectAds().LoadBannerAds(false);
+            GameAds().SetDone();
             if (auto* card = dynamic_cast<INewElementPopup*>(popup.Get())) {
                 card->Init(resultId, id1, id2);
             }

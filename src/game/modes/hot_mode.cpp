@@ -13,7 +13,7 @@
 #include "game/playfield/game_mode_controller.h"
 #include "game/playfield/hot_mode_manager.h"
 #include "game/playfield/optional_views.h"
-#include "services/ads/google_mobile_ads_manager.h"
+#include "services/ads/game_ads.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/game_analytics.h"
 
@@ -133,9 +133,7 @@ void HotMode::ShowWin() {
     }
     OptionalViews::Open(ViewIds::HOT_CRAFT_THEME_SHOW_POPUP_UI);
     OptionalViews::Close(ViewIds::HOT_MENU);
-    if (GoogleMobileAdsManager* banner = GoogleMobileAdsManager::instance()) {
-        banner->LoadBannerAds(false);
-    }
+    DirectAds().LoadBannerAds(false);
 }
 
 }  // namespace Varnel

@@ -21,7 +21,7 @@
 #include "game/playfield/utilities.h"
 #include "game/progress/tried_pair_memory.h"
 #include "game/progress/user_data.h"
-#include "services/analytics/analytics_manager.h"
+#include "services/analytics/game_analytics.h"
 
 namespace Varnel {
 namespace {
@@ -314,11 +314,9 @@ void GameModeController::CombineElement(ElementObject* element1, ElementObject* 
     // It pops up where the pair was, then glides off any piece it would hide.
     KeepClear(result);
     mode->OnCombineSuccess(element1, element2, result);
-    if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
-        // A combination needs a current mode, and a mode is entered only with the managers.
-        analytics->LogElementUnlockEvent(
-            std::to_string(_managers->userData.ElementsUnlocked().size()));
-    }
+    // A combination needs a current mode, and a mode is entered only with the managers.
+    GameAnalytics().LogElementUnlockEvent(
+        std::to_string(_managers->userData.ElementsUnlocked().size()));
     OnCombineElement.Invoke();
 }
 

@@ -186,11 +186,7 @@ void AdsManager::ShowAdUnit(std::function<void()> actionDone, const std::string&
         return;
     }
     // The direct network's interstitial, under its own interval; ours stays as it is.
-    if (GoogleMobileAdsManager* direct = GoogleMobileAdsManager::instance()) {
-        direct->ShowAdInter(std::move(actionDone));
-    } else {
-        Run(actionDone);
-    }
+    DirectAds().ShowAdInter(std::move(actionDone));
 }
 
 void AdsManager::OnInterstitialLoaded(const AdInfo&) {

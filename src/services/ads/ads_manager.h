@@ -6,6 +6,7 @@
 #include "engine/core/class_value.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "services/ads/game_ads.h"
 #include "services/ads/network/network_subscriptions.h"
 
 namespace engine {
@@ -34,26 +35,28 @@ struct AdError;
 // One per process: the first instance keeps itself across scene loads, later ones remove
 // their own object. It takes its SDK from the AdNetworkHost when it starts (the frame
 // after it is placed), so settings such as isDebug may be set right after placing it.
-class AdsManager : public engine::Component {
+class AdsManager : public engine::Component, public IGameAds {
   public:
     static AdsManager* instance();
 
     // --- the calls of the game -----------------------------------------------------------
     void ShowAdUnit(std::function<void()> actionDone, const std::string& position,
-                    std::function<void()> hasAd = nullptr, bool ignore_ads_interval = false);
-    void ShowRewardVideo(std::function<void()> actionDone, const std::string& position);
+                    std::function<void()> hasAd = nullptr,
+                    bool ignore_ads_interval = false) override;
+    void ShowRewardVideo(std::function<void()> actionDone, const std::string& position) override;
     // Counts one ad-eligible action ("done_ads" in the preference store).
-    void SetDone();
+    void SetDone() override;
     bool IsDone() const;
-    void ShowBanner();
-    void HideBanner();
-    void HideMRECs();
+    void ShowBanner() override;
+    void HideBanner() override;
+    void HideMRECs() override;
+    bool ReachesNetwork() const override { return !isDebug; }
 
     // --- offered to controls -------------------------------------------------------------
     void SetAdsInterval();
     void CheckResetAdsInterval();
     void ToggleBannerVisibility();
-    void ShowMRECsBottom();
+    void ShowMRECsBottom() override;
     void ShowMRECsCenter();
     void ShowMRECsTop();
     void SetOnHideMRECCanShowAOA();

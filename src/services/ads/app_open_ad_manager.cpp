@@ -110,9 +110,8 @@ void AppOpenAdManager::RequestLoad() {
 // --- showing -----------------------------------------------------------------------------
 
 void AppOpenAdManager::ShowAdIfAvailable(std::function<void()> actionDone) {
-    const AdsManager* ads = AdsManager::instance();
     const RemoteConfigControl* config = RemoteConfigControl::instance();
-    const bool debug = !ads || ads->isDebug;
+    const bool debug = !GameAds().ReachesNetwork();
     const bool switchedOff = config && config->appOpenAds == 0;
     if (debug || switchedOff || !ad || isShowingAd) {
         if (actionDone) {

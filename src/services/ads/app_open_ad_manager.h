@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/event_subscriptions.h"
 #include "engine/core/object.h"
+#include "services/ads/game_ads.h"
 
 class AdNetworkHost;
 class IAppOpenAd;
@@ -19,13 +20,14 @@ class IAppOpenAd;
 // loaded: a load chain makes up to three attempts in a row, and a new chain starts only
 // when a shown ad closes or fails. The ad's events may come from another thread: every
 // handler does its work on the main thread through the dispatcher.
-class AppOpenAdManager : public engine::Component {
+class AppOpenAdManager : public engine::Component, public IAppOpenAds {
   public:
     static AppOpenAdManager* instance();
 
     // Runs actionDone exactly once: at once when no app-open ad is shown, otherwise
     // from the ad's events (usually its paid event, while it is still on screen).
-    void ShowAdIfAvailable(std::function<void()> actionDone);
+    void ShowAdIfAvailable(std::function<void()> actionDone) override;
+    void EndStartup() override { isStart = false; }
     bool IsAdAvailable() const { return static_cast<bool>(ad); }
     void LoadAd();
 

@@ -195,12 +195,9 @@ void GoogleMobileAdsManager::LoadBannerAds(bool isReloadMREC) {
         return;
     }
     DestroyBanner();
-    AdsManager* ads = AdsManager::instance();
-    if (ads) {
-        ads->ShowBanner();
-        if (isReloadMREC) {
-            ads->ShowMRECsBottom();
-        }
+    GameAds().ShowBanner();
+    if (isReloadMREC) {
+        GameAds().ShowMRECsBottom();
     }
     engine::Log::Info("Loading banner ad.");
     LoadCollapsibleBanner();
@@ -208,9 +205,7 @@ void GoogleMobileAdsManager::LoadBannerAds(bool isReloadMREC) {
 
 void GoogleMobileAdsManager::ReloadBanner() {
     DestroyBanner();
-    if (AdsManager* ads = AdsManager::instance()) {
-        ads->ShowBanner();
-    }
+    GameAds().ShowBanner();
     if (!CollapsibleOn() || !doneCollapInterval) {
         return;
     }
@@ -308,10 +303,8 @@ void GoogleMobileAdsManager::OnBannerLoaded() {
         ReplaceWithStrip();
         return;
     }
-    if (AdsManager* ads = AdsManager::instance()) {
-        ads->HideBanner();
-        ads->HideMRECs();
-    }
+    GameAds().HideBanner();
+    GameAds().HideMRECs();
 }
 
 void GoogleMobileAdsManager::LateUpdate() {

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event_subscriptions.h"
 #include "engine/core/object.h"
+#include "services/ads/game_ads.h"
 
 class AdNetworkHost;
 class IDirectAdSdk;
@@ -26,13 +27,13 @@ struct AdValue;
 //
 // One per process, like the other ad managers; it takes its SDK from the AdNetworkHost
 // when it starts. In debug mode no interstitial is loaded at start.
-class GoogleMobileAdsManager : public engine::Component {
+class GoogleMobileAdsManager : public engine::Component, public IDirectAds {
   public:
     static GoogleMobileAdsManager* instance();
 
     // Shows the interstitial if this manager's interval has elapsed and one is ready;
     // else runs `action` at once.
-    void ShowAdInter(std::function<void()> action);
+    void ShowAdInter(std::function<void()> action) override;
     void ShowAdInterAsAOA(std::function<void()> action);
     void LoadInterstitialAd();
     void InitialAds() { LoadInterstitialAd(); }
@@ -40,11 +41,11 @@ class GoogleMobileAdsManager : public engine::Component {
 
     // Rebuilds and loads the collapsible banner; until it loads the mediation banner
     // shows (and the medium rectangle too with isReloadMREC).
-    void LoadBannerAds(bool isReloadMREC);
+    void LoadBannerAds(bool isReloadMREC) override;
     void ReloadBanner();
     void ShowBanner();
     void HideBanner();
-    void DestroyBanner();
+    void DestroyBanner() override;
     void SetCollapInterval();
 
     bool HasCollapsibleBanner() const { return static_cast<bool>(bannerViewAd); }

@@ -1,5 +1,6 @@
 #include "services/analytics/game_analytics.h"
 
+#include "framework/core/real_or_stand_in.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace {
@@ -18,11 +19,5 @@ class UnsentAnalytics final : public IGameAnalytics {
 }  // namespace
 
 IGameAnalytics& GameAnalytics() {
-    // Stateless, so one for the process serves every runtime.
-    static UnsentAnalytics unsent;
-    // The one place that tells the real service from the stand-in.
-    if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
-        return *analytics;
-    }
-    return unsent;
+    return Korvane::RealOrStandIn<IGameAnalytics, UnsentAnalytics>(AnalyticsManager::instance());
 }

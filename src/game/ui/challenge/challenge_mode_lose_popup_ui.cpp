@@ -1,7 +1,6 @@
 #include "game/ui/challenge/challenge_mode_lose_popup_ui.h"
 
 #include "engine/core/if_alive.h"
-#include "engine/log.h"
 #include "framework/sound/game_sound.h"
 #include "framework/sound/sound_cues.h"
 #include "framework/views/ui_manager.h"
@@ -18,7 +17,6 @@
 #include "game/ui/element/view_calls.h"
 #include "game/ui/home/mode_entry.h"
 #include "game/ui/popups/click_binding.h"
-#include "services/ads/ads_manager.h"
 
 namespace Varnel {
 namespace {
@@ -62,13 +60,8 @@ void ChallengeModeLosePopupUI::OnOpen() {
 
 void ChallengeModeLosePopupUI::OnButtonContinueClicked() {
     ViewCalls::PlayClickSound();
-    AdsManager* ads = AdsManager::instance();
-    if (!ads) {
-        engine::Log::Warning("Lose popup: no ad manager, no rewarded video");
-        return;
-    }
     const engine::Handle<ChallengeModeLosePopupUI> self(this);
-    ads->ShowRewardVideo(engine::IfAlive(self, &ChallengeModeLosePopupUI::Continue), "");
+    ViewCalls::ShowRewardVideo(engine::IfAlive(self, &ChallengeModeLosePopupUI::Continue), "");
 }
 
 void ChallengeModeLosePopupUI::Continue() {

@@ -25,8 +25,6 @@
 #include "game/ui/endless/number_text.h"
 #include "game/ui/popups/click_binding.h"
 #include "game/ui/popups/popup_motion.h"
-#include "services/ads/ads_manager.h"
-#include "services/ads/google_mobile_ads_manager.h"
 
 namespace Varnel {
 namespace {
@@ -34,15 +32,6 @@ namespace {
 Korvane::BaseUIView* OpenView(const std::string& identifier) {
     Korvane::UIManager* views = Korvane::UIManager::I();
     return views ? views->Open(identifier) : nullptr;
-}
-
-// Rewarded video: `rewarded` runs only when the reward was earned, whenever that is.
-void ShowRewardVideo(std::function<void()> rewarded) {
-    if (AdsManager* ads = AdsManager::instance()) {
-        ads->ShowRewardVideo(std::move(rewarded), "");
-    } else {
-        engine::Log::Warning("Challenge screen: no ad manager, no rewarded video");
-    }
 }
 
 // The attempt's elements matching a search, by their names in the current table: a
@@ -94,12 +83,7 @@ void ChallengeModeMenuUI::RefreshIfShown(bool isPlayAnimation) {
 
 void ChallengeModeMenuUI::OnOpen() {
     BaseUIView::OnOpen();
-    if (GoogleMobileAdsManager* direct = GoogleMobileAdsManager::instance()) {
-        direct->DestroyBanner();
-    }
-    if (AdsManager* ads = AdsManager::instance()) {
-        ads->ShowBanner();
-    }
+    ViewCalls::ShowScreenBanner();
     const engine::Handle<ChallengeModeMenuUI> self(this);
     _whileOpen.Clear();
     _whileOpen.Add(ChallengeMode::OnNewElementUnlocked,
@@ -239,31 +223,36 @@ void ChallengeModeMenuUI::OnButtonSettingClicked() {
 void ChallengeModeMenuUI::OnButtonHintClicked() {
     ViewCalls::PlayClickSound();
     const engine::Handle<ChallengeModeMenuUI> self(this);
-    ShowRewardVideo([self] {
-        // The reward may come after the player has left the level.
-        if (!self || !self->gameObject()->activeSelf() || !ChallengeMode::OfPlayField()) {
-            return;
-        }
-        Korvane::UIManager* views = Korvane::UIManager::I();
-        if (auto* popup = views ? views->Open<HintStepPopup>(HintStepPopup::IDENTIFIER) : nullptr) {
-            popup->SetData(EGameMode::Challenge);
-        }
-    });
+    ViewCalls::ShowRewardVideo(
+        [self] {
+            // The reward may come after the player has left the level.
+            if (!self || !self->gameObject()->activeSelf() || !ChallengeMode::OfPlayField()) {
+                return;
+            }
+            Korvane::UIManager* views = Korvane::UIManager::I();
+            if (auto* popup =
+                    views ? views->Open<HintStepPopup>(HintStepPopup::IDENTIFIER) : nullptr) {
+                popup->SetData(EGameMode::Challenge);
+            }
+        },
+        "");
 }
 
 void ChallengeModeMenuUI::OnButtonTimeAdsClicked() {
     const engine::Handle<ChallengeModeMenuUI> self(this);
-    ShowRewardVideo([self] {
-        // The reward may come after the attempt ended or the screen closed.
-        ChallengeMode* mode = ChallengeMode::OfPlayField();
-        if (!mode || mode->SessionData().usedAddTimeBooster) {
-            return;
-        }
-        mode->UseAddTimeBooster();
-        if (self) {
-            self->UpdateButtonTimeAds();
-        }
-    });
+    ViewCalls::ShowRewardVideo(
+        [self] {
+            // The reward may come after the attempt ended or the screen closed.
+            ChallengeMode* mode = ChallengeMode::OfPlayField();
+            if (!mode || mode->SessionData().usedAddTimeBooster) {
+                return;
+            }
+            mode->UseAddTimeBooster();
+            if (self) {
+                self->UpdateButtonTimeAds();
+            }
+        },
+        "");
 }
 
 }  // namespace Varnel

@@ -22,6 +22,7 @@
 #include "game/progress/progression_manager.h"
 #include "game/progress/user_data.h"
 #include "game/ui/element/formula_popup.h"
+#include "game/ui/element/view_calls.h"
 #include "game/ui/endless/element_cell_view.h"
 #include "game/ui/endless/element_panel_ui.h"
 #include "game/ui/endless/endless_look.h"
@@ -30,8 +31,6 @@
 #include "game/ui/endless/new_element_bubble.h"
 #include "game/ui/endless/number_text.h"
 #include "game/ui/tutorial/tutorial_combine_element_popup.h"
-#include "services/ads/ads_manager.h"
-#include "services/ads/google_mobile_ads_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/game_analytics.h"
 
@@ -92,30 +91,6 @@ bool HasCombined(const UserData& user) {
     return user.ElementsUnlocked().size() > Define::TIER_1_ELEMENTS.size();
 }
 
-void ReloadCollapsibleBanner() {
-    if (GoogleMobileAdsManager* ads = GoogleMobileAdsManager::instance()) {
-        ads->LoadBannerAds(false);
-    }
-}
-
-// Interstitial break: `done` runs exactly once, at once when there is no ad manager.
-void ShowInterstitial(const std::string& position, std::function<void()> done) {
-    if (AdsManager* ads = AdsManager::instance()) {
-        ads->ShowAdUnit(std::move(done), position, nullptr, false);
-    } else {
-        done();
-    }
-}
-
-// Rewarded video: `rewarded` runs only when the reward was earned.
-void ShowRewardVideo(std::function<void()> rewarded) {
-    if (AdsManager* ads = AdsManager::instance()) {
-        ads->ShowRewardVideo(std::move(rewarded), "");
-    } else {
-        engine::Log::Warning("Endless screen: no ad manager, no rewarded video");
-    }
-}
-
 // An arrow with no page to turn to is greyed out and ignores taps.
 template <class Handler>
 void OnClick(engine::Button* button, engine::Handle<EndlessMenu> self, Handler handler) {
@@ -161,12 +136,7 @@ NewElementBubble* EndlessMenu::Bubble() const {
 
 void EndlessMenu::OnOpen() {
     BaseUIView::OnOpen();
-    if (GoogleMobileAdsManager* direct = GoogleMobileAdsManager::instance()) {
-        direct->DestroyBanner();
-    }
-    if (AdsManager* ads = AdsManager::instance()) {
-        ads->ShowBanner();
-    }
+    ViewCalls::ShowScreenBanner();
 
     const engine::Handle<EndlessMenu> self(this);
     _whileOpen.Clear();
@@ -310,7 +280,7 @@ void EndlessMenu::OnEndShowNewElement() {
 void EndlessMenu::OnButtonNewElementClicked() {
     PlayClick();
     const engine::Handle<EndlessMenu> self(this);
-    ShowRewardVideo(engine::IfAlive(self, &EndlessMenu::GrantNewElement));
+    ViewCalls::ShowRewardVideo(engine::IfAlive(self, &EndlessMenu::GrantNewElement), "");
 }
 
 void EndlessMenu::GrantNewElement() {
@@ -348,7 +318,7 @@ void EndlessMenu::GrantNewElement() {
 void EndlessMenu::OnButtonHomeClicked() {
     PlayClick();
     const engine::Handle<EndlessMenu> self(this);
-    ShowInterstitial("back_home", engine::IfAlive(self, &EndlessMenu::GoHome));
+    ViewCalls::ShowInterstitial(engine::IfAlive(self, &EndlessMenu::GoHome), "back_home");
 }
 
 void EndlessMenu::GoHome() {
@@ -372,7 +342,7 @@ void EndlessMenu::GoHome() {
 void EndlessMenu::OnButtonClearClicked() {
     PlayClick();
     OpenView(ViewIds::CLEAR_NOTICE_POPUP);
-    ReloadCollapsibleBanner();
+    ViewCalls::LoadBannerAds(false);
 }
 
 void EndlessMenu::OnButtonSettingClicked() {
@@ -382,11 +352,13 @@ void EndlessMenu::OnButtonSettingClicked() {
 
 void EndlessMenu::OnButtonLibraryClicked() {
     PlayClick();
-    ShowInterstitial("library_click", [] {
-        CloseCombineTutorial();
-        OpenView(ViewIds::LIBRARY_MENU);
-        ReloadCollapsibleBanner();
-    });
+    ViewCalls::ShowInterstitial(
+        [] {
+            CloseCombineTutorial();
+            OpenView(ViewIds::LIBRARY_MENU);
+            ViewCalls::LoadBannerAds(false);
+        },
+        "library_click");
 }
 
 void EndlessMenu::OnButtonProgressionClicked() {
@@ -396,17 +368,19 @@ void EndlessMenu::OnButtonProgressionClicked() {
 
 void EndlessMenu::OnButtonHintClicked() {
     PlayClick();
-    ShowRewardVideo([] {
-        Korvane::UIManager* views = Korvane::UIManager::I();
-        auto* popup = views ? views->Open<FormulaPopup>(FormulaPopup::IDENTIFIER) : nullptr;
-        const GameManager* manager = GameManager::I();
-        const ElementInfo* element1 = nullptr;
-        const ElementInfo* element2 = nullptr;
-        const ElementInfo* result = nullptr;
-        if (popup && manager && manager->Get2ElementHint(element1, element2, result)) {
-            popup->SetData(result, element1, element2);
-        }
-    });
+    ViewCalls::ShowRewardVideo(
+        [] {
+            Korvane::UIManager* views = Korvane::UIManager::I();
+            auto* popup = views ? views->Open<FormulaPopup>(FormulaPopup::IDENTIFIER) : nullptr;
+            const GameManager* manager = GameManager::I();
+            const ElementInfo* element1 = nullptr;
+            const ElementInfo* element2 = nullptr;
+            const ElementInfo* result = nullptr;
+            if (popup && manager && manager->Get2ElementHint(element1, element2, result)) {
+                popup->SetData(result, element1, element2);
+            }
+        },
+        "");
 }
 
 }  // namespace Varnel

@@ -16,7 +16,7 @@
 #include "game/ui/daily/daily_home_card.h"
 #include "game/ui/home/home_tutorial_panel_ui.h"
 #include "game/ui/home/mode_entry.h"
-#include "services/ads/ads_manager.h"
+#include "services/ads/game_ads.h"
 
 namespace Varnel {
 namespace {
@@ -205,11 +205,7 @@ void HomeMenu::OnClickLibrary() {
 void HomeMenu::OnClickProfile() {
     ModeEntry::PlayButtonClick();
     auto openProfile = [] { ModeEntry::OpenOrComingSoon(ViewIds::PROFILE_POPUP); };
-    if (AdsManager* ads = AdsManager::instance()) {
-        ads->ShowAdUnit(openProfile, "profile", nullptr, false);
-    } else {
-        openProfile();
-    }
+    GameAds().ShowAdUnit(openProfile, "profile", nullptr, false);
 }
 
 void HomeMenu::OnClickSetting() {
