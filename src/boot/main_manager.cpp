@@ -26,6 +26,7 @@
 #include "game/progress/daily_save_data.h"
 #include "game/progress/hot_mode_save_data.h"
 #include "game/progress/minigame_save_data.h"
+#include "game/progress/reminder_unlocks.h"
 #include "game/progress/tried_pair_memory.h"
 #include "game/progress/user_data.h"
 #include "game/ui/common/save_problem_notice.h"
@@ -208,10 +209,7 @@ void MainManager::FinishStartup() {
 }
 
 void MainManager::KeepReminderUnlocks() {
-    const MinigameSaveData* challenge = MinigameSaveData::I();
-    const HotModeSaveData* hotCraft = HotModeSaveData::I();
-    StoreReminderUnlocks(engine::PreferenceStore::Shared(), {challenge && challenge->IsUnlockMode(),
-                                                             hotCraft && hotCraft->IsUnlockMode()});
+    StoreReminderUnlocks(engine::PreferenceStore::Shared(), ReminderUnlocksOfProgress());
 }
 
 void MainManager::TellOfUnreadSave() {

@@ -4,7 +4,6 @@
 
 #include "engine/log.h"
 #include "framework/save/save_value.h"
-#include "services/notifications/notification_manager.h"
 
 namespace Varnel {
 namespace {
@@ -104,7 +103,6 @@ const DailyAttempt& DailySaveData::BeginAttempt(CalendarDate date,
     if (!_saveData.hasTried) {
         _saveData.hasTried = true;
         Changed();
-        OfferReminder();
     }
     return _saveData.attempt;
 }
@@ -149,23 +147,6 @@ bool DailySaveData::SetData(const std::string& data) {
         Changed();
     }
     return read;
-}
-
-void DailySaveData::OnAllDataLoaded() {
-    if (_saveData.hasTried) {
-        OfferReminder();
-    }
-}
-
-void DailySaveData::OfferReminder() {
-    NotificationManager* reminders = NotificationManager::instance();
-    if (!reminders) {
-        return;
-    }
-    std::vector<std::string>& texts = reminders->contents;
-    if (std::find(texts.begin(), texts.end(), REMINDER_TEXT) == texts.end()) {
-        texts.emplace_back(REMINDER_TEXT);
-    }
 }
 
 void to_json(nlohmann::ordered_json& json, const DailyResult& data) {

@@ -55,8 +55,6 @@ class DailySaveData : public Korvane::SingletonMono<DailySaveData>,
                       public ModeRecordParticipant<DailyRecord> {
   public:
     static constexpr const char* SAVE_KEY = "DailySaveData";
-    // Joins the reminder texts once the player has tried a daily, never before.
-    static constexpr const char* REMINDER_TEXT = "Today's element is waiting";
 
     // A day was solved (its result recorded).
     static inline engine::ClassEvent<> OnDaySolved;
@@ -92,12 +90,8 @@ class DailySaveData : public Korvane::SingletonMono<DailySaveData>,
     // As ModeRecordParticipant; results with a date that is not a day or with negative
     // counts are dropped (logged), the rest kept in date order, one per day.
     bool SetData(const std::string& data) override;
-    // Offers the reminder text when the loaded record says the player has tried a daily.
-    void OnAllDataLoaded() override;
 
   private:
-    // Adds REMINDER_TEXT to the reminders' texts (once), when reminders run.
-    static void OfferReminder();
     void Changed() { _dataChanged = true; }
 };
 

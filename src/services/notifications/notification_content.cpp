@@ -20,9 +20,10 @@ constexpr const char* LARGE_ICON = APP_ID;
 
 constexpr const char* CHALLENGE_UNLOCKED_KEY = "reminder_challenge_unlocked";
 constexpr const char* HOT_CRAFT_UNLOCKED_KEY = "reminder_hot_craft_unlocked";
+constexpr const char* DAILY_TRIED_KEY = "reminder_daily_tried";
 
 // What a reminder text speaks of, which the player must have opened up to read it.
-enum class Needs { Nothing, Challenge, HotCraft };
+enum class Needs { Nothing, Challenge, HotCraft, Daily };
 
 struct ReminderText {
     const char* text;
@@ -35,6 +36,8 @@ bool Fits(Needs needs, const ReminderUnlocks& unlocks) {
             return unlocks.challenge;
         case Needs::HotCraft:
             return unlocks.hotCraft;
+        case Needs::Daily:
+            return unlocks.daily;
         default:
             return true;
     }
@@ -65,12 +68,14 @@ NotificationConfig AuthoredNotificationConfig() {
 }
 
 ReminderUnlocks StoredReminderUnlocks(engine::PreferenceStore& prefs) {
-    return {prefs.GetInt(CHALLENGE_UNLOCKED_KEY) == 1, prefs.GetInt(HOT_CRAFT_UNLOCKED_KEY) == 1};
+    return {prefs.GetInt(CHALLENGE_UNLOCKED_KEY) == 1, prefs.GetInt(HOT_CRAFT_UNLOCKED_KEY) == 1,
+            prefs.GetInt(DAILY_TRIED_KEY) == 1};
 }
 
 void StoreReminderUnlocks(engine::PreferenceStore& prefs, const ReminderUnlocks& unlocks) {
     prefs.SetInt(CHALLENGE_UNLOCKED_KEY, unlocks.challenge ? 1 : 0);
     prefs.SetInt(HOT_CRAFT_UNLOCKED_KEY, unlocks.hotCraft ? 1 : 0);
+    prefs.SetInt(DAILY_TRIED_KEY, unlocks.daily ? 1 : 0);
 }
 
 // Invitations, never reproaches: the player owes the game nothing. Any text may land
@@ -102,6 +107,7 @@ std::vector<std::string> AuthoredNotificationContents(const ReminderUnlocks& unl
         {"The craft table is open: no rush, no rules, just mixing."},
         {"Something new could bubble up from your next pair."},
         {"A themed kitchen of hot craft recipes is waiting to be cooked up.", Needs::HotCraft},
+        {"Today's element is waiting. How few tries will it take you?", Needs::Daily},
     };
     std::vector<std::string> texts;
     for (const ReminderText& entry : TEXTS) {

@@ -13,6 +13,7 @@
 struct ReminderUnlocks {
     bool challenge = false;
     bool hotCraft = false;
+    bool daily = false;  // has tried a daily element at least once
 };
 ReminderUnlocks StoredReminderUnlocks(engine::PreferenceStore& prefs);
 void StoreReminderUnlocks(engine::PreferenceStore& prefs, const ReminderUnlocks& unlocks);

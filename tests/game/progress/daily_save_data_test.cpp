@@ -13,9 +13,9 @@
 #include "engine/files/wall_clock.h"
 #include "engine/log.h"
 #include "framework/save/save_store.h"
+#include "game/progress/reminder_unlocks.h"
 #include "game/progress/tried_pair_memory.h"
 #include "progress_fixture.h"
-#include "services/notifications/notification_manager.h"
 
 namespace Varnel::testing {
 namespace {
@@ -125,23 +125,22 @@ TEST_F(DailySaveDataTest, TheDayInPlayGoesOnUntilTheNextDay) {
 
 // The day's reminder joins the others only once a daily has been tried, in this run or
 // in the saved record.
-TEST_F(DailySaveDataTest, TheReminderTextJoinsOnceADailyIsTried) {
-    auto* reminders =
-        runtime.CreateGameObject("NotificationManager")->AddComponent<NotificationManager>();
-    reminders->contents = {"Somewhere in the panel, a new element is waiting to be found."};
-    auto offered = [reminders] {
-        return std::count(reminders->contents.begin(), reminders->contents.end(),
-                          DailySaveData::REMINDER_TEXT);
+TEST_F(DailySaveDataTest, TheDailyReminderJoinsOnceADailyIsTried) {
+    auto offered = [] {
+        const std::vector<std::string> texts =
+            AuthoredNotificationContents(ReminderUnlocksOfProgress());
+        return std::count_if(texts.begin(), texts.end(), [](const std::string& text) {
+            return text.find("Today's element") != std::string::npos;
+        });
     };
-    daily->OnAllDataLoaded();
     EXPECT_EQ(offered(), 0) << "never tried";
     daily->BeginAttempt(Day("2027-01-10"), {"B"});
     daily->BeginAttempt(Day("2027-01-11"), {"B"});
     EXPECT_EQ(offered(), 1);
-    reminders->contents.resize(1);
-    DailySaveData loaded;
-    ASSERT_TRUE(loaded.SetData(SavedText(*daily)));
-    loaded.OnAllDataLoaded();
+    const std::string saved = SavedText(*daily);
+    daily->SetData("");
+    EXPECT_EQ(offered(), 0) << "a fresh record";
+    ASSERT_TRUE(daily->SetData(saved));
     EXPECT_EQ(offered(), 1) << "from the saved record";
 }
 

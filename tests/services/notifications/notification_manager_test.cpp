@@ -179,13 +179,19 @@ TEST_F(NotificationManagerTest, RemindersSpeakOnlyOfWhatThePlayerHasUnlocked) {
         ReminderUnlocks unlocks;
         bool challenge;
         bool hotCraft;
+        bool daily;
     } cases[] = {
-        {{false, false}, false, false}, {{true, false}, true, false}, {{true, true}, true, true}};
+        {{false, false, false}, false, false, false}, {{true, false, false}, true, false, false},
+        {{true, true, false}, true, true, false},     {{false, false, true}, false, false, true},
+        {{true, true, true}, true, true, true},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.unlocks.challenge) + std::to_string(c.unlocks.hotCraft));
+        SCOPED_TRACE(std::to_string(c.unlocks.challenge) + std::to_string(c.unlocks.hotCraft) +
+                     std::to_string(c.unlocks.daily));
         const std::vector<std::string> texts = AuthoredNotificationContents(c.unlocks);
         EXPECT_EQ(mentions(texts, "challenge"), c.challenge);
         EXPECT_EQ(mentions(texts, "hot craft"), c.hotCraft);
+        EXPECT_EQ(mentions(texts, "Today's element"), c.daily);
         // Kept where the next month's schedule reads it.
         StoreReminderUnlocks(*prefs, c.unlocks);
         EXPECT_EQ(AuthoredNotificationContents(StoredReminderUnlocks(*prefs)), texts);

@@ -1,0 +1,17 @@
+#include "game/progress/reminder_unlocks.h"
+
+#include "game/progress/daily_save_data.h"
+#include "game/progress/hot_mode_save_data.h"
+#include "game/progress/minigame_save_data.h"
+
+namespace Varnel {
+
+ReminderUnlocks ReminderUnlocksOfProgress() {
+    const MinigameSaveData* challenge = MinigameSaveData::I();
+    const HotModeSaveData* hotCraft = HotModeSaveData::I();
+    const DailySaveData* daily = DailySaveData::I();
+    return {challenge && challenge->IsUnlockMode(), hotCraft && hotCraft->IsUnlockMode(),
+            daily && daily->HasTried()};
+}
+
+}  // namespace Varnel
