@@ -17,8 +17,9 @@ bool MustStayClear();
 
 }  // namespace AdClearScreen
 
-// Put on the object of a tutorial step that is not a popup (a panel over a screen): while
-// the object is active in the scene, the screen stays clear of ads.
+// Put on the object of a tutorial step that is not a popup (a panel over a screen), or of
+// a screen whose buttons fill what an opened ad would cover (the home screen): while the
+// object is active in the scene, the screen stays clear of ads.
 class KeepsScreenClearOfAds : public engine::Component {
   public:
     // Whether any living one is active in the scene now.

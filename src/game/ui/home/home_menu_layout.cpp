@@ -12,6 +12,7 @@
 #include "game/ui/home/home_menu.h"
 #include "game/ui/home/home_tutorial_panel_ui.h"
 #include "game/ui/home/home_widgets.h"
+#include "services/ads/ad_clear_screen.h"
 
 namespace Varnel {
 namespace {
@@ -51,6 +52,9 @@ void Bind(engine::Button* button, HomeMenu* view, void (HomeMenu::*handler)()) {
 
 HomeMenu* HomeMenu::Build(engine::GameObject& root) {
     auto* view = root.AddComponent<HomeMenu>();
+    // The mode cards reach down to the banner strip: an opened banner would lie over
+    // them, so on this screen the banner stays a strip.
+    root.AddComponent<KeepsScreenClearOfAds>();
     AddBox(root, Style::PAPER);  // the screen's paper; takes the taps that miss a button
 
     for (const Floating& f : FLOATING) {

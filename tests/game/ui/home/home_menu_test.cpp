@@ -3,14 +3,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/log.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/comfort/comfort_settings.h"
 #include "game/content/view_ids.h"
+#include "game/playfield/piece_placement.h"
+#include "game/ui/daily/daily_home_card.h"
 #include "game/ui/home/home_tutorial_panel_ui.h"
 #include "game/ui/home/mode_entry.h"
 #include "home_fixture.h"
+#include "services/ads/ad_clear_screen.h"
 #include "services/ads/ad_layout.h"
+#include "services/ads/sim/sim_ad_overlay.h"
 #include "support/log_lines.h"
 
 namespace Varnel::testing {
@@ -210,6 +216,47 @@ TEST_P(HomeBannerStripTest, TheRoundButtonsAndCaptionsStayAboveTheBannerStrip) {
                 << holder->name() << " " << part->name();
         }
     }
+}
+
+// Where an ad may lie over `screen` (canvas units) now: the banner strip always; the
+// opened collapsible banner and the medium rectangle at the bottom unless the screen keeps
+// clear of ads.
+std::vector<engine::Rect> AdsThatMayOpenOver(const engine::Rect& screen) {
+    auto bottom = [&](float width, float height) {
+        return engine::Rect{screen.x + (screen.w - width) * 0.5f, screen.Bottom() - height, width,
+                            height};
+    };
+    std::vector<engine::Rect> ads = {bottom(screen.w, AdLayout::BANNER_HEIGHT)};
+    if (!AdClearScreen::MustStayClear()) {
+        ads.push_back(bottom(screen.w, SimAdLook::EXPANDED_BANNER_HEIGHT));
+        ads.push_back(bottom(SimAdLook::MREC_WIDTH, SimAdLook::MREC_HEIGHT));
+    }
+    return ads;
+}
+
+TEST_P(HomeBannerStripTest, NoAdThatMayOpenOverTheHomeScreenCoversAButton) {
+    Korvane::ComfortSettings comfort;
+    comfort.SetTextScalePercent(GetParam());
+    const Korvane::ScopedComfortSettings scope(comfort);
+    user->SetTutorialIndex(1);
+    HomeMenu* home = OpenHome();
+    ASSERT_NE(home, nullptr);
+    Run(0.5);
+    const auto ads =
+        AdsThatMayOpenOver(engine::RectTransform::PlacementOf(*home->gameObject()).CanvasBounds());
+    for (engine::Button* button : {home->PlayButton(), home->MinigameButton(), home->HotButton(),
+                                   home->DailyCard()->Button(), home->LibraryButton(),
+                                   home->ProfileButton(), home->SettingButton()}) {
+        ASSERT_NE(button, nullptr);
+        const engine::Rect rect =
+            engine::RectTransform::PlacementOf(*button->gameObject()).CanvasBounds();
+        for (const engine::Rect& ad : ads) {
+            EXPECT_FALSE(PiecePlacement::Overlaps(rect, ad))
+                << button->gameObject()->name() << " under an ad at y " << ad.y;
+        }
+    }
+    views->Close(home);
+    EXPECT_FALSE(AdClearScreen::MustStayClear()) << "the screen it leaves for has its own say";
 }
 
 INSTANTIATE_TEST_SUITE_P(TextScales, HomeBannerStripTest, ::testing::Values(100, 130),
