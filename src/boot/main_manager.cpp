@@ -33,7 +33,7 @@
 #include "game/ui/popups/progress_not_read_popup.h"
 #include "services/ads/game_ads.h"
 #include "services/notifications/notification_content.h"
-#include "services/remote_config/remote_config_control.h"
+#include "services/remote_config/remote_tuning.h"
 
 namespace Varnel {
 namespace {
@@ -68,8 +68,7 @@ engine::Event<Korvane::BaseUIView*>::Token TraceViews() {
 }
 
 int LoadBarSeconds() {
-    RemoteConfigControl* config = RemoteConfigControl::instance();
-    return config ? config->time_load_startapp : MainManager::DEFAULT_LOAD_SECONDS;
+    return RemoteValues().time_load_startapp;
 }
 
 }  // namespace

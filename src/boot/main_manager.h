@@ -22,8 +22,6 @@ class MainManager : public Korvane::SingletonMono<MainManager> {
     static constexpr const char* NO_INTERNET_POPUP = ViewIds::NO_INTERNET_POPUP;
     static constexpr const char* HOME_MENU = ViewIds::HOME_MENU;
     static constexpr double PAUSE_BEFORE_MUSIC_SECONDS = 0.5;  // real time
-    // The bar's fill time when no remote configuration is up (its built-in default).
-    static constexpr int DEFAULT_LOAD_SECONDS = 6;
     // Shown on the loading view when a content table is missing, unreadable or empty,
     // or a required manager is missing (a broken install either way);
     // headless runs then end with CONTENT_MISSING_EXIT_CODE.

@@ -20,7 +20,7 @@
 #include "services/ads/network/ad_network_host.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/game_analytics.h"
-#include "services/remote_config/remote_config_control.h"
+#include "services/remote_config/remote_tuning.h"
 #include "services/service_instance.h"
 
 namespace {
@@ -301,8 +301,7 @@ void AdsManager::CheckResetAdsInterval() {
 
 // Waits are never cancelled: the first to end re-opens the gate.
 void AdsManager::StartIntervalWait() {
-    const RemoteConfigControl* config = RemoteConfigControl::instance();
-    const int seconds = config ? config->ads_interval_android : DEFAULT_ADS_INTERVAL;
+    const int seconds = RemoteValues().ads_interval_android;
     const engine::Handle<AdsManager> self(this);
     Korvane::InvokeDelayRealtime(
         this, static_cast<float>(seconds),

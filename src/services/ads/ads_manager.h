@@ -104,7 +104,6 @@ class AdsManager : public engine::Component, public IGameAds {
     static constexpr const char* BANNER_AD_UNIT_ID = "c1e2a3b4c5d6e7f8";
     static constexpr const char* MREC_AD_UNIT_ID = "d1f2b3c4d5e6f7a8";
     static constexpr double REWARD_DELAY_SECONDS = 0.2;
-    static constexpr int DEFAULT_ADS_INTERVAL = 25;
 
   protected:
     void Awake() override;

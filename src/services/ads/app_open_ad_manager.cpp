@@ -2,11 +2,10 @@
 
 #include "engine/core/runtime.h"
 #include "engine/log.h"
-#include "services/ads/ads_manager.h"
 #include "services/ads/ads_settings.h"
 #include "services/ads/full_screen_ad_cover.h"
 #include "services/ads/network/ad_network_host.h"
-#include "services/remote_config/remote_config_control.h"
+#include "services/remote_config/remote_tuning.h"
 #include "services/service_instance.h"
 
 AppOpenAdManager* AppOpenAdManager::instance() {
@@ -110,9 +109,8 @@ void AppOpenAdManager::RequestLoad() {
 // --- showing -----------------------------------------------------------------------------
 
 void AppOpenAdManager::ShowAdIfAvailable(std::function<void()> actionDone) {
-    const RemoteConfigControl* config = RemoteConfigControl::instance();
     const bool debug = !GameAds().ReachesNetwork();
-    const bool switchedOff = config && config->appOpenAds == 0;
+    const bool switchedOff = RemoteValues().appOpenAds == 0;
     if (debug || switchedOff || !ad || isShowingAd) {
         if (actionDone) {
             actionDone();

@@ -17,8 +17,7 @@ class IGameAds {
     virtual void ShowAdUnit(std::function<void()> actionDone, const std::string& position,
                             std::function<void()> hasAd, bool ignore_ads_interval) = 0;
     // Runs actionDone only when the reward was earned; without an ad nothing is earned.
-    virtual void ShowRewardVideo(std::function<void()> actionDone,
-                                 const std::string& position) = 0;
+    virtual void ShowRewardVideo(std::function<void()> actionDone, const std::string& position) = 0;
     // Counts one ad-eligible action.
     virtual void SetDone() = 0;
     virtual void ShowBanner() = 0;

@@ -12,7 +12,7 @@
 #include "services/ads/app_open_ad_manager.h"
 #include "services/ads/full_screen_ad_cover.h"
 #include "services/ads/network/ad_network_host.h"
-#include "services/remote_config/remote_config_control.h"
+#include "services/remote_config/remote_tuning.h"
 #include "services/service_instance.h"
 
 namespace {
@@ -24,16 +24,6 @@ void Run(const std::function<void()>& action) {
     if (action) {
         action();
     }
-}
-
-int AdsInterval() {
-    const RemoteConfigControl* config = RemoteConfigControl::instance();
-    return config ? config->ads_interval_android : AdsManager::DEFAULT_ADS_INTERVAL;
-}
-
-int CollapCapping() {
-    const RemoteConfigControl* config = RemoteConfigControl::instance();
-    return config ? config->collap_capping : GoogleMobileAdsManager::DEFAULT_COLLAP_CAPPING;
 }
 
 AdRequest CollapsibleRequest() {
@@ -167,7 +157,7 @@ void GoogleMobileAdsManager::OnInterstitialEnded() {
         std::function<void()> action = std::move(actionFullAds);
         actionFullAds = nullptr;
         action();
-        StartWait(&GoogleMobileAdsManager::doneAdsInterval, AdsInterval());
+        StartWait(&GoogleMobileAdsManager::doneAdsInterval, RemoteValues().ads_interval_android);
     }
     AppOpenAdManager::ResumeFromAds = false;
     const engine::Handle<GoogleMobileAdsManager> self(this);
@@ -176,18 +166,17 @@ void GoogleMobileAdsManager::OnInterstitialEnded() {
 }
 
 void GoogleMobileAdsManager::SetAdsInterval() {
-    StartWait(&GoogleMobileAdsManager::doneAdsInterval, AdsInterval());
+    StartWait(&GoogleMobileAdsManager::doneAdsInterval, RemoteValues().ads_interval_android);
 }
 
 void GoogleMobileAdsManager::SetCollapInterval() {
-    StartWait(&GoogleMobileAdsManager::doneCollapInterval, CollapCapping());
+    StartWait(&GoogleMobileAdsManager::doneCollapInterval, RemoteValues().collap_capping);
 }
 
 // --- collapsible banner ------------------------------------------------------------------
 
 bool GoogleMobileAdsManager::CollapsibleOn() const {
-    const RemoteConfigControl* config = RemoteConfigControl::instance();
-    return !config || config->collap_on_off != 0;
+    return RemoteValues().collap_on_off != 0;
 }
 
 void GoogleMobileAdsManager::LoadBannerAds(bool isReloadMREC) {

@@ -66,7 +66,6 @@ class GoogleMobileAdsManager : public engine::Component, public IDirectAds {
     static constexpr const char* INTERSTITIAL_AD_UNIT_ID = "sim-direct/interstitial/1033173712";
     static constexpr const char* BANNER_AD_UNIT_ID = "sim-direct/banner/2014213617";
     static constexpr const char* REQUEST_KEYWORD = "casual-puzzle-game";
-    static constexpr int DEFAULT_COLLAP_CAPPING = 1;
 
   protected:
     void Awake() override;

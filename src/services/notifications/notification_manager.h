@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
+#include "services/notifications/game_reminders.h"
 #include "services/notifications/local_date_time.h"
 #include "services/notifications/noti_type.h"
 #include "services/notifications/notification_config.h"
@@ -23,7 +24,7 @@ class PreferenceStore;
 // The service (the "manager" of the notification wrapper), the clock and the
 // preference store are injectable; the date fields are taken from the clock when the
 // component is created and again when a test sets its clock.
-class NotificationManager : public engine::Component {
+class NotificationManager : public engine::Component, public IGameReminders {
   public:
     static NotificationManager* instance();
 
@@ -57,6 +58,7 @@ class NotificationManager : public engine::Component {
                           bool reschedule, const std::string& channel, const std::string& smallIcon,
                           const std::string& largeIcon);
     static bool CheckWeekend(const LocalDateTime& date);
+    std::string RemindersOffReason() override { return Service().Unavailable(); }
     // hourTarget:00:00 on the day in dateValue (a month later when isNexMonth).
     LocalDateTime FireTime(int hourTarget, bool isNexMonth) const;
     void SetUpNoti12amAnd9pm(NotiType type12, NotiType type9, bool isNexMonth);

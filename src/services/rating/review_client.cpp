@@ -72,11 +72,11 @@ ReviewClient::ReviewClient(ServiceFactory makeService, StorePageOpener openStore
 void ReviewClient::StartRequestReview() {
     auto flow = std::make_shared<ReviewFlow>();
     flow->reviewManager = _makeService ? _makeService() : nullptr;
-    flow->openStorePage = _openStorePage;
     if (!flow->reviewManager) {
-        engine::Log::Warning("Review: no review service; opening the store page");
-        flow->OpenStorePage();
-        return;
+        // A platform without the service answers as the desktop does: no review, the
+        // store page instead.
+        flow->reviewManager = std::make_unique<DesktopReviewService>();
     }
+    flow->openStorePage = _openStorePage;
     flow->Start();
 }

@@ -18,7 +18,8 @@ class ReviewClient {
     ReviewClient();
     ReviewClient(ServiceFactory makeService, StorePageOpener openStorePage);
 
-    // A new service client per request, as the review service asks.
+    // A new service client per request, as the review service asks; a factory that gives
+    // none gets the desktop's (no review: the store page opens).
     void StartRequestReview();
 
   private:

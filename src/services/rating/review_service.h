@@ -27,7 +27,8 @@ class IReviewService {
 };
 
 // The desktop has no in-app review: every request answers ERROR_UNAVAILABLE, so the
-// review flow falls back to the store page.
+// review flow falls back to the store page. It also stands in where a platform gives
+// no review service at all.
 class DesktopReviewService : public IReviewService {
   public:
     void RequestReviewFlow(RequestDone done) override;

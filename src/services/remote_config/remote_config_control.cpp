@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "engine/prefs/preference_store.h"
+#include "framework/core/real_or_stand_in.h"
 #include "services/remote_config/remote_config_source.h"
 #include "services/service_instance.h"
 
@@ -15,8 +16,7 @@ namespace {
 
 struct Key {
     const char* name;
-    int RemoteConfigControl::*field;
-    int fallback;
+    int RemoteTuning::*field;
     // What the game can sensibly run on; anything else is a console slip, refused.
     int min;
     int max;
@@ -24,11 +24,13 @@ struct Key {
 
 // In the order they are read from the service.
 constexpr std::array<Key, 4> kKeys = {{
-    {"appOpenAds", &RemoteConfigControl::appOpenAds, 1, 0, 1},
-    {"time_load_startapp", &RemoteConfigControl::time_load_startapp, 6, 0, 30},
-    {"ads_interval_android", &RemoteConfigControl::ads_interval_android, 25, 0, 3600},
-    {"collap_on_off", &RemoteConfigControl::collap_on_off, 1, 0, 1},
+    {"appOpenAds", &RemoteTuning::appOpenAds, 0, 1},
+    {"time_load_startapp", &RemoteTuning::time_load_startapp, 0, 30},
+    {"ads_interval_android", &RemoteTuning::ads_interval_android, 0, 3600},
+    {"collap_on_off", &RemoteTuning::collap_on_off, 0, 1},
 }};
+
+constexpr RemoteTuning kBuiltIn;
 
 // Stores `value` truncated toward zero, or refuses it with a log line.
 void Take(RemoteConfigControl& control, const Key& key, double value, const char* from) {
@@ -46,6 +48,11 @@ void Take(RemoteConfigControl& control, const Key& key, double value, const char
 
 RemoteConfigControl* RemoteConfigControl::instance() {
     return ServiceInstance<RemoteConfigControl>::Get();
+}
+
+const RemoteTuning& RemoteValues() {
+    return Korvane::RealOrStandIn<const RemoteTuning, RemoteTuning>(
+        RemoteConfigControl::instance());
 }
 
 void RemoteConfigControl::Awake() {
@@ -87,8 +94,8 @@ void RemoteConfigControl::ApplyDevOverrides() {
 
 void RemoteConfigControl::LoadData() {
     for (const Key& key : kKeys) {
-        this->*key.field = key.fallback;
-        Take(*this, key, Prefs().GetInt(key.name, key.fallback), "the saved values");
+        this->*key.field = kBuiltIn.*key.field;
+        Take(*this, key, Prefs().GetInt(key.name, kBuiltIn.*key.field), "the saved values");
     }
     ApplyDevOverrides();
 }

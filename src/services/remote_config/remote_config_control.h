@@ -5,13 +5,14 @@
 
 #include "engine/core/component.h"
 #include "services/remote_config/remote_config_service.h"
+#include "services/remote_config/remote_tuning.h"
 
 namespace engine {
 class PreferenceStore;
 }
 
-// Holds the remote tuning values. Everything reads the fields of instance() when it
-// needs them; nothing waits for a fetch. Values start at their built-in defaults, are
+// Holds the remote tuning values. Everything reads them (RemoteValues()) when it needs
+// them; nothing waits for a fetch. Values start at their built-in defaults, are
 // replaced by the last saved ones when the service comes up, and by fetched ones after
 // a successful fetch (which are saved for the next start). A value outside what the game
 // can run on (a negative interval, a loading bar of an hour) is refused with a log line,
@@ -19,15 +20,10 @@ class PreferenceStore;
 //
 // Development settings (--set key=value) override a value for the run, whatever the
 // service says: e.g. --set time_load_startapp=0 skips the loading bar's wait.
-class RemoteConfigControl : public engine::Component {
+class RemoteConfigControl : public engine::Component, public RemoteTuning {
   public:
     static RemoteConfigControl* instance();
 
-    int appOpenAds = 1;
-    int time_load_startapp = 6;
-    int ads_interval_android = 25;
-    int collap_on_off = 1;
-    int collap_capping = 1;
     std::function<void()> OnFetchDone;
     bool isDataFetched = false;
     bool isFirebaseInitialized = false;

@@ -25,9 +25,9 @@ TEST_F(GameAdsTest, TheAccessorsReachTheManagersWhileTheyLive) {
     AppOpenAds().EndStartup();
     EXPECT_FALSE(appOpen->isStart);
 
-    for (engine::Component* manager : {static_cast<engine::Component*>(ads),
-                                       static_cast<engine::Component*>(direct),
-                                       static_cast<engine::Component*>(appOpen)}) {
+    for (engine::Component* manager :
+         {static_cast<engine::Component*>(ads), static_cast<engine::Component*>(direct),
+          static_cast<engine::Component*>(appOpen)}) {
         rt.Destroy(manager->gameObject());
     }
     rt.Frame(DT);

@@ -355,6 +355,22 @@ TEST_F(NotificationManagerTest, APlatformWithoutNotificationsQueuesNothingAndSay
     EXPECT_FALSE(manager->Service().CreateNotification());
 }
 
+// The settings reach the manager while there is one; without it no platform reason is
+// given.
+TEST_F(NotificationManagerTest, GameRemindersReachTheManagerWhileThereIsOne) {
+    EXPECT_EQ(GameReminders().RemindersOffReason(), "");
+
+    manager = rt.CreateGameObject("notifications")->AddComponent<NotificationManager>();
+    manager->SetService(std::make_unique<UnavailableNotificationService>(
+        NotificationManager::WEB_NOTIFICATIONS_OFF));
+    EXPECT_EQ(&GameReminders(), static_cast<IGameReminders*>(manager));
+    EXPECT_EQ(GameReminders().RemindersOffReason(), "Reminders are off in the browser");
+
+    rt.Destroy(manager->gameObject());
+    rt.Frame(0.1);
+    EXPECT_EQ(GameReminders().RemindersOffReason(), "");
+}
+
 TEST(NotificationServiceTest, TheDesktopServiceIsAvailable) {
     FakeNotificationService::Calls calls;
     EXPECT_EQ(FakeNotificationService(calls).Unavailable(), "");

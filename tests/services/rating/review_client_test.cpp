@@ -118,6 +118,19 @@ TEST_F(ReviewClientTest, EachRequestTalksToAFreshServiceClient) {
     EXPECT_EQ(services, 2);
 }
 
+TEST_F(ReviewClientTest, WithoutAReviewServiceTheStorePageOpensOnce) {
+    int storePages = 0;
+    ReviewClient([] { return std::unique_ptr<IReviewService>(); },
+                 [&] {
+                     ++storePages;
+                     return true;
+                 })
+        .StartRequestReview();
+    ReviewClient(nullptr, nullptr).StartRequestReview();  // neither: nothing opens, no crash
+    rt.Advance(2, 0.05);
+    EXPECT_EQ(storePages, 1);
+}
+
 TEST(DesktopReview, HasNoInAppReviewAndOpensAFixedStorePage) {
     std::vector<std::string> calls;
     DesktopReviewService desktop;

@@ -69,6 +69,29 @@ TEST_F(RemoteConfigTest, NoNetworkFirstStartKeepsDefaultsAndSavesNothing) {
     EXPECT_DOUBLE_EQ(service->GetDouble("ads_interval_android"), 25.0);  // handed over as defaults
 }
 
+// Readers get the control's values while it lives, the built-in defaults without it.
+TEST_F(RemoteConfigTest, RemoteValuesAreTheControlsOrTheBuiltInDefaults) {
+    const auto fields = [](const RemoteTuning& t) {
+        return std::vector<int>{t.appOpenAds, t.time_load_startapp, t.ads_interval_android,
+                                t.collap_on_off, t.collap_capping};
+    };
+    const std::vector<int> builtIn{1, 6, 25, 1, 1};
+    EXPECT_EQ(fields(RemoteValues()), builtIn);
+
+    MakeControl();
+    EXPECT_EQ(&RemoteValues(), static_cast<const RemoteTuning*>(control));
+    control->appOpenAds = 0;
+    control->time_load_startapp = 2;
+    control->ads_interval_android = 40;
+    control->collap_on_off = 0;
+    control->collap_capping = 9;
+    EXPECT_EQ(fields(RemoteValues()), (std::vector<int>{0, 2, 40, 0, 9}));
+
+    rt.Destroy(control->gameObject());
+    rt.Frame(0.1);
+    EXPECT_EQ(fields(RemoteValues()), builtIn) << "a stand-in the control's values never reach";
+}
+
 TEST_F(RemoteConfigTest, SuccessfulFetchTruncatesSavesAndSeedsTheNextStart) {
     Serve(R"({"ads_interval_android": 40.9, "time_load_startapp": 3, "collap_on_off": 0})");
     MakeControl();

@@ -13,7 +13,7 @@
 #include "game/ui/popups/click_binding.h"
 #include "game/ui/popups/popups_look.h"
 #include "game/ui/popups/toggle_row.h"
-#include "services/notifications/notification_manager.h"
+#include "services/notifications/game_reminders.h"
 
 namespace Varnel {
 namespace {
@@ -31,8 +31,7 @@ constexpr float CARD_HEIGHT = PopupsLook::SETTING_FRAME_HEIGHT + COMFORT_TOP + 4
 
 // Why the game sends no reminders here (the web build); empty where it does.
 std::string RemindersOffReason() {
-    NotificationManager* notifications = NotificationManager::instance();
-    return notifications ? notifications->Service().Unavailable() : std::string();
+    return GameReminders().RemindersOffReason();
 }
 
 Korvane::ComfortSettings& Comfort() {
