@@ -11,6 +11,6 @@ class IGameReminders {
 };
 
 // The notification manager, or a stand-in while there is none (tests, tools, a scene
-// without it) that schedules nothing and names no platform reason: never null, so
+// without it) that names no platform reason: never null, so
 // callers do not check.
 IGameReminders& GameReminders();
