@@ -347,8 +347,8 @@ def check_hotcraft(rep, sheet, main_ids):
         home, ingame, start = resolve("HomeElements"), resolve("IngameElements"), resolve("StartElements")
         if not 3 <= len(home) <= 5:
             rep.error(f"{where}: {len(home)} home elements, want 3-5")
-        if not 2 <= len(start) <= 4:
-            rep.error(f"{where}: {len(start)} start elements, want 2-4")
+        if not 2 <= len(start) <= 5:
+            rep.error(f"{where}: {len(start)} start elements, want 2-5")
         if set(ingame) != set(scope.values()):
             rep.error(f"{where}: in-game list must hold exactly the theme's elements")
         if ingame[:len(start)] != start and set(ingame[:len(start)]) != set(start):

@@ -137,8 +137,13 @@ void CheckThemes(const ContentModel& model, ContentDiagnostics& diagnostics) {
         if (theme.homeIds.size() < 3 || theme.homeIds.size() > 5) {
             diagnostics.Warning(theme.where, id, "HomeElements should hold 3 to 5 names");
         }
-        if (theme.startIds.size() < 2 || theme.startIds.size() > 4) {
-            diagnostics.Warning(theme.where, id, "StartElements should hold 2 to 4 names");
+        const int starts = static_cast<int>(theme.startIds.size());
+        if (starts < ContentTargets::MIN_THEME_STARTS ||
+            starts > ContentTargets::MAX_THEME_STARTS) {
+            diagnostics.Warning(theme.where, id,
+                                "StartElements should hold " +
+                                    std::to_string(ContentTargets::MIN_THEME_STARTS) + " to " +
+                                    std::to_string(ContentTargets::MAX_THEME_STARTS) + " names");
         }
         const bool priceOk =
             previousPrice < 0 ? theme.unlockPrice == 0 : theme.unlockPrice > previousPrice;

@@ -19,6 +19,10 @@ struct ContentTargets {
     static constexpr int MIN_THEMES = 12;
     static constexpr int MIN_THEME_ELEMENTS = 12;
     static constexpr int MAX_THEME_ELEMENTS = 40;
+    // Four generic starters leave a theme's own things (a pirate's wind, a castle's gold)
+    // to be made by a stretch; a fifth lets their recipes be believed.
+    static constexpr int MIN_THEME_STARTS = 2;
+    static constexpr int MAX_THEME_STARTS = 5;
 };
 
 void CheckContentTargets(const ContentModel& model, ContentDiagnostics& diagnostics);

@@ -217,5 +217,35 @@ TEST(ContentBuilderTest, MissedContentTargetsAreWarningsOnly) {
     }
 }
 
+TEST(ContentBuilderTest, AThemeStartsWithTwoToFiveElements) {
+    const struct {
+        int starts;
+        bool warned;
+    } cases[] = {{1, true}, {2, false}, {5, false}, {6, true}};
+    const char* pictures[] = {"💧", "🔥", "🪨", "🌬️", "🌫️", "🌋"};
+    for (const auto& c : cases) {
+        ContentFixture fixture;
+        std::string starts;
+        fixture.hotElements.lines = {"Theme\tId\tName\tEmoji\tTier"};
+        for (int i = 0; i < c.starts; ++i) {
+            const std::string name = std::string("Start ") + static_cast<char>('A' + i);
+            starts += (i == 0 ? "" : ", ") + name;
+            fixture.hotElements.lines.push_back(std::string("1\tHA") + static_cast<char>('B' + i) +
+                                                "\t" + name + "\t" + pictures[i] + "\t1");
+        }
+        fixture.hotElements.lines.push_back("1\tHAZ\tMade\t🌱\t2");
+        fixture.hotLevels.lines[1] =
+            "1\tGarden\t🌱\t0\tMade\t" + starts + ", Made\t" + starts + "\t#C0EB75, #38D9A9";
+        fixture.hotRecipes.lines = {fixture.hotRecipes.lines[0], "1\tStart A\tStart A\tMade\t"};
+        ContentBuild build = fixture.Build();
+        CheckContentTargets(build.model, build.diagnostics);
+        const std::string text = Errors(build);
+        EXPECT_EQ(text.find("StartElements should hold 2 to 5 names") != std::string::npos,
+                  c.warned)
+            << c.starts << " starting elements\n"
+            << text;
+    }
+}
+
 }  // namespace
 }  // namespace Varnel

@@ -22,7 +22,8 @@ using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
 constexpr int COLUMNS = 6;
-constexpr int ROWS = 10;
+// Nine rows end above the banner the ad pages before leave on screen; a tenth hid under it.
+constexpr int ROWS = 9;
 constexpr float CELL_WIDTH = 172.0f;
 constexpr float CELL_HEIGHT = 170.0f;
 constexpr float FIRST_ROW_Y = 190.0f;
