@@ -7,9 +7,12 @@
 #include "engine/app/command_line.h"
 #include "engine/app/dev_settings.h"
 #include "engine/audio/audio_system.h"
+#include "engine/log.h"
+#include "engine/paths.h"
 #include "game/ui/gallery/gallery.h"
 #include "game/ui/game_views.h"
 #include "game/ui/share/share_actions.h"
+#include "services/notifications/show_reminder.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,6 +25,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "elemix: %s\n%s", parsed.error.c_str(),
                      engine::CommandLineUsage().c_str());
         return 2;
+    }
+    if (parsed.options->showReminder) {
+        // What a session timer runs: no window, no save, no preferences.
+        engine::Log::SetConsoleLevel(engine::LogLevel::Info);
+        if (!parsed.options->dataDir.empty()) {
+            engine::Paths::SetDataDir(parsed.options->dataDir);
+        }
+        return ShowScheduledReminder(*parsed.options->showReminder, engine::Paths::DataDir());
     }
     if (!parsed.options->shareElement.empty()) {
         // One element's share card; needs no window.

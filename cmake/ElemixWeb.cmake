@@ -13,7 +13,10 @@ endif()
 set(ELEMIX_DESKTOP_ONLY_SOURCES
     src/framework/sheet/sheet_web.cpp
     src/services/remote_config/http_remote_config_curl.cpp
-    src/services/notifications/freedesktop_notification_display.cpp)
+    src/engine/app/run_program.cpp
+    src/services/notifications/freedesktop_notification_display.cpp
+    src/services/notifications/show_reminder.cpp
+    src/services/notifications/systemd_reminder_timers.cpp)
 
 # Exceptions are part of the game's error handling (a bad notification, a bad row):
 # they must be caught in the browser too.

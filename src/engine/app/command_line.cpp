@@ -29,7 +29,8 @@ std::string CommandLineUsage() {
            "              [--screenshot PATH] [--script FILE] [--gallery DIR]\n"
            "              [--share ELEMENT_ID --share-out FILE.png]\n"
            "              [--size WIDTHxHEIGHT] [--set KEY=VALUE]... [--verbose]\n"
-           "              [--from-notification ID]\n";
+           "              [--from-notification ID]\n"
+           "       elemix [--data-dir DIR] --show-reminder ID\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -108,6 +109,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
                 return fail("--from-notification needs a notification id, 0 or more");
             }
             options.fromNotification = id;
+        } else if (arg == "--show-reminder") {
+            int id = 0;
+            if (!value(v) || !ParseInt(v, id) || id < 1) {
+                return fail("--show-reminder needs a reminder id, 1 or more");
+            }
+            options.showReminder = id;
         } else {
             return fail("unknown option: " + arg);
         }

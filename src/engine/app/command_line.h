@@ -28,6 +28,8 @@ struct AppOptions {
     std::map<std::string, std::string> settings;
     // --from-notification ID: the game was opened by tapping that notification.
     std::optional<int> fromNotification;
+    // --show-reminder ID: show that scheduled reminder and exit (what a session timer runs).
+    std::optional<int> showReminder;
 };
 
 struct CommandLineResult {

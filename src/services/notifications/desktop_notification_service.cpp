@@ -2,82 +2,29 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <limits>
-#include <sstream>
 #include <stdexcept>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/app/launch_intent.h"
 #include "engine/files/atomic_write.h"
 #include "engine/files/keep_aside.h"
-#include "engine/files/untrusted_json.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "services/notifications/freedesktop_notification_display.h"
-
-namespace {
-
-using Json = nlohmann::ordered_json;
-
-Json ToJson(const DesktopNotificationService::Pending& pending) {
-    const GameNotification& n = pending.notification;
-    Json entry = {{"id", pending.id},
-                  {"title", n.title},
-                  {"body", n.body},
-                  {"group", n.group},
-                  {"deliveryTime", ToText(n.deliveryTime)},
-                  {"smallIcon", n.smallIcon},
-                  {"largeIcon", n.largeIcon}};
-    if (n.badgeNumber) {
-        entry["badgeNumber"] = *n.badgeNumber;
-    }
-    return entry;
-}
-
-std::optional<DesktopNotificationService::Pending> FromJson(const Json& entry) {
-    auto text = [&](const char* key) -> std::optional<std::string> {
-        const auto it = entry.find(key);
-        return it != entry.end() && it->is_string() ? std::optional(it->get<std::string>())
-                                                    : std::nullopt;
-    };
-    const auto id = entry.is_object() ? entry.find("id") : entry.end();
-    if (id == entry.end() || !id->is_number_integer() || id->get<int64_t>() < 1 ||
-        id->get<int64_t>() > std::numeric_limits<int>::max() / 2) {
-        return std::nullopt;
-    }
-    const auto title = text("title");
-    const auto body = text("body");
-    const auto when = text("deliveryTime");
-    const auto time = when ? ParseLocalDateTime(*when) : std::nullopt;
-    if (!title || !body || !time) {
-        return std::nullopt;
-    }
-    DesktopNotificationService::Pending pending;
-    pending.id = id->get<int>();
-    pending.notification = {*title,
-                            *body,
-                            text("group").value_or(""),
-                            *time,
-                            text("smallIcon").value_or(""),
-                            text("largeIcon").value_or("")};
-    if (const auto badge = entry.find("badgeNumber");
-        badge != entry.end() && badge->is_number_integer()) {
-        pending.notification.badgeNumber = badge->get<int>();
-    }
-    return pending;
-}
-
-}  // namespace
+#include "services/notifications/notification_queue_file.h"
+#include "services/notifications/systemd_reminder_timers.h"
 
 DesktopNotificationService::DesktopNotificationService()
     : DesktopNotificationService(Settings{{}, {}, engine::LaunchIntent::OpenedFromNotification()},
-                                 std::make_unique<FreedesktopNotificationDisplay>()) {}
+                                 std::make_unique<FreedesktopNotificationDisplay>(),
+                                 SystemdReminderTimers::ForThisRun()) {}
 
 DesktopNotificationService::DesktopNotificationService(
-    Settings settings, std::unique_ptr<INotificationDisplay> display)
-    : settings_(std::move(settings)), display_(std::move(display)) {
+    Settings settings, std::unique_ptr<INotificationDisplay> display,
+    std::unique_ptr<IReminderTimers> timers)
+    : settings_(std::move(settings)),
+      claims_(ClaimsFolder(settings_)),
+      timers_(std::move(timers)),
+      display_(std::move(display)) {
     if (settings_.queueFile.empty()) {
         settings_.queueFile = engine::Paths::DataDir() / QUEUE_FILE;
     }
@@ -93,6 +40,20 @@ DesktopNotificationService::DesktopNotificationService(
 DesktopNotificationService::~DesktopNotificationService() {
     display_.reset();  // its last callbacks land before the queue is written
     Flush();
+}
+
+std::filesystem::path DesktopNotificationService::ClaimsFolder(const Settings& settings) {
+    const std::filesystem::path folder =
+        settings.queueFile.empty() ? engine::Paths::DataDir() : settings.queueFile.parent_path();
+    return folder / ReminderClaims::FOLDER;
+}
+
+std::vector<int> DesktopNotificationService::PendingIds() const {
+    std::vector<int> ids;
+    for (const Pending& p : pending_) {
+        ids.push_back(p.id);
+    }
+    return ids;
 }
 
 void DesktopNotificationService::Initialize(const std::vector<NotificationChannel>& channels) {
@@ -120,11 +81,13 @@ int DesktopNotificationService::ScheduleNotification(const GameNotification& not
     const int id = nextId_++;
     pending_.push_back({id, notification});
     MarkChanged();
+    timers_->Set(id, notification.deliveryTime);
     return id;
 }
 
 void DesktopNotificationService::CancelAllNotifications() {
     if (!pending_.empty()) {
+        timers_->Stop(PendingIds());
         pending_.clear();
         MarkChanged();
     }
@@ -133,6 +96,7 @@ void DesktopNotificationService::CancelAllNotifications() {
 void DesktopNotificationService::CancelNotification(int id) {
     const auto removed = std::erase_if(pending_, [id](const Pending& p) { return p.id == id; });
     if (removed > 0) {
+        timers_->Stop({id});
         MarkChanged();
     }
 }
@@ -176,18 +140,34 @@ void DesktopNotificationService::DeliverDue() {
         std::max_element(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
             return a.notification.deliveryTime < b.notification.deliveryTime;
         });
+    std::vector<int> dueIds;
     for (const Pending& p : due) {
-        if (&p != &*latest) {
+        dueIds.push_back(p.id);
+    }
+    timers_->Stop(dueIds);  // those that have not fired yet need not
+    MarkChanged();
+    // A session timer may have shown one already (the game closed, or at this moment).
+    const bool showLatest = claims_.ClaimToShow(latest->id) != ReminderClaims::Claim::AlreadyShown;
+    for (const Pending& p : due) {
+        if (&p == &*latest && showLatest) {
+            continue;
+        }
+        if (&p == &*latest || claims_.WasShown(p.id)) {
+            engine::Log::Info("Notification ", p.id, " of ", ToText(p.notification.deliveryTime),
+                              " was shown by its session timer");
+        } else {
             engine::Log::Info("Notification ", p.id, " of ", ToText(p.notification.deliveryTime),
                               " passed while the game was closed");
         }
     }
-    engine::Log::Info("Showing notification ", latest->id, " of ",
-                      ToText(latest->notification.deliveryTime));
-    MarkChanged();
-    if (display_) {
-        display_->Show(latest->notification,
-                       [this](std::optional<INotificationDisplay::DisplayId> id) { OnShown(id); });
+    if (showLatest) {
+        engine::Log::Info("Showing notification ", latest->id, " of ",
+                          ToText(latest->notification.deliveryTime));
+        if (display_) {
+            display_->Show(
+                latest->notification,
+                [this](std::optional<INotificationDisplay::DisplayId> id) { OnShown(id); });
+        }
     }
     Flush();
 }
@@ -206,23 +186,20 @@ void DesktopNotificationService::DismissAllDisplayed() {
 }
 
 void DesktopNotificationService::Flush() {
-    Json displayed = Json::array();
+    NotificationQueue queue;
     {
         std::lock_guard lock(mutex_);
         if (!changed_) {
             return;
         }
         changed_ = false;
-        displayed = displayed_;
+        queue.displayed = displayed_;
     }
-    Json pending = Json::array();
-    for (const Pending& p : pending_) {
-        pending.push_back(ToJson(p));
-    }
-    const Json file = {{"nextId", nextId_}, {"pending", pending}, {"displayed", displayed}};
+    queue.nextId = nextId_;
+    queue.pending = pending_;
     if (!engine::Paths::EnsureDir(settings_.queueFile.parent_path()) ||
         !engine::WriteFileAtomically(engine::FileSystem::Real(), settings_.queueFile,
-                                     file.dump(1))) {
+                                     NotificationQueueText(queue))) {
         engine::Log::Warning("The notification queue could not be written to ",
                              settings_.queueFile.string(), "; it is tried again later");
         MarkChanged();
@@ -230,45 +207,25 @@ void DesktopNotificationService::Flush() {
 }
 
 void DesktopNotificationService::Load() {
-    std::ifstream in(settings_.queueFile, std::ios::binary);
-    if (!in) {
-        return;  // nothing scheduled yet
-    }
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    in.close();
-    const std::optional<Json> parsed = engine::ParseUntrustedJson(bytes.str());
-    if (!parsed || !parsed->is_object() || !parsed->contains("pending") ||
-        !(*parsed)["pending"].is_array()) {
+    NotificationQueueRead read = ReadNotificationQueue(settings_.queueFile);
+    if (read.found && !read.readable) {
         std::error_code error;
         const auto aside = engine::KeepAside(engine::FileSystem::Real(), settings_.queueFile,
                                              std::chrono::system_clock::now(), error);
         engine::Log::Warning("The notification queue ", settings_.queueFile.string(),
                              " could not be read; kept aside as ", aside.string(),
                              "; no notifications are pending");
-        return;
     }
-    int highest = 0;
-    for (const Json& entry : (*parsed)["pending"]) {
-        if (auto pending = FromJson(entry)) {
-            highest = std::max(highest, pending->id);
-            pending_.push_back(std::move(*pending));
-        } else {
-            engine::Log::Warning("A pending notification in ", settings_.queueFile.string(),
-                                 " is damaged and was dropped: ", entry.dump());
-        }
+    pending_ = std::move(read.queue.pending);
+    displayed_ = std::move(read.queue.displayed);
+    nextId_ = read.queue.nextId;
+    claims_.ForgetAllBut(PendingIds());
+    // The session's timers end with it (a logout, a restart): set them again for what is
+    // still ahead. Stopping first lets a timer that is still there be set anew.
+    if (!pending_.empty()) {
+        timers_->Stop(PendingIds());
     }
-    if (const auto ids = parsed->find("displayed"); ids != parsed->end() && ids->is_array()) {
-        for (const Json& id : *ids) {
-            if (id.is_number_unsigned() &&
-                id.get<uint64_t>() <= std::numeric_limits<INotificationDisplay::DisplayId>::max()) {
-                displayed_.push_back(id.get<INotificationDisplay::DisplayId>());
-            }
-        }
+    for (const Pending& p : pending_) {
+        timers_->Set(p.id, p.notification.deliveryTime);
     }
-    const auto next = parsed->find("nextId");
-    const bool nextUsable = next != parsed->end() && next->is_number_integer() &&
-                            next->get<int64_t>() > highest &&
-                            next->get<int64_t>() <= std::numeric_limits<int>::max() / 2;
-    nextId_ = nextUsable ? next->get<int>() : highest + 1;
 }

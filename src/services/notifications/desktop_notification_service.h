@@ -9,13 +9,19 @@
 
 #include "services/notifications/local_date_time.h"
 #include "services/notifications/notification_display.h"
+#include "services/notifications/notification_queue_file.h"
 #include "services/notifications/notification_service.h"
+#include "services/notifications/reminder_claims.h"
+#include "services/notifications/reminder_timers.h"
 
 // Local notifications on the desktop. The pending ones are the "system queue": a file in
-// the data folder ("notifications.json") that survives restarts. What has come due is
-// shown through the display (the desktop's notification service) while the game runs or
-// the next time it starts. Of several due at once (the game was closed for a while)
-// only the latest is shown: a stack of stale reminders helps nobody.
+// the data folder ("notifications.json") that survives restarts. Each is also handed to
+// the session's timers (systemd user timers where there are some), which show it when it
+// comes due even while the game is closed; the game itself shows what has come due
+// through the display (the desktop's notification service) while it runs and at its next
+// start, save what a timer has shown already (ReminderClaims). Of several due at once
+// (the game was closed for a while) only the latest is shown: a stack of stale reminders
+// helps nobody.
 //
 // A queue file that cannot be read is kept aside with a log line and the queue starts
 // empty; a queue that cannot be written stays in memory and is written at the next
@@ -32,15 +38,15 @@ class DesktopNotificationService : public INotificationService {
         std::optional<int> openedFromNotification;  // the id the player tapped, if any
     };
 
-    struct Pending {
-        int id = 0;
-        GameNotification notification;
-    };
+    using Pending = PendingNotification;
 
-    // The data folder's queue, the system clock, the launch's --from-notification and the
-    // freedesktop display.
+    // The data folder's queue, the system clock, the launch's --from-notification, the
+    // freedesktop display and this run's session timers.
     DesktopNotificationService();
-    DesktopNotificationService(Settings settings, std::unique_ptr<INotificationDisplay> display);
+    // The marks of shown reminders go in a folder beside the queue file.
+    DesktopNotificationService(
+        Settings settings, std::unique_ptr<INotificationDisplay> display,
+        std::unique_ptr<IReminderTimers> timers = std::make_unique<NoReminderTimers>());
     ~DesktopNotificationService() override;
 
     void Initialize(const std::vector<NotificationChannel>& channels) override;
@@ -61,6 +67,8 @@ class DesktopNotificationService : public INotificationService {
     std::vector<INotificationDisplay::DisplayId> Displayed() const;
 
   private:
+    static std::filesystem::path ClaimsFolder(const Settings& settings);
+    std::vector<int> PendingIds() const;
     void Load();
     void MarkChanged();
     void OnShown(std::optional<INotificationDisplay::DisplayId> id);
@@ -73,6 +81,8 @@ class DesktopNotificationService : public INotificationService {
     mutable std::mutex mutex_;
     std::vector<INotificationDisplay::DisplayId> displayed_;
     bool changed_ = false;
+    ReminderClaims claims_;
+    std::unique_ptr<IReminderTimers> timers_;
     // Last, so it stops (and calls back for the last time) before the rest goes.
     std::unique_ptr<INotificationDisplay> display_;
 };

@@ -81,62 +81,26 @@ bool AppendActions(DBusMessageIter& args) {
 
 }  // namespace
 
-FreedesktopNotificationDisplay::FreedesktopNotificationDisplay() = default;
+FreedesktopNotificationDisplay::FreedesktopNotificationDisplay()
+    : worker_(std::make_unique<engine::JobThread>()) {
+    dbus_threads_init_default();  // the bus is used from the worker thread
+}
 
 FreedesktopNotificationDisplay::~FreedesktopNotificationDisplay() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
-    if (worker_.joinable()) {
-        worker_.join();
-    }
+    worker_.reset();  // makes the calls asked for, then stops
     if (bus_) {
         dbus_connection_close(bus_);
         dbus_connection_unref(bus_);
     }
 }
 
-void FreedesktopNotificationDisplay::Post(Job job) {
-    {
-        std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-        if (!worker_.joinable()) {
-            // Started with the first call: most runs never show a notification.
-            dbus_threads_init_default();
-            worker_ = std::thread([this] { Run(); });
-        }
-    }
-    wake_.notify_all();
-}
-
 void FreedesktopNotificationDisplay::WaitIdle() {
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
-}
-
-void FreedesktopNotificationDisplay::Run() {
-    std::unique_lock lock(mutex_);
-    while (true) {
-        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-        if (jobs_.empty()) {
-            return;  // stopping, and everything asked for is done
-        }
-        Job job = std::move(jobs_.front());
-        jobs_.pop_front();
-        busy_ = true;
-        lock.unlock();
-        job();
-        lock.lock();
-        busy_ = false;
-        idle_.notify_all();
-    }
+    worker_->WaitIdle();
 }
 
 void FreedesktopNotificationDisplay::Show(const GameNotification& notification,
                                           ShownCallback shown) {
-    Post([this, notification, shown = std::move(shown)] {
+    worker_->Post([this, notification, shown = std::move(shown)] {
         std::string error;
         const std::optional<DisplayId> id = Notify(notification, error);
         if (!id) {
@@ -151,7 +115,7 @@ void FreedesktopNotificationDisplay::Show(const GameNotification& notification,
 }
 
 void FreedesktopNotificationDisplay::Close(const std::vector<DisplayId>& ids) {
-    Post([this, ids] {
+    worker_->Post([this, ids] {
         std::string error;
         DBusConnection* bus = Bus(error);
         for (DisplayId id : ids) {

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
-#include <functional>
-#include <mutex>
+#include <memory>
 #include <string>
-#include <thread>
 
+#include "engine/core/job_thread.h"
 #include "services/notifications/notification_display.h"
 
 struct DBusConnection;
@@ -36,19 +33,10 @@ class FreedesktopNotificationDisplay : public INotificationDisplay {
     void WaitIdle();
 
   private:
-    using Job = std::function<void()>;
-    void Post(Job job);
-    void Run();
     // The session bus, connected on first use; null (with `error` set) when there is none.
     DBusConnection* Bus(std::string& error);
     std::optional<DisplayId> Notify(const GameNotification& notification, std::string& error);
 
     DBusConnection* bus_ = nullptr;  // the worker's only
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
-    std::deque<Job> jobs_;
-    bool busy_ = false;
-    bool stopping_ = false;
-    std::thread worker_;
+    std::unique_ptr<engine::JobThread> worker_;
 };

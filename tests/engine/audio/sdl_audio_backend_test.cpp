@@ -7,10 +7,10 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/log.h"
-#include "scoped_env.h"
+#include "support/scoped_env.h"
 
 using namespace engine;
-using audio_test::ScopedEnv;
+using test_support::ScopedEnv;
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/scoped_env.h"
 #include "engine/audio/sdl_audio_backend.h"
 #include "engine/log.h"
 #include "engine/paths.h"
@@ -14,6 +13,7 @@
 #include "framework/sound/sound_so.h"
 #include "framework/sound/sound_wrapper.h"
 #include "sound_fixture.h"
+#include "support/scoped_env.h"
 
 using namespace Korvane;
 using namespace sound_test;
@@ -158,7 +158,7 @@ TEST_F(PlaybackTest, GameSoundPlaysTheGamesPaths) {
 TEST(SoundWithoutDevice, PlayingSucceedsSilently) {
     std::unique_ptr<engine::SdlAudioBackend> noDevice;
     {
-        audio_test::ScopedEnv driver("SDL_AUDIODRIVER", "no_such_driver");
+        test_support::ScopedEnv driver("SDL_AUDIODRIVER", "no_such_driver");
         noDevice = std::make_unique<engine::SdlAudioBackend>();
     }
     engine::ScopedAudioBackend silent(std::move(noDevice));

@@ -227,3 +227,59 @@ TEST_F(DesktopNotificationServiceTest, MonthlyPassFillsTheQueueFile) {
     ASSERT_EQ(seen.shown.size(), 1u);
     EXPECT_EQ(seen.shown[0].deliveryTime, (LocalDateTime{2026, 6, 10, 21, 0, 0}));
 }
+
+// A session timer that showed a reminder (the game closed, or at the same moment) marks it;
+// the game never shows a marked one again, and clears the marks of reminders it is done
+// with at its next start.
+TEST_F(DesktopNotificationServiceTest, WhatASessionTimerShowedIsNotShownAgain) {
+    const struct {
+        const char* what;
+        std::vector<int> markedByTimer;
+        std::vector<std::string> shown;
+        const char* logged;
+    } cases[] = {
+        {"nothing marked: the latest is shown", {}, {"Noon"}, "passed while the game was closed"},
+        {"the latest marked: nothing is shown",
+         {2},
+         {},
+         "Notification 2 of 2026-06-10 12:00:00 was "
+         "shown by its session timer"},
+        {"an earlier one marked",
+         {1},
+         {"Noon"},
+         "Notification 1 of 2026-06-09 21:00:00 was shown "
+         "by its session timer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        seen.shown.clear();
+        const ReminderClaims timer(dir / ReminderClaims::FOLDER);
+        {
+            auto service = Open();
+            service->ScheduleNotification(At({2026, 6, 9, 21, 0, 0}, "Yesterday"));
+            service->ScheduleNotification(At({2026, 6, 10, 12, 0, 0}, "Noon"));
+            service->ScheduleNotification(At({2026, 6, 10, 21, 0, 0}, "Tonight"));
+        }
+        for (const int id : c.markedByTimer) {
+            EXPECT_EQ(timer.ClaimToShow(id), ReminderClaims::Claim::Mine);
+        }
+        engine::Log::StartCapture();
+        auto service = Open();
+        service->DeliverDue();
+        const std::string log = engine::Log::StopCapture();
+        std::vector<std::string> bodies;
+        for (const GameNotification& n : seen.shown) {
+            bodies.push_back(n.body);
+        }
+        EXPECT_EQ(bodies, c.shown);
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        // The game's own showing is marked too: a timer firing now shows nothing.
+        EXPECT_EQ(timer.ClaimToShow(2), ReminderClaims::Claim::AlreadyShown);
+        ASSERT_EQ(service->PendingNotifications().size(), 1u);
+        service.reset();
+        Open().reset();  // the next start: only the pending one's mark could stay
+        EXPECT_FALSE(timer.WasShown(1));
+        EXPECT_FALSE(timer.WasShown(2));
+    }
+}
