@@ -97,9 +97,10 @@ int main(int argc, char** argv) {
     ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", bus.Address().c_str());
     FakeNotificationDaemon daemon(bus.Address());
     Check(daemon.Owned(), "the fake daemon does not own the notifications name");
-    const std::vector<std::string> game = {elemix.string(), "--headless",    "--frames", "30",
-                                           "--data-dir",     data.string(),  "--set",    "time_load_startapp=0",
-                                           "--set",          "reminder_timers=1"};
+    const std::vector<std::string> game = {
+        elemix.string(), "--headless",       "--frames", "30",
+        "--data-dir",    data.string(),      "--set",    "time_load_startapp=0",
+        "--set",         "reminder_timers=1"};
 
     // A first start schedules the month; a reminder of the test's own joins the schedule
     // (due tomorrow: the month may have no reminder left this late), and the next start
@@ -140,8 +141,8 @@ int main(int argc, char** argv) {
     std::ofstream(data / "notifications.json") << queue.dump(1);
     const auto before = Snapshot(data);
     run = engine::RunProgram(command);
-    Check(run.exitCode == 0 && run.output.find("Showing reminder " + std::to_string(id)) !=
-                                   std::string::npos &&
+    Check(run.exitCode == 0 &&
+              run.output.find("Showing reminder " + std::to_string(id)) != std::string::npos &&
               run.output.find("is on screen") != std::string::npos,
           "the show mode did not show the due reminder", run.output);
     run = engine::RunProgram(command);
@@ -156,7 +157,8 @@ int main(int argc, char** argv) {
     Check(engine::RunProgram(other).exitCode == 2, "an id that is no number was accepted");
     Check(Snapshot(data) == before, "the show mode changed a file of the data folder");
     test_support::FakeNotificationDaemon::Seen seen = daemon.Snapshot();
-    Check(seen.bodies == std::vector<std::string>{body}, "the daemon did not get the reminder once");
+    Check(seen.bodies == std::vector<std::string>{body},
+          "the daemon did not get the reminder once");
 
     // The game's next start knows the timer showed it.
     run = engine::RunProgram(game, std::chrono::seconds(60));

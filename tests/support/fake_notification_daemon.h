@@ -83,6 +83,13 @@ class FakeNotificationDaemon {
         }
     }
     bool Owned() const { return owned_; }
+    // The player clicks `action` of notification `id`: the ActionInvoked signal, sent to
+    // the program that showed the last notification, or to every listener when
+    // `toEveryone` (as some services do).
+    void Click(uint32_t id, const std::string& action, bool toEveryone = false) {
+        std::lock_guard lock(mutex_);
+        clicks_.push_back({id, action, toEveryone});
+    }
     Seen Snapshot() {
         std::lock_guard lock(mutex_);
         return seen_;
@@ -132,8 +139,39 @@ class FakeNotificationDaemon {
         return {};
     }
 
+    struct PendingClick {
+        uint32_t id;
+        std::string action;
+        bool toEveryone;
+    };
+
+    void SendClicks() {
+        std::vector<PendingClick> clicks;
+        std::string notifier;
+        {
+            std::lock_guard lock(mutex_);
+            clicks.swap(clicks_);
+            notifier = notifier_;
+        }
+        for (const PendingClick& click : clicks) {
+            DBusMessage* signal = dbus_message_new_signal(
+                "/org/freedesktop/Notifications", "org.freedesktop.Notifications", "ActionInvoked");
+            const char* action = click.action.c_str();
+            dbus_uint32_t id = click.id;
+            dbus_message_append_args(signal, DBUS_TYPE_UINT32, &id, DBUS_TYPE_STRING, &action,
+                                     DBUS_TYPE_INVALID);
+            if (!click.toEveryone) {
+                dbus_message_set_destination(signal, notifier.c_str());
+            }
+            dbus_connection_send(bus_, signal, nullptr);
+            dbus_connection_flush(bus_);
+            dbus_message_unref(signal);
+        }
+    }
+
     void Serve() {
         while (!stopping_ && dbus_connection_read_write(bus_, 20)) {
+            SendClicks();
             while (DBusMessage* call = dbus_connection_pop_message(bus_)) {
                 Answer(call);
                 dbus_message_unref(call);
@@ -168,6 +206,7 @@ class FakeNotificationDaemon {
             dbus_uint32_t id = 0;
             {
                 std::lock_guard lock(mutex_);
+                notifier_ = dbus_message_get_sender(call);
                 seen_.summaries.push_back(summary);
                 seen_.bodies.push_back(body);
                 seen_.icons.push_back(icon);
@@ -198,6 +237,8 @@ class FakeNotificationDaemon {
     std::atomic<bool> stopping_{false};
     std::mutex mutex_;
     Seen seen_;
+    std::vector<PendingClick> clicks_;
+    std::string notifier_;  // the sender of the last Notify
     std::thread thread_;
 };
 

@@ -246,6 +246,16 @@ void App::DrawFrame(const std::string& screenshotPath, bool* saved) {
     device_->Present();
 }
 
+void App::BringToFront() {
+    if (!window_) {
+        return;
+    }
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0) {
+        SDL_RestoreWindow(window_);
+    }
+    SDL_RaiseWindow(window_);
+}
+
 bool App::SaveScreenshot(const std::string& path) {
     bool saved = false;
     DrawFrame(path.empty() ? std::string("screenshot.png") : path, &saved);

@@ -42,6 +42,9 @@ class App {
     const AppOptions& Options() const { return options_; }
     // The game's window; null headless.
     SDL_Window* Window() const { return window_; }
+    // Puts the window in front of the others, restored if it was minimised (the player
+    // asked for the game from outside it); headless, nothing.
+    void BringToFront();
     RenderDevice& Device() { return *device_; }
     TextRenderer& Text() { return *text_; }
     Camera2D& Camera() { return *camera_; }

@@ -95,7 +95,8 @@ ProgramResult RunProgram(const std::vector<std::string>& argv, std::chrono::mill
     result.exitCode = closed && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.timedOut = !closed;
     if (!closed) {
-        result.output += "\n(stopped: it took longer than " + std::to_string(limit.count()) + " ms)";
+        result.output +=
+            "\n(stopped: it took longer than " + std::to_string(limit.count()) + " ms)";
     }
     return result;
 }

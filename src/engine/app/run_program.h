@@ -7,10 +7,10 @@
 namespace engine {
 
 struct ProgramResult {
-    bool started = false;  // false: not found or could not be started (see `output`)
-    int exitCode = -1;     // -1 when it was ended by a signal or by the time limit
+    bool started = false;   // false: not found or could not be started (see `output`)
+    int exitCode = -1;      // -1 when it was ended by a signal or by the time limit
     bool timedOut = false;  // it was killed at the time limit
-    std::string output;    // what it wrote to stdout and stderr, at most 64 KB kept
+    std::string output;     // what it wrote to stdout and stderr, at most 64 KB kept
 };
 
 // Runs a program and waits for it, at most `limit` (then it is killed). `argv[0]` is

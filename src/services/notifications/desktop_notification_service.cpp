@@ -34,6 +34,12 @@ DesktopNotificationService::DesktopNotificationService(
     if (settings_.openedFromNotification) {
         engine::Log::Info("Opened from notification ", *settings_.openedFromNotification);
     }
+    if (display_) {
+        display_->SetActivated([this](INotificationDisplay::DisplayId id) {
+            engine::Log::Info("Notification ", id, " was clicked");
+            activated_ = true;
+        });
+    }
     Load();
 }
 

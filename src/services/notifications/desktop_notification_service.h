@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -61,6 +62,7 @@ class DesktopNotificationService : public INotificationService {
         return settings_.openedFromNotification.has_value();
     }
     void DismissAllDisplayed() override;
+    bool TakeActivation() override { return activated_.exchange(false); }
 
     const std::vector<Pending>& PendingNotifications() const { return pending_; }
     const std::vector<NotificationChannel>& Channels() const { return channels_; }
@@ -81,6 +83,7 @@ class DesktopNotificationService : public INotificationService {
     mutable std::mutex mutex_;
     std::vector<INotificationDisplay::DisplayId> displayed_;
     bool changed_ = false;
+    std::atomic<bool> activated_{false};  // set by the display's thread
     ReminderClaims claims_;
     std::unique_ptr<IReminderTimers> timers_;
     // Last, so it stops (and calls back for the last time) before the rest goes.

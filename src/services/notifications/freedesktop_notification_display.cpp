@@ -2,6 +2,8 @@
 
 #include <dbus/dbus.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -14,6 +16,9 @@ namespace {
 constexpr const char* SERVICE = "org.freedesktop.Notifications";
 constexpr const char* OBJECT_PATH = "/org/freedesktop/Notifications";
 constexpr const char* INTERFACE = "org.freedesktop.Notifications";
+constexpr const char* CLICK_SIGNAL = "ActionInvoked";
+constexpr const char* CLICK_MATCH =
+    "type='signal',interface='org.freedesktop.Notifications',member='ActionInvoked'";
 
 struct ErrorGuard {
     DBusError error;
@@ -82,7 +87,8 @@ bool AppendActions(DBusMessageIter& args) {
 }  // namespace
 
 FreedesktopNotificationDisplay::FreedesktopNotificationDisplay()
-    : worker_(std::make_unique<engine::JobThread>()) {
+    : worker_(std::make_unique<engine::JobThread>([this] { ReadClicks(); },
+                                                  std::chrono::milliseconds(SIGNAL_READ_MS))) {
     dbus_threads_init_default();  // the bus is used from the worker thread
 }
 
@@ -162,6 +168,9 @@ DBusConnection* FreedesktopNotificationDisplay::Bus(std::string& error) {
     }
     // The default would end the whole game when the bus goes away.
     dbus_connection_set_exit_on_disconnect(bus_, FALSE);
+    // Clicks: services that send them to every listener, not only to the notifier, need
+    // the match (the ids tell ours from other programs').
+    dbus_bus_add_match(bus_, CLICK_MATCH, nullptr);
     return bus_;
 }
 
@@ -204,5 +213,29 @@ std::optional<INotificationDisplay::DisplayId> FreedesktopNotificationDisplay::N
         error = guard.Text();
         return std::nullopt;
     }
+    ownIds_.push_back(id);
+    if (ownIds_.size() > MAX_OWN_IDS) {
+        ownIds_.erase(ownIds_.begin());
+    }
     return id;
+}
+
+void FreedesktopNotificationDisplay::ReadClicks() {
+    if (!bus_ || ownIds_.empty() || !dbus_connection_read_write(bus_, 0)) {
+        return;
+    }
+    while (DBusMessage* popped = dbus_connection_pop_message(bus_)) {
+        const Message message(popped);
+        dbus_uint32_t id = 0;
+        const char* action = nullptr;
+        if (!dbus_message_is_signal(message.get(), INTERFACE, CLICK_SIGNAL) ||
+            !dbus_message_get_args(message.get(), nullptr, DBUS_TYPE_UINT32, &id, DBUS_TYPE_STRING,
+                                   &action, DBUS_TYPE_INVALID)) {
+            continue;
+        }
+        const bool ours = std::find(ownIds_.begin(), ownIds_.end(), id) != ownIds_.end();
+        if (ours && std::string(action) == DEFAULT_ACTION && activated_) {
+            activated_(id);
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "engine/app/app.h"
 #include "engine/core/random.h"
 #include "engine/log.h"
 #include "engine/prefs/preference_store.h"
@@ -33,6 +34,21 @@ void NotificationManager::Start() {
     }
     I_OnInit();
     StartRoutine(DeliverDueNotifications());
+}
+
+void NotificationManager::Update() {
+    if (service_ && service_->TakeActivation()) {
+        ComeForward();
+    }
+}
+
+void NotificationManager::ComeForward() {
+    engine::Log::Info("A reminder was clicked: the game comes to the front");
+    if (engine::App* app = engine::App::Current()) {
+        app->BringToFront();
+    }
+    Service().DismissAllDisplayed();
+    OnReminderClicked.Invoke();
 }
 
 void NotificationManager::SetService(std::unique_ptr<INotificationService> service) {

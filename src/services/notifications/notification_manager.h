@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/class_event.h"
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 #include "services/notifications/game_reminders.h"
@@ -35,6 +36,10 @@ class NotificationManager : public engine::Component, public IGameReminders {
     static constexpr double DELIVERY_CHECK_SECONDS = 30.0;
     // What the browser build's settings say: a page cannot remind a closed game.
     static constexpr const char* WEB_NOTIFICATIONS_OFF = "Reminders are off in the browser";
+
+    // The player clicked a reminder while the game runs: the window has come to the front
+    // and the reminders on display are cleared; a screen may follow up.
+    static inline engine::ClassEvent<> OnReminderClicked;
 
     NotificationConfig data;
     std::vector<std::string> contents;
@@ -77,6 +82,7 @@ class NotificationManager : public engine::Component, public IGameReminders {
   protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
@@ -84,6 +90,7 @@ class NotificationManager : public engine::Component, public IGameReminders {
     void RunMonthlySchedule();
     void ScheduleDay(int day, int hour);
     engine::Routine DeliverDueNotifications();
+    void ComeForward();
     engine::PreferenceStore& Prefs();
 
     std::unique_ptr<INotificationService> service_;

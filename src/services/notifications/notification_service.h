@@ -48,6 +48,9 @@ class INotificationService {
     // Of the operating system.
     virtual void RequestPermission() = 0;
     virtual bool WasOpenedFromNotification() const = 0;
+    // True once after the player clicked a notification while the game runs (a phone's
+    // system opens the app by itself and never says so).
+    virtual bool TakeActivation() { return false; }
     virtual void DismissAllDisplayed() = 0;
     // Why this platform shows no notifications at all; empty where it does.
     virtual std::string Unavailable() const { return {}; }

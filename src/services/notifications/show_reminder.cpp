@@ -38,9 +38,10 @@ int ShowScheduledReminder(int id, const std::filesystem::path& dataFolder, Local
         return 0;
     }
     // A timer that fired late (the computer was asleep) must not bring back a stale one.
-    const auto later = std::find_if(pending.begin(), pending.end(), [&](const PendingNotification& p) {
-        return p.notification.deliveryTime > due && p.notification.deliveryTime <= now;
-    });
+    const auto later =
+        std::find_if(pending.begin(), pending.end(), [&](const PendingNotification& p) {
+            return p.notification.deliveryTime > due && p.notification.deliveryTime <= now;
+        });
     if (later != pending.end()) {
         engine::Log::Info("Reminder ", id, " of ", ToText(due), " is stale: reminder ", later->id,
                           " of ", ToText(later->notification.deliveryTime),
@@ -49,15 +50,15 @@ int ShowScheduledReminder(int id, const std::filesystem::path& dataFolder, Local
     }
     if (ReminderClaims(dataFolder / ReminderClaims::FOLDER).ClaimToShow(id) ==
         ReminderClaims::Claim::AlreadyShown) {
-        engine::Log::Info("Reminder ", id, " of ", ToText(due), " was shown already; nothing shown");
+        engine::Log::Info("Reminder ", id, " of ", ToText(due),
+                          " was shown already; nothing shown");
         return 0;
     }
     engine::Log::Info("Showing reminder ", id, " of ", ToText(due));
     std::optional<INotificationDisplay::DisplayId> shown;
-    display->Show(found->notification,
-                  [&shown](std::optional<INotificationDisplay::DisplayId> displayId) {
-                      shown = displayId;
-                  });
+    display->Show(
+        found->notification,
+        [&shown](std::optional<INotificationDisplay::DisplayId> displayId) { shown = displayId; });
     display.reset();  // makes the call before it goes
     if (shown) {
         engine::Log::Info("Reminder ", id, " is on screen (notification ", *shown, ")");

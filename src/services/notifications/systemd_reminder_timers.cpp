@@ -57,8 +57,7 @@ SystemdReminderTimers::~SystemdReminderTimers() {
 
 std::unique_ptr<IReminderTimers> SystemdReminderTimers::ForThisRun() {
     const engine::App* app = engine::App::Current();
-    const bool playersOwnRun =
-        app && !app->Options().headless && app->Options().dataDir.empty();
+    const bool playersOwnRun = app && !app->Options().headless && app->Options().dataDir.empty();
     if (!engine::DevSettings::GetBool(SETTING, playersOwnRun)) {
         return std::make_unique<NoReminderTimers>();
     }
@@ -146,11 +145,11 @@ void SystemdReminderTimers::Set(int id, const LocalDateTime& when) {
             result = Run(argv);
         }
         if (result.exitCode != 0) {
-            engine::Log::Warning("No systemd timer for reminder ", id, " of ", ToText(when), " (",
-                                 engine::Log::Printable(FirstWord(result.output).empty()
-                                                            ? "no answer"
-                                                            : result.output),
-                                 "); it shows at the game's next start instead");
+            engine::Log::Warning(
+                "No systemd timer for reminder ", id, " of ", ToText(when), " (",
+                engine::Log::Printable(FirstWord(result.output).empty() ? "no answer"
+                                                                        : result.output),
+                "); it shows at the game's next start instead");
         }
     });
 }
@@ -170,8 +169,8 @@ void SystemdReminderTimers::Stop(const std::vector<int>& ids) {
         const engine::ProgramResult result = Run(argv);
         if (result.exitCode != 0) {
             // A timer that has fired is gone already (it does not outlive its moment).
-            engine::Log::Info("systemctl stop of ", ids.size(), " reminder timers said: ",
-                              engine::Log::Printable(result.output));
+            engine::Log::Info("systemctl stop of ", ids.size(),
+                              " reminder timers said: ", engine::Log::Printable(result.output));
         }
     });
 }

@@ -24,6 +24,7 @@ struct FakeDisplay : INotificationDisplay {
         std::vector<GameNotification> shown;
         std::vector<DisplayId> closed;
         bool serviceAnswers = true;
+        ActivatedCallback click;  // what the player's click on a notification calls
     };
     explicit FakeDisplay(Seen& seen) : seen_(seen) {}
     void Show(const GameNotification& notification, ShownCallback shown) override {
@@ -34,6 +35,7 @@ struct FakeDisplay : INotificationDisplay {
     void Close(const std::vector<DisplayId>& ids) override {
         seen_.closed.insert(seen_.closed.end(), ids.begin(), ids.end());
     }
+    void SetActivated(ActivatedCallback activated) override { seen_.click = std::move(activated); }
     Seen& seen_;
 };
 
@@ -282,4 +284,13 @@ TEST_F(DesktopNotificationServiceTest, WhatASessionTimerShowedIsNotShownAgain) {
         EXPECT_FALSE(timer.WasShown(1));
         EXPECT_FALSE(timer.WasShown(2));
     }
+}
+
+TEST_F(DesktopNotificationServiceTest, AClickOnAShownNotificationIsTakenOnce) {
+    auto service = Open();
+    EXPECT_FALSE(service->TakeActivation());
+    ASSERT_TRUE(seen.click);
+    seen.click(101);
+    EXPECT_TRUE(service->TakeActivation());
+    EXPECT_FALSE(service->TakeActivation());
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "services/notifications/notification_service.h"
@@ -48,6 +49,9 @@ class FakeNotificationService : public INotificationService {
     void RequestPermission() override { ++calls_.permissionRequests; }
     bool WasOpenedFromNotification() const override { return openedFromNotification; }
     void DismissAllDisplayed() override { ++calls_.dismissDisplayed; }
+    bool TakeActivation() override { return std::exchange(clicked, false); }
+
+    bool clicked = false;  // the player clicked a notification; taken once
 
   private:
     Calls& calls_;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -114,4 +115,41 @@ TEST(FreedesktopNotificationDisplay, ShowsAndClosesThroughTheNotificationsInterf
     for (const std::vector<std::string>& actions : seen.actions) {
         EXPECT_EQ(actions, (std::vector<std::string>{"default", "Open Elemix"}));
     }
+}
+
+// A click on a notification the game showed reaches the running game; clicks on other
+// programs' notifications and on other actions do not.
+TEST(FreedesktopNotificationDisplay, HearsClicksOnItsOwnNotifications) {
+    PrivateBus bus;
+    ASSERT_FALSE(bus.Address().empty()) << "dbus-daemon could not start a session bus";
+    ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", bus.Address().c_str());
+    FakeNotificationDaemon daemon(bus.Address());
+    ASSERT_TRUE(daemon.Owned());
+    std::mutex mutex;
+    std::vector<uint32_t> clicked;
+    FreedesktopNotificationDisplay display;
+    display.SetActivated([&](uint32_t id) {
+        std::lock_guard lock(mutex);
+        clicked.push_back(id);
+    });
+    display.Show(Reminder("Fire likes company."), nullptr);
+    display.WaitIdle();  // shown as 41
+    daemon.Click(41, "other-action");
+    daemon.Click(77, "default", true);  // another program's notification
+    daemon.Click(41, "default", true);  // a service that tells every listener
+    daemon.Click(41, "default");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+        {
+            std::lock_guard lock(mutex);
+            if (clicked.size() >= 2) {
+                break;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(2 * FreedesktopNotificationDisplay::SIGNAL_READ_MS));
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(clicked, (std::vector<uint32_t>{41, 41}));
 }

@@ -251,6 +251,26 @@ TEST_F(NotificationManagerTest, OpenedFromANotificationClearsTheDisplayedOnes) {
     }
 }
 
+// A click on a reminder while the game runs brings the game forward, once per click.
+TEST_F(NotificationManagerTest, AClickWhileTheGameRunsComesForwardOnce) {
+    ScheduledBefore(JUNE, YEAR);
+    Start({YEAR, JUNE, 20, 9, 0, 0});
+    int heard = 0;
+    const auto token = NotificationManager::OnReminderClicked.Subscribe([&] { ++heard; });
+    rt.Frame(0.1);
+    EXPECT_EQ(heard, 0);
+    service->clicked = true;
+    engine::Log::StartCapture();
+    rt.Frame(0.1);
+    rt.Frame(0.1);
+    const std::string log = engine::Log::StopCapture();
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(calls.dismissDisplayed, 1);
+    EXPECT_NE(log.find("A reminder was clicked: the game comes to the front"), std::string::npos)
+        << log;
+    NotificationManager::OnReminderClicked.Unsubscribe(token);
+}
+
 TEST_F(NotificationManagerTest, SlotWithoutAnEntryIsSkipped) {
     Create({YEAR, JUNE, 27, 8, 0, 0});  // Saturday: the four weekend slots, then two weekdays
     std::erase_if(manager->data.dataList, [](const NotificationConfig::NotiData& e) {

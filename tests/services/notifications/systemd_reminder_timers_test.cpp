@@ -109,9 +109,8 @@ TEST_F(SystemdReminderTimersTest, TheScheduleIsMirroredInUserTimers) {
              s.CancelAllNotifications();
              s.ScheduleNotification(At(evening));
          },
-         {StateLine(), SetLine(1, "2099-06-10 12:00:00 UTC"),
-          SetLine(2, "2099-06-10 21:00:00 UTC"), StopLine({1, 2}),
-          SetLine(3, "2099-06-10 21:00:00 UTC")}},
+         {StateLine(), SetLine(1, "2099-06-10 12:00:00 UTC"), SetLine(2, "2099-06-10 21:00:00 UTC"),
+          StopLine({1, 2}), SetLine(3, "2099-06-10 21:00:00 UTC")}},
         {"cancel one",
          "running",
          [&](DesktopNotificationService& s) {
@@ -120,8 +119,8 @@ TEST_F(SystemdReminderTimersTest, TheScheduleIsMirroredInUserTimers) {
              s.CancelNotification(1);
              s.CancelNotification(7);  // not in the schedule: nothing to stop
          },
-         {StateLine(), SetLine(1, "2099-06-10 12:00:00 UTC"),
-          SetLine(2, "2099-06-10 21:00:00 UTC"), StopLine({1})}},
+         {StateLine(), SetLine(1, "2099-06-10 12:00:00 UTC"), SetLine(2, "2099-06-10 21:00:00 UTC"),
+          StopLine({1})}},
         {"no systemd user manager",
          "offline",
          [&](DesktopNotificationService& s) {
@@ -157,7 +156,7 @@ TEST_F(SystemdReminderTimersTest, AStartSetsAgainWhatTheSessionMayHaveLost) {
     systemd.Calls();
     Open().reset();
     EXPECT_EQ(systemd.Calls(), (std::vector<std::string>{StateLine(), StopLine({1, 2}),
-                                                 SetLine(2, "2099-06-11 12:00:00 UTC")}));
+                                                         SetLine(2, "2099-06-11 12:00:00 UTC")}));
 }
 
 TEST_F(SystemdReminderTimersTest, ARefusedTimerIsTriedOnceMoreAfterAStopThenLeftToTheGame) {
