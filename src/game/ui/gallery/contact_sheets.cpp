@@ -6,14 +6,18 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/log.h"
 #include "engine/render/text_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
 #include "game/content/all_config.h"
 #include "game/ui/endless/endless_look.h"
 #include "game/ui/gallery/gallery_stage.h"
+#include "game/ui/gallery/popups_under_ads.h"
+#include "services/ads/sim/simulated_ad_network.h"
 
 namespace Varnel {
 namespace {
@@ -69,14 +73,32 @@ engine::GameObject* ContactPage(GalleryStage& stage, const std::vector<Picture>&
         const Picture& picture = pictures[first + cell];
         const float x = left + CELL_WIDTH * (cell % COLUMNS);
         const float y = FIRST_ROW_Y + CELL_HEIGHT * (cell / COLUMNS);
-        CreateLabel(*root, "Picture", "<sprite index=" + std::to_string(picture.symbolIndex) + ">",
+        CreateLabel(*root, "Picture " + picture.name,
+                    "<sprite index=" + std::to_string(picture.symbolIndex) + ">",
                     {.size = EndlessLook::TILE_EMOJI_SIZE}, TOP, {x, y},
                     EndlessLook::TILE_EMOJI_BOX);
-        CreateLabel(*root, "Name", picture.name,
+        CreateLabel(*root, "Name " + picture.name, picture.name,
                     {.size = NAME_SIZE, .color = Style::INK_SOFT, .wrap = true}, TOP,
                     {x, y + EndlessLook::TILE_EMOJI_BOX.y}, {CELL_WIDTH - 4, 74});
     }
     return root;
+}
+
+// A picture under an ad that the pages before left on screen is one nobody looks at.
+void ReportPicturesUnderAds(engine::Runtime& rt, const engine::GameObject& page, int number) {
+    const auto* network = rt.FindObjectOfType<SimulatedAdNetwork>();
+    const SimAdOverlay* overlay = network ? network->Overlay() : nullptr;
+    if (!overlay) {
+        return;
+    }
+    const std::vector<SimAdOverlay::ShownAd> ads = overlay->AdsOnScreen();
+    for (const auto& label : page.Children()) {
+        const engine::Rect bounds = engine::RectTransform::PlacementOf(*label).CanvasBounds();
+        for (const std::string& ad : AdsOver(bounds, ads)) {
+            engine::Log::Error("Gallery: contact sheet ", number, ": ", label->name(),
+                               " lies under the ", ad);
+        }
+    }
 }
 
 }  // namespace
@@ -88,6 +110,7 @@ void ShootContactSheets(GalleryStage& stage) {
     for (int page = 0; page < pages; ++page) {
         engine::GameObject* root = ContactPage(stage, pictures, page * perPage, page + 1, pages);
         stage.Step(0.1);
+        ReportPicturesUnderAds(stage.Runtime(), *root, page + 1);
         stage.Shot("contact_sheet_" + std::to_string(page + 1));
         stage.Runtime().Destroy(root);
         stage.Step(GalleryStage::DT);

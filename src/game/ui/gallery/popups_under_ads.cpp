@@ -89,14 +89,23 @@ bool StageAds::BannerExpanded() const {
     return _network->DirectSim().Banner().expanded;
 }
 
+std::vector<std::string> AdsOver(const engine::Rect& rect,
+                                 const std::vector<SimAdOverlay::ShownAd>& ads) {
+    std::vector<std::string> over;
+    for (const SimAdOverlay::ShownAd& ad : ads) {
+        if (Overlap(rect, ad.rect)) {
+            over.push_back(ad.name);
+        }
+    }
+    return over;
+}
+
 std::vector<std::string> PartsUnderAds(Korvane::BaseUIView& popup,
                                        const std::vector<SimAdOverlay::ShownAd>& ads) {
     std::vector<std::string> covered;
     for (const Part& part : PressedOrRead(popup)) {
-        for (const SimAdOverlay::ShownAd& ad : ads) {
-            if (Overlap(part.rect, ad.rect)) {
-                covered.push_back(part.name + " under " + ad.name);
-            }
+        for (const std::string& ad : AdsOver(part.rect, ads)) {
+            covered.push_back(part.name + " under " + ad);
         }
     }
     return covered;

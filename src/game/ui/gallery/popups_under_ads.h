@@ -49,6 +49,10 @@ class StageAds {
     GoogleMobileAdsManager* _direct = nullptr;
 };
 
+// The names of the ads of `ads` that overlap `rect` (canvas units).
+std::vector<std::string> AdsOver(const engine::Rect& rect,
+                                 const std::vector<SimAdOverlay::ShownAd>& ads);
+
 // What of `popup` lies under an ad: its card and every active button, each overlapping
 // ad as "<part> under <ad>". Empty when everything the player presses or reads is clear.
 std::vector<std::string> PartsUnderAds(Korvane::BaseUIView& popup,
