@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/font_fallback.h"
+
 namespace engine {
 
 namespace {
@@ -17,6 +19,7 @@ struct Token {
     int spriteIndex = -1;
     std::optional<Color> color;
     bool bold = false;
+    bool emoji = false;
     float width = 0.0f;
     float trailingSpace = 0.0f;  // part of `width` taken by trailing spaces
 };
@@ -38,12 +41,12 @@ float TextWidth(TTF_Font* font, const std::string& text) {
 
 bool SameStyle(const Token& a, const Token& b) {
     return a.kind == RichRun::Kind::Text && b.kind == RichRun::Kind::Text && a.color == b.color &&
-           a.bold == b.bold;
+           a.bold == b.bold && a.emoji == b.emoji;
 }
 
 class Layouter {
   public:
-    Layouter(FontLibrary& fonts, const TextStyle& style) : style_(style) {
+    Layouter(FontLibrary& fonts, const TextStyle& style) : fonts_(fonts), style_(style) {
         fontSize_ = std::max(1, static_cast<int>(std::lround(style.size)));
         metrics_.regular = fonts.Get(FontFace::Regular, fontSize_);
         metrics_.bold = fonts.Get(FontFace::Bold, fontSize_);
@@ -80,7 +83,7 @@ class Layouter {
             float top = i * metrics_.advance;
             for (Token& t : merged[i]) {
                 layout.items.push_back({t.kind, std::move(t.text), t.spriteIndex, t.color, t.bold,
-                                        Rect{x, top, t.width, metrics_.height}});
+                                        Rect{x, top, t.width, metrics_.height}, t.emoji});
                 x += t.width;
             }
         }
@@ -127,34 +130,67 @@ class Layouter {
                            .width = metrics_.height});
                     break;
                 case RichRun::Kind::Text:
-                    PlaceWords(run);
+                    PlaceText(run);
                     break;
             }
         }
     }
 
-    // Each word keeps the spaces after it, so lines break after spaces.
-    void PlaceWords(const RichRun& run) {
+    // The colour emoji font, opened only for text that may need it.
+    TTF_Font* EmojiFont() {
+        if (!emojiOpened_) {
+            emojiOpened_ = true;
+            emoji_ = fonts_.Get(FontFace::Emoji, FontLibrary::EMOJI_STRIKE_SIZE);
+        }
+        return emoji_;
+    }
+
+    // An emoji run at the line's height: the font's one strike, scaled.
+    float EmojiWidth(const std::string& text) {
+        TTF_Font* font = EmojiFont();
+        const int strikeHeight = font != nullptr ? TTF_FontHeight(font) : 0;
+        return strikeHeight > 0 ? TextWidth(font, text) * metrics_.height / strikeHeight : 0.0f;
+    }
+
+    void PlaceText(const RichRun& run) {
         const bool bold = run.bold || style_.bold;
         TTF_Font* font = FontFor(bold);
         if (font == nullptr) {
             return;
         }
+        TTF_Font* emoji = IsPrintableAscii(run.text) ? nullptr : EmojiFont();
+        for (FontRun& part : SplitByFont(run.text, font, emoji)) {
+            if (part.emoji) {
+                const float width = EmojiWidth(part.text);
+                Place({.text = std::move(part.text),
+                       .color = run.color,
+                       .bold = bold,
+                       .emoji = true,
+                       .width = width});
+            } else {
+                PlaceWords(part.text, run.color, bold, font);
+            }
+        }
+    }
+
+    // Each word keeps the spaces after it, so lines break after spaces.
+    void PlaceWords(const std::string& text, std::optional<Color> color, bool bold,
+                    TTF_Font* font) {
         std::size_t pos = 0;
-        while (pos < run.text.size()) {
-            std::size_t wordEnd = run.text.find(' ', pos);
+        while (pos < text.size()) {
+            std::size_t wordEnd = text.find(' ', pos);
             if (wordEnd == std::string::npos) {
-                wordEnd = run.text.size();
+                wordEnd = text.size();
             }
-            std::size_t end = run.text.find_first_not_of(' ', wordEnd);
+            std::size_t end = text.find_first_not_of(' ', wordEnd);
             if (end == std::string::npos) {
-                end = run.text.size();
+                end = text.size();
             }
-            Token token{.text = run.text.substr(pos, end - pos), .color = run.color, .bold = bold};
+            Token token{.text = text.substr(pos, end - pos), .color = color, .bold = bold};
             token.width = TextWidth(font, token.text);
             if (end > wordEnd) {
                 token.trailingSpace =
-                    token.width - TextWidth(font, run.text.substr(pos, wordEnd - pos));
+                    token.width - TextWidth(font, text.substr(pos, wordEnd - pos));
             }
             Place(std::move(token));
             pos = end;
@@ -172,7 +208,7 @@ class Layouter {
                 merged.push_back(std::move(t));
             }
         }
-        if (!merged.empty() && merged.back().kind == RichRun::Kind::Text) {
+        if (!merged.empty() && merged.back().kind == RichRun::Kind::Text && !merged.back().emoji) {
             std::string& text = merged.back().text;
             text.erase(text.find_last_not_of(' ') + 1);
             if (text.empty()) {
@@ -181,13 +217,16 @@ class Layouter {
         }
         for (Token& t : merged) {
             if (t.kind == RichRun::Kind::Text) {
-                t.width = TextWidth(FontFor(t.bold), t.text);
+                t.width = t.emoji ? EmojiWidth(t.text) : TextWidth(FontFor(t.bold), t.text);
             }
         }
         return merged;
     }
 
+    FontLibrary& fonts_;
     const TextStyle& style_;
+    TTF_Font* emoji_ = nullptr;
+    bool emojiOpened_ = false;
     int fontSize_ = 0;
     Metrics metrics_;
     std::vector<std::vector<Token>> lines_;

@@ -21,6 +21,7 @@ struct TextItem {
     std::optional<Color> color;
     bool bold = false;  // the whole text's weight or a <b> span
     Rect box;
+    bool emoji = false;  // text drawn from the colour emoji font (what the text font lacks)
 };
 
 struct TextLayout {
@@ -32,8 +33,9 @@ struct TextLayout {
 
 // Sets parsed runs into lines: breaks at each line-break run and, with a wrap width, between words
 // (a word longer than the width gets a line of its own); aligns each line within the
-// wrap width, or within the widest line when there is none. Text in a missing font takes
-// no room; pictures still do.
+// wrap width, or within the widest line when there is none. Characters the text font
+// lacks are drawn from the emoji font or replaced (SplitByFont). Text in a missing font
+// takes no room; pictures still do.
 TextLayout LayoutRichText(FontLibrary& fonts, const std::vector<RichRun>& runs,
                           const TextStyle& style);
 

@@ -7,35 +7,10 @@
 
 #include "engine/log.h"
 #include "engine/render/emoji_composer.h"
+#include "engine/render/font_fallback.h"
+#include "engine/render/utf8.h"
 
 namespace engine {
-
-namespace {
-
-// The code points of UTF-8 text (a malformed byte reads as itself).
-std::vector<char32_t> CodePoints(std::string_view text) {
-    std::vector<char32_t> points;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t point = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (int k = 1; k < length && i + k < text.size(); ++k) {
-            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        }
-        points.push_back(point);
-        i += static_cast<std::size_t>(length);
-    }
-    return points;
-}
-
-// Joiners, variation selectors, the keycap mark and tags: parts of a sequence the font
-// shapes away, with no picture of their own to check.
-bool IsSequencePart(char32_t point) {
-    return point == 0x200D || point == 0xFE0E || point == 0xFE0F || point == 0x20E3 ||
-           (point >= 0xE0020 && point <= 0xE007F);
-}
-
-}  // namespace
 
 namespace {
 
@@ -188,6 +163,15 @@ const AtlasImage* TextRenderer::TextImage(const std::string& text, bool bold, in
     return font != nullptr ? Rasterise(key, font, text) : nullptr;
 }
 
+const AtlasImage* TextRenderer::EmojiTextImage(const std::string& text) {
+    std::string key = Log::Join('e', '|', text);
+    if (const AtlasImage* cached = Cached(key)) {
+        return cached->texture != nullptr ? cached : nullptr;
+    }
+    TTF_Font* font = fonts_.Get(FontFace::Emoji, FontLibrary::EMOJI_STRIKE_SIZE);
+    return font != nullptr ? Rasterise(key, font, text) : nullptr;
+}
+
 const AtlasImage* TextRenderer::EmojiImage(int index) {
     sheet_.EnsureLoaded();
     std::string_view sequence = sheet_.Sequence(index);
@@ -256,13 +240,17 @@ Rect TextRenderer::PlaceLayout(const TextLayout& layout, Vec2 origin, float scal
         Rect box{origin.x + item.box.x * scale, origin.y + item.box.y * scale, item.box.w * scale,
                  item.box.h * scale};
         covered = Union(covered, box);
-        if (item.kind == RichRun::Kind::Sprite) {
-            const AtlasImage* image = EmojiImage(item.spriteIndex);
+        // Pictures keep their own colours; only the text's fade applies to them.
+        auto drawPicture = [&](const AtlasImage* image) {
             if (image != nullptr && box.w > 0.0f && box.h > 0.0f) {
-                // Pictures keep their own colours; only the text's fade applies to them.
                 sink(*image, Fitted(box, *image),
                      colors::White.WithAlphaScaled(opacity * color.a / 255.0f));
             }
+        };
+        if (item.kind == RichRun::Kind::Sprite) {
+            drawPicture(EmojiImage(item.spriteIndex));
+        } else if (item.emoji) {
+            drawPicture(EmojiTextImage(item.text));
         } else if (const AtlasImage* image = TextImage(item.text, item.bold, pixelSize)) {
             sink(*image, Destination(box, *image),
                  item.color.value_or(color).WithAlphaScaled(opacity));

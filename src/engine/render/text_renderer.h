@@ -72,6 +72,8 @@ class TextRenderer {
 
   private:
     const AtlasImage* TextImage(const std::string& text, bool bold, int pixelSize);
+    // Characters of a text that only the emoji font has, rasterised at its strike.
+    const AtlasImage* EmojiTextImage(const std::string& text);
     const AtlasImage* Cached(const std::string& key);
     const AtlasImage* Rasterise(const std::string& key, TTF_Font* font, const std::string& text);
     // Keeps a rasterised picture (null: a failure, remembered so it is not retried).

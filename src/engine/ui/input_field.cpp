@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/render/utf8.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -121,14 +122,25 @@ void InputField::OnPointerClick(PointerEventData&) {
 
 void InputField::Type(const std::string& typed) {
     std::string kept = Printable(typed);
-    if (kept.empty()) {
-        return;
+    std::string refused;
+    if (acceptsCharacter) {
+        std::string accepted;
+        for (std::size_t at = 0; at < kept.size();) {
+            const Utf8Step step = NextCodePoint(kept, at);
+            (acceptsCharacter(step.point) ? accepted : refused).append(kept, at, step.length);
+            at += step.length;
+        }
+        kept = std::move(accepted);
     }
     if (characterLimit > 0) {
         kept = CutToCodePoints(std::move(kept), characterLimit - CodePointCount(text_));
     }
     if (!kept.empty()) {
         SetText(text_ + kept);
+    }
+    // After the change, so what it reports is the last word on this keystroke.
+    if (!refused.empty()) {
+        onRefuseCharacters.Invoke(refused);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -25,10 +26,16 @@ class InputField : public Component, public IPointerClickHandler {
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onBeginEdit;
     Event<const std::string&> onEndEdit;
+    // Typed characters the field refused (see acceptsCharacter), once per keystroke that
+    // brought any, after the rest of that keystroke is typed.
+    Event<const std::string&> onRefuseCharacters;
 
     bool interactable = true;
     // Longest value in characters (code points); 0 for no limit.
     int characterLimit = 0;
+    // Which typed characters the field takes (all when empty). It filters typing only: a
+    // value handed in keeps them (a saved name loses nothing).
+    std::function<bool(char32_t)> acceptsCharacter;
 
     const std::string& text() const { return text_; }
     // Replaces the value (control characters and line breaks dropped, cut to the limit)

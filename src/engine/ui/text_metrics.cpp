@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/font_fallback.h"
 #include "engine/render/text_renderer.h"
 
 namespace engine {
@@ -29,6 +30,10 @@ void TextMetrics::Use(TextRenderer* renderer) {
 
 TextRenderer* TextMetrics::InUse() {
     return Chosen();
+}
+
+bool TextMetrics::CanType(char32_t point) {
+    return CanTypeCharacter(Renderer().Fonts(), point);
 }
 
 Vec2 TextMetrics::Measure(std::string_view markup, const TextStyle& style) {

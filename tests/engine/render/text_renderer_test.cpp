@@ -305,3 +305,40 @@ TEST(TextRendererAtlas, TextsOnAReusedPageAreRasterisedAgainAfterTheBatchIsSent)
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A name in scripts the text font lacks draws no missing-glyph box: emoji come from the
+// emoji font at the line's height, the rest as U+FFFD; every piece is drawn and measured.
+TEST_F(TextRendererTest, CharactersTheTextFontLacksComeFromTheEmojiFontOrAreReplaced) {
+    const TextLayout& layout = target.text.Layout("Ana 🔥 王", style);
+    ASSERT_EQ(layout.items.size(), 3u);
+    EXPECT_FALSE(layout.items[0].emoji);
+    EXPECT_EQ(layout.items[0].text, "Ana ");
+    EXPECT_TRUE(layout.items[1].emoji);
+    EXPECT_EQ(layout.items[1].text, "🔥");
+    EXPECT_FALSE(layout.items[2].emoji);
+    EXPECT_EQ(layout.items[2].text, " \uFFFD");
+    const TextItem& fire = layout.items[1];
+    EXPECT_FLOAT_EQ(fire.box.h, layout.items[0].box.h) << "the emoji is one line high";
+    EXPECT_GT(fire.box.w, 0.6f * fire.box.h);
+    EXPECT_LT(fire.box.w, 1.6f * fire.box.h);
+
+    std::vector<SDL_FRect> drawn;
+    std::vector<Color> tints;
+    target.text.PlaceLayout(layout, {0, 0}, 1.0f, colors::Black, 1.0f,
+                            [&](const AtlasImage& image, const SDL_FRect& dest, Color tint) {
+                                EXPECT_NE(image.texture, nullptr);
+                                drawn.push_back(dest);
+                                tints.push_back(tint);
+                            });
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(tints[1], colors::White) << "the emoji keeps its own colours";
+    EXPECT_LE(drawn[1].h, fire.box.h + 0.5f);
+    EXPECT_GE(drawn[1].x, fire.box.x - 0.5f);
+    EXPECT_LE(drawn[1].x + drawn[1].w, fire.box.x + fire.box.w + 0.5f);
+}
+
+}  // namespace
+}  // namespace engine

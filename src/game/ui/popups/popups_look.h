@@ -69,6 +69,7 @@ inline constexpr float PROFILE_CARD_HEIGHT = 1140.0f;
 inline constexpr float PROFILE_AVATAR_SIZE = 150.0f;
 inline constexpr float PROFILE_FIELD_TOP = 180.0f;
 inline constexpr float PROFILE_FIELD_HEIGHT = 120.0f;
+inline constexpr float PROFILE_REFUSED_HEIGHT = 40.0f;  // the line under the field
 inline constexpr float PROFILE_ROWS_TOP = 340.0f;
 inline constexpr float PROFILE_ROW_HEIGHT = 100.0f;
 inline constexpr float PROFILE_AVATAR_EMOJI_SIZE = 120.0f;

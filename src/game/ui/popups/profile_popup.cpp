@@ -8,6 +8,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_metrics.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
 #include "game/progress/user_data.h"
@@ -35,6 +36,8 @@ engine::InputField* CreateNameField(engine::GameObject& parent) {
     face->outlineColor = Style::TRACK;
 
     auto* field = go->AddComponent<engine::InputField>();
+    // A name holds only what the game can draw; a saved one keeps all it has.
+    field->acceptsCharacter = engine::TextMetrics::CanType;
     engine::GameObject* textArea = CreateStretched(*go, "Text");
     textArea->GetComponent<engine::RectTransform>()->SetOffsetMin(
         {PopupsLook::PROFILE_NAME_LEFT, 0.0f});
@@ -58,6 +61,17 @@ engine::InputField* CreateNameField(engine::GameObject& parent) {
     field->SetPlaceholder(placeholder);
     field->SetCaret(AddBox(*caret, Style::ACCENT));
     return field;
+}
+
+// Under the field: why a typed character did not appear.
+engine::Text* CreateRefusedLine(engine::GameObject& parent) {
+    engine::Text* line = CreateLabel(
+        parent, "Refused", ProfilePopup::REFUSED_CHARACTERS_TEXT,
+        {.size = Style::MIN_TEXT_SIZE, .color = Style::LOSS}, TOP,
+        {0.0f, PopupsLook::PROFILE_FIELD_TOP + PopupsLook::PROFILE_FIELD_HEIGHT},
+        {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, PopupsLook::PROFILE_REFUSED_HEIGHT});
+    line->gameObject()->SetActive(false);
+    return line;
 }
 
 // A line of the card: a caption on the left, its figure on the right.
@@ -103,6 +117,7 @@ ProfilePopup* ProfilePopup::Build(engine::GameObject& root) {
                 {0.0f, 0.0f}, {PopupsLook::PROFILE_AVATAR_SIZE, PopupsLook::PROFILE_AVATAR_SIZE});
     engine::InputField* name = CreateNameField(*frame.body);
     popup->infName = name;
+    popup->txtRefused = CreateRefusedLine(*frame.body);
     popup->txtDailyRank = CreateFigureRow(*frame.body, "DailyRank", "Daily rank", 0);
     popup->txtMonthlyRank = CreateFigureRow(*frame.body, "MonthlyRank", "Monthly rank", 1);
     popup->txtAllTimeRank = CreateFigureRow(*frame.body, "AllTimeRank", "All-time rank", 2);
@@ -113,6 +128,8 @@ ProfilePopup* ProfilePopup::Build(engine::GameObject& root) {
     engine::Handle<ProfilePopup> self(popup);
     popup->_nameToken =
         name->onValueChanged.Subscribe(engine::IfAlive(self, &ProfilePopup::OnChangeName));
+    popup->_refusedToken = name->onRefuseCharacters.Subscribe(
+        engine::IfAlive(self, &ProfilePopup::OnRefuseCharacters));
     BindClick(*close.button, popup, &ProfilePopup::OnClickClose);
     popup->_scoreToken =
         UserData::OnUpdateScore.Subscribe(engine::IfAlive(self, &ProfilePopup::OnUpdateScore));
@@ -125,6 +142,7 @@ void ProfilePopup::OnOpen() {
     if (!user) {
         return;
     }
+    SetRefusedShown(false);
     if (infName) {
         // Reports a change, which stores the same name again.
         infName->SetText(user->PlayerName());
@@ -148,7 +166,24 @@ void ProfilePopup::OnClickClose() {
 }
 
 void ProfilePopup::OnChangeName(const std::string& name) {
+    // A keystroke that types something takes the refusal's line away again.
+    SetRefusedShown(false);
     UserData::I()->UpdatePlayerName(name);
+}
+
+void ProfilePopup::OnRefuseCharacters(const std::string&) {
+    SetRefusedShown(true);
+}
+
+void ProfilePopup::SetRefusedShown(bool shown) {
+    if (engine::Text* line = txtRefused.Get()) {
+        line->gameObject()->SetActive(shown);
+    }
+}
+
+bool ProfilePopup::IsRefusalShown() const {
+    const engine::Text* line = txtRefused.Get();
+    return line && line->gameObject()->activeSelf();
 }
 
 const std::string& ProfilePopup::ScoreText() const {
@@ -169,6 +204,7 @@ const std::string& ProfilePopup::RankText(int which) const {
 void ProfilePopup::OnDestroy() {
     if (infName) {
         infName->onValueChanged.Unsubscribe(_nameToken);
+        infName->onRefuseCharacters.Unsubscribe(_refusedToken);
     }
     UserData::OnUpdateScore.Unsubscribe(_scoreToken);
     BasePopup::OnDestroy();

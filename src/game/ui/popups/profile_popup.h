@@ -19,6 +19,9 @@ namespace Varnel {
 class ProfilePopup : public Korvane::BasePopup {
   public:
     static constexpr const char* IDENTIFIER = ViewIds::PROFILE_POPUP;
+    // Shown under the name while the last keystroke brought characters the fonts lack.
+    static constexpr const char* REFUSED_CHARACTERS_TEXT =
+        "Some characters can't be shown and were left out";
     static ProfilePopup* Build(engine::GameObject& root);
 
     void OnOpen() override;
@@ -29,20 +32,25 @@ class ProfilePopup : public Korvane::BasePopup {
     engine::Button* CloseButton() const { return btnClose.Get(); }
     const std::string& ScoreText() const;
     const std::string& RankText(int which) const;  // 0 daily, 1 monthly, 2 all time
+    bool IsRefusalShown() const;
 
   protected:
     void OnDestroy() override;
 
   private:
     void OnUpdateScore(int score);
+    void OnRefuseCharacters(const std::string& refused);
+    void SetRefusedShown(bool shown);
 
     engine::Handle<engine::InputField> infName;
+    engine::Handle<engine::Text> txtRefused;
     engine::Handle<engine::Text> txtDailyRank;
     engine::Handle<engine::Text> txtMonthlyRank;
     engine::Handle<engine::Text> txtAllTimeRank;
     engine::Handle<engine::Text> txtScore;
     engine::Handle<engine::Button> btnClose;
     engine::Event<const std::string&>::Token _nameToken = 0;
+    engine::Event<const std::string&>::Token _refusedToken = 0;
     engine::Event<int>::Token _scoreToken = 0;
 };
 

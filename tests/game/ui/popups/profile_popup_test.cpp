@@ -71,6 +71,55 @@ TEST_F(ProfilePopupTest, TheNameIsStoredAsTypedKeystrokeByKeystroke) {
     }
 }
 
+// What the fonts cannot draw is refused as it is typed, with a line that says so; the
+// rest of the keystroke is typed.
+TEST_F(ProfilePopupTest, CharactersTheGameCannotDrawAreRefusedAtTyping) {
+    const struct {
+        const char* what;
+        std::string typed;
+        std::string stored;
+        bool refused;
+    } cases[] = {
+        {"Latin accents", "Zoë Ångström", "Zoë Ångström", false},
+        {"Cyrillic", "Дмитрий", "Дмитрий", false},
+        {"Greek", "Σοφία", "Σοφία", false},
+        {"emoji", "Ana 🔥👩‍🔬", "Ana 🔥👩‍🔬", false},
+        {"Chinese", "王小明", "", true},
+        {"Chinese among Latin", "Li 李 Wei", "Li  Wei", true},
+        {"right to left", "שלום", "", true},
+        {"control characters",
+         "a\x01\x1F"
+         "b",
+         "ab", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        user->UpdatePlayerName("");
+        ProfilePopup* popup = Open();
+        EXPECT_FALSE(popup->IsRefusalShown());
+        Type(popup, c.typed);
+        EXPECT_EQ(user->PlayerName(), c.stored);
+        EXPECT_EQ(popup->IsRefusalShown(), c.refused);
+        if (c.refused) {
+            Type(popup, "x");
+            EXPECT_FALSE(popup->IsRefusalShown()) << "the next letter typed takes the line away";
+        }
+        Click(popup->CloseButton());
+    }
+}
+
+// A name saved by an older build with characters the fonts lack loads and stays whole;
+// it draws without a missing-glyph box.
+TEST_F(ProfilePopupTest, ASavedNameTheFontsLackStaysWhole) {
+    user->UpdatePlayerName("王小明 Ana");
+    ProfilePopup* popup = Open();
+    EXPECT_EQ(popup->NameField()->text(), "王小明 Ana");
+    Type(popup, "!");
+    EXPECT_EQ(user->PlayerName(), "王小明 Ana!");
+    EXPECT_FALSE(popup->IsRefusalShown());
+    Frame([](engine::Input&) {});
+}
+
 TEST_F(ProfilePopupTest, ACachedPopupFollowsTheScore) {
     ProfilePopup* popup = Open();
     Click(popup->CloseButton());
