@@ -13,6 +13,7 @@
 #include "game/playfield/game_mode_controller.h"
 #include "game/playfield/hot_mode_manager.h"
 #include "game/playfield/optional_views.h"
+#include "game/progress/hot_mode_save_data.h"
 #include "services/ads/game_ads.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/game_analytics.h"
@@ -100,6 +101,10 @@ void HotMode::WinGame() {
         return;
     }
     _sessionData.state = HotSessionData::EState::Win;
+    // Kept with the record at once, as the win is decided: the selection marks the theme.
+    if (HotModeSaveData::IsSingletonAlive()) {
+        HotModeSaveData::I()->CompleteLevel(_sessionData.level);
+    }
     if (_curLevelData) {
         GameAnalytics().LogLevelCompletedEvent(_curLevelData->ThemeName);
     }

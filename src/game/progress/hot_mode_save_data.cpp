@@ -35,6 +35,18 @@ void HotModeSaveData::UnlockLevel(int id) {
     _dataChanged = true;
 }
 
+void HotModeSaveData::CompleteLevel(int id) {
+    if (!IsLevelCompleted(id)) {
+        _saveData.LevelCompleted.push_back(id);
+        _dataChanged = true;
+    }
+}
+
+bool HotModeSaveData::IsLevelCompleted(int id) const {
+    return std::find(_saveData.LevelCompleted.begin(), _saveData.LevelCompleted.end(), id) !=
+           _saveData.LevelCompleted.end();
+}
+
 bool HotModeSaveData::IsLevelUnlocked(int id) const {
     return std::find(_saveData.LevelUnlocked.begin(), _saveData.LevelUnlocked.end(), id) !=
            _saveData.LevelUnlocked.end();
@@ -60,11 +72,15 @@ void to_json(nlohmann::ordered_json& json, const HotModeRecord& data) {
     json = nlohmann::ordered_json::object();
     json["isUnlockMode"] = data.isUnlockMode;
     json["LevelUnlocked"] = data.LevelUnlocked;
+    if (!data.LevelCompleted.empty()) {
+        json["LevelCompleted"] = data.LevelCompleted;
+    }
 }
 
 void from_json(const nlohmann::ordered_json& json, HotModeRecord& data) {
     Korvane::ReadSaveMember(json, "isUnlockMode", data.isUnlockMode);
     Korvane::ReadSaveMember(json, "LevelUnlocked", data.LevelUnlocked);
+    Korvane::ReadSaveMember(json, "LevelCompleted", data.LevelCompleted);
 }
 
 }  // namespace Varnel

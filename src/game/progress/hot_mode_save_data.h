@@ -15,6 +15,10 @@ struct HotModeRecord {
     bool isUnlockMode = false;
     // Unlocked level ids, in unlocking order.
     std::vector<int> LevelUnlocked;
+    // Ids of the levels won, each once, in winning order. Written only once one is won,
+    // so a record without a win saves as builds before it did; a record from those
+    // builds reads as none won (they kept no trace of a win).
+    std::vector<int> LevelCompleted;
 };
 
 void to_json(nlohmann::ordered_json& json, const HotModeRecord& data);
@@ -51,6 +55,10 @@ class HotModeSaveData : public Korvane::SingletonMono<HotModeSaveData>,
     void CheckUnlockFreeLevel(int id);
 
     const std::vector<int>& LevelUnlocked() const { return _saveData.LevelUnlocked; }
+
+    // Notes level `id` as won (once).
+    void CompleteLevel(int id);
+    bool IsLevelCompleted(int id) const;
 
     // Korvane::ISaveable
     std::string SaveKey() const override { return "HotSaveData"; }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/log.h"
 #include "game/progress/hot_mode_save_data.h"
@@ -68,6 +70,10 @@ TEST_F(ModeRecordsTest, HostileTextGivesAFreshRecordAndALogLine) {
          "LevelUnlocked",
          R"({"isUnlockMode":false,"LevelUnlocked":[]})",
          {"a list of texts", R"({"LevelUnlocked":["1"]})"}},
+        {hotMode,
+         "LevelCompleted",
+         R"({"isUnlockMode":false,"LevelUnlocked":[]})",
+         {"a list of texts", R"({"LevelCompleted":["1"]})"}},
     };
     for (const auto& r : records) {
         std::vector<HostileText> cases = HostileTexts(r.member);
@@ -85,6 +91,47 @@ TEST_F(ModeRecordsTest, HostileTextGivesAFreshRecordAndALogLine) {
             EXPECT_NE(logged.find("is not readable, starting fresh"), std::string::npos);
         }
     }
+}
+
+// A won theme is kept once; records from builds that kept no wins read as none won and
+// save as they were until a theme is won.
+TEST_F(ModeRecordsTest, WonLevelsAreKeptOnceAndOlderRecordsReadAsNoneWon) {
+    const struct {
+        const char* what;
+        std::string saved;
+        std::vector<int> won;  // levels 1..3
+    } cases[] = {
+        {"a record from before wins were kept",
+         R"({"isUnlockMode":true,"LevelUnlocked":[1,2]})",
+         {}},
+        {"a record with a win",
+         R"({"isUnlockMode":true,"LevelUnlocked":[1,2],"LevelCompleted":[2]})",
+         {2}},
+        {"wins in their order",
+         R"({"isUnlockMode":true,"LevelUnlocked":[1,2,3],"LevelCompleted":[3,1]})",
+         {1, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HotModeSaveData loaded;
+        ASSERT_TRUE(loaded.SetData(c.saved));
+        for (int id = 1; id <= 3; ++id) {
+            EXPECT_EQ(loaded.IsLevelCompleted(id),
+                      std::find(c.won.begin(), c.won.end(), id) != c.won.end())
+                << id;
+        }
+        EXPECT_EQ(SavedText(loaded), c.saved);
+        EXPECT_FALSE(loaded.DataChanged());
+    }
+
+    hotMode->SetDataChanged(false);
+    hotMode->CompleteLevel(2);
+    EXPECT_TRUE(hotMode->DataChanged());
+    hotMode->SetDataChanged(false);
+    hotMode->CompleteLevel(2);
+    EXPECT_FALSE(hotMode->DataChanged()) << "a second win of the same level adds nothing";
+    EXPECT_EQ(SavedText(*hotMode),
+              R"({"isUnlockMode":false,"LevelUnlocked":[],"LevelCompleted":[2]})");
 }
 
 TEST_F(ModeRecordsTest, AChallengeLevelBelowOneReadsAsOne) {

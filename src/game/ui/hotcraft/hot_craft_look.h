@@ -58,6 +58,11 @@ inline constexpr float THEME_PAGE_TOP = 128.0f;
 inline constexpr engine::Vec2 THEME_PAGE_BOX{300.0f, 44.0f};
 inline constexpr engine::Vec2 SELECTION_PICTURE_SIZE{820.0f, 560.0f};
 inline constexpr float SELECTION_PICTURE_TOP = 190.0f;
+// The mark of a won theme, over the picture's top right corner.
+inline constexpr engine::Vec2 COMPLETED_MARK_SIZE{300.0f, 72.0f};
+inline constexpr float COMPLETED_MARK_INSET = 20.0f;
+inline constexpr float COMPLETED_MARK_X =
+    (SELECTION_PICTURE_SIZE.x - COMPLETED_MARK_SIZE.x) * 0.5f - COMPLETED_MARK_INSET;
 inline constexpr float PREVIEW_TITLE_TOP = 780.0f;
 inline constexpr engine::Vec2 PREVIEW_TITLE_BOX{600.0f, 48.0f};
 inline constexpr float PREVIEW_TOP = 830.0f;

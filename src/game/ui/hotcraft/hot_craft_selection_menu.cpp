@@ -64,6 +64,7 @@ void HotCraftSelectionMenu::SetParts(const Parts& parts) {
     _txtUnlockPrice = parts.unlockPrice;
     _txtPage = parts.page;
     _txtPreviewTitle = parts.previewTitle;
+    _goCompleted = parts.completed;
     const std::pair<engine::Button*, void (HotCraftSelectionMenu::*)()> bindings[] = {
         {parts.back, &HotCraftSelectionMenu::OnButtonBackClicked},
         {parts.setting, &HotCraftSelectionMenu::OnButtonSettingClicked},
@@ -146,6 +147,7 @@ void HotCraftSelectionMenu::SetData() {
             view->gameObject()->SetActive(false);
         }
     }
+    SetShown(_goCompleted, save && save->IsLevelCompleted(level.Id));
     SetShown(_goLockButtonGroup, !unlocked);
     SetShown(_goUnlockButtonGroup, unlocked);
     UpdateButtonInteractable();

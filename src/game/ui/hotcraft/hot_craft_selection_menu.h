@@ -59,7 +59,8 @@ class HotCraftSelectionMenu : public Korvane::BaseUIView {
         engine::Text* themeName = nullptr;
         engine::Text* unlockPrice = nullptr;
         engine::Text* page = nullptr;
-        engine::Text* previewTitle = nullptr;  // over the preview: how many to find
+        engine::Text* previewTitle = nullptr;     // over the preview: how many to find
+        engine::GameObject* completed = nullptr;  // the mark of a theme won before
     };
     void SetParts(const Parts& parts);
 
@@ -77,6 +78,7 @@ class HotCraftSelectionMenu : public Korvane::BaseUIView {
     engine::Text* ThemeName() const { return _txtThemeName.Get(); }
     engine::Text* UnlockPrice() const { return _txtUnlockPrice.Get(); }
     engine::Text* PreviewTitle() const { return _txtPreviewTitle.Get(); }
+    engine::GameObject* CompletedMark() const { return _goCompleted.Get(); }
 
   private:
     void Unlock(int id);
@@ -98,6 +100,7 @@ class HotCraftSelectionMenu : public Korvane::BaseUIView {
     engine::Handle<engine::Text> _txtUnlockPrice;
     engine::Handle<engine::Text> _txtPage;
     engine::Handle<engine::Text> _txtPreviewTitle;
+    engine::Handle<engine::GameObject> _goCompleted;
     const HotModeLevelDic* _config = nullptr;
     int _curLevelId = 0;
     int _curIndex = 0;

@@ -70,6 +70,18 @@ Actions BuildActions(engine::GameObject& card) {
     return actions;
 }
 
+// Over the picture's top right corner: a theme the player has won.
+engine::GameObject* BuildCompletedMark(engine::GameObject& card) {
+    engine::GameObject* mark = CreateRect(
+        card, "Completed", TOP,
+        {Look::COMPLETED_MARK_X, Look::SELECTION_PICTURE_TOP + Look::COMPLETED_MARK_INSET},
+        Look::COMPLETED_MARK_SIZE);
+    AddBox(*mark, Style::SUCCESS, Look::COMPLETED_MARK_SIZE.y * 0.5f)->raycastTarget = false;
+    AddLabel(*mark, "✓ Completed", {.size = Style::SMALL_SIZE, .color = Style::CARD, .bold = true});
+    mark->SetActive(false);
+    return mark;
+}
+
 struct Preview {
     engine::Text* title = nullptr;
     std::vector<ElementUIView*> tiles;
@@ -117,6 +129,7 @@ HotCraftSelectionMenu* HotCraftSelectionMenu::Build(engine::GameObject& root) {
         CreateRoundButton(*card, "Prev", "‹", {0.0f, 0.0f}, {-arrowOut, arrowTop});
     const RoundButtonParts next =
         CreateRoundButton(*card, "Next", "›", {1.0f, 0.0f}, {arrowOut, arrowTop});
+    engine::GameObject* completed = BuildCompletedMark(*card);
     const Preview preview = BuildPreview(*card);
     const Actions actions = BuildActions(*card);
 
@@ -136,7 +149,8 @@ HotCraftSelectionMenu* HotCraftSelectionMenu::Build(engine::GameObject& root) {
                     .themeName = name,
                     .unlockPrice = actions.price,
                     .page = page,
-                    .previewTitle = preview.title});
+                    .previewTitle = preview.title,
+                    .completed = completed});
     return menu;
 }
 

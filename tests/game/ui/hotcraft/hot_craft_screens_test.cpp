@@ -209,6 +209,23 @@ TEST_F(HotCraftScreensTest, UndoBringsBackWhatTheClearAndADeleteTookInReverseOrd
     EXPECT_EQ(hotMode->SessionData().elementList, sessionBefore);
 }
 
+TEST_F(HotCraftScreensTest, AWonThemeCarriesTheCompletedMarkOnTheSelection) {
+    HotCraftSelectionMenu* menu = OpenSelection();
+    ASSERT_NE(menu->CompletedMark(), nullptr);
+    EXPECT_FALSE(menu->CompletedMark()->activeSelf());
+    ASSERT_NE(WinAndOpenMission(), nullptr);
+    EXPECT_TRUE(hotSave->IsLevelCompleted(1));
+    EXPECT_FALSE(hotSave->IsLevelCompleted(2));
+
+    menu = OpenSelection();
+    PageTo(*menu, 0);
+    EXPECT_TRUE(menu->CompletedMark()->activeSelf()) << "the won theme";
+    menu->NextButton()->Click();
+    EXPECT_FALSE(menu->CompletedMark()->activeSelf()) << "a theme not won yet";
+    menu->PrevButton()->Click();
+    EXPECT_TRUE(menu->CompletedMark()->activeSelf());
+}
+
 TEST_F(HotCraftScreensTest, HomeLeavesTheLevelAndUnloadsGame) {
     HotMenu* screen = PlayFromSelection(0);
     ASSERT_NE(screen, nullptr);
