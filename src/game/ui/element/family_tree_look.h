@@ -22,6 +22,8 @@ inline constexpr float SUMMARY_SIZE = 32.0f;
 inline constexpr float LIST_TOP = SUMMARY_HEIGHT + 20.0f;
 
 // One line: the whole line is the open/close button, so it stays above the touch minimum.
+// A larger text makes lines (and their pictures) taller by as much as the picture's and the
+// name's measured line grows.
 inline constexpr float ROW_HEIGHT = 112.0f;
 // A row gives a little under the finger, as a list line does.
 inline constexpr float ROW_PRESS_SCALE = 0.98f;

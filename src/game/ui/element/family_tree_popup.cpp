@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_metrics.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
 #include "game/content/all_config.h"
@@ -44,6 +45,21 @@ FamilyTreeUnfound UnfoundElements(const FamilyTreeCatalogue& catalogue, const Us
         unfound[static_cast<size_t>(element)] = !basic && !user->IsUnlocked(id);
     }
     return unfound;
+}
+
+// The taller of a line's picture and name, measured at `scale` times their sizes.
+float TextLineHeight(float scale) {
+    const float emoji =
+        engine::TextMetrics::Measure("Ag", {.size = Look::EMOJI_FONT_SIZE * scale}).y;
+    const float name =
+        engine::TextMetrics::Measure("Ag", {.size = Look::NAME_SIZE * scale, .bold = true}).y;
+    return std::max(emoji, name);
+}
+
+// The authored line, taller by as much as its text is at the player's text size.
+float RowHeightForText() {
+    return Look::ROW_HEIGHT +
+           std::max(0.0f, TextLineHeight(engine::Text::PlayerScale()) - TextLineHeight(1.0f));
 }
 
 std::string Plural(int count, const char* one, const char* many) {
@@ -134,7 +150,6 @@ void FamilyTreePopup::Init(const std::string& id) {
         engine::Log::Error("FamilyTreePopup: no catalogue to show the tree of \"", id, "\" from");
     }
     Relayout(0.0f);
-    FitCardToLines();
 }
 
 void FamilyTreePopup::FitCardToLines() {
@@ -149,7 +164,7 @@ void FamilyTreePopup::FitCardToLines() {
     auto* cardRect = card->GetComponent<engine::RectTransform>();
     const float most = cardRect->SizeDelta().y;
     const float chrome = most - body->GetComponent<engine::RectTransform>()->Size().y;
-    const float lines = Look::LIST_TOP + static_cast<float>(_layout.rows.size()) * Look::ROW_HEIGHT;
+    const float lines = Look::LIST_TOP + static_cast<float>(_layout.rows.size()) * _rowHeight;
     cardRect->SetSizeDelta(
         {cardRect->SizeDelta().x, std::clamp(chrome + lines, Look::MIN_CONTENT_CARD_HEIGHT, most)});
 }
@@ -169,6 +184,9 @@ void FamilyTreePopup::Toggle(int row) {
 
 void FamilyTreePopup::Relayout(float keepPosition) {
     _layout = LayOutFamilyTree(_plan, _element, _toggles, _unfound);
+    _rowHeight = RowHeightForText();
+    // Opening lines grows the card as far as the canvas allows, closing them shrinks it.
+    FitCardToLines();
     // As wide as the deepest line allows, so toggling never shifts the lines sideways.
     const int depth = std::max(1, _layout.depth);
     _indent = std::clamp((_rowWidth - Look::DEEPEST_LINE_WIDTH) / static_cast<float>(depth),
@@ -187,7 +205,7 @@ int FamilyTreePopup::GetNumberOfCells(engine::ScrollList&) {
 }
 
 float FamilyTreePopup::GetCellViewSize(engine::ScrollList&, int) {
-    return Look::ROW_HEIGHT;
+    return _rowHeight;
 }
 
 engine::ScrollCellView* FamilyTreePopup::GetCellView(engine::ScrollList& list, int dataIndex, int) {
@@ -208,7 +226,8 @@ engine::ScrollCellView* FamilyTreePopup::GetCellView(engine::ScrollList& list, i
         tag = "not found yet";
     }
     const engine::Handle<FamilyTreePopup> self(this);
-    view->SetData(row, id.empty() ? nullptr : FindElementInfo(id), tag, _indent, [self, dataIndex] {
+    const FamilyTreeRowView::Shape shape{.indent = _indent, .height = _rowHeight};
+    view->SetData(row, id.empty() ? nullptr : FindElementInfo(id), tag, shape, [self, dataIndex] {
         ViewCalls::PlayClickSound();
         if (self) {
             self->Toggle(dataIndex);

@@ -72,6 +72,7 @@ class FamilyTreePopup : public Korvane::BasePopup, public engine::IScrollListDel
     int _element = -1;
     float _indent = 0.0f;
     float _rowWidth = 0.0f;
+    float _rowHeight = 0.0f;  // of every line, for the text size they were laid out at
     std::unique_ptr<FamilyTreeCatalogue> _catalogue;
     FamilyTreePlan _plan;
     FamilyTreeToggles _toggles;

@@ -82,29 +82,32 @@ FamilyTreeRowView* FamilyTreeRowView::Create(engine::GameObject& container, floa
 }
 
 void FamilyTreeRowView::SetData(const FamilyTreeRow& row, const ElementInfo* info,
-                                const std::string& tag, float indent, std::function<void()> onTap) {
+                                const std::string& tag, Shape shape, std::function<void()> onTap) {
     _onTap = row.made ? std::move(onTap) : nullptr;
     _button->interactable = row.made;
-    const float left = static_cast<float>(row.level) * indent;
+    const float left = static_cast<float>(row.level) * shape.indent;
+    // The picture grows with its line, so a larger text keeps it whole.
+    const float emojiSize = Look::EMOJI_SIZE + std::max(0.0f, shape.height - Look::ROW_HEIGHT);
     _mark->SetActive(row.made);
     Place(*_mark.Get(), {left, 0.0f}, {Look::MARK_SIZE, Look::MARK_SIZE});
     _txtMark->SetText(row.open ? OPEN_MARK : CLOSED_MARK);
 
     const float emojiLeft = left + Look::MARK_SIZE + Look::GAP;
-    Place(*_txtEmoji->gameObject(), {emojiLeft, 0.0f}, {Look::EMOJI_SIZE, Look::EMOJI_SIZE});
+    Place(*_txtEmoji->gameObject(), {emojiLeft, 0.0f}, {emojiSize, emojiSize});
     _txtEmoji->SetText(info ? SpriteMarkup(info->symbolIndex) : "?");
 
-    const float nameLeft = emojiLeft + Look::EMOJI_SIZE + Look::GAP;
+    const float nameLeft = emojiLeft + emojiSize + Look::GAP;
     // On a line deep enough to squeeze the name, the tag gives way.
     const bool showTag =
         !tag.empty() && _width - nameLeft - Look::TAG_WIDTH - Look::GAP >= Look::MIN_NAME_WIDTH;
     const float tagRoom = showTag ? Look::TAG_WIDTH + Look::GAP : 0.0f;
     const float nameWidth = std::max(Look::MIN_NAME_WIDTH, _width - nameLeft - tagRoom);
-    Place(*_txtName->gameObject(), {nameLeft, 0.0f}, {nameWidth, Look::ROW_HEIGHT});
+    Place(*_txtName->gameObject(), {nameLeft, 0.0f}, {nameWidth, shape.height});
+    Place(*_txtTag->gameObject(), {}, {Look::TAG_WIDTH, shape.height});
     _txtName->SetText(info ? engine::Text::EscapeMarkup(info->name) : "?");
     _txtName->bold = row.level == 0;
     _txtTag->SetText(showTag ? tag : std::string());
-    PlaceGuides(row, indent);
+    PlaceGuides(row, shape);
 }
 
 engine::GameObject* FamilyTreeRowView::Guide(size_t index) {
@@ -116,8 +119,10 @@ engine::GameObject* FamilyTreeRowView::Guide(size_t index) {
     return _guidePieces[index].Get();
 }
 
-void FamilyTreeRowView::PlaceGuides(const FamilyTreeRow& row, float indent) {
-    const float half = Look::ROW_HEIGHT * 0.5f;
+void FamilyTreeRowView::PlaceGuides(const FamilyTreeRow& row, Shape shape) {
+    const float indent = shape.indent;
+    const float height = shape.height;
+    const float half = height * 0.5f;
     const float w = Look::GUIDE_WIDTH;
     auto vertical = [&](int level, float top, float bottom) {
         return Segment{{MarkCentre(level, indent) - w * 0.5f, top}, {w, bottom - top}};
@@ -126,20 +131,19 @@ void FamilyTreeRowView::PlaceGuides(const FamilyTreeRow& row, float indent) {
     // Lines of the levels above that go on past this one to a second ingredient.
     for (int level = 1; level < row.level; ++level) {
         if (row.path[static_cast<size_t>(level - 1)] == '0') {
-            segments.push_back(vertical(level - 1, 0.0f, Look::ROW_HEIGHT));
+            segments.push_back(vertical(level - 1, 0.0f, height));
         }
     }
     if (row.level > 0) {
         const bool firstIngredient = row.path.back() == '0';
-        segments.push_back(
-            vertical(row.level - 1, 0.0f, firstIngredient ? Look::ROW_HEIGHT : half));
+        segments.push_back(vertical(row.level - 1, 0.0f, firstIngredient ? height : half));
         const float from = MarkCentre(row.level - 1, indent);
         const float to =
             static_cast<float>(row.level) * indent + (row.made ? 0.0f : Look::MARK_SIZE);
         segments.push_back({{from, half - w * 0.5f}, {std::max(0.0f, to - from), w}});
     }
     if (row.open) {
-        segments.push_back(vertical(row.level, half + Look::MARK_SIZE * 0.5f, Look::ROW_HEIGHT));
+        segments.push_back(vertical(row.level, half + Look::MARK_SIZE * 0.5f, height));
     }
     for (size_t i = 0; i < segments.size(); ++i) {
         engine::GameObject* piece = Guide(i);

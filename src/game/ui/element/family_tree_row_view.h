@@ -26,9 +26,13 @@ class FamilyTreeRowView : public engine::ScrollCellView {
 
     static FamilyTreeRowView* Create(engine::GameObject& container, float width);
 
-    // `indent`: canvas pixels per level; `onTap` runs on a tap of a line that can open.
+    struct Shape {
+        float indent = 0.0f;  // canvas pixels per level
+        float height = 0.0f;  // of the line, as the list places it
+    };
+    // `onTap` runs on a tap of a line that can open.
     void SetData(const FamilyTreeRow& row, const ElementInfo* info, const std::string& tag,
-                 float indent, std::function<void()> onTap);
+                 Shape shape, std::function<void()> onTap);
 
     engine::Button* GetButton() const { return _button.Get(); }
     const std::string& NameText() const;
@@ -38,7 +42,7 @@ class FamilyTreeRowView : public engine::ScrollCellView {
   private:
     // The guide pieces, made as a line first needs them and reused after.
     engine::GameObject* Guide(size_t index);
-    void PlaceGuides(const FamilyTreeRow& row, float indent);
+    void PlaceGuides(const FamilyTreeRow& row, Shape shape);
 
     engine::Handle<engine::Button> _button;
     engine::Handle<engine::GameObject> _background;

@@ -6,7 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_metrics.h"
+#include "framework/comfort/comfort_settings.h"
 #include "game/ui/element/combination_popup.h"
 #include "game/ui/element/element_view_fixture.h"
 #include "game/ui/element/family_tree_look.h"
@@ -150,6 +156,59 @@ TEST_F(FamilyTreePopupTest, TheCardIsSizedToItsLines) {
         }
         previous = card.h;
     }
+}
+
+// With larger text the lines grow to hold the picture and the name at their larger size,
+// and the card with them; opening and closing lines re-sizes the card.
+TEST_F(FamilyTreePopupTest, LinesGrowWithLargerTextAndTheCardFollowsTheLinesShown) {
+    struct Measured {
+        float line = 0.0f;     // the top line's height
+        float picture = 0.0f;  // its picture's box
+        float text = 0.0f;     // the taller of its picture's and name's measured line
+    };
+    std::vector<Measured> measured;
+    for (const int percent : {100, 130}) {
+        SCOPED_TRACE(percent);
+        Korvane::ComfortSettings comfort;
+        comfort.SetTextScalePercent(percent);
+        const Korvane::ScopedComfortSettings scope(comfort);
+        auto* tree = OpenSettled<FamilyTreePopup>(FamilyTreePopup::IDENTIFIER);
+        ASSERT_NE(tree, nullptr);
+        tree->Init("R");
+        Run(0.1);
+        const float scale = engine::Text::PlayerScale();
+        const FamilyTreeRowView* top = tree->RowView(0);
+        ASSERT_NE(top, nullptr);
+        const engine::GameObject* emoji = top->gameObject()->FindChild("Emoji");
+        ASSERT_NE(emoji, nullptr);
+        const float name = engine::TextMetrics::Measure(
+                               "Ag", {.size = FamilyTreeLook::NAME_SIZE * scale, .bold = true})
+                               .y;
+        const float picture =
+            engine::TextMetrics::Measure("Ag", {.size = FamilyTreeLook::EMOJI_FONT_SIZE * scale}).y;
+        measured.push_back({engine::RectTransform::PlacementOf(*top->gameObject()).CanvasBounds().h,
+                            engine::RectTransform::PlacementOf(*emoji).CanvasBounds().h,
+                            std::max(name, picture)});
+
+        const auto cardHeight = [&] {
+            return engine::RectTransform::PlacementOf(*tree->Card()).CanvasBounds().h;
+        };
+        const float open = cardHeight();
+        tree->Toggle(0);
+        Run(0.1);
+        ASSERT_EQ(tree->Layout().rows.size(), 1u);
+        EXPECT_LT(cardHeight(), open) << "closing the top line shrinks the card";
+        tree->Toggle(0);
+        Run(0.1);
+        EXPECT_FLOAT_EQ(cardHeight(), open) << "opening it again grows it back";
+        Tap(tree->CloseButton());
+    }
+    ASSERT_EQ(measured.size(), 2u);
+    EXPECT_FLOAT_EQ(measured[0].line, FamilyTreeLook::ROW_HEIGHT);
+    const float grown = measured[1].text - measured[0].text;
+    EXPECT_GT(grown, 10.0f);
+    EXPECT_GE(measured[1].line - measured[0].line, grown - 0.5f) << "the line grows with its text";
+    EXPECT_GE(measured[1].picture - measured[0].picture, grown - 0.5f) << "and its picture";
 }
 
 }  // namespace
