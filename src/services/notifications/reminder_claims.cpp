@@ -38,6 +38,11 @@ ReminderClaims::Claim ReminderClaims::ClaimToShow(int id) const {
     return Claim::Unmarked;
 }
 
+void ReminderClaims::Release(int id) const {
+    std::error_code ignored;
+    std::filesystem::remove(Mark(id), ignored);
+}
+
 bool ReminderClaims::WasShown(int id) const {
     std::error_code ignored;
     return std::filesystem::exists(Mark(id), ignored);

@@ -22,6 +22,9 @@ class ReminderClaims {
     explicit ReminderClaims(std::filesystem::path folder = {});
 
     Claim ClaimToShow(int id) const;
+    // Takes back a claim whose showing came to nothing (no notification service answered),
+    // so the game shows the reminder at its next start.
+    void Release(int id) const;
     bool WasShown(int id) const;
     // Clears the marks of reminders no longer in the schedule (`pending` the ids still in it).
     void ForgetAllBut(const std::vector<int>& pending) const;

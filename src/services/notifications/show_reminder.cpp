@@ -48,8 +48,9 @@ int ShowScheduledReminder(int id, const std::filesystem::path& dataFolder, Local
                           " is due too; nothing shown");
         return 0;
     }
-    if (ReminderClaims(dataFolder / ReminderClaims::FOLDER).ClaimToShow(id) ==
-        ReminderClaims::Claim::AlreadyShown) {
+    const ReminderClaims claims(dataFolder / ReminderClaims::FOLDER);
+    const ReminderClaims::Claim claim = claims.ClaimToShow(id);
+    if (claim == ReminderClaims::Claim::AlreadyShown) {
         engine::Log::Info("Reminder ", id, " of ", ToText(due),
                           " was shown already; nothing shown");
         return 0;
@@ -62,6 +63,11 @@ int ShowScheduledReminder(int id, const std::filesystem::path& dataFolder, Local
     display.reset();  // makes the call before it goes
     if (shown) {
         engine::Log::Info("Reminder ", id, " is on screen (notification ", *shown, ")");
+    } else if (claim == ReminderClaims::Claim::Mine) {
+        claims.Release(id);
+        engine::Log::Info("Reminder ", id,
+                          " did not reach the screen; the game shows it at its "
+                          "next start");
     }
     return 0;
 }
