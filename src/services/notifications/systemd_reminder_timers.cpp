@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/app/app.h"
 #include "engine/app/dev_settings.h"
@@ -61,14 +62,29 @@ std::unique_ptr<IReminderTimers> SystemdReminderTimers::ForThisRun() {
     if (!engine::DevSettings::GetBool(SETTING, playersOwnRun)) {
         return std::make_unique<NoReminderTimers>();
     }
-    return std::make_unique<SystemdReminderTimers>(ShowCommandOfThisGame());
+    std::vector<std::string> command = ShowCommandOfThisGame();
+    if (command.empty()) {
+        engine::Log::Info(
+            "This game's own program is not known (no /proc/self/exe): a reminder "
+            "due while the game is closed shows at its next start");
+        return std::make_unique<NoReminderTimers>();
+    }
+    return std::make_unique<SystemdReminderTimers>(std::move(command));
 }
 
 std::vector<std::string> SystemdReminderTimers::ShowCommandOfThisGame() {
     std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    // A package upgrade while the game runs replaces the file; the new one is the one to run.
+    constexpr std::string_view REPLACED = " (deleted)";
+    if (self.ends_with(REPLACED)) {
+        self.resize(self.size() - REPLACED.size());
+    }
     const std::filesystem::path data = std::filesystem::absolute(engine::Paths::DataDir(), error);
-    return {self.string(), "--data-dir", data.string(), "--show-reminder"};
+    if (self.empty() || error) {
+        return {};
+    }
+    return {self, "--data-dir", data.string(), "--show-reminder"};
 }
 
 std::string SystemdReminderTimers::UnitName(int id) {

@@ -31,7 +31,8 @@ class SystemdReminderTimers : public IReminderTimers {
 
     // The timers this run should use: systemd's, or none (see SETTING).
     static std::unique_ptr<IReminderTimers> ForThisRun();
-    // This game's binary with its data folder and --show-reminder.
+    // This game's binary with its data folder and --show-reminder; empty when the binary
+    // cannot be known.
     static std::vector<std::string> ShowCommandOfThisGame();
 
     void Set(int id, const LocalDateTime& when) override;

@@ -22,7 +22,8 @@ namespace {
 
 // What reached the desktop's notification centre.
 struct ShownBodies : INotificationDisplay {
-    ShownBodies(std::vector<std::string>& bodies, bool answers) : bodies_(bodies), answers_(answers) {}
+    ShownBodies(std::vector<std::string>& bodies, bool answers)
+        : bodies_(bodies), answers_(answers) {}
     void Show(const GameNotification& notification, ShownCallback shown) override {
         bodies_.push_back(notification.body);
         shown(answers_ ? std::optional<DisplayId>(7) : std::nullopt);
@@ -67,10 +68,24 @@ TEST(ShowScheduledReminder, ShowsOnlyTheLatestDueReminderNobodyShowedYet) {
         {"not yet due", 3, nullptr, false, true, 0, {}, false, "not yet"},
         {"stale: a later one is due too", 1, nullptr, false, true, 0, {}, false, "is stale"},
         {"not in the schedule", 4, nullptr, false, true, 0, {}, false, "is not in the schedule"},
-        {"no notification service: left to the game", 2, nullptr, false, false, 0, {"Noon"}, false,
+        {"no notification service: left to the game",
+         2,
+         nullptr,
+         false,
+         false,
+         0,
+         {"Noon"},
+         false,
          "the game shows it at its next start"},
         {"no schedule", 2, "", false, true, 0, {}, false, "there is no schedule"},
-        {"a schedule that does not read", 2, "{\"pending\": 3}", false, true, 1, {}, false,
+        {"a schedule that does not read",
+         2,
+         "{\"pending\": 3}",
+         false,
+         true,
+         1,
+         {},
+         false,
          "could not be read"},
     };
     for (const auto& c : cases) {
@@ -87,8 +102,8 @@ TEST(ShowScheduledReminder, ShowsOnlyTheLatestDueReminderNobodyShowedYet) {
         }
         std::vector<std::string> shown;
         engine::Log::StartCapture();
-        const int code = ShowScheduledReminder(c.id, dir, [&] { return now; },
-                                               std::make_unique<ShownBodies>(shown, c.serviceAnswers));
+        const int code = ShowScheduledReminder(
+            c.id, dir, [&] { return now; }, std::make_unique<ShownBodies>(shown, c.serviceAnswers));
         const std::string log = engine::Log::StopCapture();
         EXPECT_EQ(code, c.exitCode);
         EXPECT_EQ(shown, c.shown);
