@@ -2,17 +2,26 @@
 // systemd would start it, with the real binary: fake systemctl and systemd-run on PATH
 // record what the game asks of the session, and a fake notification daemon on a private
 // session bus receives what is shown. The mode shows a due reminder once, leaves the save
-// and the preferences untouched, and the game's next start does not show it again.
+// and the preferences untouched, and the game's next start does not show it again. Last,
+// a running game shows a reminder itself and hears the player's click on it.
 //
 //   e2e_reminder_timer ELEMIX OUT_DIR
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +29,8 @@
 #include "engine/app/run_program.h"
 #include "support/fake_notification_daemon.h"
 #include "support/fake_systemd.h"
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 using test_support::FakeNotificationDaemon;
@@ -76,6 +87,53 @@ std::string LocalText(std::time_t moment) {
     return text;
 }
 
+// Adds a reminder of the test's own to the schedule the game wrote; returns its id.
+int AddReminder(const fs::path& data, const std::string& body, std::time_t when) {
+    nlohmann::json queue = nlohmann::json::parse(Read(data / "notifications.json"));
+    const int id = queue["nextId"].get<int>();
+    queue["nextId"] = id + 1;
+    queue["pending"].push_back({{"id", id},
+                                {"title", "Elemix"},
+                                {"body", body},
+                                {"group", "daily_crafting"},
+                                {"deliveryTime", LocalText(when)},
+                                {"smallIcon", "org.elemix.Elemix"},
+                                {"largeIcon", "org.elemix.Elemix"}});
+    std::ofstream(data / "notifications.json") << queue.dump(1);
+    return id;
+}
+
+// Waits up to `seconds` for `done`.
+bool WaitFor(const std::function<bool()>& done, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+// Starts a program that runs until it is stopped; its output goes to `output`. 0 when it
+// could not be started.
+pid_t Start(const std::vector<std::string>& argv, const fs::path& output) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    std::vector<char*> args;
+    for (const std::string& arg : argv) {
+        args.push_back(const_cast<char*>(arg.c_str()));
+    }
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return failed ? 0 : pid;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,18 +165,8 @@ int main(int argc, char** argv) {
     // sets a timer for it that runs the show mode.
     engine::ProgramResult run = engine::RunProgram(game, std::chrono::seconds(60));
     Check(run.exitCode == 0, "the first start failed", run.output);
-    nlohmann::json queue = nlohmann::json::parse(Read(data / "notifications.json"));
-    const int id = queue["nextId"].get<int>();
     const std::string body = "A cloud could be one drop away (a reminder of the test's own).";
-    queue["nextId"] = id + 1;
-    queue["pending"].push_back({{"id", id},
-                                {"title", "Elemix"},
-                                {"body", body},
-                                {"group", "daily_crafting"},
-                                {"deliveryTime", LocalText(std::time(nullptr) + 86400)},
-                                {"smallIcon", "org.elemix.Elemix"},
-                                {"largeIcon", "org.elemix.Elemix"}});
-    std::ofstream(data / "notifications.json") << queue.dump(1);
+    const int id = AddReminder(data, body, std::time(nullptr) + 86400);
     systemd.Calls();
     run = engine::RunProgram(game, std::chrono::seconds(60));
     Check(run.exitCode == 0, "the second start failed", run.output);
@@ -137,7 +185,12 @@ int main(int argc, char** argv) {
     }
 
     // The reminder comes due; the timer fires, twice (say, once more after a resume).
-    queue["pending"].back()["deliveryTime"] = LocalText(std::time(nullptr) - 60);
+    nlohmann::json queue = nlohmann::json::parse(Read(data / "notifications.json"));
+    for (nlohmann::json& pending : queue["pending"]) {
+        if (pending["id"] == id) {
+            pending["deliveryTime"] = LocalText(std::time(nullptr) - 60);
+        }
+    }
     std::ofstream(data / "notifications.json") << queue.dump(1);
     const auto before = Snapshot(data);
     run = engine::RunProgram(command);
@@ -168,8 +221,31 @@ int main(int argc, char** argv) {
     Check(Read(data / "elemix.log").find("Notification " + std::to_string(id) + " of ") !=
               std::string::npos,
           "the game did not log the reminder its timer showed", Read(data / "elemix.log"));
+
+    // A reminder comes due while the game runs: the game shows it, the player clicks it,
+    // the game hears the click and comes to the front.
+    const std::string tonight = "Fire likes company (a reminder the running game shows).";
+    AddReminder(data, tonight, std::time(nullptr) - 30);
+    std::vector<std::string> running = game;
+    running[3] = "1000000";  // frames: tens of seconds, far more than the test needs
+    const pid_t pid = Start(running, out / "running.txt");
+    Check(pid > 0, "the game did not start");
+    const bool shownByGame = WaitFor([&] { return daemon.Snapshot().bodies.size() == 2; }, 30);
+    Check(shownByGame && daemon.Snapshot().bodies.back() == tonight,
+          "the running game did not show the reminder that came due", Read(out / "running.txt"));
+    const uint32_t displayId = 40 + static_cast<uint32_t>(daemon.Snapshot().bodies.size());
+    daemon.Click(displayId, "default");
+    const std::string clicked = "A reminder was clicked: the game comes to the front";
+    Check(WaitFor([&] { return Read(data / "elemix.log").find(clicked) != std::string::npos; }, 30),
+          "the running game did not hear the click on its reminder", Read(data / "elemix.log"));
+    if (pid > 0) {
+        kill(pid, SIGKILL);  // a headless run does not wait for signals; its folder is the test's
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
     if (failures == 0) {
-        std::printf("reminder %d shown once by its timer's show mode\n", id);
+        std::printf("reminder %d shown once by its timer's show mode; a click reached the game\n",
+                    id);
     }
     return failures == 0 ? 0 : 1;
 }
