@@ -29,6 +29,7 @@
 #include "game/progress/reminder_unlocks.h"
 #include "game/progress/tried_pair_memory.h"
 #include "game/progress/user_data.h"
+#include "game/scenes/main_scene.h"
 #include "game/ui/common/save_problem_notice.h"
 #include "game/ui/popups/progress_not_read_popup.h"
 #include "services/ads/game_ads.h"
@@ -76,7 +77,6 @@ int LoadBarSeconds() {
 void MainManager::Start() {
     // The frame rate is the app loop's (display-paced) and input tracks one pointer,
     // which is what a phone build asks for here.
-    _openedViewToken = TraceViews();
     StartRoutine(CRLoadGame(this));
 }
 
@@ -92,6 +92,9 @@ engine::Routine MainManager::CRLoadGame(engine::Handle<MainManager> self) {
     if (!self->HasRequiredManagers()) {
         co_return;
     }
+    // The scene's context and the views built with it, then the trace of them all.
+    Varnel::ComposeMainScene();
+    self->_openedViewToken = TraceViews();
     self->_loadingUI = Korvane::UIManager::I()->Open<LoadingUI>(LoadingUI::IDENTIFIER);
     co_await engine::NextFrame();
 

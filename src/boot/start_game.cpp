@@ -7,7 +7,7 @@
 #include "framework/comfort/comfort_settings.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/main_scene.h"
-#include "game/ui/game_views.h"
+#include "game/ui/common/common_views.h"
 
 namespace boot {
 
@@ -15,7 +15,8 @@ void StartGame(engine::Runtime& rt) {
     // The player's comfort settings live in the preference store for the whole run.
     static auto* comfort = new Korvane::ComfortSettings(engine::PreferenceStore::Shared());
     Korvane::ComfortSettings::Install(comfort);
-    Varnel::RegisterGameViews();
+    // The loading view shows before "Main" is composed; its other views come with it.
+    Varnel::RegisterCommonViews();
     rt.RegisterScene(FIRST_SCENE, [](engine::Scene&) { BuildFirstScene(); });
     rt.RegisterScene(Varnel::MAIN_SCENE, [](engine::Scene&) {
         const Varnel::MainSceneObjects objects = Varnel::BuildMainScene();

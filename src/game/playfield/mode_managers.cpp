@@ -1,11 +1,9 @@
 #include "game/playfield/mode_managers.h"
 
-#include <utility>
-
-#include "engine/log.h"
 #include "game/content/all_config.h"
 #include "game/playfield/game_manager.h"
 #include "game/playfield/hot_mode_manager.h"
+#include "game/playfield/required_present.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/user_data.h"
 
@@ -17,23 +15,12 @@ std::optional<ModeManagers> ModeManagers::FromRegistry() {
     UserData* userData = UserData::I();
     MinigameSaveData* minigameSaveData = MinigameSaveData::I();
     const HotModeManager* hotModeManager = HotModeManager::I();
-    const std::pair<const char*, bool> present[] = {
-        {"AllConfig", allConfig != nullptr},
-        {"GameManager", gameManager != nullptr},
-        {"UserData", userData != nullptr},
-        {"MinigameSaveData", minigameSaveData != nullptr},
-        {"HotModeManager", hotModeManager != nullptr},
-    };
-    // Every one is checked, so the log names all that are missing at once.
-    bool complete = true;
-    for (const auto& [name, isPresent] : present) {
-        if (!isPresent) {
-            engine::Log::Error("Play field: the required manager ", name,
-                               " is missing; no game mode can run");
-            complete = false;
-        }
-    }
-    if (!complete) {
+    if (!RequiredPresent({{"AllConfig", allConfig != nullptr},
+                          {"GameManager", gameManager != nullptr},
+                          {"UserData", userData != nullptr},
+                          {"MinigameSaveData", minigameSaveData != nullptr},
+                          {"HotModeManager", hotModeManager != nullptr}},
+                         "Play field", "no game mode can run")) {
         return std::nullopt;
     }
     return ModeManagers{*allConfig, *gameManager, *userData, *minigameSaveData, *hotModeManager};

@@ -1,7 +1,6 @@
 #include "game/ui/game_views.h"
 
 #include "game/ui/challenge/challenge_views.h"
-#include "game/ui/common/common_views.h"
 #include "game/ui/daily/daily_views.h"
 #include "game/ui/endless/endless_views.h"
 #include "game/ui/home/home_views.h"
@@ -11,9 +10,8 @@
 
 namespace Varnel {
 
-void RegisterGameViews() {
-    RegisterCommonViews();
-    RegisterHomeViews();
+void RegisterGameViews(const SceneContext& ctx) {
+    RegisterHomeViews(ctx);
     RegisterEndlessViews();
     RegisterChallengeViews();
     RegisterLibraryViews();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -14,6 +15,7 @@
 #include "game/content/all_config.h"
 #include "game/content/define.h"
 #include "game/playfield/game_manager.h"
+#include "game/playfield/scene_context.h"
 #include "game/progress/family_tree_plan.h"
 #include "game/progress/user_data.h"
 #include "game/ui/challenge/challenge_mode_menu_ui.h"
@@ -289,14 +291,14 @@ void ShootPopupsUnderAds(GalleryStage& stage) {
     });
 }
 
-// Views are filed per runtime: each stage's runtime gets the game's views (when the
-// caller has them), the common ones and the gallery's own samples.
-void RegisterViews(const std::function<void()>& registerGameViews) {
-    if (registerGameViews) {
-        registerGameViews();
-    }
-    if (!Korvane::ViewRegistry::I()->Contains(LoadingUI::IDENTIFIER)) {
-        RegisterCommonViews();
+// Views are filed per runtime: each stage's runtime gets the common views, the game's
+// views (when the caller has them and the stage has its sample player) and the gallery's
+// own samples. `ctx` is kept by the views: it lives as long as the stage.
+void RegisterViews(const std::function<void(const SceneContext&)>& registerGameViews,
+                   const std::optional<SceneContext>& ctx) {
+    RegisterCommonViews();
+    if (registerGameViews && ctx) {
+        registerGameViews(*ctx);
     }
     RegisterGallerySamples();
     Korvane::RegisterSystemDialog();
@@ -336,7 +338,8 @@ void VisitPopupsUnderAds(GalleryStage& stage,
     }
 }
 
-int RunGallery(const std::string& dir, const std::function<void()>& registerGameViews,
+int RunGallery(const std::string& dir,
+               const std::function<void(const SceneContext&)>& registerGameViews,
                const std::map<std::string, std::string>& settings) {
     Korvane::ComfortSettings comfort;
     ReadComfort(settings, comfort);
@@ -346,13 +349,18 @@ int RunGallery(const std::string& dir, const std::function<void()>& registerGame
     for (const engine::Vec2 canvas : {engine::Vec2{1080, 1920}, engine::Vec2{1080, 2400}}) {
         const std::string size = std::to_string(static_cast<int>(canvas.x)) + "x" +
                                  std::to_string(static_cast<int>(canvas.y));
+        std::optional<SceneContext> ctx;  // outlives the stage's views
         GalleryStage stage(canvas, std::filesystem::path(dir) / size);
         if (!stage.IsReady()) {
             engine::Log::Error("Gallery: no off-screen target for ", size);
             return 1;
         }
-        RegisterViews(registerGameViews);
-        StageSamplePlayer(stage.Runtime());
+        if (StageSamplePlayer(stage.Runtime())) {
+            if (const std::optional<SceneContext> made = SceneContext::FromRegistry()) {
+                ctx.emplace(*made);
+            }
+        }
+        RegisterViews(registerGameViews, ctx);
         ShootWidgets(stage);
         ShootViews(stage);
         ShootChallengeInPlay(stage);

@@ -6,9 +6,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/comfort/comfort_settings.h"
+#include "framework/sound/sound_cues.h"
 #include "framework/views/view_registry.h"
 #include "game/content/view_ids.h"
 #include "game/playfield/game_manager.h"
+#include "game/playfield/scene_context.h"
 #include "game/progress/daily_save_data.h"
 #include "game/progress/hot_mode_save_data.h"
 #include "game/progress/minigame_save_data.h"
@@ -57,11 +59,11 @@ void HomeMenu::Init() {
     RefreshLocks();
     RefreshDaily();
     CheckTutorial();
-    GameManager::I()->CurGameMode = EGameMode::None;
+    _ctx->gameManager.CurGameMode = EGameMode::None;
 }
 
 void HomeMenu::CheckTutorial() {
-    const bool newPlayer = UserData::IsSingletonAlive() && UserData::I()->TutorialIndex() == 0;
+    const bool newPlayer = _ctx->userData.TutorialIndex() == 0;
     if (engine::GameObject* panel = _goTutorial.Get()) {
         panel->SetActive(newPlayer);
     }
@@ -100,11 +102,9 @@ HomeTutorialPanelUI* HomeMenu::TutorialPanel() const {
 }
 
 void HomeMenu::RefreshLocks() {
-    ShowLock(_goMinigameLock.Get(), _txtMinigameHint.Get(),
-             !(MinigameSaveData::IsSingletonAlive() && MinigameSaveData::I()->IsUnlockMode()),
+    ShowLock(_goMinigameLock.Get(), _txtMinigameHint.Get(), !_ctx->minigameSaveData.IsUnlockMode(),
              CHALLENGE_LOCKED_HINT, CHALLENGE_OPEN_HINT);
-    ShowLock(_goHotLock.Get(), _txtHotHint.Get(),
-             !(HotModeSaveData::IsSingletonAlive() && HotModeSaveData::I()->IsUnlockMode()),
+    ShowLock(_goHotLock.Get(), _txtHotHint.Get(), !_ctx->hotModeSaveData.IsUnlockMode(),
              HOT_LOCKED_HINT, HOT_OPEN_HINT);
 }
 
@@ -113,8 +113,8 @@ void HomeMenu::RefreshDaily() {
     if (!card) {
         return;
     }
-    const bool available = DailySaveData::IsSingletonAlive() &&
-                           Korvane::ViewRegistry::I()->Contains(ViewIds::DAILY_MENU);
+    const bool available =
+        _ctx->dailySaveData != nullptr && _ctx->viewTemplates.Contains(ViewIds::DAILY_MENU);
     card->gameObject()->SetActive(available);
     if (available) {
         card->Refresh(Today());
@@ -122,12 +122,12 @@ void HomeMenu::RefreshDaily() {
 }
 
 void HomeMenu::EnterMode(EGameMode mode) {
-    if (!ModeEntry::IsModeAvailable(mode)) {
+    if (!ModeEntry::IsModeAvailable(*_ctx, mode)) {
         ModeEntry::ShowToast(ModeEntry::COMING_SOON_TOAST);
         return;
     }
     engine::Handle<HomeMenu> self = this;
-    ModeEntry::LoadGameScene(*this, this, [self, mode] {
+    ModeEntry::LoadGameScene(_ctx->views, *this, this, [self, mode] {
         ModeEntry::ChangeGameMode(mode);
         if (self) {
             self->CloseSelf(false);
@@ -136,21 +136,15 @@ void HomeMenu::EnterMode(EGameMode mode) {
 }
 
 void HomeMenu::OnClickPlay() {
-    ModeEntry::LogSelectMode("end_less");
-    ModeEntry::PlayButtonClick();
+    ModeEntry::SelectMode(*_ctx, "end_less");
     EnterMode(EGameMode::Endless);
 }
 
 void HomeMenu::OnClickMinigame() {
-    ModeEntry::LogSelectMode("mini_game");
-    ModeEntry::PlayButtonClick();
-    MinigameSaveData* minigame = MinigameSaveData::I();
-    if (!minigame) {
-        engine::Log::Error("HomeMenu: there is no challenge progress");
-        return;
-    }
-    minigame->TryUnlockMinigame();
-    if (!minigame->IsUnlockMode()) {
+    ModeEntry::SelectMode(*_ctx, "mini_game");
+    MinigameSaveData& minigame = _ctx->minigameSaveData;
+    minigame.TryUnlockMinigame();
+    if (!minigame.IsUnlockMode()) {
         ModeEntry::ShowToast(MinigameSaveData::LOCKED_TOAST);
         return;
     }
@@ -159,58 +153,52 @@ void HomeMenu::OnClickMinigame() {
 }
 
 void HomeMenu::OnClickHot() {
-    ModeEntry::PlayButtonClick();
-    ModeEntry::LogSelectMode("hot_craft");
-    HotModeSaveData* hot = HotModeSaveData::I();
-    if (!hot) {
-        engine::Log::Error("HomeMenu: there is no hot craft progress");
-        return;
-    }
-    if (!hot->IsUnlockMode() && !hot->CanUnlockHotMode()) {
+    ModeEntry::SelectMode(*_ctx, "hot_craft");
+    HotModeSaveData& hot = _ctx->hotModeSaveData;
+    if (!hot.IsUnlockMode() && !hot.CanUnlockHotMode()) {
         ModeEntry::ShowToast(HotModeSaveData::LOCKED_TOAST);
         return;
     }
     // Checked before the unlock is saved: a build without the mode keeps it as it was.
-    if (!ModeEntry::IsModeAvailable(EGameMode::HotMode)) {
+    if (!ModeEntry::IsModeAvailable(*_ctx, EGameMode::HotMode)) {
         ModeEntry::ShowToast(ModeEntry::COMING_SOON_TOAST);
         return;
     }
-    if (!hot->IsUnlockMode()) {
-        hot->SetIsUnlockMode(true);
+    if (!hot.IsUnlockMode()) {
+        hot.SetIsUnlockMode(true);
     }
     CloseSelf(false);
-    ModeEntry::OpenOrComingSoon(ModeEntry::ScreenOf(EGameMode::HotMode));
+    ModeEntry::OpenOrComingSoon(*_ctx, ModeEntry::ScreenOf(EGameMode::HotMode));
 }
 
 void HomeMenu::OnClickDaily() {
-    ModeEntry::LogSelectMode("daily");
-    ModeEntry::PlayButtonClick();
-    const DailySaveData* daily = DailySaveData::I();
+    ModeEntry::SelectMode(*_ctx, "daily");
+    const DailySaveData* daily = _ctx->dailySaveData;
     if (!daily) {
         engine::Log::Error("HomeMenu: there is no daily element progress");
         return;
     }
     if (daily->ResultOn(Today())) {
-        ModeEntry::OpenOrComingSoon(ViewIds::DAILY_CALENDAR_POPUP);
+        ModeEntry::OpenOrComingSoon(*_ctx, ViewIds::DAILY_CALENDAR_POPUP);
         return;
     }
     EnterMode(EGameMode::Daily);  // says "Coming soon" in a build without the play field
 }
 
 void HomeMenu::OnClickLibrary() {
-    ModeEntry::PlayButtonClick();
-    ModeEntry::OpenOrComingSoon(ViewIds::LIBRARY_MENU);
+    _ctx->sound.PlayButtonClickSFX();
+    ModeEntry::OpenOrComingSoon(*_ctx, ViewIds::LIBRARY_MENU);
 }
 
 void HomeMenu::OnClickProfile() {
-    ModeEntry::PlayButtonClick();
-    auto openProfile = [] { ModeEntry::OpenOrComingSoon(ViewIds::PROFILE_POPUP); };
+    _ctx->sound.PlayButtonClickSFX();
+    auto openProfile = [ctx = _ctx] { ModeEntry::OpenOrComingSoon(*ctx, ViewIds::PROFILE_POPUP); };
     GameAds().ShowAdUnit(openProfile, "profile", nullptr, false);
 }
 
 void HomeMenu::OnClickSetting() {
-    ModeEntry::PlayButtonClick();
-    ModeEntry::OpenOrComingSoon(ViewIds::SETTING_POPUP);
+    _ctx->sound.PlayButtonClickSFX();
+    ModeEntry::OpenOrComingSoon(*_ctx, ViewIds::SETTING_POPUP);
 }
 
 }  // namespace Varnel

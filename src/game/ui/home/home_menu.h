@@ -12,6 +12,7 @@
 namespace Varnel {
 
 class HomeTutorialPanelUI;
+struct SceneContext;
 
 // The first screen after start-up and the screen every mode returns to: the three modes,
 // the library, the profile and the settings. A new player (tutorial step 0) sees the
@@ -24,7 +25,7 @@ class HomeMenu : public Korvane::BaseUIView {
     static constexpr const char* CHALLENGE_LOCKED_HINT = "Create 20 new elements to unlock";
     static constexpr const char* HOT_LOCKED_HINT = "Win 2 challenge levels to unlock";
 
-    static HomeMenu* Build(engine::GameObject& root);
+    static HomeMenu* Build(engine::GameObject& root, const SceneContext& ctx);
 
     void OnOpen() override;
     void OnClose() override;
@@ -66,6 +67,7 @@ class HomeMenu : public Korvane::BaseUIView {
     // The daily card shows where the build and the run have the daily element.
     void RefreshDaily();
 
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the view
     engine::Handle<engine::GameObject> _goTutorial;
     engine::Handle<engine::Button> _btnPlay;
     engine::Handle<engine::Button> _btnSetting;

@@ -50,8 +50,9 @@ void Bind(engine::Button* button, HomeMenu* view, void (HomeMenu::*handler)()) {
 
 }  // namespace
 
-HomeMenu* HomeMenu::Build(engine::GameObject& root) {
+HomeMenu* HomeMenu::Build(engine::GameObject& root, const SceneContext& ctx) {
     auto* view = root.AddComponent<HomeMenu>();
+    view->_ctx = &ctx;
     // The mode cards reach down to the banner strip: an opened banner would lie over
     // them, so on this screen the banner stays a strip.
     root.AddComponent<KeepsScreenClearOfAds>();
@@ -103,7 +104,7 @@ HomeMenu* HomeMenu::Build(engine::GameObject& root) {
     Bind(view->_btnProfile.Get(), view, &HomeMenu::OnClickProfile);
     Bind(view->_btnSetting.Get(), view, &HomeMenu::OnClickSetting);
 
-    HomeTutorialPanelUI* panel = HomeTutorialPanelUI::Build(root, PLAY_OFFSET);
+    HomeTutorialPanelUI* panel = HomeTutorialPanelUI::Build(root, PLAY_OFFSET, ctx);
     view->_goTutorial = panel->gameObject();
     panel->gameObject()->SetActive(false);
     return view;

@@ -8,6 +8,7 @@
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/playfield/scene_context.h"
 #include "game/progress/user_data.h"
 #include "game/ui/common/floating_bob.h"
 #include "game/ui/home/home_look.h"
@@ -27,10 +28,11 @@ constexpr float HAND_SIZE = Look::TUTORIAL_HAND_SIZE;
 
 }  // namespace
 
-HomeTutorialPanelUI* HomeTutorialPanelUI::Build(engine::GameObject& parent,
-                                                engine::Vec2 playOffset) {
+HomeTutorialPanelUI* HomeTutorialPanelUI::Build(engine::GameObject& parent, engine::Vec2 playOffset,
+                                                const SceneContext& ctx) {
     engine::GameObject* root = CreateStretched(parent, "HomeTutorialPanel");
     auto* panel = root->AddComponent<HomeTutorialPanelUI>();
+    panel->_ctx = &ctx;
     root->AddComponent<KeepsScreenClearOfAds>();
     AddBox(*root, engine::Color::Hex(0x000000,
                                      Look::TUTORIAL_DIM_ALPHA));  // dims, and takes the other taps
@@ -74,20 +76,19 @@ bool HomeTutorialPanelUI::IsPointerShown() const {
 
 void HomeTutorialPanelUI::OnEnable() {
     if (engine::GameObject* hint = _goTutorialEndless.Get()) {
-        hint->SetActive(UserData::IsSingletonAlive() && UserData::I()->TutorialIndex() == 0);
+        hint->SetActive(_ctx->userData.TutorialIndex() == 0);
     }
 }
 
 void HomeTutorialPanelUI::OnClickEndless() {
-    ModeEntry::LogSelectMode("end_less");
-    ModeEntry::PlayButtonClick();
-    if (!ModeEntry::IsModeAvailable(EGameMode::Endless)) {
+    ModeEntry::SelectMode(*_ctx, "end_less");
+    if (!ModeEntry::IsModeAvailable(*_ctx, EGameMode::Endless)) {
         ModeEntry::ShowToast(ModeEntry::COMING_SOON_TOAST);
         return;
     }
-    UserData::I()->SetTutorialIndex(1);
-    ModeEntry::LoadGameScene(*this, this, [] {
-        Korvane::UIManager::I()->Close(HomeMenu::IDENTIFIER, false);
+    _ctx->userData.SetTutorialIndex(1);
+    ModeEntry::LoadGameScene(_ctx->views, *this, this, [ctx = _ctx] {
+        ctx->views.Close(HomeMenu::IDENTIFIER, false);
         ModeEntry::ChangeGameMode(EGameMode::Endless);
     });
 }

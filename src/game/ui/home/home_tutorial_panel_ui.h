@@ -8,6 +8,8 @@
 
 namespace Varnel {
 
+struct SceneContext;
+
 // The new player's first step on the home screen: a dimmed screen with one highlighted
 // endless button, a pointing hand and a line of text. Its button starts the first game
 // and moves the tutorial on to the endless screen.
@@ -17,7 +19,8 @@ class HomeTutorialPanelUI : public engine::Component {
 
     // Builds the panel under `parent` (covering it); its endless button sits where the
     // home screen's play button is (`playOffset` from the centre).
-    static HomeTutorialPanelUI* Build(engine::GameObject& parent, engine::Vec2 playOffset);
+    static HomeTutorialPanelUI* Build(engine::GameObject& parent, engine::Vec2 playOffset,
+                                      const SceneContext& ctx);
 
     engine::Button* EndlessButton() const { return _btnEndless.Get(); }
     bool IsPointerShown() const;
@@ -29,6 +32,7 @@ class HomeTutorialPanelUI : public engine::Component {
     void OnEnable() override;
 
   private:
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the panel
     engine::Handle<engine::GameObject> _goTutorialEndless;
     engine::Handle<engine::Button> _btnEndless;
 };

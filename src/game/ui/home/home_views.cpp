@@ -1,13 +1,12 @@
 #include "game/ui/home/home_views.h"
 
-#include "framework/views/view_registry.h"
 #include "game/ui/home/home_menu.h"
+#include "game/ui/scene_views.h"
 
 namespace Varnel {
 
-void RegisterHomeViews() {
-    Korvane::ViewRegistry::I()->Register<HomeMenu>(HomeMenu::IDENTIFIER, Korvane::EUILayer::Menu,
-                                                   &HomeMenu::Build);
+void RegisterHomeViews(const SceneContext& ctx) {
+    RegisterView<HomeMenu>(ctx, HomeMenu::IDENTIFIER, Korvane::EUILayer::Menu);
 }
 
 }  // namespace Varnel

@@ -2,8 +2,9 @@
 
 namespace Varnel {
 
-// Registers the home screen ("Menu/HomeMenu") and its tutorial panel with the view
-// registry. Start-up calls it once.
-void RegisterHomeViews();
+struct SceneContext;
+
+// Registers the home screen ("Menu/HomeMenu"), built with `ctx`, with the view registry.
+void RegisterHomeViews(const SceneContext& ctx);
 
 }  // namespace Varnel

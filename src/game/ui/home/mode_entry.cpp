@@ -3,14 +3,13 @@
 #include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "framework/core/scene_utils.h"
-#include "framework/sound/game_sound.h"
 #include "framework/sound/sound_cues.h"
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_registry.h"
 #include "game/content/view_ids.h"
 #include "game/playfield/game_mode_controller.h"
+#include "game/playfield/scene_context.h"
 #include "game/ui/common/toast_message_ui.h"
-#include "services/analytics/analytics_manager.h"
 #include "services/analytics/game_analytics.h"
 
 namespace Varnel::ModeEntry {
@@ -31,14 +30,13 @@ const char* ScreenOf(EGameMode mode) {
     return "";
 }
 
-bool IsModeAvailable(EGameMode mode) {
+bool IsModeAvailable(const SceneContext& ctx, EGameMode mode) {
     engine::Runtime* rt = engine::Runtime::Current();
-    return rt && rt->IsSceneRegistered(GAME_SCENE) &&
-           Korvane::ViewRegistry::I()->Contains(ScreenOf(mode));
+    return rt && rt->IsSceneRegistered(GAME_SCENE) && ctx.viewTemplates.Contains(ScreenOf(mode));
 }
 
-bool LoadGameScene(engine::Component& host, const engine::Object* lockHolder,
-                   std::function<void()> onLoaded) {
+bool LoadGameScene(Korvane::UIManager& views, engine::Component& host,
+                   const engine::Object* lockHolder, std::function<void()> onLoaded) {
     engine::Runtime* rt = engine::Runtime::Current();
     if (!rt->IsSceneRegistered(GAME_SCENE)) {
         engine::Log::Error("ModeEntry: this build has no \"", GAME_SCENE, "\" scene");
@@ -51,12 +49,12 @@ bool LoadGameScene(engine::Component& host, const engine::Object* lockHolder,
         }
         return true;
     }
-    Korvane::UIManager* views = Korvane::UIManager::I();
-    if (views) {
-        views->DisableInteract(lockHolder);
-    }
-    auto completed = [lockHolder, onLoaded = std::move(onLoaded)] {
-        Korvane::UIManager::I()->EnableInteract(lockHolder, false);
+    views.DisableInteract(lockHolder);
+    auto completed = [lockHolder, views = engine::Handle<Korvane::UIManager>(&views),
+                      onLoaded = std::move(onLoaded)] {
+        if (views) {
+            views->EnableInteract(lockHolder, false);
+        }
         if (onLoaded) {
             onLoaded();
         }
@@ -84,22 +82,18 @@ void ChangeGameMode(EGameMode mode) {
                        static_cast<int>(mode));
 }
 
-void LogSelectMode(const std::string& selectValue) {
-    GameAnalytics().LogSelectMode(selectValue);
-}
-
-void PlayButtonClick() {
-    Korvane::SoundCues().PlayButtonClickSFX();
+void SelectMode(const SceneContext& ctx, const std::string& selectValue) {
+    ctx.analytics.LogSelectMode(selectValue);
+    ctx.sound.PlayButtonClickSFX();
 }
 
 void ShowToast(const std::string& text) {
     ToastMessageUI::Show(text);
 }
 
-bool OpenOrComingSoon(const std::string& identifier) {
-    Korvane::UIManager* views = Korvane::UIManager::I();
-    if (views && Korvane::ViewRegistry::I()->Contains(identifier)) {
-        return views->Open(identifier) != nullptr;
+bool OpenOrComingSoon(const SceneContext& ctx, const std::string& identifier) {
+    if (ctx.viewTemplates.Contains(identifier)) {
+        return ctx.views.Open(identifier) != nullptr;
     }
     ShowToast(COMING_SOON_TOAST);
     return false;

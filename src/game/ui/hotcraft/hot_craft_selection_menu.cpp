@@ -240,14 +240,15 @@ void HotCraftSelectionMenu::OnButtonPlayClicked() {
     const engine::Handle<HotCraftSelectionMenu> self(this);
     // A "Game" that is loaded already runs the callback at once, inside this call.
     _isLoading = true;
-    const bool started = ModeEntry::LoadGameScene(*this, this, [self, id, themeName] {
-        if (HotCraftSelectionMenu* menu = self.Get()) {
-            menu->_isLoading = false;
-            menu->CloseSelf(false);
-        }
-        HotModeManager::I()->PlayLevel(id);
-        GameAnalytics().LogLevelStartEvent(themeName);
-    });
+    const bool started =
+        ModeEntry::LoadGameScene(*Korvane::UIManager::I(), *this, this, [self, id, themeName] {
+            if (HotCraftSelectionMenu* menu = self.Get()) {
+                menu->_isLoading = false;
+                menu->CloseSelf(false);
+            }
+            HotModeManager::I()->PlayLevel(id);
+            GameAnalytics().LogLevelStartEvent(themeName);
+        });
     if (!started) {
         _isLoading = false;
     }

@@ -2,6 +2,7 @@
 // views' templates as the game builds them.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -11,6 +12,7 @@
 #include "game/content/view_ids.h"
 #include "game/ui/common/video_mark.h"
 #include "game/ui/game_views.h"
+#include "game/ui/scene_context_fixture.h"
 
 namespace Varnel {
 namespace {
@@ -53,10 +55,12 @@ bool CarriesMark(engine::GameObject& object, const std::string& mark) {
 class VideoMarkTest : public ::testing::TestWithParam<RewardedButton> {
   protected:
     VideoMarkTest() {
-        RegisterGameViews();
         views = rt.CreateGameObject("UIManager")->AddComponent<Korvane::UIManager>();
+        ctx.emplace(testing::PlaceSceneContext(rt));
+        RegisterGameViews(*ctx);
     }
 
+    std::optional<SceneContext> ctx;  // outlives the runtime's views
     engine::Runtime rt;
     Korvane::UIManager* views = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "game/ui/common/toast_message_ui.h"
 #include "game/ui/home/home_menu.h"
 #include "game/ui/home/home_views.h"
+#include "game/ui/scene_context_fixture.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace Varnel::testing {
@@ -58,12 +60,10 @@ class RecordingAnalytics : public IAnalyticsService {
 // A view that only marks its identifier as part of this build.
 class StandInView : public Korvane::BaseUIView {};
 
-// The templates stay registered for the whole program.
-inline void RegisterViewsOnce() {
-    if (!Korvane::ViewRegistry::I()->Contains(HomeMenu::IDENTIFIER)) {
-        RegisterCommonViews();
-        RegisterHomeViews();
-    }
+// The home screen's templates in the current runtime, built with `ctx`.
+inline void RegisterHomeScreen(const SceneContext& ctx) {
+    RegisterCommonViews();
+    RegisterHomeViews(ctx);
 }
 
 // A runtime with the view manager, the records of a new player, the combination service
@@ -73,7 +73,6 @@ class HomeTest : public ::testing::Test {
     static constexpr double DT = 1.0 / 60.0;
 
     HomeTest() {
-        RegisterViewsOnce();
         views = Place<Korvane::UIManager>("UIManager");
         Place<AllConfig>("AllConfig")->SetTables(HomeCatalogue());
         AllConfig::I()->Init();
@@ -86,6 +85,8 @@ class HomeTest : public ::testing::Test {
         game = Place<GameManager>("GameManager");
         Place<AnalyticsManager>("AnalyticsManager")
             ->SetService(std::make_unique<RecordingAnalytics>(&events));
+        ctx.emplace(PlaceSceneContext(rt));
+        RegisterHomeScreen(*ctx);
         rt.Frame(DT);
     }
 
@@ -160,6 +161,7 @@ class HomeTest : public ::testing::Test {
     std::vector<std::string> events;  // before rt: the analytics service writes here
     std::vector<std::string> standIns;
     int gameSceneLoads = 0;
+    std::optional<SceneContext> ctx;  // outlives the runtime's views
     engine::Runtime rt;
     Korvane::UIManager* views = nullptr;
     UserData* user = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/core/runtime.h"
@@ -23,9 +24,9 @@ TEST(HomeGallery, WritesTheNewAndTheReturningPlayersHomeScreen) {
     const std::filesystem::path dir = std::filesystem::path(ELEMIX_BINARY_DIR) / "gallery" / "home";
     for (const engine::Vec2 canvas : {engine::Vec2{1080, 1920}, engine::Vec2{1080, 2400}}) {
         const std::string size = std::to_string(static_cast<int>(canvas.y));
+        std::optional<SceneContext> ctx;  // outlives the stage's views
         GalleryStage stage(canvas, dir);
         ASSERT_TRUE(stage.IsReady());
-        RegisterViewsOnce();
         engine::Runtime& rt = stage.Runtime();
         rt.CreateGameObject("AllConfig")->AddComponent<AllConfig>()->SetTables(HomeCatalogue());
         auto* user = rt.CreateGameObject("UserData")->AddComponent<UserData>();
@@ -33,6 +34,8 @@ TEST(HomeGallery, WritesTheNewAndTheReturningPlayersHomeScreen) {
         rt.CreateGameObject("MinigameSaveData")->AddComponent<MinigameSaveData>()->SetData("");
         rt.CreateGameObject("HotModeSaveData")->AddComponent<HotModeSaveData>()->SetData("");
         rt.CreateGameObject("GameManager")->AddComponent<GameManager>();
+        ctx.emplace(PlaceSceneContext(rt));
+        RegisterHomeScreen(*ctx);
 
         auto* home = stage.Views().Open<HomeMenu>(HomeMenu::IDENTIFIER);
         ASSERT_NE(home, nullptr);

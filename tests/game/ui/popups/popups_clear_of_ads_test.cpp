@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "framework/comfort/comfort_settings.h"
 #include "framework/views/system_dialog.h"
 #include "game/content/view_ids.h"
+#include "game/playfield/scene_context.h"
+#include "game/ui/common/common_views.h"
 #include "game/ui/gallery/gallery.h"
 #include "game/ui/gallery/gallery_stage.h"
 #include "game/ui/gallery/sample_player.h"
@@ -38,12 +41,17 @@ TEST_P(PopupsClearOfAds, EveryPopupsCardAndButtonsLieOutsideEveryAd) {
     Korvane::ComfortSettings comfort;
     comfort.SetTextScalePercent(GetParam().textScale);
     const Korvane::ScopedComfortSettings scope(comfort);
+    std::optional<SceneContext> ctx;  // outlives the stage's views
     GalleryStage stage(GetParam().canvas,
                        std::filesystem::path(ELEMIX_TEST_TMP) / "popups_clear_of_ads");
     ASSERT_TRUE(stage.IsReady());
-    RegisterGameViews();
-    Korvane::RegisterSystemDialog();
     ASSERT_TRUE(StageSamplePlayer(stage.Runtime()));
+    const std::optional<SceneContext> made = SceneContext::FromRegistry();
+    ASSERT_TRUE(made);
+    ctx.emplace(*made);
+    RegisterCommonViews();
+    RegisterGameViews(*ctx);
+    Korvane::RegisterSystemDialog();
 
     std::vector<std::string> seen;
     VisitPopupsUnderAds(stage, [&seen](const PopupUnderAds& popup) {

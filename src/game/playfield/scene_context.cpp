@@ -1,0 +1,59 @@
+#include "game/playfield/scene_context.h"
+
+#include "framework/device/internet_checker.h"
+#include "framework/haptics/haptic_cues.h"
+#include "framework/pool/pool_manager.h"
+#include "framework/sound/sound_cues.h"
+#include "framework/views/ui_manager.h"
+#include "framework/views/view_registry.h"
+#include "game/content/all_config.h"
+#include "game/playfield/game_manager.h"
+#include "game/playfield/required_present.h"
+#include "game/progress/daily_save_data.h"
+#include "game/progress/hot_mode_save_data.h"
+#include "game/progress/minigame_save_data.h"
+#include "game/progress/tried_pair_memory.h"
+#include "game/progress/user_data.h"
+#include "game/progress/uses_left_tracker.h"
+#include "services/analytics/game_analytics.h"
+
+namespace Varnel {
+
+std::optional<SceneContext> SceneContext::FromRegistry() {
+    Korvane::UIManager* views = Korvane::UIManager::I();
+    AllConfig* allConfig = AllConfig::I();
+    GameManager* gameManager = GameManager::I();
+    UserData* userData = UserData::I();
+    MinigameSaveData* minigameSaveData = MinigameSaveData::I();
+    HotModeSaveData* hotModeSaveData = HotModeSaveData::I();
+    Korvane::PoolManager* pools = Korvane::PoolManager::I();
+    if (!RequiredPresent({{"UIManager", views != nullptr},
+                          {"AllConfig", allConfig != nullptr},
+                          {"GameManager", gameManager != nullptr},
+                          {"UserData", userData != nullptr},
+                          {"MinigameSaveData", minigameSaveData != nullptr},
+                          {"HotModeSaveData", hotModeSaveData != nullptr},
+                          {"PoolManager", pools != nullptr}},
+                         "Scene", "its screens cannot be built")) {
+        return std::nullopt;
+    }
+    return SceneContext{
+        .views = *views,
+        .viewTemplates = *Korvane::ViewRegistry::I(),
+        .allConfig = *allConfig,
+        .gameManager = *gameManager,
+        .userData = *userData,
+        .minigameSaveData = *minigameSaveData,
+        .hotModeSaveData = *hotModeSaveData,
+        .pools = *pools,
+        .dailySaveData = DailySaveData::I(),
+        .triedPairMemory = TriedPairMemory::I(),
+        .usesLeftTracker = UsesLeftTracker::I(),
+        .internetChecker = Korvane::InternetChecker::I(),
+        .sound = Korvane::SoundCues(),
+        .haptics = Korvane::HapticCues(),
+        .analytics = GameAnalytics(),
+    };
+}
+
+}  // namespace Varnel

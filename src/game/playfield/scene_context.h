@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+
+namespace Korvane {
+class IHapticCues;
+class ISoundCues;
+class InternetChecker;
+class PoolManager;
+class UIManager;
+class ViewRegistry;
+}  // namespace Korvane
+
+class IGameAnalytics;
+
+namespace Varnel {
+
+class AllConfig;
+class DailySaveData;
+class GameManager;
+class HotModeSaveData;
+class MinigameSaveData;
+class TriedPairMemory;
+class UserData;
+class UsesLeftTracker;
+
+// What the screens, popups and builders of "Main" work with, handed to each of them when
+// it is built, so none looks a manager up. Composed once where "Main" is built, after its
+// managers are placed, and kept as long as they are (they live until the runtime ends;
+// a second "Main" composes a new context in the same place). Tests that build a runtime
+// make one with FromRegistry once their managers are placed.
+struct SceneContext {
+    // Required: start-up has checked them, so they are references and are not guarded.
+    Korvane::UIManager& views;
+    Korvane::ViewRegistry& viewTemplates;
+    AllConfig& allConfig;
+    GameManager& gameManager;
+    UserData& userData;
+    MinigameSaveData& minigameSaveData;
+    HotModeSaveData& hotModeSaveData;
+    Korvane::PoolManager& pools;
+
+    // Optional records of "Main": a build or run may go without them (null then).
+    DailySaveData* dailySaveData = nullptr;
+    TriedPairMemory* triedPairMemory = nullptr;
+    UsesLeftTracker* usesLeftTracker = nullptr;
+    Korvane::InternetChecker* internetChecker = nullptr;
+
+    // Optional services, never null: the real one, or a do-nothing stand-in when the run
+    // has none. Ads, notifications, the store review and remote values join here as
+    // interfaces once they have such stand-ins; until then those managers' own lookups
+    // stay where they are used.
+    Korvane::ISoundCues& sound;
+    Korvane::IHapticCues& haptics;
+    IGameAnalytics& analytics;
+
+    // The current runtime's managers; none, with an error line for each required one
+    // missing.
+    static std::optional<SceneContext> FromRegistry();
+};
+
+}  // namespace Varnel
