@@ -1,7 +1,8 @@
 # Ads over the simulated network, in the real binary: a returning player (tutorials done,
-# three counted actions) starts the game, closes the app-open ad, collapses the
-# collapsible banner on the home screen, plays under the banner, gets an interstitial on
-# the way to the library and watches a rewarded video for a hint. Screenshots go to ${OUT};
+# three counted actions) starts the game, closes the app-open ad, sees the home screen
+# with the banner kept a strip (it never opens over the mode cards), plays under the
+# banner, gets an interstitial on the way to the library and watches a rewarded video for
+# a hint. Screenshots go to ${OUT};
 # the analytics and attribution logs must hold the ad events.
 include(${CMAKE_CURRENT_LIST_DIR}/e2e_common.cmake)
 file(REMOVE_RECURSE ${OUT})
@@ -11,13 +12,10 @@ file(COPY_FILE ${CMAKE_CURRENT_LIST_DIR}/data/returning_player_save.json
      ${DATA}/Save/soaivcusarhpfzfqpstsunjwpqc)
 file(WRITE ${DATA}/prefs.json "{\"int\": {\"done_ads\": 3}}\n")
 
-# Reference-canvas points: the full-screen ad's close button, the expanded collapsible
-# banner's collapse button, the home screen's endless button, the endless screen's
-# library and hint buttons.
+# Reference-canvas points: the full-screen ad's close button, the home screen's endless
+# button, the endless screen's library and hint buttons.
 set(CLOSE "890 100")
-set(COLLAPSE "906 1099")
-set(steps "wait 4.2\nscreenshot ${OUT}/01_app_open.png\nwait 0.6\ntap ${CLOSE}\nwait 1.0\n")
-string(APPEND steps "screenshot ${OUT}/02_home_collapsible_expanded.png\ntap ${COLLAPSE}\nwait 0.6\n")
+set(steps "wait 4.2\nscreenshot ${OUT}/01_app_open.png\nwait 0.6\ntap ${CLOSE}\nwait 1.6\n")
 string(APPEND steps "screenshot ${OUT}/03_home.png\ntap 540 840\nwait 1.5\n")
 string(APPEND steps "screenshot ${OUT}/04_endless_banner.png\ntap 981 699\nwait 0.5\n")
 string(APPEND steps "screenshot ${OUT}/05_interstitial.png\nwait 1.2\ntap ${CLOSE}\nwait 1.5\n")
