@@ -41,11 +41,11 @@ LEVELS = [
     ("Garlic", 6), ("Lollipop", 6), ("Satellite Dish", 6),
     ("Farm", 7), ("Hot Air Balloon", 7), ("City", 7), ("Sea Serpent", 7), ("Elf", 7),
     ("Science", 7), ("Charcoal", 7), ("Canyon", 7),
-    ("Chest", 8), ("Donkey", 8), ("Shooting Star", 8), ("Chair", 8), ("Toolbox", 8),
+    ("Chest", 8), ("Donkey", 8), ("Shooting Star", 8), ("Chair", 8), ("Toolbox|Compass|Backpack|Treasure Map|Anvil", 8),
     ("Umbrella|Lighthouse|Violin|Robot|Library|Telescope", 8),
-    ("Eclipse|Piano|Castle|Rocket", 9), ("Flute", 9), ("Rice Ball|Sushi|Pizza|Guitar", 9),
+    ("Eclipse|Piano|Castle|Rocket", 9), ("Flute|Saxophone|Trumpet|Banjo|Accordion|Camera", 9), ("Rice Ball|Sushi|Pizza|Guitar", 9),
     ("Star|Train|Computer|Museum|Airplane", 9),
-    ("Coin|Bank|Skyscraper|Spaceship", 10), ("Otter|Beaver|Whale|Submarine", 10), ("Steamship", 10),
+    ("Coin|Bank|Skyscraper|Spaceship", 10), ("Otter|Beaver|Whale|Submarine", 10), ("Steamship|Speedboat|Helicopter|Motorcycle|Television", 10),
 ]
 MAX_LEVELS_PER_STEP = 5
 # From this level on, a blind guesser must need this many tries (median) and win within
