@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/runtime.h"
+#include "engine/core/current_run.h"
 #include "engine/core/scene.h"
 #include "engine/log.h"
 

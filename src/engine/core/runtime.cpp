@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/current_run.h"
 #include "engine/core/guarded_call.h"
 #include "engine/log.h"
 
@@ -77,6 +78,35 @@ RuntimeRegistry* CurrentRegistry() {
     Runtime* runtime = CurrentRuntime();
     return runtime ? &runtime->registry() : nullptr;
 }
+
+namespace CurrentRun {
+
+Clock& clock() {
+    return Runtime::Current()->clock();
+}
+Input& input() {
+    return Runtime::Current()->input();
+}
+EventSystem& events() {
+    return Runtime::Current()->events();
+}
+RoutineScheduler& routines() {
+    return Runtime::Current()->routines();
+}
+MainThreadDispatcher& dispatcher() {
+    return Runtime::Current()->dispatcher();
+}
+GameObject* CreateGameObject(std::string name, GameObject* parent) {
+    return Runtime::Current()->CreateGameObject(std::move(name), parent);
+}
+void Destroy(GameObject* object) {
+    Runtime::Current()->Destroy(object);
+}
+void Destroy(Component* component) {
+    Runtime::Current()->Destroy(component);
+}
+
+}  // namespace CurrentRun
 
 // --- frame -----------------------------------------------------------------------
 

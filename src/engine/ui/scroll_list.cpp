@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/clock.h"
+#include "engine/core/current_run.h"
 #include "engine/core/game_object.h"
 #include "engine/core/if_alive.h"
-#include "engine/core/runtime.h"
+#include "engine/core/input.h"
 #include "engine/log.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/graphic.h"
@@ -26,7 +28,7 @@ void ScrollList::Awake() {
     if (!gameObject()->GetComponent<Graphic>()) {
         gameObject()->AddComponent<Image>()->color = colors::Transparent;
     }
-    GameObject* content = Runtime::Current()->CreateGameObject("Content", gameObject());
+    GameObject* content = engine::CurrentRun::CreateGameObject("Content", gameObject());
     content->AddComponent<RectTransform>()->StretchToParent();
     content_ = content;
 }
@@ -266,7 +268,7 @@ void ScrollList::OnDrag(PointerEventData& e) {
     if (!IsTweening()) {
         const float before = position_;
         SetScrollPosition(position_ - AxisDelta(e.delta));
-        const double dt = Runtime::Current()->clock().UnscaledDeltaTime();
+        const double dt = engine::CurrentRun::clock().UnscaledDeltaTime();
         velocity_ = dt > 0.0 ? static_cast<float>((position_ - before) / dt) : 0.0f;
     }
 }
@@ -297,9 +299,9 @@ void ScrollList::LateUpdate() {
         position_ = std::clamp(position_, 0.0f, ScrollSize());
         Refresh(false);
     }
-    const auto dt = static_cast<float>(Runtime::Current()->clock().UnscaledDeltaTime());
+    const auto dt = static_cast<float>(engine::CurrentRun::clock().UnscaledDeltaTime());
     if (dragging_) {
-        if (!Runtime::Current()->input().PointerMovedThisFrame()) {
+        if (!engine::CurrentRun::input().PointerMovedThisFrame()) {
             velocity_ = 0.0f;  // the finger rests: a release now is no fling
         }
         return;

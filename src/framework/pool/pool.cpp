@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/current_run.h"
 #include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "framework/pool/pooled_object.h"
 
@@ -28,8 +28,7 @@ Pool::Pool(PoolSettings settings)
 
 Pool* Pool::CreatePool(bool initializeOnCreate, bool autoExpandPool, int initPoolSize,
                        const ObjectTemplate& objectToPool) {
-    engine::GameObject* go =
-        engine::Runtime::Current()->CreateGameObject("Pool_" + objectToPool.key);
+    engine::GameObject* go = engine::CurrentRun::CreateGameObject("Pool_" + objectToPool.key);
     // The new object is active, so the pool wakes (and fills, if asked) right here.
     return go->AddComponent<Pool>(
         PoolSettings{initializeOnCreate, autoExpandPool, initPoolSize, objectToPool});

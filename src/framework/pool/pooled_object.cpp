@@ -1,7 +1,7 @@
 #include "framework/pool/pooled_object.h"
 
+#include "engine/core/current_run.h"
 #include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
 #include "framework/pool/pool.h"
 
 namespace Korvane {
@@ -18,7 +18,7 @@ void PooledObject::ReturnToPool() {
         owner->ReturnToPool(this);
         return;
     }
-    engine::Runtime::Current()->Destroy(gameObject());
+    engine::CurrentRun::Destroy(gameObject());
 }
 
 void PooledObject::OnDestroy() {

@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/clock.h"
+#include "engine/core/current_run.h"
 #include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "engine/tween/shortcuts.h"
 #include "framework/save/record_json.h"
@@ -131,8 +132,7 @@ void SoundManager::Update() {
     std::erase_if(_musicDuckingCues, [](const engine::Handle<engine::AudioSource>& cue) {
         return !cue || !cue->IsPlaying();
     });
-    const auto seconds =
-        static_cast<float>(engine::Runtime::Current()->clock().UnscaledDeltaTime());
+    const auto seconds = static_cast<float>(engine::CurrentRun::clock().UnscaledDeltaTime());
     if (_musicDuck.Step(!_musicDuckingCues.empty(), seconds)) {
         UpdateMusicMixerVolume();
     }

@@ -1,6 +1,7 @@
 #include "framework/touch/hold_clickable_button.h"
 
-#include "engine/core/runtime.h"
+#include "engine/core/clock.h"
+#include "engine/core/current_run.h"
 
 namespace Korvane {
 
@@ -21,7 +22,7 @@ void HoldClickableButton::Update() {
     if (!_isHoldingButton) {
         return;
     }
-    _elapsedTime += static_cast<float>(engine::Runtime::Current()->clock().DeltaTime());
+    _elapsedTime += static_cast<float>(engine::CurrentRun::clock().DeltaTime());
     if (_elapsedTime > _holdDuration) {
         HoldClick();
     }

@@ -1,7 +1,8 @@
 #include "framework/touch/hold_to_trigger_button.h"
 
+#include "engine/core/clock.h"
+#include "engine/core/current_run.h"
 #include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
 #include "engine/ui/button.h"
 
 namespace Korvane {
@@ -25,7 +26,7 @@ void HoldToTriggerButton::Update() {
     if (!_onHold || !button || !button->IsInteractable()) {
         return;
     }
-    _holdingTime += static_cast<float>(engine::Runtime::Current()->clock().DeltaTime());
+    _holdingTime += static_cast<float>(engine::CurrentRun::clock().DeltaTime());
     if (_holdingTime >= _holdDuration) {
         _holdingTime -= _holdDuration;
         button->onClick.Invoke();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/current_run.h"
 #include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -16,14 +16,14 @@ namespace Korvane::ViewBuilder {
 
 engine::GameObject* CreateRect(engine::GameObject& parent, const std::string& name,
                                engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size) {
-    engine::GameObject* go = engine::Runtime::Current()->CreateGameObject(name, &parent);
+    engine::GameObject* go = engine::CurrentRun::CreateGameObject(name, &parent);
     go->SetLayer(parent.layer());
     go->AddComponent<engine::RectTransform>()->Place(anchor, offset, size);
     return go;
 }
 
 engine::GameObject* CreateStretched(engine::GameObject& parent, const std::string& name) {
-    engine::GameObject* go = engine::Runtime::Current()->CreateGameObject(name, &parent);
+    engine::GameObject* go = engine::CurrentRun::CreateGameObject(name, &parent);
     go->SetLayer(parent.layer());
     go->AddComponent<engine::RectTransform>()->StretchToParent();
     return go;

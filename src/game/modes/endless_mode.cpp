@@ -1,6 +1,7 @@
 #include "game/modes/endless_mode.h"
 
-#include "engine/core/runtime.h"
+#include "engine/core/clock.h"
+#include "engine/core/current_run.h"
 #include "framework/sound/game_sound.h"
 #include "framework/views/base_ui_view.h"
 #include "game/content/define.h"
@@ -82,7 +83,7 @@ engine::Routine EndlessMode::CombineSuccessSequence(std::string resultId, std::s
     }
 
     // Each condition is read only once the popup before it has closed.
-    const float now = static_cast<float>(engine::Runtime::Current()->clock().UnscaledTime());
+    const float now = static_cast<float>(engine::CurrentRun::clock().UnscaledTime());
     if (now - user.LastShowFiveElementPackTime > Define::DELAY_SHOW_FIVE_ELEMENT_PACK &&
         user.TutorialIndex() >= 3) {
         user.LastShowFiveElementPackTime = now;

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/clock.h"
+#include "engine/core/current_run.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
-#include "engine/core/runtime.h"
 #include "engine/render/render_list.h"
 #include "framework/comfort/comfort_settings.h"
 #include "framework/pool/pool.h"
@@ -54,7 +55,7 @@ void DotObject::Update() {
     TryLinkWithElements();
     // With reduced motion the background stands still: the dots, and so their links.
     if (!Korvane::ComfortSettings::Current().ReducedMotion()) {
-        Fly(static_cast<float>(engine::Runtime::Current()->clock().DeltaTime()));
+        Fly(static_cast<float>(engine::CurrentRun::clock().DeltaTime()));
     }
 }
 

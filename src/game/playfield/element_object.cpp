@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/current_run.h"
 #include "engine/core/game_object.h"
+#include "engine/core/input.h"
 #include "engine/core/random.h"
-#include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "engine/render/render_list.h"
 #include "engine/tween/shortcuts.h"
@@ -249,7 +250,7 @@ void ElementObject::Update() {
 
 void ElementObject::HandleOnDragState() {
     const engine::Vec2 pointer =
-        Utilities::ScreenToWorld(engine::Runtime::Current()->input().PointerPosition());
+        Utilities::ScreenToWorld(engine::CurrentRun::input().PointerPosition());
     transform().SetPosition({pointer.x - MiddleX(), pointer.y, 0.0f});
     // A finger past the canvas's edge leaves the piece at the edge, in sight.
     if (GameModeController* controller = GameModeController::I()) {

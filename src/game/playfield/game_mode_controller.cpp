@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/current_run.h"
 #include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
+#include "engine/core/input.h"
 #include "engine/haptics/haptics.h"
 #include "engine/log.h"
 #include "engine/render/camera.h"
@@ -106,7 +107,7 @@ void GameModeController::Update() {
         mode->OnUpdate();
     }
     // A release away from the piece (or a drag that began on the panel) ends here.
-    if (engine::Runtime::Current()->input().PointerReleasedThisFrame() && IsDragging.Value()) {
+    if (engine::CurrentRun::input().PointerReleasedThisFrame() && IsDragging.Value()) {
         EndDragObject();
     }
 }

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/clock.h"
+#include "engine/core/current_run.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
-#include "engine/core/runtime.h"
 #include "framework/comfort/comfort_settings.h"
 #include "framework/touch/particle_system_callback.h"
 #include "game/playfield/sorting_group.h"
@@ -35,7 +36,7 @@ void ParticleEffect::Update() {
     if (!_playing) {
         return;
     }
-    const float dt = static_cast<float>(engine::Runtime::Current()->clock().DeltaTime());
+    const float dt = static_cast<float>(engine::CurrentRun::clock().DeltaTime());
     _age += dt;
     _burst.Update(dt);
     // A still effect emits nothing but keeps the burst's time, so what waits for it (the

@@ -1,7 +1,7 @@
 #include "game/playfield/playfield_templates.h"
 
+#include "engine/core/current_run.h"
 #include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
 #include "engine/render/particle_burst.h"
 #include "framework/touch/particle_system_callback.h"
 #include "game/playfield/auto_position_base_on_sprite.h"
@@ -58,7 +58,7 @@ engine::ParticleBurstSettings SparkleBurst() {
 
 engine::GameObject* AddEffect(engine::GameObject* piece, const char* name,
                               engine::ParticleBurstSettings settings, bool sparkle) {
-    engine::GameObject* fx = engine::Runtime::Current()->CreateGameObject(name, piece);
+    engine::GameObject* fx = engine::CurrentRun::CreateGameObject(name, piece);
     fx->SetActive(false);
     // Placed before the burst plays, which starts where the object is.
     fx->AddComponent<AutoPositionBaseOnSprite>();
@@ -71,7 +71,7 @@ engine::GameObject* AddEffect(engine::GameObject* piece, const char* name,
 }
 
 engine::GameObject* BuildElementObject(engine::GameObject* parent) {
-    engine::GameObject* go = engine::Runtime::Current()->CreateGameObject("ElementObject", parent);
+    engine::GameObject* go = engine::CurrentRun::CreateGameObject("ElementObject", parent);
     go->SetLayer(PhysicsLayer::ELEMENT);
     ElementObject::Parts parts;
     parts.sortingGroup = go->AddComponent<SortingGroup>();
@@ -95,7 +95,7 @@ const Korvane::ObjectTemplate& ElementObjectTemplate() {
 const Korvane::ObjectTemplate& DotTemplate() {
     static const Korvane::ObjectTemplate t{
         "Dot", [](engine::GameObject* parent) {
-            engine::GameObject* go = engine::Runtime::Current()->CreateGameObject("Dot", parent);
+            engine::GameObject* go = engine::CurrentRun::CreateGameObject("Dot", parent);
             go->AddComponent<DotObject>()->SetLineTemplate(LineTemplate());
             return go;
         }};
@@ -105,7 +105,7 @@ const Korvane::ObjectTemplate& DotTemplate() {
 const Korvane::ObjectTemplate& LineTemplate() {
     static const Korvane::ObjectTemplate t{
         "Line", [](engine::GameObject* parent) {
-            engine::GameObject* go = engine::Runtime::Current()->CreateGameObject("Line", parent);
+            engine::GameObject* go = engine::CurrentRun::CreateGameObject("Line", parent);
             go->AddComponent<LineObject>();
             return go;
         }};

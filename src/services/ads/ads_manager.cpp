@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/clock.h"
+#include "engine/core/current_run.h"
 #include "engine/core/game_object.h"
 #include "engine/core/if_alive.h"
-#include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "engine/prefs/preference_store.h"
 #include "framework/core/invoke_delay.h"
@@ -45,7 +46,7 @@ void RunAndClear(std::function<void()>& slot) {
 }
 
 int WholeGameSeconds() {
-    return static_cast<int>(std::floor(engine::Runtime::Current()->clock().Time()));
+    return static_cast<int>(std::floor(engine::CurrentRun::clock().Time()));
 }
 
 }  // namespace

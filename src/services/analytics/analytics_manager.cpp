@@ -2,8 +2,8 @@
 
 #include <exception>
 
+#include "engine/core/current_run.h"
 #include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "engine/prefs/preference_store.h"
 #include "services/analytics/local_analytics_service.h"

@@ -1,6 +1,7 @@
 #include "services/remote_config/firebase_manager.h"
 
-#include "engine/core/runtime.h"
+#include "engine/core/current_run.h"
+#include "engine/core/dispatcher.h"
 #include "engine/log.h"
 #include "services/remote_config/local_remote_config_service.h"
 #include "services/remote_config/remote_config_control.h"
@@ -32,7 +33,7 @@ void FirebaseManager::Start() {
 engine::Routine FirebaseManager::CheckDependencies() {
     while (!isInitialized && time < maxTime) {
         time += 1.0f;
-        engine::MainThreadDispatcher* dispatcher = &engine::Runtime::Current()->dispatcher();
+        engine::MainThreadDispatcher* dispatcher = &engine::CurrentRun::dispatcher();
         engine::Handle<FirebaseManager> self(this);
         checker_->CheckAndFixAsync([dispatcher, self](bool available, std::string status) {
             dispatcher->Post([self, available, status] {

@@ -5,7 +5,8 @@
 #include <utility>
 
 #include "engine/app/dev_settings.h"
-#include "engine/core/runtime.h"
+#include "engine/core/current_run.h"
+#include "engine/core/dispatcher.h"
 #include "engine/log.h"
 #include "engine/prefs/preference_store.h"
 #include "framework/core/real_or_stand_in.h"
@@ -121,7 +122,7 @@ void RemoteConfigControl::InitializeFirebase() {
 
 void RemoteConfigControl::FetchDataAsync() {
     engine::Log::Info("Fetching data...");
-    engine::MainThreadDispatcher* dispatcher = &engine::Runtime::Current()->dispatcher();
+    engine::MainThreadDispatcher* dispatcher = &engine::CurrentRun::dispatcher();
     engine::Handle<RemoteConfigControl> self(this);
     Service().FetchAsync(0.0, [dispatcher, self](FetchTaskOutcome outcome) {
         dispatcher->Post([self, outcome] {

@@ -2,9 +2,10 @@
 
 #include <exception>
 
+#include "engine/core/current_run.h"
+#include "engine/core/dispatcher.h"
 #include "engine/core/game_object.h"
 #include "engine/core/if_alive.h"
-#include "engine/core/runtime.h"
 #include "engine/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -21,7 +22,7 @@ std::string Picture(const NativeAdImage& image) {
 }
 
 void Post(engine::Handle<NativeAdsLoadOnce> self, void (NativeAdsLoadOnce::*work)()) {
-    engine::Runtime::Current()->dispatcher().Post([self, work] {
+    engine::CurrentRun::dispatcher().Post([self, work] {
         if (NativeAdsLoadOnce* loader = self.Get()) {
             (loader->*work)();
         }
@@ -59,8 +60,7 @@ void NativeAdsLoadOnce::Load() {
     // Back from the advertiser's page: no app-open ad for this return.
     _loaderHandlers.Add(_loader->OnNativeAdClicked, [] { AppOpenAdManager::ResumeFromAds = true; });
     _loaderHandlers.Add(_loader->OnNativeAdClosed, [] {
-        engine::Runtime::Current()->dispatcher().Post(
-            [] { AppOpenAdManager::ResumeFromAds = false; });
+        engine::CurrentRun::dispatcher().Post([] { AppOpenAdManager::ResumeFromAds = false; });
     });
     _loader->LoadAd(AdRequest{});
 }

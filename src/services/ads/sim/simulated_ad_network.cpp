@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/clock.h"
+#include "engine/core/current_run.h"
+#include "engine/core/dispatcher.h"
 #include "engine/core/game_object.h"
 #include "engine/core/if_alive.h"
-#include "engine/core/runtime.h"
 #include "framework/device/device_info.h"
 #include "framework/views/ui_manager.h"
 #include "services/ads/ad_screen.h"
@@ -43,31 +45,31 @@ void SimulatedAdNetwork::OnDestroy() {
     AdNetworkHost::OnDestroy();
     _timers.clear();
     if (SimAdOverlay* overlay = _overlay.Get()) {
-        engine::Runtime::Current()->Destroy(overlay->gameObject());
+        engine::CurrentRun::Destroy(overlay->gameObject());
     }
 }
 
 // --- the network's clock ---------------------------------------------------------------
 
 void SimulatedAdNetwork::After(double seconds, std::function<void()> action) {
-    const double now = engine::Runtime::Current()->clock().UnscaledTime();
+    const double now = engine::CurrentRun::clock().UnscaledTime();
     _timers.push_back({now + std::max(0.0, seconds), std::move(action)});
 }
 
 void SimulatedAdNetwork::Raise(std::function<void()> event) {
     const engine::Handle<SimulatedAdNetwork> self(this);
-    engine::Runtime::Current()->dispatcher().Post(
+    engine::CurrentRun::dispatcher().Post(
         engine::IfAlive(self, [event = std::move(event)](SimulatedAdNetwork&) { event(); }));
 }
 
 void SimulatedAdNetwork::Update() {
     RunDueTimers();
-    AdvanceFullScreen(engine::Runtime::Current()->clock().UnscaledDeltaTime());
+    AdvanceFullScreen(engine::CurrentRun::clock().UnscaledDeltaTime());
     EnsureOverlay();
 }
 
 void SimulatedAdNetwork::RunDueTimers() {
-    const double now = engine::Runtime::Current()->clock().UnscaledTime();
+    const double now = engine::CurrentRun::clock().UnscaledTime();
     // Timers may add timers: take the due ones out first.
     std::vector<Timer> due;
     auto firstLater = std::stable_partition(_timers.begin(), _timers.end(),
