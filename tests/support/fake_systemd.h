@@ -13,7 +13,8 @@ namespace test_support {
 // Fake `systemctl` and `systemd-run` programs, first on PATH while this lives, that record
 // each call as one line: the program's name, then every argument in brackets. `systemctl
 // --user is-system-running` answers with `state` ("running": a user manager; "offline":
-// none). Tests read what the game asked of the session's timers from Calls().
+// none), `systemctl --user list-units` with the lines given to SetLoadedUnits. Tests read
+// what the game asked of the session's timers from Calls().
 class FakeSystemd {
   public:
     FakeSystemd(const std::filesystem::path& folder, const char* state)
@@ -26,6 +27,7 @@ class FakeSystemd {
         std::filesystem::create_directories(bin_);
         Install("systemctl", R"sh(
 if [ "$2" = is-system-running ]; then echo "$FAKE_SYSTEMD_STATE"; [ "$FAKE_SYSTEMD_STATE" = running ]; exit; fi
+if [ "$2" = list-units ]; then cat "$FAKE_SYSTEMD_LOG.units" 2>/dev/null; fi
 exit 0
 )sh");
         Install("systemd-run", "exit 0\n");
@@ -38,6 +40,11 @@ exit 0
 { printf '%s' "$(basename "$0")"; for a in "$@"; do printf ' [%s]' "$a"; done; echo; } >>"$FAKE_SYSTEMD_LOG"
 )sh" << rest;
         std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    }
+
+    // What `systemctl --user list-units` lists, one unit a line.
+    void SetLoadedUnits(const std::string& lines) const {
+        std::ofstream(log_.string() + ".units") << lines;
     }
 
     // The calls recorded since the last time, in order.

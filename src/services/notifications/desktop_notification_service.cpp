@@ -226,12 +226,9 @@ void DesktopNotificationService::Load() {
     displayed_ = std::move(read.queue.displayed);
     nextId_ = read.queue.nextId;
     claims_.ForgetAllBut(PendingIds());
-    // The session's timers end with it (a logout, a restart): set them again for what is
-    // still ahead. Stopping first lets a timer that is still there be set anew.
-    if (!pending_.empty()) {
-        timers_->Stop(PendingIds());
-    }
+    std::vector<IReminderTimers::TimedReminder> schedule;
     for (const Pending& p : pending_) {
-        timers_->Set(p.id, p.notification.deliveryTime);
+        schedule.push_back({p.id, p.notification.deliveryTime});
     }
+    timers_->Restore(schedule);
 }

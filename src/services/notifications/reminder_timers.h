@@ -16,6 +16,13 @@ class IReminderTimers {
     virtual void Set(int id, const LocalDateTime& when) = 0;
     // Takes back what Set asked for these reminders (cancelled, replaced, or shown).
     virtual void Stop(const std::vector<int>& ids) = 0;
+    // The schedule as a start finds it: sets again what the scheduler has lost since (a
+    // scheduler that keeps nothing across a logout), leaves what it still has.
+    struct TimedReminder {
+        int id = 0;
+        LocalDateTime when;
+    };
+    virtual void Restore(const std::vector<TimedReminder>& schedule) = 0;
 };
 
 // A session without a scheduler: the game shows what came due at its next start.
@@ -23,4 +30,5 @@ class NoReminderTimers : public IReminderTimers {
   public:
     void Set(int, const LocalDateTime&) override {}
     void Stop(const std::vector<int>&) override {}
+    void Restore(const std::vector<TimedReminder>&) override {}
 };

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <string_view>
 
 #include "engine/app/app.h"
@@ -132,42 +134,74 @@ bool SystemdReminderTimers::Available() {
 }
 
 void SystemdReminderTimers::Set(int id, const LocalDateTime& when) {
-    worker_->Post([this, id, when] {
-        const std::optional<std::time_t> moment = Moment(when);
-        if (!moment || *moment <= std::time(nullptr) || !Available()) {
-            return;  // a moment gone by: the game shows it itself, now or at its next start
+    worker_->Post([this, id, when] { SetTimer(id, when); });
+}
+
+void SystemdReminderTimers::Restore(const std::vector<TimedReminder>& schedule) {
+    if (schedule.empty()) {
+        return;
+    }
+    worker_->Post([this, schedule] {
+        if (!Available()) {
+            return;
         }
-        const std::string calendar = UtcCalendar(when).value_or("");
-        std::vector<std::string> argv = {
-            "systemd-run",
-            "--user",
-            "--quiet",
-            "--collect",
-            "--unit=" + UnitName(id),
-            "--description=Elemix reminder " + std::to_string(id),
-            "--on-calendar=" + calendar,
-            "--timer-property=AccuracySec=1min",
-            "--timer-property=RemainAfterElapse=no",
-        };
-        for (const std::string& argument : showCommand_) {
-            argv.push_back(KeptFromExpansion(argument));
-        }
-        argv.push_back(std::to_string(id));
-        engine::ProgramResult result = Run(argv);
-        if (result.exitCode != 0 && !result.timedOut) {
-            // Most likely a timer of the same name left by a schedule file that was lost:
-            // the new reminder takes its place.
-            Run({"systemctl", "--user", "stop", UnitName(id) + ".timer"});
-            result = Run(argv);
-        }
-        if (result.exitCode != 0) {
-            engine::Log::Warning(
-                "No systemd timer for reminder ", id, " of ", ToText(when), " (",
-                engine::Log::Printable(FirstWord(result.output).empty() ? "no answer"
-                                                                        : result.output),
-                "); it shows at the game's next start instead");
+        const std::set<std::string> loaded = LoadedTimers();
+        for (const TimedReminder& reminder : schedule) {
+            if (!loaded.contains(UnitName(reminder.id) + ".timer")) {
+                SetTimer(reminder.id, reminder.when);
+            }
         }
     });
+}
+
+std::set<std::string> SystemdReminderTimers::LoadedTimers() {
+    const engine::ProgramResult listed =
+        Run({"systemctl", "--user", "list-units", "--all", "--plain", "--no-legend", "--type=timer",
+             std::string(UNIT_PREFIX) + "*"});
+    std::set<std::string> units;
+    std::istringstream lines(listed.exitCode == 0 ? listed.output : std::string());
+    for (std::string line; std::getline(lines, line);) {
+        if (const std::string unit = FirstWord(line); unit.starts_with(UNIT_PREFIX)) {
+            units.insert(unit);
+        }
+    }
+    return units;
+}
+
+void SystemdReminderTimers::SetTimer(int id, const LocalDateTime& when) {
+    const std::optional<std::time_t> moment = Moment(when);
+    if (!moment || *moment <= std::time(nullptr) || !Available()) {
+        return;  // a moment gone by: the game shows it itself, now or at its next start
+    }
+    const std::string calendar = UtcCalendar(when).value_or("");
+    std::vector<std::string> argv = {
+        "systemd-run",
+        "--user",
+        "--quiet",
+        "--collect",
+        "--unit=" + UnitName(id),
+        "--description=Elemix reminder " + std::to_string(id),
+        "--on-calendar=" + calendar,
+        "--timer-property=AccuracySec=1min",
+        "--timer-property=RemainAfterElapse=no",
+    };
+    for (const std::string& argument : showCommand_) {
+        argv.push_back(KeptFromExpansion(argument));
+    }
+    argv.push_back(std::to_string(id));
+    engine::ProgramResult result = Run(argv);
+    if (result.exitCode != 0 && !result.timedOut) {
+        // Most likely a timer of the same name left by a schedule file that was lost:
+        // the new reminder takes its place.
+        Run({"systemctl", "--user", "stop", UnitName(id) + ".timer"});
+        result = Run(argv);
+    }
+    if (result.exitCode != 0) {
+        engine::Log::Warning(
+            "No systemd timer for reminder ", id, " of ", ToText(when), " (",
+            engine::Log::Printable(FirstWord(result.output).empty() ? "no answer" : result.output),
+            "); it shows at the game's next start instead");
+    }
 }
 
 void SystemdReminderTimers::Stop(const std::vector<int>& ids) {

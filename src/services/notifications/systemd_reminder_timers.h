@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@
 // the game's show-reminder mode with the reminder's id; stopped with systemctl --user
 // stop. Whether the session has a systemd user manager is asked once, on first use
 // (systemctl --user is-system-running); without one nothing is handed over and the game
-// shows due reminders at its next start. Both programs are found on PATH and run with
+// shows due reminders at its next start. A start restores the timers the session lost (a
+// logout or a restart ends transient units). Both programs are found on PATH and run with
 // argument lists, never through a shell, on a thread of their own.
 class SystemdReminderTimers : public IReminderTimers {
   public:
@@ -37,6 +39,8 @@ class SystemdReminderTimers : public IReminderTimers {
 
     void Set(int id, const LocalDateTime& when) override;
     void Stop(const std::vector<int>& ids) override;
+    // Sets the timers the user manager has not got (systemctl --user list-units).
+    void Restore(const std::vector<TimedReminder>& schedule) override;
     // Blocks until the programs asked for so far have run (tests).
     void WaitIdle();
 
@@ -48,7 +52,11 @@ class SystemdReminderTimers : public IReminderTimers {
   private:
     static constexpr std::chrono::milliseconds CALL_LIMIT{5000};
 
-    bool Available();  // the worker's only
+    // The worker's only:
+    bool Available();
+    void SetTimer(int id, const LocalDateTime& when);
+    // The names of this game's timers the user manager has loaded.
+    std::set<std::string> LoadedTimers();
     engine::ProgramResult Run(const std::vector<std::string>& argv);
 
     std::vector<std::string> showCommand_;

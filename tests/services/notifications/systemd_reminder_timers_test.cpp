@@ -146,17 +146,33 @@ TEST_F(SystemdReminderTimersTest, TheScheduleIsMirroredInUserTimers) {
     }
 }
 
-TEST_F(SystemdReminderTimersTest, AStartSetsAgainWhatTheSessionMayHaveLost) {
+std::string ListLine() {
+    return "systemctl [--user] [list-units] [--all] [--plain] [--no-legend] [--type=timer] "
+           "[elemix-reminder-*]";
+}
+
+// A logout ends the session's timers: a start sets again those the user manager has not
+// got, and only those.
+TEST_F(SystemdReminderTimersTest, AStartSetsAgainWhatTheSessionHasLost) {
     const FakeSystemd systemd(dir, "running");
     {
         auto service = Open();
         service->ScheduleNotification(At({2020, 1, 1, 12, 0, 0}));
         service->ScheduleNotification(At({2099, 6, 11, 12, 0, 0}));
+        service->ScheduleNotification(At({2099, 6, 11, 21, 0, 0}));
     }
     systemd.Calls();
+    systemd.SetLoadedUnits(
+        "elemix-reminder-3.timer loaded active waiting Elemix reminder 3\n"
+        "other-thing.timer loaded active waiting Something else\n");
     Open().reset();
-    EXPECT_EQ(systemd.Calls(), (std::vector<std::string>{StateLine(), StopLine({1, 2}),
+    EXPECT_EQ(systemd.Calls(), (std::vector<std::string>{StateLine(), ListLine(),
                                                          SetLine(2, "2099-06-11 12:00:00 UTC")}));
+    systemd.SetLoadedUnits("");
+    Open().reset();
+    EXPECT_EQ(systemd.Calls(), (std::vector<std::string>{StateLine(), ListLine(),
+                                                         SetLine(2, "2099-06-11 12:00:00 UTC"),
+                                                         SetLine(3, "2099-06-11 21:00:00 UTC")}));
 }
 
 TEST_F(SystemdReminderTimersTest, ARefusedTimerIsTriedOnceMoreAfterAStopThenLeftToTheGame) {
