@@ -189,7 +189,8 @@ void MainManager::RegisterAndLoadSave() {
     }
     save->Load(true);
     KeepReminderUnlocks();
-    gameObject()->AddComponent<SaveProblemNotice>()->Follow(Korvane::SaveManager::Store());
+    gameObject()->AddComponent<SaveProblemNotice>()->Follow(Korvane::SaveManager::Store(),
+                                                            *Korvane::UIManager::I());
     boot::SaveStress::StartIfAsked(*gameObject());
 }
 

@@ -2,22 +2,36 @@
 
 #include "framework/device/internet_checker.h"
 #include "framework/haptics/haptic_cues.h"
+#include "framework/haptics/vibration_manager.h"
 #include "framework/pool/pool_manager.h"
 #include "framework/sound/sound_cues.h"
+#include "framework/sound/sound_manager.h"
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_registry.h"
 #include "game/content/all_config.h"
+#include "game/playfield/dot_animation_controller.h"
 #include "game/playfield/game_manager.h"
+#include "game/playfield/game_mode_controller.h"
+#include "game/playfield/hot_mode_manager.h"
 #include "game/playfield/required_present.h"
 #include "game/progress/daily_save_data.h"
 #include "game/progress/hot_mode_save_data.h"
 #include "game/progress/minigame_save_data.h"
+#include "game/progress/progression_manager.h"
 #include "game/progress/tried_pair_memory.h"
 #include "game/progress/user_data.h"
 #include "game/progress/uses_left_tracker.h"
 #include "services/analytics/game_analytics.h"
 
 namespace Varnel {
+
+GameModeController* SceneContext::PlayField() const {
+    return GameModeController::I();
+}
+
+DotAnimationController* SceneContext::Dots() const {
+    return DotAnimationController::I();
+}
 
 std::optional<SceneContext> SceneContext::FromRegistry() {
     Korvane::UIManager* views = Korvane::UIManager::I();
@@ -46,10 +60,14 @@ std::optional<SceneContext> SceneContext::FromRegistry() {
         .minigameSaveData = *minigameSaveData,
         .hotModeSaveData = *hotModeSaveData,
         .pools = *pools,
+        .progression = *ProgressionManager::I(),
+        .hotModeManager = *HotModeManager::I(),
         .dailySaveData = DailySaveData::I(),
         .triedPairMemory = TriedPairMemory::I(),
         .usesLeftTracker = UsesLeftTracker::I(),
         .internetChecker = Korvane::InternetChecker::I(),
+        .soundSettings = Korvane::SoundManager::I(),
+        .hapticsSettings = Korvane::VibrationManager::I(),
         .sound = Korvane::SoundCues(),
         .haptics = Korvane::HapticCues(),
         .analytics = GameAnalytics(),

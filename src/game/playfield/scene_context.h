@@ -7,7 +7,9 @@ class IHapticCues;
 class ISoundCues;
 class InternetChecker;
 class PoolManager;
+class SoundManager;
 class UIManager;
+class VibrationManager;
 class ViewRegistry;
 }  // namespace Korvane
 
@@ -17,9 +19,13 @@ namespace Varnel {
 
 class AllConfig;
 class DailySaveData;
+class DotAnimationController;
 class GameManager;
+class GameModeController;
+class HotModeManager;
 class HotModeSaveData;
 class MinigameSaveData;
+class ProgressionManager;
 class TriedPairMemory;
 class UserData;
 class UsesLeftTracker;
@@ -39,12 +45,19 @@ struct SceneContext {
     MinigameSaveData& minigameSaveData;
     HotModeSaveData& hotModeSaveData;
     Korvane::PoolManager& pools;
+    // Made on first use and kept for the runtime, so always there.
+    ProgressionManager& progression;
+    HotModeManager& hotModeManager;
 
     // Optional records of "Main": a build or run may go without them (null then).
     DailySaveData* dailySaveData = nullptr;
     TriedPairMemory* triedPairMemory = nullptr;
     UsesLeftTracker* usesLeftTracker = nullptr;
     Korvane::InternetChecker* internetChecker = nullptr;
+    // The player's sound and haptics switches (the settings): the real managers, which a
+    // run may lack; everything else plays through `sound` and `haptics`.
+    Korvane::SoundManager* soundSettings = nullptr;
+    Korvane::VibrationManager* hapticsSettings = nullptr;
 
     // Optional services, never null: the real one, or a do-nothing stand-in when the run
     // has none. Ads, notifications, the store review and remote values join here as
@@ -53,6 +66,12 @@ struct SceneContext {
     Korvane::ISoundCues& sound;
     Korvane::IHapticCues& haptics;
     IGameAnalytics& analytics;
+
+    // The play field and its dots while "Game" is loaded, null otherwise. "Game" comes and
+    // goes under this context (it loads over "Main" for a mode and unloads at home), so
+    // they are asked for each time, never kept.
+    GameModeController* PlayField() const;
+    DotAnimationController* Dots() const;
 
     // The current runtime's managers; none, with an error line for each required one
     // missing.

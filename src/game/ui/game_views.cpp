@@ -14,8 +14,8 @@ void RegisterGameViews(const SceneContext& ctx) {
     RegisterHomeViews(ctx);
     RegisterEndlessViews();
     RegisterChallengeViews();
-    RegisterLibraryViews();
-    RegisterPopupViews();
+    RegisterLibraryViews(ctx);
+    RegisterPopupViews(ctx);
     RegisterHotCraftViews();
     RegisterDailyViews();
 }

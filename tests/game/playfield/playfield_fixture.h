@@ -38,6 +38,7 @@
 #include "game/playfield/utilities.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/user_data.h"
+#include "game/scene_context_fixture.h"
 #include "game/scenes/game_scene.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/analytics_service.h"
@@ -149,6 +150,14 @@ class PlayfieldFixture : public ::testing::Test {
     }
 
     engine::GameObject* Main(const char* name) { return rt.CreateGameObject(name); }
+    // The context the screens of "Main" are built with, made on first use (with any
+    // required manager still missing placed then).
+    const SceneContext& Scene() {
+        if (!sceneContext) {
+            sceneContext.emplace(PlaceSceneContext(rt));
+        }
+        return *sceneContext;
+    }
 
     void Frame(const std::function<void(engine::Input&)>& feed = {}) { rt.Frame(DT, feed); }
     void Seconds(double seconds) { rt.Advance(static_cast<int>(seconds / DT + 0.5), DT); }
@@ -211,6 +220,7 @@ class PlayfieldFixture : public ::testing::Test {
     // would race for its replace.
     engine::PreferenceStore prefs{std::filesystem::path(ELEMIX_TEST_TMP) /
                                   ("playfield_prefs_" + std::to_string(::getpid()) + ".json")};
+    std::optional<SceneContext> sceneContext;  // outlives the runtime's views; see Scene()
     engine::Runtime rt;
     AllConfig* config = nullptr;
     Korvane::PoolManager* pools = nullptr;

@@ -7,7 +7,8 @@
 
 namespace Korvane {
 class SaveStore;
-}
+class UIManager;
+}  // namespace Korvane
 
 namespace Varnel {
 
@@ -18,8 +19,8 @@ class SaveProblemNotice : public engine::Component {
   public:
     static constexpr const char* TEXT = "Can't save: free up some space";
 
-    // Follows `store` for as long as both exist.
-    void Follow(Korvane::SaveStore& store);
+    // Follows `store` for as long as both exist, telling through `views`.
+    void Follow(Korvane::SaveStore& store, Korvane::UIManager& views);
 
   protected:
     void OnDestroy() override;

@@ -65,32 +65,29 @@ void ToastMessageUI::OnOpen() {
     StartRoutine(PopInAndOut(this));
 }
 
-ToastMessageUI* ToastMessageUI::Show(const std::string& text) {
-    return Open(IDENTIFIER, text);
+ToastMessageUI* ToastMessageUI::Show(Korvane::UIManager& views, const std::string& text) {
+    return Open(views, IDENTIFIER, text);
 }
 
-ToastMessageUI* ToastMessageUI::ShowHeld(const std::string& text) {
-    Korvane::UIManager* views = Korvane::UIManager::I();
+ToastMessageUI* ToastMessageUI::ShowHeld(Korvane::UIManager& views, const std::string& text) {
     Korvane::BaseUIView* shown = nullptr;
-    if (views && views->IsSpecificViewShown(HELD_IDENTIFIER, shown)) {
+    if (views.IsSpecificViewShown(HELD_IDENTIFIER, shown)) {
         auto* toast = dynamic_cast<ToastMessageUI*>(shown);
         if (toast) {
             toast->SetData(text);  // already there: no second pop
         }
         return toast;
     }
-    return Open(HELD_IDENTIFIER, text);
+    return Open(views, HELD_IDENTIFIER, text);
 }
 
-void ToastMessageUI::HideHeld() {
-    if (Korvane::UIManager* views = Korvane::UIManager::I()) {
-        views->Close(HELD_IDENTIFIER, false);
-    }
+void ToastMessageUI::HideHeld(Korvane::UIManager& views) {
+    views.Close(HELD_IDENTIFIER, false);
 }
 
-ToastMessageUI* ToastMessageUI::Open(const char* identifier, const std::string& text) {
-    Korvane::UIManager* views = Korvane::UIManager::I();
-    ToastMessageUI* toast = views ? views->Open<ToastMessageUI>(identifier) : nullptr;
+ToastMessageUI* ToastMessageUI::Open(Korvane::UIManager& views, const char* identifier,
+                                     const std::string& text) {
+    ToastMessageUI* toast = views.Open<ToastMessageUI>(identifier);
     if (toast) {
         toast->SetData(text);
     }

@@ -28,12 +28,12 @@ class ToastMessageUI : public Korvane::BaseUIView {
     static constexpr double POP_SECONDS = 0.2;
     static constexpr double HOLD_UNTIL_SHRINK_SECONDS = 0.8;  // from the start of the pop
 
-    // Opens the toast with `text` through the scene's view manager (none: nothing shows).
-    static ToastMessageUI* Show(const std::string& text);
-    // Opens the held toast with `text` (none: nothing shows; already open: it takes the
-    // text without popping again); HideHeld closes it.
-    static ToastMessageUI* ShowHeld(const std::string& text);
-    static void HideHeld();
+    // Opens the toast with `text` among `views`.
+    static ToastMessageUI* Show(Korvane::UIManager& views, const std::string& text);
+    // Opens the held toast with `text` (already open: it takes the text without popping
+    // again); HideHeld closes it.
+    static ToastMessageUI* ShowHeld(Korvane::UIManager& views, const std::string& text);
+    static void HideHeld(Korvane::UIManager& views);
 
     void OnOpen() override;
     void SetData(const std::string& text);
@@ -45,7 +45,8 @@ class ToastMessageUI : public Korvane::BaseUIView {
   private:
     static ToastMessageUI* BuildAt(engine::GameObject& root, float bottom, bool held);
     static engine::Routine PopInAndOut(engine::Handle<ToastMessageUI> self);
-    static ToastMessageUI* Open(const char* identifier, const std::string& text);
+    static ToastMessageUI* Open(Korvane::UIManager& views, const char* identifier,
+                                const std::string& text);
 
     engine::Handle<engine::Text> _txtMessage;
     engine::Handle<engine::GameObject> _tfToast;

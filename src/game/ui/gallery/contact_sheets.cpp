@@ -39,12 +39,12 @@ struct Picture {
 };
 
 // The composed pictures of the catalogue in table order, main elements first.
-std::vector<Picture> ComposedPictures(const engine::EmojiSheet& sheet) {
+std::vector<Picture> ComposedPictures(const engine::EmojiSheet& sheet, const SceneContext* scene) {
     std::vector<Picture> pictures;
-    const AllConfig* config = AllConfig::I();
-    if (!config) {
+    if (!scene) {
         return pictures;
     }
+    const AllConfig* config = &scene->allConfig;
     std::set<int> seen;
     auto add = [&](const ElementDic& elements) {
         for (const auto& [id, info] : elements) {
@@ -104,7 +104,7 @@ void ReportPicturesUnderAds(engine::Runtime& rt, const engine::GameObject& page,
 }  // namespace
 
 void ShootContactSheets(GalleryStage& stage) {
-    const std::vector<Picture> pictures = ComposedPictures(stage.Text().Sheet());
+    const std::vector<Picture> pictures = ComposedPictures(stage.Text().Sheet(), stage.Scene());
     const std::size_t perPage = COLUMNS * ROWS;
     const int pages = static_cast<int>((pictures.size() + perPage - 1) / perPage);
     for (int page = 0; page < pages; ++page) {

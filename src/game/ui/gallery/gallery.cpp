@@ -62,15 +62,16 @@ void ShootWidgets(GalleryStage& stage) {
 
 // An element popup opened on the sample player's newest element.
 template <class Popup>
-void OpenOnSampleElement(Korvane::UIManager& views) {
-    const UserData* user = UserData::I();
-    if (auto* popup = views.Open<Popup>(Popup::IDENTIFIER); popup && user) {
-        popup->Init(SampleElement(*user));
+void OpenOnSampleElement(GalleryStage& stage) {
+    const SceneContext* scene = stage.Scene();
+    if (auto* popup = stage.Views().Open<Popup>(Popup::IDENTIFIER); popup && scene) {
+        popup->Init(SampleElement(scene->userData));
     }
 }
 
 // Opens the view the way the game would show it and returns how long to let it run.
-double Present(Korvane::UIManager& views, const std::string& identifier) {
+double Present(GalleryStage& stage, const std::string& identifier) {
+    Korvane::UIManager& views = stage.Views();
     if (identifier == LoadingUI::IDENTIFIER) {
         if (auto* loading = views.Open<LoadingUI>(identifier)) {
             loading->Fill(1.0f, 2.6f);  // shot halfway, every element shown
@@ -101,17 +102,17 @@ double Present(Korvane::UIManager& views, const std::string& identifier) {
         return 1.0;
     }
     if (identifier == CombinationPopup::IDENTIFIER) {
-        OpenOnSampleElement<CombinationPopup>(views);
+        OpenOnSampleElement<CombinationPopup>(stage);
         return 1.0;
     }
     if (identifier == FamilyTreePopup::IDENTIFIER) {
-        OpenOnSampleElement<FamilyTreePopup>(views);
+        OpenOnSampleElement<FamilyTreePopup>(stage);
         return 1.0;
     }
     // The play screen's tiles read the hot craft table, as while its mode is current
     // (ShootViews puts the mode back).
-    if (GameManager* game = GameManager::I(); game && identifier == HotMenu::IDENTIFIER) {
-        game->CurGameMode = EGameMode::HotMode;
+    if (const SceneContext* scene = stage.Scene(); scene && identifier == HotMenu::IDENTIFIER) {
+        scene->gameManager.CurGameMode = EGameMode::HotMode;
     }
     views.Open(identifier);
     return 1.0;
@@ -119,10 +120,10 @@ double Present(Korvane::UIManager& views, const std::string& identifier) {
 
 void ShootViews(GalleryStage& stage) {
     Korvane::UIManager& views = stage.Views();
-    GameManager* game = GameManager::I();
+    GameManager* game = stage.Scene() ? &stage.Scene()->gameManager : nullptr;
     const EGameMode staged = game ? game->CurGameMode : EGameMode::None;
-    for (const std::string& identifier : Korvane::ViewRegistry::I()->Identifiers()) {
-        const double settle = Present(views, identifier);
+    for (const std::string& identifier : stage.Templates().Identifiers()) {
+        const double settle = Present(stage, identifier);
         stage.Step(settle);
         stage.Shot(PictureName(identifier));
         views.CloseAll(identifier, true);
@@ -141,30 +142,31 @@ void ShootViews(GalleryStage& stage) {
 // The home screen of a player past the first steps: the mode cards and the daily card,
 // without the tutorial panel over them.
 void ShootReturningHome(GalleryStage& stage) {
-    UserData* user = UserData::I();
-    if (!user || !Korvane::ViewRegistry::I()->Contains(HomeMenu::IDENTIFIER)) {
+    const SceneContext* scene = stage.Scene();
+    if (!scene || !stage.Templates().Contains(HomeMenu::IDENTIFIER)) {
         return;
     }
-    const int tutorial = user->TutorialIndex();
-    user->SetTutorialIndex(Define::END_TUTORIAL_INDEX);
+    UserData& user = scene->userData;
+    const int tutorial = user.TutorialIndex();
+    user.SetTutorialIndex(Define::END_TUTORIAL_INDEX);
     stage.Views().Open(HomeMenu::IDENTIFIER);
     stage.Step(0.5);
     stage.Shot("home_returning_player");
     stage.Views().CloseAll(HomeMenu::IDENTIFIER, true);
-    user->SetTutorialIndex(tutorial);
+    user.SetTutorialIndex(tutorial);
     stage.Step(GalleryStage::DT);
 }
 
 // Both share cards, each on its own 1080x1350 canvas: the sample player's newest element
 // and a daily result over par.
 void ShootShareCards(GalleryStage& stage) {
-    const AllConfig* config = AllConfig::I();
-    const UserData* user = UserData::I();
-    if (!config || !user) {
+    const SceneContext* scene = stage.Scene();
+    if (!scene) {
         return;
     }
     const std::filesystem::path folder = stage.Folder();
-    if (const auto card = ElementCardOf(SampleElement(*user), *config, user, Today())) {
+    const UserData& user = scene->userData;
+    if (const auto card = ElementCardOf(SampleElement(user), scene->allConfig, &user, Today())) {
         WriteShareCardPng(*card, folder / "share_card_element.png");
     }
     WriteShareCardPng(DailyShareCard{.date = DateText(Today()), .tries = 9, .par = 6, .streak = 4},
@@ -173,7 +175,7 @@ void ShootShareCards(GalleryStage& stage) {
 
 // The challenge screen once its intro has gone, as the level is played.
 void ShootChallengeInPlay(GalleryStage& stage) {
-    if (!Korvane::ViewRegistry::I()->Contains(ChallengeModeMenuUI::IDENTIFIER)) {
+    if (!stage.Templates().Contains(ChallengeModeMenuUI::IDENTIFIER)) {
         return;
     }
     Korvane::UIManager& views = stage.Views();
@@ -187,12 +189,11 @@ void ShootChallengeInPlay(GalleryStage& stage) {
 }
 
 // The element of the catalogue whose tree goes deepest; empty without a catalogue.
-std::string DeepestElement() {
-    const AllConfig* config = AllConfig::I();
-    if (!config) {
+std::string DeepestElement(const SceneContext* scene) {
+    if (!scene) {
         return {};
     }
-    const RecipePairIndex& index = config->RecipeUsedInConfig().PairIndex();
+    const RecipePairIndex& index = scene->allConfig.RecipeUsedInConfig().PairIndex();
     const FamilyTreePlan plan(FamilyTreeCatalogue(index), Define::TIER_1_ELEMENTS, {});
     int deepest = -1;
     for (int element = 0; element < plan.ElementCount(); ++element) {
@@ -206,12 +207,12 @@ std::string DeepestElement() {
 // The deepest family tree, at its top and scrolled to its end, and over the element popup
 // it is opened from.
 void ShootFamilyTrees(GalleryStage& stage) {
-    const std::string deepest = DeepestElement();
-    if (deepest.empty() || !Korvane::ViewRegistry::I()->Contains(FamilyTreePopup::IDENTIFIER)) {
+    const std::string deepest = DeepestElement(stage.Scene());
+    if (deepest.empty() || !stage.Templates().Contains(FamilyTreePopup::IDENTIFIER)) {
         return;
     }
     Korvane::UIManager& views = stage.Views();
-    OpenOnSampleElement<CombinationPopup>(views);
+    OpenOnSampleElement<CombinationPopup>(stage);
     if (auto* tree = views.Open<FamilyTreePopup>(FamilyTreePopup::IDENTIFIER)) {
         tree->Init(deepest);
         stage.Step(1.0);
@@ -248,7 +249,7 @@ void ShootComfort(GalleryStage& stage) {
     comfort.TurnEverythingOn();
     const Korvane::ScopedComfortSettings scope(comfort);
     Korvane::UIManager& views = stage.Views();
-    const Korvane::ViewRegistry& registry = *Korvane::ViewRegistry::I();
+    const Korvane::ViewRegistry& registry = stage.Templates();
     for (const char* identifier : {EndlessMenu::IDENTIFIER, SettingPopup::IDENTIFIER}) {
         if (registry.Contains(identifier)) {
             views.Open(identifier);
@@ -267,8 +268,7 @@ void ShootComfort(GalleryStage& stage) {
 }
 
 // The identifiers of every popup: the views of the popup layer and the system dialog.
-std::vector<std::string> PopupIdentifiers() {
-    const Korvane::ViewRegistry& registry = *Korvane::ViewRegistry::I();
+std::vector<std::string> PopupIdentifiers(const Korvane::ViewRegistry& registry) {
     std::vector<std::string> popups;
     for (const std::string& identifier : registry.Identifiers()) {
         const Korvane::ViewTemplate* view = registry.Find(identifier);
@@ -293,14 +293,14 @@ void ShootPopupsUnderAds(GalleryStage& stage) {
 
 // Views are filed per runtime: each stage's runtime gets the common views, the game's
 // views (when the caller has them and the stage has its sample player) and the gallery's
-// own samples. `ctx` is kept by the views: it lives as long as the stage.
-void RegisterViews(const std::function<void(const SceneContext&)>& registerGameViews,
-                   const std::optional<SceneContext>& ctx) {
+// own samples.
+void RegisterViews(GalleryStage& stage,
+                   const std::function<void(const SceneContext&)>& registerGameViews) {
     RegisterCommonViews();
-    if (registerGameViews && ctx) {
-        registerGameViews(*ctx);
+    if (registerGameViews && stage.Scene()) {
+        registerGameViews(*stage.Scene());
     }
-    RegisterGallerySamples();
+    RegisterGallerySamples(stage.Templates());
     Korvane::RegisterSystemDialog();
 }
 
@@ -315,7 +315,7 @@ void VisitPopupsUnderAds(GalleryStage& stage,
     };
     settle(1.0);  // the SDKs come up and make their banner and rectangle
     Korvane::UIManager& views = stage.Views();
-    for (const std::string& identifier : PopupIdentifiers()) {
+    for (const std::string& identifier : PopupIdentifiers(stage.Templates())) {
         ads.OpenBannerAndRectangle(settle);
         PopupUnderAds popup{.identifier = identifier};
         const std::vector<SimAdOverlay::ShownAd> before = ads.OnScreen();
@@ -325,7 +325,7 @@ void VisitPopupsUnderAds(GalleryStage& stage,
                 return ad.name == "MediumRectangle";
             });
         // The popup's own banner request loads meanwhile.
-        settle(Present(views, identifier) + 2.0 * StageAds::LOAD_SECONDS);
+        settle(Present(stage, identifier) + 2.0 * StageAds::LOAD_SECONDS);
         const Korvane::UIManager::ViewList open = views.GetOpenedViewsWithIdentifier(identifier);
         if (!open.empty()) {
             popup.covered = PartsUnderAds(*open.back(), ads.OnScreen());
@@ -349,18 +349,15 @@ int RunGallery(const std::string& dir,
     for (const engine::Vec2 canvas : {engine::Vec2{1080, 1920}, engine::Vec2{1080, 2400}}) {
         const std::string size = std::to_string(static_cast<int>(canvas.x)) + "x" +
                                  std::to_string(static_cast<int>(canvas.y));
-        std::optional<SceneContext> ctx;  // outlives the stage's views
         GalleryStage stage(canvas, std::filesystem::path(dir) / size);
         if (!stage.IsReady()) {
             engine::Log::Error("Gallery: no off-screen target for ", size);
             return 1;
         }
         if (StageSamplePlayer(stage.Runtime())) {
-            if (const std::optional<SceneContext> made = SceneContext::FromRegistry()) {
-                ctx.emplace(*made);
-            }
+            stage.ComposeScene();
         }
-        RegisterViews(registerGameViews, ctx);
+        RegisterViews(stage, registerGameViews);
         ShootWidgets(stage);
         ShootViews(stage);
         ShootChallengeInPlay(stage);

@@ -5,6 +5,7 @@
 #include "engine/paths.h"
 #include "engine/ui/text_metrics.h"
 #include "framework/views/ui_manager.h"
+#include "framework/views/view_registry.h"
 #include "framework/views/view_style.h"
 
 namespace Varnel {
@@ -26,6 +27,15 @@ GalleryStage::GalleryStage(engine::Vec2 canvasSize, std::filesystem::path folder
     _views = _runtime->CreateGameObject("UIManager")->AddComponent<Korvane::UIManager>();
     _views->FollowAppScreen(false);
     _views->SetCanvasSize(canvasSize);
+    _templates = Korvane::ViewRegistry::I();
+}
+
+const SceneContext* GalleryStage::ComposeScene() {
+    _scene.reset();
+    if (const std::optional<SceneContext> made = SceneContext::FromRegistry()) {
+        _scene.emplace(*made);
+    }
+    return Scene();
 }
 
 GalleryStage::~GalleryStage() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -10,6 +11,7 @@
 #include "engine/render/render_device.h"
 #include "engine/render/render_list.h"
 #include "engine/render/text_renderer.h"
+#include "game/playfield/scene_context.h"
 
 namespace engine {
 class Runtime;
@@ -17,7 +19,8 @@ class Runtime;
 
 namespace Korvane {
 class UIManager;
-}
+class ViewRegistry;
+}  // namespace Korvane
 
 namespace Varnel {
 
@@ -35,6 +38,11 @@ class GalleryStage {
     bool IsReady() const { return _device != nullptr; }
     engine::Runtime& Runtime() { return *_runtime; }
     Korvane::UIManager& Views() { return *_views; }
+    Korvane::ViewRegistry& Templates() { return *_templates; }
+    // The context of the managers placed on the stage (a sample player's), once composed;
+    // null before, or when a required one is missing (with an error line).
+    const SceneContext* ComposeScene();
+    const SceneContext* Scene() const { return _scene ? &*_scene : nullptr; }
     engine::TextRenderer& Text() { return *_text; }
     engine::Vec2 CanvasSize() const { return _canvasSize; }
     const std::filesystem::path& Folder() const { return _folder; }
@@ -58,6 +66,8 @@ class GalleryStage {
     engine::Camera2D _camera;
     std::unique_ptr<engine::Runtime> _runtime;
     Korvane::UIManager* _views = nullptr;
+    Korvane::ViewRegistry* _templates = nullptr;
+    std::optional<SceneContext> _scene;  // outlives the runtime's views (see the destructor)
     // What the layout measured with before this stage: the game's own renderer when a
     // stage is made while the game runs (a share card).
     engine::TextRenderer* _previousMetrics = nullptr;

@@ -27,9 +27,9 @@ GallerySamplePopup* GallerySamplePopup::Build(engine::GameObject& root) {
     return popup;
 }
 
-void RegisterGallerySamples() {
-    Korvane::ViewRegistry::I()->Register<GallerySamplePopup>(
-        GallerySamplePopup::IDENTIFIER, Korvane::EUILayer::Popup, &GallerySamplePopup::Build);
+void RegisterGallerySamples(Korvane::ViewRegistry& templates) {
+    templates.Register<GallerySamplePopup>(GallerySamplePopup::IDENTIFIER, Korvane::EUILayer::Popup,
+                                           &GallerySamplePopup::Build);
 }
 
 }  // namespace Varnel

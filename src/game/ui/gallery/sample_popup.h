@@ -6,6 +6,10 @@ namespace engine {
 class GameObject;
 }
 
+namespace Korvane {
+class ViewRegistry;
+}
+
 namespace Varnel {
 
 // A popup in the game's card style (an element card with two buttons), registered only
@@ -16,6 +20,6 @@ class GallerySamplePopup : public Korvane::BasePopup {
     static GallerySamplePopup* Build(engine::GameObject& root);
 };
 
-void RegisterGallerySamples();
+void RegisterGallerySamples(Korvane::ViewRegistry& templates);
 
 }  // namespace Varnel

@@ -123,7 +123,7 @@ void HomeMenu::RefreshDaily() {
 
 void HomeMenu::EnterMode(EGameMode mode) {
     if (!ModeEntry::IsModeAvailable(*_ctx, mode)) {
-        ModeEntry::ShowToast(ModeEntry::COMING_SOON_TOAST);
+        ModeEntry::ShowToast(*_ctx, ModeEntry::COMING_SOON_TOAST);
         return;
     }
     engine::Handle<HomeMenu> self = this;
@@ -145,7 +145,7 @@ void HomeMenu::OnClickMinigame() {
     MinigameSaveData& minigame = _ctx->minigameSaveData;
     minigame.TryUnlockMinigame();
     if (!minigame.IsUnlockMode()) {
-        ModeEntry::ShowToast(MinigameSaveData::LOCKED_TOAST);
+        ModeEntry::ShowToast(*_ctx, MinigameSaveData::LOCKED_TOAST);
         return;
     }
     RefreshLocks();
@@ -156,12 +156,12 @@ void HomeMenu::OnClickHot() {
     ModeEntry::SelectMode(*_ctx, "hot_craft");
     HotModeSaveData& hot = _ctx->hotModeSaveData;
     if (!hot.IsUnlockMode() && !hot.CanUnlockHotMode()) {
-        ModeEntry::ShowToast(HotModeSaveData::LOCKED_TOAST);
+        ModeEntry::ShowToast(*_ctx, HotModeSaveData::LOCKED_TOAST);
         return;
     }
     // Checked before the unlock is saved: a build without the mode keeps it as it was.
     if (!ModeEntry::IsModeAvailable(*_ctx, EGameMode::HotMode)) {
-        ModeEntry::ShowToast(ModeEntry::COMING_SOON_TOAST);
+        ModeEntry::ShowToast(*_ctx, ModeEntry::COMING_SOON_TOAST);
         return;
     }
     if (!hot.IsUnlockMode()) {

@@ -83,7 +83,7 @@ void HomeTutorialPanelUI::OnEnable() {
 void HomeTutorialPanelUI::OnClickEndless() {
     ModeEntry::SelectMode(*_ctx, "end_less");
     if (!ModeEntry::IsModeAvailable(*_ctx, EGameMode::Endless)) {
-        ModeEntry::ShowToast(ModeEntry::COMING_SOON_TOAST);
+        ModeEntry::ShowToast(*_ctx, ModeEntry::COMING_SOON_TOAST);
         return;
     }
     _ctx->userData.SetTutorialIndex(1);

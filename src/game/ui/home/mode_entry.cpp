@@ -87,15 +87,15 @@ void SelectMode(const SceneContext& ctx, const std::string& selectValue) {
     ctx.sound.PlayButtonClickSFX();
 }
 
-void ShowToast(const std::string& text) {
-    ToastMessageUI::Show(text);
+void ShowToast(const SceneContext& ctx, const std::string& text) {
+    ToastMessageUI::Show(ctx.views, text);
 }
 
 bool OpenOrComingSoon(const SceneContext& ctx, const std::string& identifier) {
     if (ctx.viewTemplates.Contains(identifier)) {
         return ctx.views.Open(identifier) != nullptr;
     }
-    ShowToast(COMING_SOON_TOAST);
+    ShowToast(ctx, COMING_SOON_TOAST);
     return false;
 }
 

@@ -46,7 +46,7 @@ void ChangeGameMode(EGameMode mode);
 void SelectMode(const SceneContext& ctx, const std::string& selectValue);
 
 // Opens the toast with `text`.
-void ShowToast(const std::string& text);
+void ShowToast(const SceneContext& ctx, const std::string& text);
 
 // Opens the view `identifier` when this build has it; otherwise shows the coming-soon
 // toast. True when the view opened.

@@ -5,10 +5,9 @@
 
 namespace Varnel {
 
-void ContinueEndlessTutorial() {
-    Korvane::UIManager* views = Korvane::UIManager::I();
+void ContinueEndlessTutorial(Korvane::UIManager& views) {
     Korvane::BaseUIView* view = nullptr;
-    if (!views || !views->IsSpecificViewShown(EndlessMenu::IDENTIFIER, view)) {
+    if (!views.IsSpecificViewShown(EndlessMenu::IDENTIFIER, view)) {
         return;
     }
     if (auto* endless = dynamic_cast<EndlessMenu*>(view)) {

@@ -38,6 +38,7 @@ LibraryCellView* LibraryCellView::Create(engine::GameObject& container) {
 }
 
 void LibraryCellView::SetData(const std::vector<std::string>& datas, int startingIndex,
+                              UsesLeftTracker* usesLeft,
                               const std::function<void(const std::string&)>& onTap) {
     for (int k = 0; k < TileCount(); ++k) {
         ElementUIView* tile = Tile(k);
@@ -55,8 +56,7 @@ void LibraryCellView::SetData(const std::vector<std::string>& datas, int startin
         }
         const std::string id = datas[static_cast<size_t>(index)];
         if (badge) {
-            UsesLeftTracker* tracker = UsesLeftTracker::I();
-            badge->Show(tracker ? tracker->CountFor(id) : HIDDEN);
+            badge->Show(usesLeft ? usesLeft->CountFor(id) : HIDDEN);
         }
         tile->SetData(id, [onTap, id] {
             if (onTap) {

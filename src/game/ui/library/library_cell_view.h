@@ -15,6 +15,7 @@ class GameObject;
 namespace Varnel {
 
 class ElementUIView;
+class UsesLeftTracker;
 class UsesLeftBadge;
 
 // One row of the library grid: up to three tiles, filled from the left.
@@ -26,10 +27,11 @@ class LibraryCellView : public engine::ScrollCellView {
     // A row under the list's content.
     static LibraryCellView* Create(engine::GameObject& container);
 
-    // Tile k shows datas[startingIndex + k], or nothing past the end; a tap on it runs
-    // `onTap` with its id.
+    // Tile k shows datas[startingIndex + k], or nothing past the end, with what is left to
+    // find from it by `usesLeft` (no badge without one); a tap on it runs `onTap` with its
+    // id.
     void SetData(const std::vector<std::string>& datas, int startingIndex,
-                 const std::function<void(const std::string&)>& onTap);
+                 UsesLeftTracker* usesLeft, const std::function<void(const std::string&)>& onTap);
 
     // The active tile with the smallest index from 1 up (the second tile of a row of two
     // or more); null when tiles 1.. are all hidden.

@@ -9,6 +9,7 @@
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/playfield/scene_context.h"
 #include "game/progress/user_data.h"
 #include "game/ui/element/combination_popup.h"
 #include "game/ui/element/element_look.h"
@@ -32,8 +33,9 @@ constexpr float LIST_TOP = SEARCH_TOP + SEARCH_FIELD_HEIGHT + LibraryLook::LIST_
 
 }  // namespace
 
-LibraryMenu* LibraryMenu::Build(engine::GameObject& root) {
+LibraryMenu* LibraryMenu::Build(engine::GameObject& root, const SceneContext& ctx) {
     auto* menu = root.AddComponent<LibraryMenu>();
+    menu->_ctx = &ctx;
     AddScreenBackground(root);
     const ScreenTopBar bar = CreateScreenTopBar(root, "Library");
     menu->_btnBack = bar.back;
@@ -73,18 +75,12 @@ void LibraryMenu::OnOpen() {
     if (engine::InputField* field = _inputField.Get()) {
         field->SetTextWithoutNotify("");
     }
-    _datas.clear();
-    if (UserData* user = UserData::I()) {
-        _datas = SearchUnlockedIds(user->ElementsUnlocked(), "");
-    } else {
-        engine::Log::Error("LibraryMenu: no player record to list");
-    }
+    _datas = SearchUnlockedIds(_ctx->userData.ElementsUnlocked(), "");
     Reload();
 }
 
 void LibraryMenu::OnInputFieldValueChanged(const std::string& text) {
-    UserData* user = UserData::I();
-    _datas = user ? SearchUnlockedIds(user->ElementsUnlocked(), text) : std::vector<std::string>{};
+    _datas = SearchUnlockedIds(_ctx->userData.ElementsUnlocked(), text);
     Reload();
 }
 
@@ -113,17 +109,14 @@ engine::ScrollCellView* LibraryMenu::GetCellView(engine::ScrollList& list, int d
     row->gameObject()->SetName("Cell " + std::to_string(start) + " to " +
                                std::to_string(start + _numberOfCellsPerRow - 1));
     engine::Handle<LibraryMenu> self(this);
-    row->SetData(_datas, start, engine::IfAlive(self, &LibraryMenu::OnTileTapped));
+    row->SetData(_datas, start, _ctx->usesLeftTracker,
+                 engine::IfAlive(self, &LibraryMenu::OnTileTapped));
     return row;
 }
 
 void LibraryMenu::OnTileTapped(const std::string& id) {
     // The tile has played the click already.
-    Korvane::UIManager* views = Korvane::UIManager::I();
-    if (!views) {
-        return;
-    }
-    if (CombinationPopup* popup = views->Open<CombinationPopup>(CombinationPopup::IDENTIFIER)) {
+    if (auto* popup = _ctx->views.Open<CombinationPopup>(CombinationPopup::IDENTIFIER)) {
         popup->Init(id);
     }
     ViewCalls::LoadBannerAds(true);
@@ -132,12 +125,12 @@ void LibraryMenu::OnTileTapped(const std::string& id) {
 void LibraryMenu::OnBackPressed() {
     ViewCalls::PlayClickSound();
     CloseSelf(false);
-    ContinueEndlessTutorial();
+    ContinueEndlessTutorial(_ctx->views);
 }
 
 void LibraryMenu::OnSettingPressed() {
     ViewCalls::PlayClickSound();
-    Korvane::UIManager::I()->Open(ViewIds::SETTING_POPUP);
+    _ctx->views.Open(ViewIds::SETTING_POPUP);
 }
 
 ElementUIView* LibraryMenu::GetTutorialElement() const {

@@ -16,6 +16,8 @@ class GameObject;
 
 namespace Varnel {
 
+struct SceneContext;
+
 class ElementUIView;
 class LibraryCellView;
 
@@ -26,7 +28,7 @@ class LibraryMenu : public Korvane::BaseUIView, public engine::IScrollListDelega
   public:
     static constexpr const char* IDENTIFIER = ViewIds::LIBRARY_MENU;
 
-    static LibraryMenu* Build(engine::GameObject& root);
+    static LibraryMenu* Build(engine::GameObject& root, const SceneContext& ctx);
 
     void OnOpen() override;
 
@@ -50,6 +52,7 @@ class LibraryMenu : public Korvane::BaseUIView, public engine::IScrollListDelega
     void Start() override;
 
   private:
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the view
     void OnInputFieldValueChanged(const std::string& text);
     void Reload();
     void OnTileTapped(const std::string& id);

@@ -2,10 +2,12 @@
 
 namespace Varnel {
 
+struct SceneContext;
+
 // Registers the view templates of the library and recipe screens and of the element
-// popups: "Menu/LibraryMenu", "Menu/RecipeMenu" (Menu layer); "Popup/CombinationPopup",
-// "Popup/FamilyTreePopup", "Popup/NewElementPopup", "Popup/FormulaPopup", "Popup/HintStepPopup",
-// "Popup/HighlightElementPopup" (Popup layer). Start-up calls it once.
-void RegisterLibraryViews();
+// popups, built with `ctx`: "Menu/LibraryMenu", "Menu/RecipeMenu" (Menu layer);
+// "Popup/CombinationPopup", "Popup/FamilyTreePopup", "Popup/NewElementPopup",
+// "Popup/FormulaPopup", "Popup/HintStepPopup", "Popup/HighlightElementPopup" (Popup layer).
+void RegisterLibraryViews(const SceneContext& ctx);
 
 }  // namespace Varnel

@@ -9,6 +9,7 @@
 #include "game/content/all_config.h"
 #include "game/content/recipe_helper.h"
 #include "game/content/tsv_reader.h"
+#include "game/playfield/scene_context.h"
 #include "game/ui/element/element_look.h"
 #include "game/ui/element/element_ui_view.h"
 #include "game/ui/element/view_calls.h"
@@ -28,8 +29,9 @@ constexpr float LIST_TOP = ELEMENT_TOP + ElementLook::LARGE_CARD_SIZE.y + Librar
 
 }  // namespace
 
-RecipeMenu* RecipeMenu::Build(engine::GameObject& root) {
+RecipeMenu* RecipeMenu::Build(engine::GameObject& root, const SceneContext& ctx) {
     auto* menu = root.AddComponent<RecipeMenu>();
+    menu->_ctx = &ctx;
     AddScreenBackground(root);
     const ScreenTopBar bar = CreateScreenTopBar(root, "Recipes");
     menu->_btnBack = bar.back;
@@ -58,9 +60,9 @@ RecipeMenu* RecipeMenu::Build(engine::GameObject& root) {
             self->CloseSelf(false);
         }
     });
-    menu->_btnSetting->onClick.Subscribe([] {
+    menu->_btnSetting->onClick.Subscribe([ctx = &ctx] {
         ViewCalls::PlayClickSound();
-        Korvane::UIManager::I()->Open(ViewIds::SETTING_POPUP);
+        ctx->views.Open(ViewIds::SETTING_POPUP);
     });
     return menu;
 }
@@ -69,9 +71,9 @@ void RecipeMenu::Init(const std::string& id) {
     _id = id;
     SetViewData(_elementUIView, id);
     _recipe.clear();
-    AllConfig* config = AllConfig::I();
+    const AllConfig& config = _ctx->allConfig;
     _recipe = std::string(
-        RecipeHelper::GetRecipeCreatedBy(id, config->RecipeCreatedByConfig().RecipeData().recipeDic)
+        RecipeHelper::GetRecipeCreatedBy(id, config.RecipeCreatedByConfig().RecipeData().recipeDic)
             .value_or(""));
     const bool hasRecipes = !_recipe.empty();
     if (engine::GameObject* notice = _goTxtNoRecipes.Get()) {

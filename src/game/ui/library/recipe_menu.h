@@ -16,13 +16,15 @@ class GameObject;
 
 namespace Varnel {
 
+struct SceneContext;
+
 // Every recipe that makes one element, one per row. Complete, but no screen opens it yet.
 class RecipeMenu : public Korvane::BaseUIView, public engine::IScrollListDelegate {
   public:
     // Our own name for it; the game's screens do not open it.
     static constexpr const char* IDENTIFIER = ViewIds::RECIPE_MENU;
 
-    static RecipeMenu* Build(engine::GameObject& root);
+    static RecipeMenu* Build(engine::GameObject& root, const SceneContext& ctx);
 
     void Init(const std::string& id);
 
@@ -40,6 +42,7 @@ class RecipeMenu : public Korvane::BaseUIView, public engine::IScrollListDelegat
                                         int cellIndex) override;
 
   private:
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the view
     engine::Handle<engine::Button> _btnBack;
     engine::Handle<engine::Button> _btnSetting;
     engine::Handle<ElementUIView> _elementUIView;

@@ -6,6 +6,7 @@
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
 #include "game/playfield/game_mode_controller.h"
+#include "game/playfield/scene_context.h"
 #include "game/ui/element/icon_markup.h"
 #include "game/ui/element/view_calls.h"
 #include "game/ui/popups/click_binding.h"
@@ -19,8 +20,9 @@ namespace Style = Korvane::ViewStyle;
 
 }  // namespace
 
-ClearNoticePopup* ClearNoticePopup::Build(engine::GameObject& root) {
+ClearNoticePopup* ClearNoticePopup::Build(engine::GameObject& root, const SceneContext& ctx) {
     auto* popup = root.AddComponent<ClearNoticePopup>();
+    popup->_ctx = &ctx;
     PopupFrame frame = CreatePopupFrame(root, PopupsLook::CLEAR_CARD_HEIGHT, "Clear the field?");
     popup->SetAnimator(frame.animator);
     CreateLabel(*frame.body, "Icon", IconMarkup("🧹", ""), {.size = 120.0f, .autoSize = false},
@@ -41,7 +43,7 @@ ClearNoticePopup* ClearNoticePopup::Build(engine::GameObject& root) {
 
 void ClearNoticePopup::OnButtonYesClicked() {
     ViewCalls::PlayClickSound();
-    if (GameModeController* controller = GameModeController::I()) {
+    if (GameModeController* controller = _ctx->PlayField()) {
         controller->ClearAllByPlayer();
     }
     CloseSelf(false);

@@ -12,6 +12,7 @@
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
 #include "game/playfield/game_manager.h"
+#include "game/playfield/scene_context.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/progression_manager.h"
 #include "game/progress/user_data.h"
@@ -51,18 +52,18 @@ ButtonParts CreateClaimButton(const PopupFrame& frame, const std::string& name,
     return parts;
 }
 
-void OpenChallengeUnlockIfDue() {
-    MinigameSaveData* minigame = MinigameSaveData::I();
-    if (!minigame || !minigame->TryUnlockMinigame()) {
-        return;
+void OpenChallengeUnlockIfDue(const SceneContext& ctx) {
+    if (ctx.minigameSaveData.TryUnlockMinigame()) {
+        ctx.views.Open(UnlockChallengeModePopupUI::IDENTIFIER);
     }
-    Korvane::UIManager::I()->Open(UnlockChallengeModePopupUI::IDENTIFIER);
 }
 
 }  // namespace
 
-FivePackElementPopupUI* FivePackElementPopupUI::Build(engine::GameObject& root) {
+FivePackElementPopupUI* FivePackElementPopupUI::Build(engine::GameObject& root,
+                                                      const SceneContext& ctx) {
     auto* popup = root.AddComponent<FivePackElementPopupUI>();
+    popup->_ctx = &ctx;
     PopupFrame frame =
         CreatePopupFrame(root, PopupsLook::FIVE_PACK_CARD_HEIGHT, "Five new elements!");
     popup->SetAnimator(frame.animator);
@@ -140,14 +141,10 @@ void FivePackElementPopupUI::PlaceClaimButtons(bool besideNoThanks) {
 
 void FivePackElementPopupUI::GetNewPackElement() {
     _elementIdList.clear();
-    const GameManager* manager = GameManager::I();
-    if (!manager) {
-        engine::Log::Error("FivePackElementPopupUI: no combination service to draw a pack from");
-        return;
-    }
-    const ProgressionManager* progression = ProgressionManager::I();
+    const GameManager& manager = _ctx->gameManager;
+    const ProgressionManager& progression = _ctx->progression;
     const int left =
-        progression->GetTotalElementCount() - progression->GetTotalUnlockedElementCount();
+        progression.GetTotalElementCount() - progression.GetTotalUnlockedElementCount();
     const int wanted = std::clamp(left, 0, PACK_SIZE);
     if (wanted < PACK_SIZE) {
         engine::Log::Warning("FivePackElementPopupUI: only ", left,
@@ -157,7 +154,7 @@ void FivePackElementPopupUI::GetNewPackElement() {
          ++draw) {
         std::string id;
         const ElementInfo* info = nullptr;
-        if (!manager->GetNewElement(id, info)) {
+        if (!manager.GetNewElement(id, info)) {
             break;
         }
         if (std::find(_elementIdList.begin(), _elementIdList.end(), id) == _elementIdList.end()) {
@@ -176,8 +173,7 @@ void FivePackElementPopupUI::ShowPack() {
 }
 
 void FivePackElementPopupUI::ShowClaimButtons() {
-    const UserData* user = UserData::I();
-    const bool freeUsed = user && user->HasClaimFreeFivePackElement();
+    const bool freeUsed = _ctx->userData.HasClaimFreeFivePackElement();
     for (const auto& [button, shown] :
          {std::pair{_btnAdsClaim, freeUsed}, std::pair{_btnClaimFree, !freeUsed}}) {
         if (!button) {
@@ -198,15 +194,11 @@ void FivePackElementPopupUI::StopClaimPulses() {
 
 void FivePackElementPopupUI::OnButtonClaimFreeClicked() {
     ViewCalls::PlayClickSound();
-    UserData* user = UserData::I();
-    if (user) {
-        user->UnlockPackNewElement(_elementIdList);
-    }
+    UserData& user = _ctx->userData;
+    user.UnlockPackNewElement(_elementIdList);
     CloseSelf(false);
-    if (user) {
-        user->SetHasClaimFreeFivePackElement(true);
-    }
-    OpenChallengeUnlockIfDue();
+    user.SetHasClaimFreeFivePackElement(true);
+    OpenChallengeUnlockIfDue(*_ctx);
 }
 
 void FivePackElementPopupUI::OnButtonClaimClicked() {
@@ -224,9 +216,9 @@ void FivePackElementPopupUI::OnButtonNoThanksClicked() {
 }
 
 void FivePackElementPopupUI::GrantPack() {
-    UserData::I()->UnlockPackNewElement(_elementIdList);
+    _ctx->userData.UnlockPackNewElement(_elementIdList);
     CloseSelf(false);
-    OpenChallengeUnlockIfDue();
+    OpenChallengeUnlockIfDue(*_ctx);
 }
 
 }  // namespace Varnel

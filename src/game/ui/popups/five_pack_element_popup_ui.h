@@ -13,6 +13,8 @@
 
 namespace Varnel {
 
+struct SceneContext;
+
 // Offers five elements the player has not unlocked yet. The first pack of a player's life
 // is free; every later one is claimed behind an interstitial break. The decline button
 // shows up 2.5 s (game time) after opening. A claim that makes the challenge mode
@@ -23,7 +25,7 @@ class FivePackElementPopupUI : public Korvane::BasePopup {
     static constexpr int PACK_SIZE = 5;
     static constexpr double NO_THANKS_DELAY = 2.5;
 
-    static FivePackElementPopupUI* Build(engine::GameObject& root);
+    static FivePackElementPopupUI* Build(engine::GameObject& root, const SceneContext& ctx);
 
     void OnOpen() override;
     void OnClose() override;
@@ -38,6 +40,7 @@ class FivePackElementPopupUI : public Korvane::BasePopup {
     engine::Button* NoThanksButton() const { return _btnNoThanks.Get(); }
 
   private:
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the view
     static engine::Routine Prepare(engine::Handle<FivePackElementPopupUI> popup);
     // Five distinct elements the player has not unlocked (fewer when fewer are left).
     void GetNewPackElement();

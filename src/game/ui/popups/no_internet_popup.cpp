@@ -9,6 +9,7 @@
 #include "framework/device/internet_checker.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/playfield/scene_context.h"
 #include "game/ui/element/icon_markup.h"
 #include "game/ui/element/view_calls.h"
 #include "game/ui/popups/click_binding.h"
@@ -36,8 +37,9 @@ bool OpenWifiSettingsOrLog(const char* caller) {
     return false;
 }
 
-NoInternetPopup* NoInternetPopup::Build(engine::GameObject& root) {
+NoInternetPopup* NoInternetPopup::Build(engine::GameObject& root, const SceneContext& ctx) {
     auto* popup = root.AddComponent<NoInternetPopup>();
+    popup->_ctx = &ctx;
     PopupFrame frame = CreatePopupFrame(root, PopupsLook::NO_INTERNET_CARD_HEIGHT, "No connection");
     popup->SetAnimator(frame.animator);
     CreateLabel(*frame.body, "Icon", IconMarkup("📡", ""), {.size = 120.0f, .autoSize = false}, TOP,
@@ -53,7 +55,7 @@ NoInternetPopup* NoInternetPopup::Build(engine::GameObject& root) {
 
 void NoInternetPopup::OnButtonOkClicked() {
     ViewCalls::PlayClickSound();
-    const Korvane::InternetChecker* checker = Korvane::InternetChecker::I();
+    const Korvane::InternetChecker* checker = _ctx->internetChecker;
     if (checker && checker->InternetStatus()) {
         CloseSelf(false);
         return;

@@ -8,19 +8,22 @@
 
 namespace Varnel {
 
+struct SceneContext;
+
 // Shown while the device is offline: start-up's connectivity handler opens it when the
 // connection goes and closes it when it returns. Ok closes it once the connection is
 // back; while still offline it opens the device's Wi-Fi settings and stays.
 class NoInternetPopup : public Korvane::BasePopup {
   public:
     static constexpr const char* IDENTIFIER = ViewIds::NO_INTERNET_POPUP;
-    static NoInternetPopup* Build(engine::GameObject& root);
+    static NoInternetPopup* Build(engine::GameObject& root, const SceneContext& ctx);
 
     void OnButtonOkClicked();
 
     engine::Button* OkButton() const { return _btnOk.Get(); }
 
   private:
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the view
     engine::Handle<engine::Button> _btnOk;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/ui/text_metrics.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/playfield/scene_context.h"
 #include "game/progress/user_data.h"
 #include "game/ui/element/icon_markup.h"
 #include "game/ui/element/view_calls.h"
@@ -107,8 +108,9 @@ const std::string& TextOf(const engine::Handle<engine::Text>& text) {
 
 }  // namespace
 
-ProfilePopup* ProfilePopup::Build(engine::GameObject& root) {
+ProfilePopup* ProfilePopup::Build(engine::GameObject& root, const SceneContext& ctx) {
     auto* popup = root.AddComponent<ProfilePopup>();
+    popup->_ctx = &ctx;
     PopupFrame frame = CreatePopupFrame(root, PopupsLook::PROFILE_CARD_HEIGHT, "Profile");
     popup->SetAnimator(frame.animator);
 
@@ -138,16 +140,13 @@ ProfilePopup* ProfilePopup::Build(engine::GameObject& root) {
 
 void ProfilePopup::OnOpen() {
     BasePopup::OnOpen();
-    const UserData* user = UserData::I();
-    if (!user) {
-        return;
-    }
+    const UserData& user = _ctx->userData;
     SetRefusedShown(false);
     if (infName) {
         // Reports a change, which stores the same name again.
-        infName->SetText(user->PlayerName());
+        infName->SetText(user.PlayerName());
     }
-    const Varnel::UserRank& rank = user->UserRank();
+    const Varnel::UserRank& rank = user.UserRank();
     if (txtDailyRank) {
         txtDailyRank->SetText(std::to_string(rank.Daily));
     }
@@ -157,7 +156,7 @@ void ProfilePopup::OnOpen() {
     if (txtAllTimeRank) {
         txtAllTimeRank->SetText(std::to_string(rank.AllTime));
     }
-    OnUpdateScore(user->Score());
+    OnUpdateScore(user.Score());
 }
 
 void ProfilePopup::OnClickClose() {
@@ -168,7 +167,7 @@ void ProfilePopup::OnClickClose() {
 void ProfilePopup::OnChangeName(const std::string& name) {
     // A keystroke that types something takes the refusal's line away again.
     SetRefusedShown(false);
-    UserData::I()->UpdatePlayerName(name);
+    _ctx->userData.UpdatePlayerName(name);
 }
 
 void ProfilePopup::OnRefuseCharacters(const std::string&) {

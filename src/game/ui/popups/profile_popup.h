@@ -13,6 +13,8 @@
 
 namespace Varnel {
 
+struct SceneContext;
+
 // The player's profile: an editable name, the three ranks and the score. Every edit of
 // the name is stored at once, as typed. The score label follows the record from the
 // popup's creation to its destruction, so a cached popup is already up to date.
@@ -22,7 +24,7 @@ class ProfilePopup : public Korvane::BasePopup {
     // Shown under the name while the last keystroke brought characters the fonts lack.
     static constexpr const char* REFUSED_CHARACTERS_TEXT =
         "Some characters can't be shown and were left out";
-    static ProfilePopup* Build(engine::GameObject& root);
+    static ProfilePopup* Build(engine::GameObject& root, const SceneContext& ctx);
 
     void OnOpen() override;
     virtual void OnClickClose();
@@ -38,6 +40,7 @@ class ProfilePopup : public Korvane::BasePopup {
     void OnDestroy() override;
 
   private:
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the view
     void OnUpdateScore(int score);
     void OnRefuseCharacters(const std::string& refused);
     void SetRefusedShown(bool shown);

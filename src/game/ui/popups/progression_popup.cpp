@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/playfield/scene_context.h"
 #include "game/progress/progression_manager.h"
 #include "game/progress/user_data.h"
 #include "game/ui/element/view_calls.h"
@@ -52,8 +53,9 @@ const std::string& TextOf(const engine::Handle<engine::Text>& text) {
 
 }  // namespace
 
-ProgressionPopup* ProgressionPopup::Build(engine::GameObject& root) {
+ProgressionPopup* ProgressionPopup::Build(engine::GameObject& root, const SceneContext& ctx) {
     auto* popup = root.AddComponent<ProgressionPopup>();
+    popup->_ctx = &ctx;
     PopupFrame frame = CreatePopupFrame(root, PopupsLook::PROGRESSION_CARD_HEIGHT, "Progress");
     popup->SetAnimator(frame.animator);
     popup->_txtPercent = CreateLabel(
@@ -86,22 +88,18 @@ void ProgressionPopup::OnClose() {
 }
 
 void ProgressionPopup::SetData() {
-    const ProgressionManager* progression = ProgressionManager::I();
+    const ProgressionManager& progression = _ctx->progression;
     if (_txtPercent) {
-        const float percent = progression->GetUnlockPercentage();
+        const float percent = progression.GetUnlockPercentage();
         _txtPercent->SetText(std::to_string(static_cast<int>(std::floor(percent))) + "%");
     }
     if (_txtProgress) {
         _txtProgress->SetText("<color=#0C9E1A>" +
-                              std::to_string(progression->GetTotalUnlockedElementCount()) +
-                              "</color>/" + std::to_string(progression->GetTotalElementCount()));
-    }
-    const UserData* user = UserData::I();
-    if (!user) {
-        return;
+                              std::to_string(progression.GetTotalUnlockedElementCount()) +
+                              "</color>/" + std::to_string(progression.GetTotalElementCount()));
     }
     size_t i = 0;
-    for (const auto& [group, count] : user->TierUnlockProgressDic()) {
+    for (const auto& [group, count] : _ctx->userData.TierUnlockProgressDic()) {
         (void)count;
         if (i >= _progressBars.size()) {
             engine::Log::Warning("ProgressionPopup: the record has more tier groups than the ",

@@ -12,6 +12,8 @@
 
 namespace Varnel {
 
+struct SceneContext;
+
 // How much of the catalogue the player has discovered: the whole percentage, the count,
 // and one bar per tier group of the player record.
 class ProgressionPopup : public Korvane::BasePopup {
@@ -20,7 +22,7 @@ class ProgressionPopup : public Korvane::BasePopup {
     // The player record's tier groups 0 to 5.
     static constexpr int GROUP_COUNT = 6;
 
-    static ProgressionPopup* Build(engine::GameObject& root);
+    static ProgressionPopup* Build(engine::GameObject& root, const SceneContext& ctx);
 
     void OnOpen() override;
     void OnClose() override;
@@ -33,6 +35,7 @@ class ProgressionPopup : public Korvane::BasePopup {
     ProgressBar* Bar(int index) const;
 
   private:
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the view
     engine::Handle<engine::Button> _btnClose;
     engine::Handle<engine::Text> _txtPercent;
     engine::Handle<engine::Text> _txtProgress;

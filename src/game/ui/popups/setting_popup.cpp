@@ -8,6 +8,7 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/playfield/scene_context.h"
 #include "game/ui/element/icon_markup.h"
 #include "game/ui/element/view_calls.h"
 #include "game/ui/popups/click_binding.h"
@@ -44,8 +45,9 @@ std::string PercentText(int percent) {
 
 }  // namespace
 
-SettingPopup* SettingPopup::Build(engine::GameObject& root) {
+SettingPopup* SettingPopup::Build(engine::GameObject& root, const SceneContext& ctx) {
     auto* popup = root.AddComponent<SettingPopup>();
+    popup->_ctx = &ctx;
     PopupFrame frame = CreatePopupFrame(root, CARD_HEIGHT, "Settings");
     popup->SetAnimator(frame.animator);
 
@@ -123,7 +125,7 @@ void SettingPopup::OnOpen() {
 
 void SettingPopup::OnButtonMusicClicked() {
     ViewCalls::PlayClickSound();
-    if (Korvane::SoundManager* sound = Korvane::SoundManager::I()) {
+    if (Korvane::SoundManager* sound = _ctx->soundSettings) {
         sound->SetMusicStatus(!sound->MusicStatus());
     }
     RefreshMusic();
@@ -131,7 +133,7 @@ void SettingPopup::OnButtonMusicClicked() {
 
 void SettingPopup::OnButtonSFXClicked() {
     ViewCalls::PlayClickSound();
-    if (Korvane::SoundManager* sound = Korvane::SoundManager::I()) {
+    if (Korvane::SoundManager* sound = _ctx->soundSettings) {
         sound->SetSFXStatus(!sound->SFXStatus());
     }
     RefreshSFX();
@@ -139,7 +141,7 @@ void SettingPopup::OnButtonSFXClicked() {
 
 void SettingPopup::OnButtonHapticClicked() {
     ViewCalls::PlayClickSound();
-    if (Korvane::VibrationManager* vibration = Korvane::VibrationManager::I()) {
+    if (Korvane::VibrationManager* vibration = _ctx->hapticsSettings) {
         vibration->SetStatus(!vibration->Status());
     }
     RefreshHaptic();
@@ -205,12 +207,12 @@ bool SettingPopup::ShowsHapticOn() const {
 
 // Without a manager the switch reads as on, the state a fresh install starts in.
 void SettingPopup::RefreshMusic() {
-    const Korvane::SoundManager* sound = Korvane::SoundManager::I();
+    const Korvane::SoundManager* sound = _ctx->soundSettings;
     ShowToggleFace(_goMusicOn, _goMusicOff, !sound || sound->MusicStatus());
 }
 
 void SettingPopup::RefreshSFX() {
-    const Korvane::SoundManager* sound = Korvane::SoundManager::I();
+    const Korvane::SoundManager* sound = _ctx->soundSettings;
     ShowToggleFace(_goSFXOn, _goSFXOff, !sound || sound->SFXStatus());
 }
 
@@ -225,7 +227,7 @@ void SettingPopup::RefreshComfort() {
 }
 
 void SettingPopup::RefreshHaptic() {
-    const Korvane::VibrationManager* vibration = Korvane::VibrationManager::I();
+    const Korvane::VibrationManager* vibration = _ctx->hapticsSettings;
     ShowToggleFace(_goHapticOn, _goHapticOff, !vibration || vibration->Status());
 }
 

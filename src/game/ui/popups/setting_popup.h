@@ -11,6 +11,8 @@
 
 namespace Varnel {
 
+struct SceneContext;
+
 // The settings popup: music, sound effects and haptics switches, a note where the
 // platform sends no reminders, and under a "Comfort" heading the text size (stepping
 // through the sizes), reduced motion, the colour-blind friendly look and hiding finished
@@ -20,7 +22,7 @@ namespace Varnel {
 class SettingPopup : public TimeFreezingPopup {
   public:
     static constexpr const char* IDENTIFIER = ViewIds::SETTING_POPUP;
-    static SettingPopup* Build(engine::GameObject& root);
+    static SettingPopup* Build(engine::GameObject& root, const SceneContext& ctx);
 
     void OnOpen() override;
 
@@ -60,6 +62,7 @@ class SettingPopup : public TimeFreezingPopup {
     std::string NotificationsNote() const;
 
   private:
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the view
     void RefreshMusic();
     void RefreshSFX();
     void RefreshHaptic();

@@ -2,14 +2,17 @@
 
 #include "engine/core/game_object.h"
 #include "game/playfield/game_mode_controller.h"
+#include "game/playfield/scene_context.h"
 #include "game/ui/element/icon_markup.h"
 #include "game/ui/element/view_calls.h"
 #include "game/ui/popups/click_binding.h"
 
 namespace Varnel {
 
-UnlockChallengeModePopupUI* UnlockChallengeModePopupUI::Build(engine::GameObject& root) {
+UnlockChallengeModePopupUI* UnlockChallengeModePopupUI::Build(engine::GameObject& root,
+                                                              const SceneContext& ctx) {
     auto* popup = root.AddComponent<UnlockChallengeModePopupUI>();
+    popup->_ctx = &ctx;
     popup->BuildCard(root, {.title = "Challenge unlocked!",
                             .icon = IconMarkup("⏱️", IconMarkup("🏆", "")),
                             .message = "Craft each level's target element before the clock "
@@ -25,12 +28,12 @@ void UnlockChallengeModePopupUI::OnButtonOkClicked() {
     ViewCalls::PlayClickSound();
     engine::Handle<UnlockChallengeModePopupUI> self(this);
     ViewCalls::ShowInterstitial(
-        [self] {
+        [self, ctx = _ctx] {
             ViewCalls::HideMRECs();
             if (self) {
                 self->CloseSelf(false);
             }
-            if (GameModeController* controller = GameModeController::I()) {
+            if (GameModeController* controller = ctx->PlayField()) {
                 controller->ChangeGameMode(EGameMode::Challenge);
             }
         },

@@ -6,15 +6,20 @@
 
 namespace Varnel {
 
+struct SceneContext;
+
 // Announces that the challenge mode is open. OK (pulsing) goes there behind an
 // interstitial break; Close keeps the player in the endless mode.
 class UnlockChallengeModePopupUI : public BaseUnlockModePopup {
   public:
     static constexpr const char* IDENTIFIER = ViewIds::UNLOCK_CHALLENGE_MODE_POPUP_UI;
-    static UnlockChallengeModePopupUI* Build(engine::GameObject& root);
+    static UnlockChallengeModePopupUI* Build(engine::GameObject& root, const SceneContext& ctx);
 
     void OnButtonOkClicked();
     void OnButtonCloseClicked();
+
+  private:
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the view
 };
 
 }  // namespace Varnel

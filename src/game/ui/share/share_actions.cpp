@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "framework/device/share_target.h"
+#include "framework/views/ui_manager.h"
 #include "game/content/all_config.h"
 #include "game/progress/user_data.h"
 #include "game/ui/common/toast_message_ui.h"
@@ -18,14 +19,15 @@ std::filesystem::path DrawingFolder() {
 }
 
 void Hand(const ShareCard& card, const std::string& fileName, const std::string& text) {
+    Korvane::UIManager& views = *Korvane::UIManager::I();
     const std::filesystem::path file = DrawingFolder() / fileName;
     if (!WriteShareCardPng(card, file)) {
-        ToastMessageUI::Show("Could not draw the picture");
+        ToastMessageUI::Show(views, "Could not draw the picture");
         return;
     }
     const Korvane::ShareTarget::Outcome outcome =
         Korvane::ShareTarget::Current().SharePicture(file, fileName, text);
-    ToastMessageUI::Show(outcome.message);
+    ToastMessageUI::Show(views, outcome.message);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "framework/views/ui_manager.h"
 #include "game/playfield/element_object.h"
 #include "game/playfield/game_mode_controller.h"
+#include "game/playfield/scene_context.h"
 #include "game/playfield/utilities.h"
 #include "game/ui/tutorial/tutorial_library_popup.h"
 #include "game/ui/tutorial/tutorial_look.h"
@@ -26,8 +27,10 @@ engine::Vec2 Lerp(engine::Vec2 a, engine::Vec2 b, float t) {
 
 }  // namespace
 
-TutorialCombineElementPopup* TutorialCombineElementPopup::Build(engine::GameObject& root) {
+TutorialCombineElementPopup* TutorialCombineElementPopup::Build(engine::GameObject& root,
+                                                                const SceneContext& ctx) {
     auto* view = root.AddComponent<TutorialCombineElementPopup>();
+    view->_ctx = &ctx;
     view->SetUnique(true);
     view->_txtCaption = TutorialLook::CreateCaption(root, "Caption", FIRST_PHASE_TEXT,
                                                     TutorialLook::COMBINE_CAPTION_TOP,
@@ -106,7 +109,7 @@ void TutorialCombineElementPopup::OnDeleteElement(ElementObject* piece) {
 
 void TutorialCombineElementPopup::OnCombineElement() {
     CloseSelf(false);
-    Korvane::UIManager::I()->Open(TutorialLibraryPopup::IDENTIFIER);
+    _ctx->views.Open(TutorialLibraryPopup::IDENTIFIER);
 }
 
 void TutorialCombineElementPopup::KillAnimations() {

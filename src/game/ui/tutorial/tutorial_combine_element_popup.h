@@ -15,6 +15,8 @@ class Text;
 
 namespace Varnel {
 
+struct SceneContext;
+
 class ElementObject;
 
 // The first tutorial: a hand over the endless screen that shows how to drag an element
@@ -30,7 +32,7 @@ class TutorialCombineElementPopup : public Korvane::BaseUIView {
     static constexpr double MOVE_SECONDS = 2.0;
     static constexpr double FADE_SECONDS = 0.5;
 
-    static TutorialCombineElementPopup* Build(engine::GameObject& root);
+    static TutorialCombineElementPopup* Build(engine::GameObject& root, const SceneContext& ctx);
 
     // Tiles 0 and 1 of the panel's first page and where the first drag should end.
     void Init(engine::Vec2 startPos_1, engine::Vec2 startPos_2, engine::Vec2 endPos);
@@ -47,6 +49,7 @@ class TutorialCombineElementPopup : public Korvane::BaseUIView {
     void OnDisable() override;
 
   private:
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the view
     void OnEndDragElement(ElementObject* piece);
     void OnDeleteElement(ElementObject* piece);
     void OnCombineElement();

@@ -11,6 +11,7 @@
 #include "framework/views/ui_manager.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/playfield/scene_context.h"
 #include "game/progress/user_data.h"
 #include "game/ui/element/combination_popup.h"
 #include "game/ui/element/element_ui_view.h"
@@ -60,8 +61,10 @@ engine::Rect CanvasRectOf(const engine::GameObject& object) {
 
 }  // namespace
 
-TutorialLibraryPopup* TutorialLibraryPopup::Build(engine::GameObject& root) {
+TutorialLibraryPopup* TutorialLibraryPopup::Build(engine::GameObject& root,
+                                                  const SceneContext& ctx) {
     auto* view = root.AddComponent<TutorialLibraryPopup>();
+    view->_ctx = &ctx;
     view->SetUnique(true);
 
     engine::GameObject* fade = CreateStretched(root, "FadeBG");
@@ -113,13 +116,13 @@ void TutorialLibraryPopup::OnOpen() {
 }
 
 void TutorialLibraryPopup::OnClose() {
-    UserData::I()->SetTutorialIndex(NEXT_TUTORIAL_INDEX);
+    _ctx->userData.SetTutorialIndex(NEXT_TUTORIAL_INDEX);
 }
 
 void TutorialLibraryPopup::OnButtonLibraryClicked() {
     _currentStep += 1;
     ViewCalls::PlayClickSound();
-    _libraryMenu = Korvane::UIManager::I()->Open<LibraryMenu>(LibraryMenu::IDENTIFIER);
+    _libraryMenu = _ctx->views.Open<LibraryMenu>(LibraryMenu::IDENTIFIER);
     if (_imgFadeBG) {
         _imgFadeBG->color = _imgFadeBG->color.WithAlpha(0.0f);
     }
@@ -130,9 +133,9 @@ void TutorialLibraryPopup::OnButtonElementClicked() {
     const ElementUIView* element = _tutorialElement.Get();
     if (!element || element->Id().empty()) {
         engine::Log::Warning("TutorialLibraryPopup: no library tile to open; the tutorial ends");
-    } else if (Korvane::UIManager* views = Korvane::UIManager::I()) {
+    } else {
         const std::string id = element->Id();
-        if (CombinationPopup* popup = views->Open<CombinationPopup>(CombinationPopup::IDENTIFIER)) {
+        if (auto* popup = _ctx->views.Open<CombinationPopup>(CombinationPopup::IDENTIFIER)) {
             popup->Init(id);
         }
     }

@@ -16,6 +16,8 @@ class Text;
 
 namespace Varnel {
 
+struct SceneContext;
+
 class ElementUIView;
 class LibraryMenu;
 
@@ -28,7 +30,7 @@ class TutorialLibraryPopup : public Korvane::BaseUIView {
     static constexpr const char* IDENTIFIER = ViewIds::TUTORIAL_LIBRARY_POPUP;
     static constexpr int NEXT_TUTORIAL_INDEX = 2;
 
-    static TutorialLibraryPopup* Build(engine::GameObject& root);
+    static TutorialLibraryPopup* Build(engine::GameObject& root, const SceneContext& ctx);
 
     void OnOpen() override;
     void OnClose() override;
@@ -48,6 +50,7 @@ class TutorialLibraryPopup : public Korvane::BaseUIView {
     void LateUpdate() override;
 
   private:
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the view
     void UpdateStep();
     void PlaceLibraryButton();
     void PlacePointerOnTutorialElement();

@@ -39,12 +39,6 @@ class ChallengeFixture : public PlayfieldFixture {
         if (!registry->Contains(ChallengeModeMenuUI::IDENTIFIER)) {
             RegisterChallengeViews();
         }
-        if (!registry->Contains(RateUsPopup::IDENTIFIER)) {
-            RegisterPopupViews();
-        }
-        if (!registry->Contains(HintStepPopup::IDENTIFIER)) {
-            RegisterLibraryViews();
-        }
         registry->Register<Korvane::BaseUIView>(
             ViewIds::HOME_MENU, Korvane::EUILayer::Menu,
             [](engine::GameObject& root) { return root.AddComponent<Korvane::BaseUIView>(); });
@@ -52,6 +46,8 @@ class ChallengeFixture : public PlayfieldFixture {
         if (HasFatalFailure()) {
             return;
         }
+        RegisterPopupViews(Scene());
+        RegisterLibraryViews(Scene());
         hot = Main("HotModeSaveData")->AddComponent<HotModeSaveData>();
         hot->SetData("");
         challenge->SetIsUnlockMode(true);

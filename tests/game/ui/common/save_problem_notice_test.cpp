@@ -20,7 +20,7 @@ class SaveProblemNoticeTest : public testing::CommonViewFixture {
   protected:
     SaveProblemNoticeTest() {
         store.RegisterSaveData(user);
-        rt.CreateGameObject("Notice")->AddComponent<SaveProblemNotice>()->Follow(store);
+        rt.CreateGameObject("Notice")->AddComponent<SaveProblemNotice>()->Follow(store, *manager);
     }
 
     // Changes the record and autosaves, on a full disk or not; whether the held notice

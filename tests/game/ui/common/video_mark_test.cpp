@@ -10,9 +10,9 @@
 #include "engine/ui/text.h"
 #include "framework/views/ui_manager.h"
 #include "game/content/view_ids.h"
+#include "game/scene_context_fixture.h"
 #include "game/ui/common/video_mark.h"
 #include "game/ui/game_views.h"
-#include "game/ui/scene_context_fixture.h"
 
 namespace Varnel {
 namespace {

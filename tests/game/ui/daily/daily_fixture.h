@@ -38,9 +38,6 @@ class DailyFixture : public PlayfieldFixture {
         if (!registry->Contains(DailyMenu::IDENTIFIER)) {
             RegisterDailyViews();
         }
-        if (!registry->Contains(FormulaPopup::IDENTIFIER)) {
-            RegisterLibraryViews();
-        }
         if (!registry->Contains(ViewIds::TOAST_MESSAGE_UI)) {
             RegisterCommonViews();
         }
@@ -48,6 +45,7 @@ class DailyFixture : public PlayfieldFixture {
         if (HasFatalFailure()) {
             return;
         }
+        RegisterLibraryViews(Scene());
         daily = Main("DailySaveData")->AddComponent<DailySaveData>();
         daily->SetData("");
         Enter();

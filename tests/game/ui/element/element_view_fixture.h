@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "framework/views/view_registry.h"
 #include "game/content/all_config.h"
 #include "game/progress/user_data.h"
+#include "game/scene_context_fixture.h"
 #include "game/ui/library/library_views.h"
 
 namespace Varnel::testing {
@@ -49,8 +51,9 @@ class ElementViewFixture : public ::testing::Test {
     static constexpr double DT = 1.0 / 30.0;
 
     ElementViewFixture() {
+        scene.emplace(PlaceSceneContext(rt));
         const auto before = Korvane::ViewRegistry::I()->Identifiers();
-        RegisterLibraryViews();
+        RegisterLibraryViews(*scene);
         for (const std::string& id : Korvane::ViewRegistry::I()->Identifiers()) {
             if (std::find(before.begin(), before.end(), id) == before.end()) {
                 _registered.push_back(id);
@@ -104,6 +107,7 @@ class ElementViewFixture : public ::testing::Test {
     }
 
     std::vector<std::string> _registered;
+    std::optional<SceneContext> scene;  // outlives the runtime's views
     engine::Runtime rt;
     Korvane::UIManager* views =
         rt.CreateGameObject("UIManager")->AddComponent<Korvane::UIManager>();

@@ -18,6 +18,7 @@
 #include "game/ui/endless/endless_menu_tutorial.h"
 #include "game/ui/endless/new_element_bubble.h"
 #include "game/ui/endless/number_text.h"
+#include "game/ui/scene_views.h"
 #include "game/ui/tutorial/tutorial_combine_element_popup.h"
 #include "services/ads/ad_layout.h"
 #include "support/log_lines.h"
@@ -90,7 +91,7 @@ class EndlessMenuTest : public EndlessFixture {
     template <class View>
     void RegisterView(const char* identifier, Korvane::EUILayer layer = Korvane::EUILayer::Popup) {
         probes.emplace_back(identifier);
-        Korvane::ViewRegistry::I()->Register<View>(identifier, layer, &View::Build);
+        Varnel::RegisterView<View>(Scene(), identifier, layer);
     }
 };
 

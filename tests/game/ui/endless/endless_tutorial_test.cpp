@@ -29,7 +29,7 @@ class EndlessTutorialTest : public EndlessFixture {
     template <class View>
     void Register(const char* identifier, Korvane::EUILayer layer = Korvane::EUILayer::Popup) {
         probes.emplace_back(identifier);
-        Korvane::ViewRegistry::I()->Register<View>(identifier, layer, &View::Build);
+        Varnel::RegisterView<View>(Scene(), identifier, layer);
     }
     size_t Shown(const char* identifier) const {
         return views->GetOpenedViewsWithIdentifier(identifier).size();
@@ -72,7 +72,7 @@ TEST_F(EndlessTutorialTest, TheLibraryHidesTheCombineTutorialAndTheWayBackShowsI
     Frames(2);
     ASSERT_FALSE(views->IsSpecificViewShown(LibraryMenu::IDENTIFIER));
     EXPECT_EQ(Shown(COMBINE), 1u);
-    ContinueEndlessTutorial();  // a second return call must not add a copy
+    ContinueEndlessTutorial(*views);  // a second return call must not add a copy
     Frames(2);
     EXPECT_EQ(Shown(COMBINE), 1u);
 }

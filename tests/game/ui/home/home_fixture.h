@@ -18,11 +18,11 @@
 #include "game/progress/hot_mode_save_data.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/user_data.h"
+#include "game/scene_context_fixture.h"
 #include "game/ui/common/common_views.h"
 #include "game/ui/common/toast_message_ui.h"
 #include "game/ui/home/home_menu.h"
 #include "game/ui/home/home_views.h"
-#include "game/ui/scene_context_fixture.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace Varnel::testing {

@@ -5,6 +5,7 @@
 #include "game/ui/gallery/sample_player.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "game/content/recipe_helper.h"
 #include "game/modes/challenge_hints.h"
 #include "game/progress/user_data.h"
+#include "game/scene_context_fixture.h"
 #include "game/ui/element/combination_popup.h"
 #include "game/ui/element/formula_popup.h"
 #include "game/ui/element/highlight_element_popup.h"
@@ -62,10 +64,10 @@ TEST_P(LibraryGallery, WritesEveryScreenAndPopup) {
     const engine::Vec2 canvas = GetParam();
     const std::string size = std::to_string(static_cast<int>(canvas.x)) + "x" +
                              std::to_string(static_cast<int>(canvas.y));
+    std::optional<SceneContext> ctx;  // outlives the stage's views
     GalleryStage stage(canvas,
                        std::filesystem::path(ELEMIX_BINARY_DIR) / "gallery" / "library" / size);
     ASSERT_TRUE(stage.IsReady());
-    RegisterLibraryViews();
     engine::Runtime& rt = stage.Runtime();
     auto* config = rt.CreateGameObject("AllConfig")->AddComponent<AllConfig>();
     ASSERT_TRUE(config->Load());
@@ -75,6 +77,8 @@ TEST_P(LibraryGallery, WritesEveryScreenAndPopup) {
     user->SetData("");
     CraftSampleCollection(*config, *user, COLLECTION_SIZE);
     ASSERT_GE(user->ElementsUnlocked().size(), 20u);
+    ctx.emplace(testing::PlaceSceneContext(rt));
+    RegisterLibraryViews(*ctx);
     const std::vector<std::string> ids = user->UnlockedIds();
     Korvane::UIManager& views = stage.Views();
 

@@ -120,19 +120,19 @@ TEST_F(LibraryMenuTest, ATileOpensItsElementWithTheRecipeThePlayerUsed) {
     EXPECT_TRUE(popup->IsRightGreyed());
 }
 
+// The player record is one of the managers start-up requires, so the list is never
+// without it; a search that finds nothing empties it.
 TEST_F(LibraryMenuTest, AnEmptyLibraryShowsItsNoticeAndNoRows) {
-    rt.Destroy(user->gameObject());
-    rt.Frame(DT);
-    engine::Log::StartCapture();
     LibraryMenu* menu = OpenLibrary();
-    EXPECT_THAT(test_support::ErrorLines(engine::Log::StopCapture()),
-                ::testing::ElementsAre(::testing::HasSubstr("no player record")));
+    EXPECT_FALSE(menu->IsEmptyNoticeShown());
+    menu->SearchField()->SetText("nothing is called this");
     EXPECT_TRUE(menu->Datas().empty());
     EXPECT_EQ(menu->Scroller()->NumberOfCells(), 0);
     EXPECT_TRUE(menu->IsEmptyNoticeShown());
     EXPECT_EQ(menu->GetTutorialElement(), nullptr);
-    menu->SearchField()->SetText("w");  // still nothing, and no crash
-    EXPECT_TRUE(menu->Datas().empty());
+    menu->SearchField()->SetText("");
+    EXPECT_FALSE(menu->Datas().empty());
+    EXPECT_FALSE(menu->IsEmptyNoticeShown());
 }
 
 TEST_F(LibraryMenuTest, GetLastRowCellIsTheSecondTileOfARowOfTwoOrMore) {

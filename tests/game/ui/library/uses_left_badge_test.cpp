@@ -28,6 +28,7 @@ class UsesLeftBadgeTest : public testing::ElementViewFixture {
         config->SetTables(std::move(tables));
         config->Init();
         user->SetData("");
+        scene.emplace(testing::PlaceSceneContext(rt));  // now with the tracker
         tried->SetData("");
     }
 

@@ -20,6 +20,7 @@ class ConnectionPopupsTest : public testing::PopupFixture {
             return;
         }
         checker = rt.CreateGameObject("InternetChecker")->AddComponent<Korvane::InternetChecker>();
+        sceneContext.emplace(testing::PlaceSceneContext(rt));  // now with the checker
     }
     void TearDown() override {
         Korvane::InternetChecker::OnStatusChanged.Unsubscribe(handlerToken);

@@ -28,8 +28,8 @@ class PopupFixture : public PlayfieldFixture {
         if (HasFatalFailure()) {
             return;
         }
-        RegisterPopupViews();
         views = rt.CreateGameObject("UIManager")->AddComponent<Korvane::UIManager>();
+        RegisterPopupViews(Scene());
         Frame();
     }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "device_stand_ins.h"
@@ -25,6 +26,7 @@
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/user_data.h"
 #include "game/progress/uses_left_tracker.h"
+#include "game/scene_context_fixture.h"
 #include "game/scenes/game_scene.h"
 #include "game/ui/endless/endless_menu.h"
 #include "game/ui/endless/endless_views.h"
@@ -92,13 +94,15 @@ TEST(PopupGallery, WritesEveryPopupAndTutorialStepAtBothCanvasSizes) {
         std::filesystem::path(ELEMIX_BINARY_DIR) / "gallery" / "popups";
     for (const engine::Vec2 canvas : {engine::Vec2{1080, 1920}, engine::Vec2{1080, 2400}}) {
         const std::string size = "1080x" + std::to_string(static_cast<int>(canvas.y));
+        std::optional<SceneContext> ctx;  // outlives the stage's views
         GalleryStage stage(canvas, dir / size);
         ASSERT_TRUE(stage.IsReady());
-        RegisterPopupViews();
-        RegisterLibraryViews();
         RegisterEndlessViews();
         GalleryGame game(stage);
         ASSERT_TRUE(game.ready);
+        ctx.emplace(testing::PlaceSceneContext(stage.Runtime()));
+        RegisterPopupViews(*ctx);
+        RegisterLibraryViews(*ctx);
         UserData* user = game.user;
         // The tutorials as a new player meets them.
         user->SetTutorialIndex(1);

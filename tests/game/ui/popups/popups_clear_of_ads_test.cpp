@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,6 @@
 #include "framework/comfort/comfort_settings.h"
 #include "framework/views/system_dialog.h"
 #include "game/content/view_ids.h"
-#include "game/playfield/scene_context.h"
 #include "game/ui/common/common_views.h"
 #include "game/ui/gallery/gallery.h"
 #include "game/ui/gallery/gallery_stage.h"
@@ -41,14 +39,12 @@ TEST_P(PopupsClearOfAds, EveryPopupsCardAndButtonsLieOutsideEveryAd) {
     Korvane::ComfortSettings comfort;
     comfort.SetTextScalePercent(GetParam().textScale);
     const Korvane::ScopedComfortSettings scope(comfort);
-    std::optional<SceneContext> ctx;  // outlives the stage's views
     GalleryStage stage(GetParam().canvas,
                        std::filesystem::path(ELEMIX_TEST_TMP) / "popups_clear_of_ads");
     ASSERT_TRUE(stage.IsReady());
     ASSERT_TRUE(StageSamplePlayer(stage.Runtime()));
-    const std::optional<SceneContext> made = SceneContext::FromRegistry();
-    ASSERT_TRUE(made);
-    ctx.emplace(*made);
+    const SceneContext* ctx = stage.ComposeScene();
+    ASSERT_NE(ctx, nullptr);
     RegisterCommonViews();
     RegisterGameViews(*ctx);
     Korvane::RegisterSystemDialog();

@@ -23,7 +23,7 @@ class LibraryTutorialTest : public testing::PopupFixture {
         if (HasFatalFailure()) {
             return;
         }
-        RegisterLibraryViews();
+        RegisterLibraryViews(Scene());
         // What a player meets here: the starting elements and a first discovery, two rows.
         user->SaveRecipe(pairs.result, pairs.first, pairs.second);
         user->SetTutorialIndex(1);
