@@ -21,7 +21,10 @@
 #include "game/progress/tried_pair_memory.h"
 #include "game/progress/user_data.h"
 #include "game/progress/uses_left_tracker.h"
+#include "services/ads/game_ads.h"
 #include "services/analytics/game_analytics.h"
+#include "services/notifications/game_reminders.h"
+#include "services/remote_config/remote_tuning.h"
 
 namespace Varnel {
 
@@ -71,6 +74,10 @@ std::optional<SceneContext> SceneContext::FromRegistry() {
         .sound = Korvane::SoundCues(),
         .haptics = Korvane::HapticCues(),
         .analytics = GameAnalytics(),
+        .ads = GameAds(),
+        .directAds = DirectAds(),
+        .reminders = GameReminders(),
+        .remoteValues = RemoteValues(),
     };
 }
 

@@ -13,7 +13,11 @@ class VibrationManager;
 class ViewRegistry;
 }  // namespace Korvane
 
+class IDirectAds;
+class IGameAds;
 class IGameAnalytics;
+class IGameReminders;
+struct RemoteTuning;
 
 namespace Varnel {
 
@@ -59,13 +63,16 @@ struct SceneContext {
     Korvane::SoundManager* soundSettings = nullptr;
     Korvane::VibrationManager* hapticsSettings = nullptr;
 
-    // Optional services, never null: the real one, or a do-nothing stand-in when the run
-    // has none. Ads, notifications, the store review and remote values join here as
-    // interfaces once they have such stand-ins; until then those managers' own lookups
-    // stay where they are used.
+    // Optional services, never null: the real one, or a stand-in that answers as a run
+    // without it would (see their accessors). The store review is asked for by the rate
+    // popup's own ReviewClient; app-open ads belong to start-up.
     Korvane::ISoundCues& sound;
     Korvane::IHapticCues& haptics;
     IGameAnalytics& analytics;
+    IGameAds& ads;
+    IDirectAds& directAds;
+    IGameReminders& reminders;
+    const RemoteTuning& remoteValues;
 
     // The play field and its dots while "Game" is loaded, null otherwise. "Game" comes and
     // goes under this context (it loads over "Main" for a mode and unloads at home), so

@@ -24,8 +24,12 @@
 #include "game/progress/tried_pair_memory.h"
 #include "game/progress/user_data.h"
 #include "game/progress/uses_left_tracker.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/google_mobile_ads_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/game_analytics.h"
+#include "services/notifications/notification_manager.h"
+#include "services/remote_config/remote_config_control.h"
 #include "support/log_lines.h"
 
 namespace Varnel {
@@ -86,6 +90,11 @@ TEST(SceneContext, HoldsTheRuntimesManagersAndStandsInForAbsentServices) {
     EXPECT_EQ(&ctx->sound, &Korvane::SoundCues());
     EXPECT_EQ(&ctx->haptics, &Korvane::HapticCues());
     EXPECT_EQ(&ctx->analytics, &GameAnalytics());
+    EXPECT_EQ(&ctx->ads, &GameAds());
+    EXPECT_EQ(&ctx->directAds, &DirectAds());
+    EXPECT_EQ(&ctx->reminders, &GameReminders());
+    EXPECT_EQ(&ctx->remoteValues, &RemoteValues());
+    EXPECT_FALSE(ctx->ads.ReachesNetwork());
 
     // Present, the real ones.
     auto* daily = rt.CreateGameObject("DailySaveData")->AddComponent<DailySaveData>();
@@ -97,6 +106,12 @@ TEST(SceneContext, HoldsTheRuntimesManagersAndStandsInForAbsentServices) {
     auto* haptics =
         rt.CreateGameObject("VibrationManager")->AddComponent<Korvane::VibrationManager>();
     auto* analytics = rt.CreateGameObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
+    auto* ads = rt.CreateGameObject("AdsManager")->AddComponent<AdsManager>();
+    auto* direct =
+        rt.CreateGameObject("GoogleMobileAdsManager")->AddComponent<GoogleMobileAdsManager>();
+    auto* reminders =
+        rt.CreateGameObject("NotificationManager")->AddComponent<NotificationManager>();
+    auto* remote = rt.CreateGameObject("RemoteConfigControl")->AddComponent<RemoteConfigControl>();
     ctx.reset();
     const std::optional<SceneContext> again = SceneContext::FromRegistry();
     ASSERT_TRUE(again.has_value());
@@ -108,6 +123,10 @@ TEST(SceneContext, HoldsTheRuntimesManagersAndStandsInForAbsentServices) {
     EXPECT_EQ(&ctx->sound, static_cast<Korvane::ISoundCues*>(sound));
     EXPECT_EQ(&ctx->haptics, static_cast<Korvane::IHapticCues*>(haptics));
     EXPECT_EQ(&ctx->analytics, static_cast<IGameAnalytics*>(analytics));
+    EXPECT_EQ(&ctx->ads, static_cast<IGameAds*>(ads));
+    EXPECT_EQ(&ctx->directAds, static_cast<IDirectAds*>(direct));
+    EXPECT_EQ(&ctx->reminders, static_cast<IGameReminders*>(reminders));
+    EXPECT_EQ(&ctx->remoteValues, static_cast<const RemoteTuning*>(remote));
 }
 
 }  // namespace

@@ -193,7 +193,7 @@ void HomeMenu::OnClickLibrary() {
 void HomeMenu::OnClickProfile() {
     _ctx->sound.PlayButtonClickSFX();
     auto openProfile = [ctx = _ctx] { ModeEntry::OpenOrComingSoon(*ctx, ViewIds::PROFILE_POPUP); };
-    GameAds().ShowAdUnit(openProfile, "profile", nullptr, false);
+    _ctx->ads.ShowAdUnit(openProfile, "profile", nullptr, false);
 }
 
 void HomeMenu::OnClickSetting() {
