@@ -7,6 +7,8 @@
 #include "engine/log.h"
 #include "framework/device/device_info.h"
 
+namespace services {
+
 namespace {
 
 // One review request, from the ticket to the launch's answer.
@@ -80,3 +82,5 @@ void ReviewClient::StartRequestReview() {
     flow->openStorePage = _openStorePage;
     flow->Start();
 }
+
+}  // namespace services

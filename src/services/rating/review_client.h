@@ -5,6 +5,8 @@
 
 #include "services/rating/review_service.h"
 
+namespace services {
+
 // Runs the store's in-app review: a ticket is requested, then the review launched with
 // it. When either step fails, the game's page in the store opens instead. A flow keeps
 // itself alive until its last answer, so the popup that started it may close meanwhile.
@@ -26,3 +28,5 @@ class ReviewClient {
     ServiceFactory _makeService;
     StorePageOpener _openStorePage;
 };
+
+}  // namespace services

@@ -2,6 +2,8 @@
 
 #include "engine/log.h"
 
+namespace services {
+
 void DesktopReviewService::RequestReviewFlow(RequestDone done) {
     engine::Log::Info("Review: no in-app review on this platform");
     if (done) {
@@ -14,3 +16,5 @@ void DesktopReviewService::LaunchReviewFlow(const ReviewTicket&, LaunchDone done
         done(ERROR_UNAVAILABLE);
     }
 }
+
+}  // namespace services

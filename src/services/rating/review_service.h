@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace services {
+
 // The store's in-app review service, as the review flow uses it: ask for a review ticket,
 // then launch the review with it. Both answer once through their completion, on the main
 // thread (a phone implementation posts its SDK's answers to the main-thread dispatcher).
@@ -34,3 +36,5 @@ class DesktopReviewService : public IReviewService {
     void RequestReviewFlow(RequestDone done) override;
     void LaunchReviewFlow(const ReviewTicket& ticket, LaunchDone done) override;
 };
+
+}  // namespace services

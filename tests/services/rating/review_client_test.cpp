@@ -16,19 +16,19 @@ namespace {
 
 // Holds each answer until the test gives it.
 struct ScriptedReview {
-    std::optional<IReviewService::RequestDone> request;
-    std::optional<IReviewService::LaunchDone> launch;
+    std::optional<services::IReviewService::RequestDone> request;
+    std::optional<services::IReviewService::LaunchDone> launch;
     std::vector<std::string> calls;
 };
 
-class ScriptedReviewService : public IReviewService {
+class ScriptedReviewService : public services::IReviewService {
   public:
     explicit ScriptedReviewService(ScriptedReview* script) : _script(script) {}
     void RequestReviewFlow(RequestDone done) override {
         _script->calls.push_back("request");
         _script->request = std::move(done);
     }
-    void LaunchReviewFlow(const ReviewTicket& ticket, LaunchDone done) override {
+    void LaunchReviewFlow(const services::ReviewTicket& ticket, LaunchDone done) override {
         _script->calls.push_back("launch " + ticket.token);
         _script->launch = std::move(done);
     }
@@ -39,8 +39,8 @@ class ScriptedReviewService : public IReviewService {
 
 class ReviewClientTest : public ::testing::Test {
   protected:
-    ReviewClient Client() {
-        return ReviewClient(
+    services::ReviewClient Client() {
+        return services::ReviewClient(
             [this] {
                 ++services;
                 return std::make_unique<ScriptedReviewService>(&script);
@@ -51,7 +51,7 @@ class ReviewClientTest : public ::testing::Test {
             });
     }
     // Gives the pending answer and lets the service forget it, as the SDK does.
-    void AnswerRequest(std::optional<ReviewTicket> ticket, int error) {
+    void AnswerRequest(std::optional<services::ReviewTicket> ticket, int error) {
         auto done = std::move(*script.request);
         script.request.reset();
         done(std::move(ticket), error);
@@ -69,8 +69,8 @@ class ReviewClientTest : public ::testing::Test {
 
 TEST_F(ReviewClientTest, ATicketLaunchesTheReviewAndNothingElse) {
     Client().StartRequestReview();  // the client may go before the answers come
-    AnswerRequest(ReviewTicket{"t1"}, IReviewService::ERROR_NONE);
-    AnswerLaunch(IReviewService::ERROR_NONE);
+    AnswerRequest(services::ReviewTicket{"t1"}, services::IReviewService::ERROR_NONE);
+    AnswerLaunch(services::IReviewService::ERROR_NONE);
     rt.Advance(2, 0.05);
     EXPECT_EQ(script.calls, (std::vector<std::string>{"request", "launch t1"}));
 }
@@ -89,7 +89,8 @@ class ReviewFailureTest : public ReviewClientTest,
 TEST_P(ReviewFailureTest, OpensTheStorePageInstead) {
     const FailureCase& c = GetParam();
     Client().StartRequestReview();
-    AnswerRequest(c.ticket ? std::optional<ReviewTicket>(ReviewTicket{"t"}) : std::nullopt,
+    AnswerRequest(c.ticket ? std::optional<services::ReviewTicket>(services::ReviewTicket{"t"})
+                           : std::nullopt,
                   c.requestError);
     if (script.launch) {
         AnswerLaunch(c.launchError);
@@ -100,18 +101,21 @@ TEST_P(ReviewFailureTest, OpensTheStorePageInstead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, ReviewFailureTest,
-    ::testing::Values(
-        FailureCase{"NoTicket", 7, false, 0, {"request", "store page"}},
-        FailureCase{"EmptyAnswer", IReviewService::ERROR_NONE, false, 0, {"request", "store page"}},
-        FailureCase{"LaunchFails",
-                    IReviewService::ERROR_NONE,
-                    true,
-                    3,
-                    {"request", "launch t", "store page"}}),
+    ::testing::Values(FailureCase{"NoTicket", 7, false, 0, {"request", "store page"}},
+                      FailureCase{"EmptyAnswer",
+                                  services::IReviewService::ERROR_NONE,
+                                  false,
+                                  0,
+                                  {"request", "store page"}},
+                      FailureCase{"LaunchFails",
+                                  services::IReviewService::ERROR_NONE,
+                                  true,
+                                  3,
+                                  {"request", "launch t", "store page"}}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(ReviewClientTest, EachRequestTalksToAFreshServiceClient) {
-    ReviewClient client = Client();
+    services::ReviewClient client = Client();
     client.StartRequestReview();
     AnswerRequest(std::nullopt, 1);
     client.StartRequestReview();
@@ -120,21 +124,22 @@ TEST_F(ReviewClientTest, EachRequestTalksToAFreshServiceClient) {
 
 TEST_F(ReviewClientTest, WithoutAReviewServiceTheStorePageOpensOnce) {
     int storePages = 0;
-    ReviewClient([] { return std::unique_ptr<IReviewService>(); },
-                 [&] {
-                     ++storePages;
-                     return true;
-                 })
+    services::ReviewClient([] { return std::unique_ptr<services::IReviewService>(); },
+                           [&] {
+                               ++storePages;
+                               return true;
+                           })
         .StartRequestReview();
-    ReviewClient(nullptr, nullptr).StartRequestReview();  // neither: nothing opens, no crash
+    services::ReviewClient(nullptr, nullptr)
+        .StartRequestReview();  // neither: nothing opens, no crash
     rt.Advance(2, 0.05);
     EXPECT_EQ(storePages, 1);
 }
 
 TEST(DesktopReview, HasNoInAppReviewAndOpensAFixedStorePage) {
     std::vector<std::string> calls;
-    DesktopReviewService desktop;
-    desktop.RequestReviewFlow([&](std::optional<ReviewTicket> ticket, int error) {
+    services::DesktopReviewService desktop;
+    desktop.RequestReviewFlow([&](std::optional<services::ReviewTicket> ticket, int error) {
         calls.push_back(ticket ? "ticket" : "error " + std::to_string(error));
     });
     EXPECT_EQ(calls, (std::vector<std::string>{"error -1"}));

@@ -28,7 +28,7 @@ RateUsPopup* RateUsPopup::Build(engine::GameObject& root) {
     auto* popup = root.AddComponent<RateUsPopup>();
     popup->goldStar = PopupsLook::RATE_STAR_ON;
     popup->silverStar = PopupsLook::RATE_STAR_OFF;
-    popup->reviewClient = std::make_shared<ReviewClient>();
+    popup->reviewClient = std::make_shared<services::ReviewClient>();
     PopupFrame frame = CreatePopupFrame(root, PopupsLook::RATE_CARD_HEIGHT, "Enjoying Elemix?");
     popup->SetAnimator(frame.animator);
     CreateLabel(*frame.body, "Message", "Tap a star to rate the game.",

@@ -45,7 +45,9 @@ class RateUsPopup : public Korvane::BasePopup {
     void RateForUs(int rateCount);
     void OnBtnCloseClicked();
 
-    void SetReviewClient(std::shared_ptr<ReviewClient> client) { reviewClient = std::move(client); }
+    void SetReviewClient(std::shared_ptr<services::ReviewClient> client) {
+        reviewClient = std::move(client);
+    }
     const std::vector<engine::Handle<engine::Button>>& StarButtons() const { return btnArray; }
     // Whether star `i` shows gold.
     bool IsStarGold(size_t i) const;
@@ -61,7 +63,7 @@ class RateUsPopup : public Korvane::BasePopup {
     std::vector<engine::Handle<engine::Text>> imgArray;
     engine::Color goldStar;
     engine::Color silverStar;
-    std::shared_ptr<ReviewClient> reviewClient;
+    std::shared_ptr<services::ReviewClient> reviewClient;
     int _rateCount = 0;
     engine::Handle<engine::Button> _btnClose;
     engine::RoutineHandle _rating;

@@ -10,11 +10,11 @@ namespace Varnel::testing {
 namespace {
 
 // A review service that answers nothing and counts the requests.
-class CountingReviewService : public IReviewService {
+class CountingReviewService : public services::IReviewService {
   public:
     explicit CountingReviewService(int* requests) : _requests(requests) {}
     void RequestReviewFlow(RequestDone) override { ++*_requests; }
-    void LaunchReviewFlow(const ReviewTicket&, LaunchDone) override {}
+    void LaunchReviewFlow(const services::ReviewTicket&, LaunchDone) override {}
 
   private:
     int* _requests;
@@ -31,7 +31,7 @@ class RateUsPopupTest : public PopupFixture {
         RateUsPopup::UsePreferences(&prefs);
         popup = OpenSettled<RateUsPopup>(RateUsPopup::IDENTIFIER);
         ASSERT_NE(popup, nullptr);
-        popup->SetReviewClient(std::make_shared<ReviewClient>(
+        popup->SetReviewClient(std::make_shared<services::ReviewClient>(
             [this] { return std::make_unique<CountingReviewService>(&requests); },
             [this] { return ++storePages > 0; }));
     }
