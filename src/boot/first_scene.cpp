@@ -42,8 +42,8 @@ void PlaceNotifications(engine::Runtime& rt) {
 void BuildFirstScene() {
     engine::Runtime& rt = *engine::Runtime::Current();
     // Remote values first: the ad managers read them as they come up.
-    Place<RemoteConfigControl>(rt, "RemoteConfigControl");
-    Place<FirebaseManager>(rt, "FirebaseManager");
+    Place<services::RemoteConfigControl>(rt, "RemoteConfigControl");
+    Place<services::FirebaseManager>(rt, "FirebaseManager");
     Place<AnalyticsManager>(rt, "AnalyticsManager");
     // The ad network before the managers that take their SDKs from it.
     if (AdsSettings::Mode() == EAdsMode::Sim) {

@@ -69,7 +69,7 @@ engine::Event<Korvane::BaseUIView*>::Token TraceViews() {
 }
 
 int LoadBarSeconds() {
-    return RemoteValues().time_load_startapp;
+    return services::RemoteValues().time_load_startapp;
 }
 
 }  // namespace

@@ -43,8 +43,9 @@ constexpr bool REQUIRED = true;
 constexpr bool OPTIONAL = false;
 
 const std::array FIRST_SCENE{
-    ManagerEntry{"RemoteConfigControl", OPTIONAL, &HasServiceInstance<RemoteConfigControl>},
-    ManagerEntry{"FirebaseManager", OPTIONAL, &HasServiceInstance<FirebaseManager>},
+    ManagerEntry{"RemoteConfigControl", OPTIONAL,
+                 &HasServiceInstance<services::RemoteConfigControl>},
+    ManagerEntry{"FirebaseManager", OPTIONAL, &HasServiceInstance<services::FirebaseManager>},
     ManagerEntry{"AnalyticsManager", OPTIONAL, &HasServiceInstance<AnalyticsManager>},
     ManagerEntry{"AdsManager", OPTIONAL, &HasServiceInstance<AdsManager>},
     ManagerEntry{"GoogleMobileAdsManager", OPTIONAL, &HasServiceInstance<GoogleMobileAdsManager>},

@@ -77,7 +77,7 @@ std::optional<SceneContext> SceneContext::FromRegistry() {
         .ads = GameAds(),
         .directAds = DirectAds(),
         .reminders = GameReminders(),
-        .remoteValues = RemoteValues(),
+        .remoteValues = services::RemoteValues(),
     };
 }
 

@@ -17,7 +17,10 @@ class IDirectAds;
 class IGameAds;
 class IGameAnalytics;
 class IGameReminders;
+
+namespace services {
 struct RemoteTuning;
+}  // namespace services
 
 namespace Varnel {
 
@@ -72,7 +75,7 @@ struct SceneContext {
     IGameAds& ads;
     IDirectAds& directAds;
     IGameReminders& reminders;
-    const RemoteTuning& remoteValues;
+    const services::RemoteTuning& remoteValues;
 
     // The play field and its dots while "Game" is loaded, null otherwise. "Game" comes and
     // goes under this context (it loads over "Main" for a mode and unloads at home), so

@@ -302,7 +302,7 @@ void AdsManager::CheckResetAdsInterval() {
 
 // Waits are never cancelled: the first to end re-opens the gate.
 void AdsManager::StartIntervalWait() {
-    const int seconds = RemoteValues().ads_interval_android;
+    const int seconds = services::RemoteValues().ads_interval_android;
     const engine::Handle<AdsManager> self(this);
     Korvane::InvokeDelayRealtime(
         this, static_cast<float>(seconds),

@@ -110,7 +110,7 @@ void AppOpenAdManager::RequestLoad() {
 
 void AppOpenAdManager::ShowAdIfAvailable(std::function<void()> actionDone) {
     const bool debug = !GameAds().ReachesNetwork();
-    const bool switchedOff = RemoteValues().appOpenAds == 0;
+    const bool switchedOff = services::RemoteValues().appOpenAds == 0;
     if (debug || switchedOff || !ad || isShowingAd) {
         if (actionDone) {
             actionDone();

@@ -157,7 +157,8 @@ void GoogleMobileAdsManager::OnInterstitialEnded() {
         std::function<void()> action = std::move(actionFullAds);
         actionFullAds = nullptr;
         action();
-        StartWait(&GoogleMobileAdsManager::doneAdsInterval, RemoteValues().ads_interval_android);
+        StartWait(&GoogleMobileAdsManager::doneAdsInterval,
+                  services::RemoteValues().ads_interval_android);
     }
     AppOpenAdManager::ResumeFromAds = false;
     const engine::Handle<GoogleMobileAdsManager> self(this);
@@ -166,17 +167,18 @@ void GoogleMobileAdsManager::OnInterstitialEnded() {
 }
 
 void GoogleMobileAdsManager::SetAdsInterval() {
-    StartWait(&GoogleMobileAdsManager::doneAdsInterval, RemoteValues().ads_interval_android);
+    StartWait(&GoogleMobileAdsManager::doneAdsInterval,
+              services::RemoteValues().ads_interval_android);
 }
 
 void GoogleMobileAdsManager::SetCollapInterval() {
-    StartWait(&GoogleMobileAdsManager::doneCollapInterval, RemoteValues().collap_capping);
+    StartWait(&GoogleMobileAdsManager::doneCollapInterval, services::RemoteValues().collap_capping);
 }
 
 // --- collapsible banner ------------------------------------------------------------------
 
 bool GoogleMobileAdsManager::CollapsibleOn() const {
-    return RemoteValues().collap_on_off != 0;
+    return services::RemoteValues().collap_on_off != 0;
 }
 
 void GoogleMobileAdsManager::LoadBannerAds(bool isReloadMREC) {

@@ -2,6 +2,8 @@
 
 #include "engine/core/platform.h"
 
+namespace services {
+
 FetchedValuesService::~FetchedValuesService() {
     Stop();
     WaitIdle();
@@ -69,3 +71,5 @@ double FetchedValuesService::GetDouble(const std::string& key) const {
     }
     return 0.0;
 }
+
+}  // namespace services

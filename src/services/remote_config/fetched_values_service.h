@@ -10,6 +10,8 @@
 
 #include "services/remote_config/remote_config_service.h"
 
+namespace services {
+
 // What every remote configuration service of ours shares: defaults, fetched and active
 // values, the last fetch's information and the worker threads fetches run on. A
 // service says how a fetch gets its values; this keeps them consistent across threads.
@@ -44,3 +46,5 @@ class FetchedValuesService : public IRemoteConfigService {
     std::vector<std::thread> workers_;
     std::atomic<bool> stopping_{false};
 };
+
+}  // namespace services

@@ -7,6 +7,8 @@
 #include "services/remote_config/remote_config_control.h"
 #include "services/service_instance.h"
 
+namespace services {
+
 FirebaseManager* FirebaseManager::instance() {
     return ServiceInstance<FirebaseManager>::Get();
 }
@@ -58,3 +60,5 @@ void FirebaseManager::OnChecked(bool available, const std::string& status) {
         control->InitializeFirebase();
     }
 }
+
+}  // namespace services

@@ -7,6 +7,8 @@
 #include "engine/core/routine.h"
 #include "services/remote_config/remote_config_service.h"
 
+namespace services {
+
 // Brings the analytics and remote configuration services up: checks their platform
 // dependencies once a second, up to a minute, then starts remote configuration.
 class FirebaseManager : public engine::Component {
@@ -32,3 +34,5 @@ class FirebaseManager : public engine::Component {
 
     std::unique_ptr<IDependencyChecker> checker_;
 };
+
+}  // namespace services

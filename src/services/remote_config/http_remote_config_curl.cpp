@@ -7,6 +7,8 @@
 
 #include "engine/log.h"
 
+namespace services {
+
 namespace {
 
 // How often a transfer in flight looks whether the game is closing.
@@ -114,3 +116,5 @@ HttpRemoteConfigService::Answer HttpRemoteConfigService::Download() const {
     }
     return answer;
 }
+
+}  // namespace services

@@ -5,6 +5,8 @@
 #include "engine/files/untrusted_json.h"
 #include "engine/log.h"
 
+namespace services {
+
 namespace {
 
 std::string TimeText(std::chrono::system_clock::time_point time) {
@@ -77,3 +79,5 @@ HttpRemoteConfigService::Answer HttpRemoteConfigService::Parse(const std::string
 std::string HttpRemoteConfigService::Shown() const {
     return settings_.url.substr(0, settings_.url.find_first_of("?#"));
 }
+
+}  // namespace services

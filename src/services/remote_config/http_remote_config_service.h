@@ -9,6 +9,8 @@
 #include "engine/files/wall_clock.h"
 #include "services/remote_config/fetched_values_service.h"
 
+namespace services {
+
 // Remote configuration from a configuration server: a fetch GETs one JSON object of
 // key/number pairs ({"time_load_startapp": 3, ...}) with libcurl on a worker thread, so
 // the main thread never waits on the network. A fetch fails with an error on anything
@@ -57,3 +59,5 @@ class HttpRemoteConfigService : public FetchedValuesService {
     std::mutex throttleMutex_;
     std::chrono::system_clock::time_point throttledUntil_{};
 };
+
+}  // namespace services

@@ -7,6 +7,8 @@
 
 #include "services/remote_config/http_remote_config_service.h"
 
+namespace services {
+
 namespace {
 
 // The services alive now: an answer that arrives after its service has gone (the game
@@ -63,3 +65,5 @@ void HttpRemoteConfigService::StartDownload(std::function<void(Answer)> finished
     attr.onerror = ended;
     emscripten_fetch(&attr, settings_.url.c_str());
 }
+
+}  // namespace services

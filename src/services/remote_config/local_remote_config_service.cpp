@@ -10,6 +10,8 @@
 
 #include "engine/paths.h"
 
+namespace services {
+
 namespace {
 
 std::string NowText() {
@@ -81,3 +83,5 @@ void LocalDependencyChecker::CheckAndFixAsync(std::function<void(bool, std::stri
     // delivered asynchronously by the caller's dispatcher.
     done(available_, available_ ? "Available" : "UnavailableOther");
 }
+
+}  // namespace services

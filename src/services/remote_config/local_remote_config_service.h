@@ -4,6 +4,8 @@
 
 #include "services/remote_config/fetched_values_service.h"
 
+namespace services {
+
 // The stand-in for the remote configuration service on machines without its SDK.
 // The "server" is a JSON file of integer values ({"time_load_startapp": 3, ...}); a
 // fetch reads it on a worker thread after `latencySeconds`, so it completes later and
@@ -41,3 +43,5 @@ class LocalDependencyChecker : public IDependencyChecker {
   private:
     bool available_;
 };
+
+}  // namespace services

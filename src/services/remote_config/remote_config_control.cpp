@@ -13,6 +13,8 @@
 #include "services/remote_config/remote_config_source.h"
 #include "services/service_instance.h"
 
+namespace services {
+
 namespace {
 
 struct Key {
@@ -171,3 +173,5 @@ void RemoteConfigControl::RefrectProperties() {
     ApplyDevOverrides();
     isDataFetched = true;
 }
+
+}  // namespace services

@@ -11,6 +11,8 @@ namespace engine {
 class PreferenceStore;
 }
 
+namespace services {
+
 // Holds the remote tuning values. Everything reads them (RemoteValues()) when it needs
 // them; nothing waits for a fetch. Values start at their built-in defaults, are
 // replaced by the last saved ones when the service comes up, and by fetched ones after
@@ -50,3 +52,5 @@ class RemoteConfigControl : public engine::Component, public RemoteTuning {
     std::unique_ptr<IRemoteConfigService> service_;
     engine::PreferenceStore* prefs_ = nullptr;
 };
+
+}  // namespace services

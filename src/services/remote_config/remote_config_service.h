@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+namespace services {
+
 // What the game needs of a remote configuration service.
 enum class FetchTaskOutcome { Completed, Faulted, Canceled };
 enum class LastFetchStatus { Success, Failure, Pending };
@@ -37,3 +39,5 @@ class IDependencyChecker {
     // Completes later; true means the dependencies are available. `status` names it.
     virtual void CheckAndFixAsync(std::function<void(bool available, std::string status)> done) = 0;
 };
+
+}  // namespace services

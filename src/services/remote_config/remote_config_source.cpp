@@ -8,6 +8,8 @@
 #include "services/remote_config/http_remote_config_service.h"
 #include "services/remote_config/local_remote_config_service.h"
 
+namespace services {
+
 namespace {
 
 #ifdef __EMSCRIPTEN__
@@ -57,3 +59,5 @@ std::unique_ptr<IRemoteConfigService> MakeRemoteConfigService() {
     settings.url = url;
     return std::make_unique<HttpRemoteConfigService>(settings);
 }
+
+}  // namespace services

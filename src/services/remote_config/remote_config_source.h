@@ -5,6 +5,8 @@
 
 #include "services/remote_config/remote_config_service.h"
 
+namespace services {
+
 // Where the remote values come from. A configuration server's address selects the HTTP
 // service: the development setting (--set remote_config_url=URL) or, without it, the
 // environment variable ELEMIX_REMOTE_CONFIG_URL. No address (or an empty one) keeps
@@ -14,3 +16,5 @@ inline constexpr const char* REMOTE_CONFIG_URL_ENV = "ELEMIX_REMOTE_CONFIG_URL";
 
 std::string RemoteConfigUrl();
 std::unique_ptr<IRemoteConfigService> MakeRemoteConfigService();
+
+}  // namespace services

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace services {
+
 // The remote tuning values, at their built-in defaults: what the game runs on before
 // anything is fetched or saved, and without remote configuration at all.
 struct RemoteTuning {
@@ -14,3 +16,5 @@ struct RemoteTuning {
 // defaults while there is none (tests, tools, a scene without it): never null, so
 // readers do not check.
 const RemoteTuning& RemoteValues();
+
+}  // namespace services

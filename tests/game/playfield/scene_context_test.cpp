@@ -93,7 +93,7 @@ TEST(SceneContext, HoldsTheRuntimesManagersAndStandsInForAbsentServices) {
     EXPECT_EQ(&ctx->ads, &GameAds());
     EXPECT_EQ(&ctx->directAds, &DirectAds());
     EXPECT_EQ(&ctx->reminders, &GameReminders());
-    EXPECT_EQ(&ctx->remoteValues, &RemoteValues());
+    EXPECT_EQ(&ctx->remoteValues, &services::RemoteValues());
     EXPECT_FALSE(ctx->ads.ReachesNetwork());
 
     // Present, the real ones.
@@ -111,7 +111,8 @@ TEST(SceneContext, HoldsTheRuntimesManagersAndStandsInForAbsentServices) {
         rt.CreateGameObject("GoogleMobileAdsManager")->AddComponent<GoogleMobileAdsManager>();
     auto* reminders =
         rt.CreateGameObject("NotificationManager")->AddComponent<NotificationManager>();
-    auto* remote = rt.CreateGameObject("RemoteConfigControl")->AddComponent<RemoteConfigControl>();
+    auto* remote =
+        rt.CreateGameObject("RemoteConfigControl")->AddComponent<services::RemoteConfigControl>();
     ctx.reset();
     const std::optional<SceneContext> again = SceneContext::FromRegistry();
     ASSERT_TRUE(again.has_value());
@@ -126,7 +127,7 @@ TEST(SceneContext, HoldsTheRuntimesManagersAndStandsInForAbsentServices) {
     EXPECT_EQ(&ctx->ads, static_cast<IGameAds*>(ads));
     EXPECT_EQ(&ctx->directAds, static_cast<IDirectAds*>(direct));
     EXPECT_EQ(&ctx->reminders, static_cast<IGameReminders*>(reminders));
-    EXPECT_EQ(&ctx->remoteValues, static_cast<const RemoteTuning*>(remote));
+    EXPECT_EQ(&ctx->remoteValues, static_cast<const services::RemoteTuning*>(remote));
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ class AdsFixture : public ::testing::Test {
     std::vector<std::string> toasts;
     engine::Event<const std::string&>::Token toastToken = 0;
     SimulatedAdNetwork* network = nullptr;
-    RemoteConfigControl* config = nullptr;
+    services::RemoteConfigControl* config = nullptr;
     AdsManager* ads = nullptr;
     GoogleMobileAdsManager* direct = nullptr;
     AppOpenAdManager* appOpen = nullptr;
@@ -100,7 +100,8 @@ class AdsFixture : public ::testing::Test {
         Korvane::DeviceInfo::UseReachability(&reachability);
         toastToken = Korvane::SystemToast::OnShown.Subscribe(
             [this](const std::string& text) { toasts.push_back(text); });
-        config = rt.CreateGameObject("RemoteConfigControl")->AddComponent<RemoteConfigControl>();
+        config = rt.CreateGameObject("RemoteConfigControl")
+                     ->AddComponent<services::RemoteConfigControl>();
         auto* analytics = rt.CreateGameObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
         analytics->SetService(std::make_unique<RecordingAnalytics>(events));
         analytics->SetAttribution(std::make_unique<RecordingAttribution>(events));

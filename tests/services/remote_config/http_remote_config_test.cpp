@@ -30,8 +30,8 @@ struct HttpRemoteConfigTest : ::testing::Test {
     engine::Runtime rt;
     std::unique_ptr<engine::PreferenceStore> prefs;
     std::chrono::system_clock::time_point wallNow{std::chrono::hours(24 * 365 * 56)};
-    HttpRemoteConfigService* service = nullptr;
-    RemoteConfigControl* control = nullptr;
+    services::HttpRemoteConfigService* service = nullptr;
+    services::RemoteConfigControl* control = nullptr;
     int fetchesDone = 0;
 
     void SetUp() override {
@@ -52,13 +52,13 @@ struct HttpRemoteConfigTest : ::testing::Test {
             rt.Destroy(control->gameObject());
             rt.Frame(0.1);
         }
-        control = rt.CreateGameObject("remote")->AddComponent<RemoteConfigControl>();
-        HttpRemoteConfigService::Settings s;
+        control = rt.CreateGameObject("remote")->AddComponent<services::RemoteConfigControl>();
+        services::HttpRemoteConfigService::Settings s;
         s.url = url.empty() ? server.BaseAddress() + CONFIG_PATH : url;
         s.connectTimeoutMs = 2000;
         s.totalTimeoutMs = 300;  // the silent server's wait
         s.clock = [this] { return wallNow; };
-        auto owned = std::make_unique<HttpRemoteConfigService>(s);
+        auto owned = std::make_unique<services::HttpRemoteConfigService>(s);
         service = owned.get();
         control->SetService(std::move(owned));
         control->SetPreferences(prefs.get());
@@ -144,13 +144,13 @@ TEST_F(HttpRemoteConfigTest, BrokenServersChangeNothingAndNeverHoldAFrame) {
         rt.Advance(3, 0.1);
         if (c.response.silent) {
             // Three frames went by while the server sat on the request.
-            EXPECT_EQ(service->LastFetch().status, LastFetchStatus::Pending);
+            EXPECT_EQ(service->LastFetch().status, services::LastFetchStatus::Pending);
             EXPECT_EQ(fetchesDone, 0);
         }
         Settle();
         EXPECT_EQ(fetchesDone, 1);
         EXPECT_FALSE(control->isDataFetched);
-        EXPECT_EQ(service->LastFetch().status, LastFetchStatus::Failure);
+        EXPECT_EQ(service->LastFetch().status, services::LastFetchStatus::Failure);
         ExpectValues(1, 3, 25, 1);
         EXPECT_EQ(prefs->GetInt("time_load_startapp"), 3);
     }
@@ -196,7 +196,7 @@ TEST_F(HttpRemoteConfigTest, AFailureThrottlesTheNextFetchesForAWhile) {
     Settle();
     const std::string log = engine::Log::StopCapture();
     EXPECT_EQ(server.Requests().size(), 1u);  // the server was left alone
-    EXPECT_EQ(service->LastFetch().reason, FetchFailureReason::Throttled);
+    EXPECT_EQ(service->LastFetch().reason, services::FetchFailureReason::Throttled);
     EXPECT_NE(log.find("Fetch throttled until "), std::string::npos) << log;
     EXPECT_EQ(control->time_load_startapp, 6);
     EXPECT_EQ(fetchesDone, 2);
@@ -213,8 +213,8 @@ TEST_F(HttpRemoteConfigTest, DependenciesThatNeverComeUpKeepTheConstructorValues
     prefs->SetInt("ads_interval_android", 40);
     Serve(200, R"({"time_load_startapp": 3})");
     MakeControl();
-    auto* firebase = rt.CreateGameObject("firebase")->AddComponent<FirebaseManager>();
-    firebase->SetDependencyChecker(std::make_unique<LocalDependencyChecker>(false));
+    auto* firebase = rt.CreateGameObject("firebase")->AddComponent<services::FirebaseManager>();
+    firebase->SetDependencyChecker(std::make_unique<services::LocalDependencyChecker>(false));
     engine::Log::StartCapture();
     rt.Advance(700, 0.1);
     engine::Log::StopCapture();
@@ -241,18 +241,19 @@ TEST_F(HttpRemoteConfigTest, TheAddressChoosesTheService) {
         SCOPED_TRACE(c.name);
         engine::DevSettings::Clear();
         if (c.setting) {
-            engine::DevSettings::Set(REMOTE_CONFIG_URL_SETTING, c.setting);
+            engine::DevSettings::Set(services::REMOTE_CONFIG_URL_SETTING, c.setting);
         }
         if (c.env) {
-            setenv(REMOTE_CONFIG_URL_ENV, c.env, 1);
+            setenv(services::REMOTE_CONFIG_URL_ENV, c.env, 1);
         } else {
-            unsetenv(REMOTE_CONFIG_URL_ENV);
+            unsetenv(services::REMOTE_CONFIG_URL_ENV);
         }
         engine::Log::StartCapture();
-        const auto made = MakeRemoteConfigService();
+        const auto made = services::MakeRemoteConfigService();
         engine::Log::StopCapture();
-        EXPECT_EQ(dynamic_cast<HttpRemoteConfigService*>(made.get()) != nullptr, c.http);
-        EXPECT_EQ(dynamic_cast<LocalRemoteConfigService*>(made.get()) != nullptr, !c.http);
+        EXPECT_EQ(dynamic_cast<services::HttpRemoteConfigService*>(made.get()) != nullptr, c.http);
+        EXPECT_EQ(dynamic_cast<services::LocalRemoteConfigService*>(made.get()) != nullptr,
+                  !c.http);
     }
-    unsetenv(REMOTE_CONFIG_URL_ENV);
+    unsetenv(services::REMOTE_CONFIG_URL_ENV);
 }

@@ -20,8 +20,8 @@ struct RemoteConfigTest : ::testing::Test {
                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
     engine::Runtime rt;
     std::unique_ptr<engine::PreferenceStore> prefs;
-    LocalRemoteConfigService* service = nullptr;
-    RemoteConfigControl* control = nullptr;
+    services::LocalRemoteConfigService* service = nullptr;
+    services::RemoteConfigControl* control = nullptr;
 
     void SetUp() override {
         fs::remove_all(dir);
@@ -33,12 +33,12 @@ struct RemoteConfigTest : ::testing::Test {
 
     void MakeControl(bool throttle = false) {
         engine::GameObject* go = rt.CreateGameObject("remote");
-        control = go->AddComponent<RemoteConfigControl>();
-        LocalRemoteConfigService::Settings s;
+        control = go->AddComponent<services::RemoteConfigControl>();
+        services::LocalRemoteConfigService::Settings s;
         s.serverFile = dir / "server.json";
         s.latencySeconds = 0.0;
         s.throttle = throttle;
-        auto owned = std::make_unique<LocalRemoteConfigService>(s);
+        auto owned = std::make_unique<services::LocalRemoteConfigService>(s);
         service = owned.get();
         control->SetService(std::move(owned));
         control->SetPreferences(prefs.get());
@@ -71,25 +71,26 @@ TEST_F(RemoteConfigTest, NoNetworkFirstStartKeepsDefaultsAndSavesNothing) {
 
 // Readers get the control's values while it lives, the built-in defaults without it.
 TEST_F(RemoteConfigTest, RemoteValuesAreTheControlsOrTheBuiltInDefaults) {
-    const auto fields = [](const RemoteTuning& t) {
+    const auto fields = [](const services::RemoteTuning& t) {
         return std::vector<int>{t.appOpenAds, t.time_load_startapp, t.ads_interval_android,
                                 t.collap_on_off, t.collap_capping};
     };
     const std::vector<int> builtIn{1, 6, 25, 1, 1};
-    EXPECT_EQ(fields(RemoteValues()), builtIn);
+    EXPECT_EQ(fields(services::RemoteValues()), builtIn);
 
     MakeControl();
-    EXPECT_EQ(&RemoteValues(), static_cast<const RemoteTuning*>(control));
+    EXPECT_EQ(&services::RemoteValues(), static_cast<const services::RemoteTuning*>(control));
     control->appOpenAds = 0;
     control->time_load_startapp = 2;
     control->ads_interval_android = 40;
     control->collap_on_off = 0;
     control->collap_capping = 9;
-    EXPECT_EQ(fields(RemoteValues()), (std::vector<int>{0, 2, 40, 0, 9}));
+    EXPECT_EQ(fields(services::RemoteValues()), (std::vector<int>{0, 2, 40, 0, 9}));
 
     rt.Destroy(control->gameObject());
     rt.Frame(0.1);
-    EXPECT_EQ(fields(RemoteValues()), builtIn) << "a stand-in the control's values never reach";
+    EXPECT_EQ(fields(services::RemoteValues()), builtIn)
+        << "a stand-in the control's values never reach";
 }
 
 TEST_F(RemoteConfigTest, SuccessfulFetchTruncatesSavesAndSeedsTheNextStart) {
@@ -150,7 +151,7 @@ TEST_F(RemoteConfigTest, DevelopmentOverrideWinsOverSavedAndFetchedValues) {
 TEST_F(RemoteConfigTest, FirebaseManagerStartsRemoteConfigOnceDependenciesAreThere) {
     Serve(R"({"appOpenAds": 0})");
     MakeControl();
-    auto* firebase = rt.CreateGameObject("firebase")->AddComponent<FirebaseManager>();
+    auto* firebase = rt.CreateGameObject("firebase")->AddComponent<services::FirebaseManager>();
     rt.Advance(3, 0.1);
     Settle();
     EXPECT_TRUE(firebase->isInitialized);
@@ -160,8 +161,8 @@ TEST_F(RemoteConfigTest, FirebaseManagerStartsRemoteConfigOnceDependenciesAreThe
 
 TEST_F(RemoteConfigTest, FirebaseManagerGivesUpAfterSixtyChecks) {
     MakeControl();
-    auto* firebase = rt.CreateGameObject("firebase")->AddComponent<FirebaseManager>();
-    firebase->SetDependencyChecker(std::make_unique<LocalDependencyChecker>(false));
+    auto* firebase = rt.CreateGameObject("firebase")->AddComponent<services::FirebaseManager>();
+    firebase->SetDependencyChecker(std::make_unique<services::LocalDependencyChecker>(false));
     rt.Advance(700, 0.1);
     EXPECT_FALSE(firebase->isInitialized);
     EXPECT_FLOAT_EQ(firebase->time, 60.0f);
