@@ -59,7 +59,7 @@ void ChallengeMode::OnEnter() {
         controller->ClearAll();
     }
     OptionalViews::Open(ViewIds::CHALLENGE_MODE_MENU_UI);
-    if (DotAnimationController* dots = DotAnimationController::I()) {
+    if (DotAnimationController* dots = Dots()) {
         dots->CalcExcludePos();
         // Every next level and replay enters again: the dots laid out once stay, rather
         // than another set piling up each time.

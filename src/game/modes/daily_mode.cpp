@@ -38,7 +38,7 @@ void DailyMode::OnEnter() {
         controller->ClearAll();
     }
     OptionalViews::Open(ViewIds::DAILY_MENU);
-    if (DotAnimationController* dots = DotAnimationController::I()) {
+    if (DotAnimationController* dots = Dots()) {
         dots->CalcExcludePos();
         dots->InitDot();
     }

@@ -20,7 +20,7 @@ namespace Varnel {
 
 void EndlessMode::OnEnter() {
     OptionalViews::Open(ViewIds::ENDLESS_MENU);
-    if (DotAnimationController* dots = DotAnimationController::I()) {
+    if (DotAnimationController* dots = Dots()) {
         dots->CalcExcludePos();
         dots->InitDot();
     }

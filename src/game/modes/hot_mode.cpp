@@ -39,7 +39,7 @@ void HotMode::OnEnter() {
         controller->ClearAll();
     }
     OptionalViews::Open(ViewIds::HOT_MENU);
-    if (DotAnimationController* dots = DotAnimationController::I()) {
+    if (DotAnimationController* dots = Dots()) {
         dots->CalcExcludePos();
         dots->InitDot();
     }

@@ -14,6 +14,11 @@ GameModeController* BaseGameMode::Controller() const {
     return _gameModeController.Get();
 }
 
+DotAnimationController* BaseGameMode::Dots() const {
+    const GameModeController* controller = Controller();
+    return controller ? controller->Dots() : nullptr;
+}
+
 void BaseGameMode::Init(GameModeController* gameModeController, const ModeManagers& managers) {
     _gameModeController = gameModeController;
     _managers.emplace(managers);

@@ -9,6 +9,7 @@
 
 namespace Varnel {
 
+class DotAnimationController;
 class ElementObject;
 class GameModeController;
 
@@ -38,6 +39,8 @@ class BaseGameMode : public engine::Component {
 
   protected:
     GameModeController* Controller() const;
+    // The dots of the mode's field, if it has them.
+    DotAnimationController* Dots() const;
     // Given at Init, which the controller runs as it takes the mode in, before any hook.
     const ModeManagers& Managers() const { return _managers.value(); }
     // What the endless and challenge modes ask: the combination service with every recipe

@@ -27,13 +27,25 @@ void DotAnimationController::SetHolders(engine::GameObject* dotHolder,
     _tfLineHolder = lineHolder;
 }
 
+void DotAnimationController::SetField(GameModeController* field) {
+    _field = field;
+}
+
+void DotAnimationController::SetPools(Korvane::PoolManager* pools) {
+    _pools = pools;
+}
+
+Korvane::PoolManager* DotAnimationController::Pools() const {
+    return _pools.Get();
+}
+
 void DotAnimationController::Init() {
     CalcExcludePos();
     InitDot();
 }
 
 void DotAnimationController::CalcExcludePos() {
-    const GameModeController* controller = GameModeController::I();
+    const GameModeController* controller = _field.Get();
     const std::optional<engine::Rect> panel =
         controller ? controller->PanelScreenRect() : std::nullopt;
     if (!panel) {
@@ -63,7 +75,7 @@ void DotAnimationController::InitDot() {
 }
 
 DotObject* DotAnimationController::SpawnDot(bool isScreenEdge) {
-    Korvane::PoolManager* pools = Korvane::PoolManager::I();
+    Korvane::PoolManager* pools = Pools();
     if (!pools || !_goDot.IsValid()) {
         engine::Log::Error("DotAnimationController: no pool manager or dot template");
         return nullptr;
@@ -87,7 +99,7 @@ DotObject* DotAnimationController::SpawnDot(bool isScreenEdge) {
     }
     dot->transform().SetPosition({position.x, position.y, 0.0f});
     dot->gameObject()->SetParent(_tfDotHolder.Get(), true);
-    dot->Init();
+    dot->Init(*this);
     return dot;
 }
 

@@ -9,9 +9,14 @@
 
 #include "engine/core/game_object.h"
 
+namespace Korvane {
+class PoolManager;
+}  // namespace Korvane
+
 namespace Varnel {
 
 class DotObject;
+class GameModeController;
 
 // The drift of dots behind the pieces: lays out the dots, keeps the element panel's area
 // free of them, and tells the play field whether a position lies on the panel (a piece
@@ -23,6 +28,10 @@ class DotAnimationController : public Korvane::SingletonMono<DotAnimationControl
     void SetDotTemplate(Korvane::ObjectTemplate dot) { _goDot = std::move(dot); }
     engine::GameObject* TfDotHolder() const { return _tfDotHolder.Get(); }
     engine::GameObject* TfLineHolder() const { return _tfLineHolder.Get(); }
+    // The field whose panel the dots keep off, and the pools of the dots and their lines.
+    void SetField(GameModeController* field);
+    void SetPools(Korvane::PoolManager* pools);
+    Korvane::PoolManager* Pools() const;
 
     // CalcExcludePos(), then InitDot().
     void Init();
@@ -44,6 +53,8 @@ class DotAnimationController : public Korvane::SingletonMono<DotAnimationControl
     engine::Handle<engine::GameObject> _tfDotHolder;
     engine::Handle<engine::GameObject> _tfLineHolder;
     Korvane::ObjectTemplate _goDot;
+    engine::Handle<GameModeController> _field;
+    engine::Handle<Korvane::PoolManager> _pools;
     // An empty rectangle (min above max) until a panel is known.
     float _minX = 1.0f;
     float _minY = 1.0f;

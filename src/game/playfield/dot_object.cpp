@@ -27,7 +27,8 @@ constexpr int MAX_DESTINATION_DRAWS = 64;
 
 }  // namespace
 
-void DotObject::Init() {
+void DotObject::Init(DotAnimationController& field) {
+    _field = &field;
     _alpha = engine::Random::Range(0.2f, 0.5f);
     const engine::Vec2 here = transform().Position().XY();
     _destPos = Utilities::RandomWorldScreenEdgePosition();
@@ -38,6 +39,10 @@ void DotObject::Init() {
     _speed = engine::Random::Range(0.05f, 0.15f);
     _diameterPx = engine::Random::Range(PlayfieldLook::DOT_MIN_DIAMETER_PX,
                                         PlayfieldLook::DOT_MAX_DIAMETER_PX);
+}
+
+DotAnimationController* DotObject::Field() const {
+    return _field.Get();
 }
 
 bool DotObject::IsConnectedTo(const ElementObject* element) const {
@@ -63,7 +68,8 @@ void DotObject::TryLinkWithElements() {
     if (LineCount() >= MAX_CONNECTED_LINE || !_line.IsValid()) {
         return;
     }
-    Korvane::PoolManager* pools = Korvane::PoolManager::I();
+    const DotAnimationController* field = Field();
+    Korvane::PoolManager* pools = field ? field->Pools() : nullptr;
     if (!pools) {
         return;
     }
@@ -96,7 +102,7 @@ bool DotObject::Fly(float deltaTime) {
     const engine::Vec2 next = step >= distance ? _destPos : here + toDest * (step / distance);
     transform().SetPosition({next.x, next.y, 0.0f});
 
-    DotAnimationController* field = DotAnimationController::I();
+    DotAnimationController* field = Field();
     const bool onPanel = field && field->IsInvalidPos(next);
     if (!onPanel && (_destPos - next).SqrLength() >= ARRIVED_SQUARED) {
         return false;

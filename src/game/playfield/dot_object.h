@@ -11,6 +11,7 @@
 
 namespace Varnel {
 
+class DotAnimationController;
 class ElementObject;
 class LineObject;
 
@@ -26,7 +27,10 @@ class DotObject : public Korvane::PooledObject {
     void SetLineTemplate(Korvane::ObjectTemplate line) { _line = std::move(line); }
 
     // A fresh flight from where the dot now is: alpha, destination and speed drawn anew.
-    void Init();
+    // `field` spawned the dot: its panel ends the flight, and its pools hold the lines.
+    void Init(DotAnimationController& field);
+    // The drift the dot belongs to; null once it is gone.
+    DotAnimationController* Field() const;
     // The line and its piece leave the dot's books.
     void DisconnectLine(LineObject* line, ElementObject* element);
 
@@ -49,6 +53,7 @@ class DotObject : public Korvane::PooledObject {
     bool Fly(float deltaTime);
 
     Korvane::ObjectTemplate _line;
+    engine::Handle<DotAnimationController> _field;
     float _alpha = 0.3f;
     float _diameterPx = 10.0f;
     std::vector<engine::Handle<ElementObject>> _connectedElements;

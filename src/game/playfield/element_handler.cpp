@@ -20,27 +20,32 @@ ElementObject* ElementHandler::Piece() {
     return _elementObject.Get();
 }
 
+GameModeController* ElementHandler::Field() {
+    ElementObject* piece = Piece();
+    return piece ? piece->Field() : nullptr;
+}
+
 void ElementHandler::OnPointerEnter() {
     ElementObject* piece = Piece();
     ElementSortingOrderController* order = ElementSortingOrderController::I();
     if (piece && order->LastHighlightObject() == piece) {
         order->SetLastHighlightObject(nullptr);  // touching it ends its highlight
     }
-    if (GameModeController* controller = GameModeController::I()) {
+    if (GameModeController* controller = piece ? piece->Field() : nullptr) {
         controller->StartHoverObject(piece);
     }
 }
 
 void ElementHandler::OnPointerExit() {
-    if (GameModeController* controller = GameModeController::I()) {
+    if (GameModeController* controller = Field()) {
         controller->EndHoverObject();
     }
 }
 
 void ElementHandler::OnPointerDown(engine::PointerEventData&) {
     engine::Runtime* rt = engine::Runtime::Current();
-    GameModeController* controller = GameModeController::I();
     ElementObject* piece = Piece();
+    GameModeController* controller = Field();
     if (engine::IsPointerOverUIObject(*rt) || !controller || !piece) {
         return;
     }
@@ -55,7 +60,7 @@ void ElementHandler::OnPointerDown(engine::PointerEventData&) {
 }
 
 void ElementHandler::OnPointerUp(engine::PointerEventData&) {
-    GameModeController* controller = GameModeController::I();
+    GameModeController* controller = Field();
     if (engine::IsPointerOverUIObject(*engine::Runtime::Current()) || !controller) {
         return;
     }

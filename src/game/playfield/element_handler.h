@@ -9,6 +9,7 @@
 namespace Varnel {
 
 class ElementObject;
+class GameModeController;
 
 // Turns touches on a piece into play field calls: a press hovers and picks the piece up
 // (or, within 0.2 s of the press before, deletes it: a double tap), a release drops it.
@@ -36,6 +37,8 @@ class ElementHandler : public engine::Component,
     void OnPointerEnter();
     void OnPointerExit();
     ElementObject* Piece();
+    // The field the piece lies on, if any.
+    GameModeController* Field();
 
     float _delay = static_cast<float>(DOUBLE_TAP_DELAY);
     engine::Handle<ElementObject> _elementObject;

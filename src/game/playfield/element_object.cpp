@@ -85,14 +85,23 @@ void ElementObject::SetParts(const Parts& parts) {
     _contactFilter2D = parts.contactFilter2D;
 }
 
+void ElementObject::SetField(GameModeController* field) {
+    _field = field;
+}
+
+GameModeController* ElementObject::Field() const {
+    return _field.Get();
+}
+
 SortingGroup* ElementObject::GetSortingGroup() const {
     return _sortingGroup.Get();
 }
 
-void ElementObject::Init(const std::string& id) {
+void ElementObject::Init(const GameManager& catalogue, Korvane::PoolManager& pools,
+                         const std::string& id) {
     _id = id;
-    const GameManager* manager = GameManager::I();
-    _data = manager ? manager->GetElementInfo(id) : nullptr;
+    _pools = &pools;
+    _data = catalogue.GetElementInfo(id);
     if (!_data) {
         engine::Log::Error("ElementObject: no element \"", id, "\" in the current table");
     }
@@ -195,7 +204,7 @@ void ElementObject::EndDrag() {
         group->sortingLayer = engine::SortingLayer::Default;
     }
     ResetState();
-    GameModeController* controller = GameModeController::I();
+    GameModeController* controller = Field();
     if (controller) {
         controller->KeepInside(this);
     }
@@ -211,8 +220,7 @@ void ElementObject::SettleClear() {
     }
     engine::Handle<ElementObject> self(this);
     auto keepClear = [self] {
-        GameModeController* controller = GameModeController::I();
-        if (self && controller) {
+        if (GameModeController* controller = self ? self->Field() : nullptr) {
             controller->KeepClear(self.Get());
         }
     };
@@ -236,7 +244,7 @@ void ElementObject::TryCombineElement() {
     if (!target || !target->gameObject()->activeInHierarchy()) {
         return;
     }
-    if (GameModeController* controller = GameModeController::I()) {
+    if (GameModeController* controller = Field()) {
         controller->CombineElement(this, target);
     }
 }
@@ -253,7 +261,7 @@ void ElementObject::HandleOnDragState() {
         Utilities::ScreenToWorld(engine::CurrentRun::input().PointerPosition());
     transform().SetPosition({pointer.x - MiddleX(), pointer.y, 0.0f});
     // A finger past the canvas's edge leaves the piece at the edge, in sight.
-    if (GameModeController* controller = GameModeController::I()) {
+    if (GameModeController* controller = Field()) {
         controller->KeepInside(this);
     }
     BoxCollider2D* collider = Collider();
@@ -436,7 +444,7 @@ void ElementObject::TryLinkWithElement() {
     if (HasAllPieceLines() || !_line.IsValid()) {
         return;
     }
-    Korvane::PoolManager* pools = Korvane::PoolManager::I();
+    Korvane::PoolManager* pools = _pools.Get();
     if (!pools) {
         return;
     }

@@ -17,8 +17,14 @@
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_handle.h"
 
+namespace Korvane {
+class PoolManager;
+}  // namespace Korvane
+
 namespace Varnel {
 
+class GameManager;
+class GameModeController;
 class LineObject;
 class SortingGroup;
 
@@ -56,9 +62,14 @@ class ElementObject : public Korvane::PooledObject {
     };
     void SetParts(const Parts& parts);
 
-    // Each time the piece is taken from the pool: shows element `id` (of the current
-    // mode's table), all effects off, normal state, label fitted to the text.
-    void Init(const std::string& id);
+    // Each time the piece is taken from the pool: shows element `id` of `catalogue` (the
+    // current mode's table), all effects off, normal state, label fitted to the text. The
+    // piece takes its link lines from `pools`, its own pool's manager.
+    void Init(const GameManager& catalogue, Korvane::PoolManager& pools, const std::string& id);
+    // The play field the piece lies on, handed by the field as it places the piece; null
+    // once that field is gone.
+    void SetField(GameModeController* field);
+    GameModeController* Field() const;
     void UpdateText();
     // Normal look and order, no longer a drop target; scales back to 1.
     void ResetState();
@@ -148,6 +159,8 @@ class ElementObject : public Korvane::PooledObject {
     std::string _txtName;
     std::string _txtIcon;
     Korvane::ObjectTemplate _line;
+    engine::Handle<Korvane::PoolManager> _pools;
+    engine::Handle<GameModeController> _field;
     engine::Handle<SortingGroup> _sortingGroup;
     engine::Handle<BoxCollider2D> _boxCollider2D;
     ContactFilter2D _contactFilter2D;

@@ -59,7 +59,7 @@ ElementObject* GameManager::GetPoolElementObject(const std::string& id) const {
         engine::Log::Error("GameManager: the piece template makes no ElementObject");
         return nullptr;
     }
-    piece->Init(id);
+    piece->Init(*this, *pools, id);
     return piece;
 }
 

@@ -49,6 +49,19 @@ ElementObject* GameModeController::CurHoverObject() const {
     return _curHoverObject.Get();
 }
 
+void GameModeController::SetDots(DotAnimationController* dots) {
+    _dots = dots;
+}
+
+DotAnimationController* GameModeController::Dots() const {
+    return _dots.Get();
+}
+
+void GameModeController::Adopt(ElementObject& piece) {
+    piece.gameObject()->SetParent(Holder(), true);
+    piece.SetField(this);
+}
+
 void GameModeController::AddGameMode(BaseGameMode* mode) {
     if (!mode) {
         return;
@@ -165,7 +178,7 @@ ElementObject* GameModeController::SpawnElement(const std::string& id, engine::V
         return nullptr;
     }
     piece->transform().SetPosition({position.x, position.y, 0.0f});
-    piece->gameObject()->SetParent(Holder(), true);
+    Adopt(*piece);
     return piece;
 }
 
@@ -224,7 +237,7 @@ void GameModeController::ReturnEveryPiece() {
 }
 
 bool GameModeController::TryDestroyInvalidPosElement(ElementObject* elementObject) {
-    const DotAnimationController* dots = DotAnimationController::I();
+    const DotAnimationController* dots = Dots();
     if (!elementObject || !dots ||
         !dots->IsInvalidPos(elementObject->transform().Position().XY())) {
         return false;
@@ -310,7 +323,7 @@ void GameModeController::CombineElement(ElementObject* element1, ElementObject* 
     element1->ReturnToPool();
     element2->ReturnToPool();
     result->transform().SetPosition(position);
-    result->gameObject()->SetParent(Holder(), true);
+    Adopt(*result);
     result->PlayMergeVFX();
     // It pops up where the pair was, then glides off any piece it would hide.
     KeepClear(result);
@@ -421,7 +434,7 @@ void GameModeController::KeepClear(ElementObject* piece) {
 
 void GameModeController::SetPanelScreenRect(std::optional<engine::Rect> screenRect) {
     _panelScreenRect = screenRect;
-    if (DotAnimationController* dots = DotAnimationController::I()) {
+    if (DotAnimationController* dots = Dots()) {
         dots->CalcExcludePos();
     }
     // The screen laid out again after changing shape: now the pieces can be placed.

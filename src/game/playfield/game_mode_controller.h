@@ -20,6 +20,7 @@
 namespace Varnel {
 
 class BaseGameMode;
+class DotAnimationController;
 class ElementObject;
 
 // Owns the play field: the holder every piece lives under, the area new pieces appear
@@ -53,6 +54,10 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     void SetHolder(engine::GameObject* holder) { _tfHolder = holder; }
     engine::GameObject* Holder() const { return _tfHolder.Get(); }
     void SetSpawnArea(BoxCollider2D* area) { _boxCollider2D = area; }
+    // The dots drifting behind this field: they keep off its panel, and a piece dropped on
+    // the panel is deleted. A field without them (a tool, a test) deletes nothing there.
+    void SetDots(DotAnimationController* dots);
+    DotAnimationController* Dots() const;
     // The mode is initialised with this controller and its managers at once.
     void AddGameMode(BaseGameMode* mode);
     std::vector<BaseGameMode*> GameModes() const;
@@ -137,6 +142,8 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
 
   private:
     BaseGameMode* FindMode(EGameMode gameMode) const;
+    // The piece joins this field: under its holder, and told which field it lies on.
+    void Adopt(ElementObject& piece);
     void ReturnEveryPiece();
     // The field as `piece` sees it: the screen, what covers it, and the other pieces.
     PiecePlacement::FieldRoom RoomFor(const ElementObject& piece) const;
@@ -159,6 +166,7 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     bool _sightPending = false;
     engine::Handle<engine::GameObject> _tfHolder;
     engine::Handle<BoxCollider2D> _boxCollider2D;
+    engine::Handle<DotAnimationController> _dots;
     std::vector<engine::Handle<BaseGameMode>> _gameModes;
     engine::Handle<BaseGameMode> _curGameMode;
     engine::Handle<ElementObject> _curDragObject;

@@ -8,6 +8,7 @@
 #include "game/playfield/dot_animation_controller.h"
 #include "game/playfield/dot_object.h"
 #include "game/playfield/element_object.h"
+#include "game/playfield/game_mode_controller.h"
 #include "game/playfield/playfield_look.h"
 
 namespace Varnel {
@@ -47,21 +48,23 @@ void LineObject::Init(DotObject* dotObject, ElementObject* elementObject) {
     _dotObject = dotObject;
     _element1 = elementObject;
     _element2 = nullptr;
-    Begin(ELineType::DotToElement, PositionOf(dotObject), PositionOf(elementObject),
-          DOT_LINE_RANGE);
+    Begin(ELineType::DotToElement, dotObject->Field(), PositionOf(dotObject),
+          PositionOf(elementObject), DOT_LINE_RANGE);
 }
 
 void LineObject::Init(ElementObject* element1, ElementObject* element2) {
     _dotObject = nullptr;
     _element1 = element1;
     _element2 = element2;
-    Begin(ELineType::ElementToElement, PositionOf(element1), PositionOf(element2),
-          ElementLineRange());
+    const GameModeController* field = element1->Field();
+    Begin(ELineType::ElementToElement, field ? field->Dots() : nullptr, PositionOf(element1),
+          PositionOf(element2), ElementLineRange());
 }
 
-void LineObject::Begin(ELineType type, engine::Vec2 start, engine::Vec2 end, float max) {
+void LineObject::Begin(ELineType type, const DotAnimationController* dots, engine::Vec2 start,
+                       engine::Vec2 end, float max) {
     _type = type;
-    if (DotAnimationController* dots = DotAnimationController::I()) {
+    if (dots) {
         if (engine::GameObject* holder = dots->TfLineHolder()) {
             gameObject()->SetParent(holder, true);
         }

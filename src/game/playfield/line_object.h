@@ -8,6 +8,7 @@
 
 namespace Varnel {
 
+class DotAnimationController;
 class DotObject;
 class ElementObject;
 
@@ -43,7 +44,9 @@ class LineObject : public Korvane::PooledObject {
     void Render(engine::RenderList& list) override;
 
   private:
-    void Begin(ELineType type, engine::Vec2 start, engine::Vec2 end, float max);
+    // The line goes under the line holder of `dots`, when there are dots.
+    void Begin(ELineType type, const DotAnimationController* dots, engine::Vec2 start,
+               engine::Vec2 end, float max);
 
     ELineType _type = ELineType::DotToElement;
     engine::Handle<DotObject> _dotObject;

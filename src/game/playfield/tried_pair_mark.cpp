@@ -13,8 +13,8 @@ namespace Varnel {
 
 using namespace PlayfieldLook;
 
-const ElementObject* TriedPairMark::TaggedPiece() {
-    const GameModeController* field = GameModeController::I();
+const ElementObject* TriedPairMark::TaggedPiece() const {
+    const GameModeController* field = _field.Get();
     const TriedPairMemory* tried = TriedPairMemory::I();
     const BaseGameMode* mode = field ? field->CurGameMode() : nullptr;
     const ElementObject* held = field ? field->CurDragObject() : nullptr;

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_device.h"
 #include "framework/device/adaptive_resolution.h"
+#include "framework/pool/pool_manager.h"
 #include "game/modes/challenge_mode.h"
 #include "game/modes/daily_mode.h"
 #include "game/modes/endless_mode.h"
@@ -69,7 +70,7 @@ GameModeController* Build(engine::Runtime& rt) {
     engine::GameObject* root = rt.CreateGameObject("GameModeController");
     AddScreenFit(rt, root);
     auto* controller = root->AddComponent<GameModeController>();
-    root->AddComponent<TriedPairMark>();
+    root->AddComponent<TriedPairMark>()->SetField(controller);
     controller->SetHolder(rt.CreateGameObject("Holder", root));
     controller->SetSpawnArea(AddSpawnArea(rt, root));
     engine::GameObject* modes = rt.CreateGameObject("Modes", root);
@@ -86,6 +87,9 @@ GameModeController* Build(engine::Runtime& rt) {
     engine::GameObject* dotHolder = rt.CreateGameObject("DotHolder", dotsRoot);
     dots->SetHolders(dotHolder, lineHolder);
     dots->SetDotTemplate(PlayfieldTemplates::DotTemplate());
+    dots->SetPools(Korvane::PoolManager::I());
+    dots->SetField(controller);
+    controller->SetDots(dots);
 
     rt.CreateGameObject("Physics2DRaycaster")->AddComponent<Physics2DRaycaster>();
     return controller;

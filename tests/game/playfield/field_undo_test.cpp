@@ -48,6 +48,10 @@ class FieldUndoButtonTest : public PlayfieldFixture {
         undo = UndoButton::Create(*Main("Screen"), {0, 1}, {0, 0});
     }
 
+    const TriedPairMark& Mark() const {
+        return *controller->gameObject()->GetComponent<TriedPairMark>();
+    }
+
     void DoubleTap(const ElementObject* piece) {
         Tap(piece);
         Press(Grip(piece));
@@ -137,7 +141,7 @@ TEST_F(FieldUndoButtonTest, AFailedDropIsRememberedAndTagsThePairOnTheNextDrag) 
     Press(home);
     MoveTo(Grip(target));
     MoveTo(Grip(target));
-    EXPECT_EQ(TriedPairMark::TaggedPiece(), nullptr);
+    EXPECT_EQ(Mark().TaggedPiece(), nullptr);
     Release(Grip(target));
     EXPECT_TRUE(tried->WasTried(EGameMode::Endless, pairs.failSecond, pairs.failFirst));
     Seconds(1.0);  // both pieces done shaking, the dropped one eased clear
@@ -147,9 +151,9 @@ TEST_F(FieldUndoButtonTest, AFailedDropIsRememberedAndTagsThePairOnTheNextDrag) 
     ASSERT_NE(again, nullptr);
     MoveTo(Grip(target));
     MoveTo(Grip(target));
-    EXPECT_EQ(TriedPairMark::TaggedPiece(), target);
+    EXPECT_EQ(Mark().TaggedPiece(), target);
     Release(Grip(target));
-    EXPECT_EQ(TriedPairMark::TaggedPiece(), nullptr);
+    EXPECT_EQ(Mark().TaggedPiece(), nullptr);
 
     // A pair that combines is never tagged.
     EXPECT_FALSE(tried->WasTried(EGameMode::Endless, pairs.first, pairs.second));
