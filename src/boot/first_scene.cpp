@@ -44,7 +44,7 @@ void BuildFirstScene() {
     // Remote values first: the ad managers read them as they come up.
     Place<services::RemoteConfigControl>(rt, "RemoteConfigControl");
     Place<services::FirebaseManager>(rt, "FirebaseManager");
-    Place<AnalyticsManager>(rt, "AnalyticsManager");
+    Place<services::AnalyticsManager>(rt, "AnalyticsManager");
     // The ad network before the managers that take their SDKs from it.
     if (AdsSettings::Mode() == EAdsMode::Sim) {
         Place<SimulatedAdNetwork>(rt, "AdNetwork")->Configure(SimulatedAdConfig::FromDevSettings());

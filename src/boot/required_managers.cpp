@@ -46,7 +46,7 @@ const std::array FIRST_SCENE{
     ManagerEntry{"RemoteConfigControl", OPTIONAL,
                  &HasServiceInstance<services::RemoteConfigControl>},
     ManagerEntry{"FirebaseManager", OPTIONAL, &HasServiceInstance<services::FirebaseManager>},
-    ManagerEntry{"AnalyticsManager", OPTIONAL, &HasServiceInstance<AnalyticsManager>},
+    ManagerEntry{"AnalyticsManager", OPTIONAL, &HasServiceInstance<services::AnalyticsManager>},
     ManagerEntry{"AdsManager", OPTIONAL, &HasServiceInstance<AdsManager>},
     ManagerEntry{"GoogleMobileAdsManager", OPTIONAL, &HasServiceInstance<GoogleMobileAdsManager>},
     ManagerEntry{"AppOpenAdManager", OPTIONAL, &HasServiceInstance<AppOpenAdManager>},

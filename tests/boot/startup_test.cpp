@@ -134,7 +134,7 @@ TEST_F(StartupTest, TheFirstSceneWaitsTwoSecondsThenMainTakesOverWithItsManagers
     EXPECT_EQ(rt->GetSceneByName(boot::FIRST_SCENE), nullptr);
     EXPECT_NE(AdsManager::instance(), nullptr);
     EXPECT_NE(AppOpenAdManager::instance(), nullptr);
-    EXPECT_NE(AnalyticsManager::instance(), nullptr);
+    EXPECT_NE(services::AnalyticsManager::instance(), nullptr);
     EXPECT_NE(services::RemoteConfigControl::instance(), nullptr);
     ASSERT_NE(NotificationManager::instance(), nullptr);
     // A fresh data folder: the month has been scheduled at the first start.

@@ -171,7 +171,7 @@ void ChallengeMode::Revive() {
     _sessionData.state = EState::Playing;
     _sessionData.usedAddTimeBooster = false;
     SetTime(INIT_TIME);
-    GameAnalytics().LogFailedChallengeEvent(std::to_string(SavedLevel()));
+    services::GameAnalytics().LogFailedChallengeEvent(std::to_string(SavedLevel()));
 }
 
 // --- win and loss ------------------------------------------------------------------------
@@ -189,7 +189,7 @@ void ChallengeMode::WinGame() {
         controller->ClearAll();
     }
     const int level = SavedLevel();
-    GameAnalytics().LogPassChallengeEvent(std::to_string(level));
+    services::GameAnalytics().LogPassChallengeEvent(std::to_string(level));
     Managers().minigameSaveData.SetCurLevel(level + 1);
     OptionalViews::Open(ViewIds::CHALLENGE_MODE_WIN_POPUP_UI);
     LoadBannerAds();

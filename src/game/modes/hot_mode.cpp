@@ -106,7 +106,7 @@ void HotMode::WinGame() {
         HotModeSaveData::I()->CompleteLevel(_sessionData.level);
     }
     if (_curLevelData) {
-        GameAnalytics().LogLevelCompletedEvent(_curLevelData->ThemeName);
+        services::GameAnalytics().LogLevelCompletedEvent(_curLevelData->ThemeName);
     }
     // The player sees what the last combination made, and the bar full, before the popup.
     if (Korvane::UIManager* views = Korvane::UIManager::I()) {

@@ -329,7 +329,7 @@ void GameModeController::CombineElement(ElementObject* element1, ElementObject* 
     KeepClear(result);
     mode->OnCombineSuccess(element1, element2, result);
     // A combination needs a current mode, and a mode is entered only with the managers.
-    GameAnalytics().LogElementUnlockEvent(
+    services::GameAnalytics().LogElementUnlockEvent(
         std::to_string(_managers->userData.ElementsUnlocked().size()));
     OnCombineElement.Invoke();
 }

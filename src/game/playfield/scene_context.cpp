@@ -73,7 +73,7 @@ std::optional<SceneContext> SceneContext::FromRegistry() {
         .hapticsSettings = Korvane::VibrationManager::I(),
         .sound = Korvane::SoundCues(),
         .haptics = Korvane::HapticCues(),
-        .analytics = GameAnalytics(),
+        .analytics = services::GameAnalytics(),
         .ads = GameAds(),
         .directAds = DirectAds(),
         .reminders = GameReminders(),

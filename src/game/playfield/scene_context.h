@@ -15,10 +15,10 @@ class ViewRegistry;
 
 class IDirectAds;
 class IGameAds;
-class IGameAnalytics;
 class IGameReminders;
 
 namespace services {
+class IGameAnalytics;
 struct RemoteTuning;
 }  // namespace services
 
@@ -71,7 +71,7 @@ struct SceneContext {
     // popup's own ReviewClient; app-open ads belong to start-up.
     Korvane::ISoundCues& sound;
     Korvane::IHapticCues& haptics;
-    IGameAnalytics& analytics;
+    services::IGameAnalytics& analytics;
     IGameAds& ads;
     IDirectAds& directAds;
     IGameReminders& reminders;

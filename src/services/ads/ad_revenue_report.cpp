@@ -21,16 +21,16 @@ std::string RevenueText(double value) {
 
 void ReportAdRevenue(const AdRevenueReport& report) {
     try {
-        AnalyticsManager* analytics = AnalyticsManager::instance();
+        services::AnalyticsManager* analytics = services::AnalyticsManager::instance();
         if (!analytics) {
             return;  // like the ad events: nothing to report to
         }
-        const AnalyticsParameters parameters{{"ad_platform", report.analyticsPlatform},
-                                             {"ad_source", report.source},
-                                             {"ad_unit_name", report.unitName},
-                                             {"ad_format", report.format},
-                                             {"value", report.value},
-                                             {"currency", std::string(CURRENCY)}};
+        const services::AnalyticsParameters parameters{{"ad_platform", report.analyticsPlatform},
+                                                       {"ad_source", report.source},
+                                                       {"ad_unit_name", report.unitName},
+                                                       {"ad_format", report.format},
+                                                       {"value", report.value},
+                                                       {"currency", std::string(CURRENCY)}};
         analytics->Service().LogEvent(AdEventNames::AD_IMPRESSION, parameters);
         analytics->Service().LogEvent(AdEventNames::AD_IMPRESSION_ABI, parameters);
         analytics->Attribution().LogAdRevenue(report.source, report.mediationPlatform, report.value,

@@ -105,7 +105,7 @@ engine::PreferenceStore& AdsManager::Prefs() const {
 }
 
 void AdsManager::SendAttribution(const char* name) {
-    if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
+    if (services::AnalyticsManager* analytics = services::AnalyticsManager::instance()) {
         try {
             analytics->Attribution().SendEvent(name);
         } catch (const std::exception& e) {
@@ -332,5 +332,5 @@ void AdsManager::ShowMessage(const std::string& msg) {
 
 void AdsManager::LogAdEvent(const std::string& evName, const std::string& placement,
                             const std::string& error) {
-    GameAnalytics().LogAdsEvent(evName, placement, error);
+    services::GameAnalytics().LogAdsEvent(evName, placement, error);
 }

@@ -9,6 +9,8 @@
 #include "services/analytics/local_analytics_service.h"
 #include "services/service_instance.h"
 
+namespace services {
+
 AnalyticsManager* AnalyticsManager::instance() {
     return ServiceInstance<AnalyticsManager>::Get();
 }
@@ -112,3 +114,5 @@ void AnalyticsManager::LogAdsEvent(const std::string& eventName, const std::stri
 void AnalyticsManager::LogEvent(const std::string& name, const AnalyticsParameters& parameters) {
     Send(name, parameters);
 }
+
+}  // namespace services

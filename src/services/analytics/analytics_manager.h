@@ -11,6 +11,8 @@ namespace engine {
 class PreferenceStore;
 }
 
+namespace services {
+
 // Builds and sends every gameplay event. One per process: the first instance keeps
 // itself across scene loads, later ones remove their own object. Every operation
 // catches failures of the service and logs them; the game goes on.
@@ -55,3 +57,5 @@ class AnalyticsManager : public engine::Component, public IGameAnalytics {
     std::unique_ptr<IAttributionService> attribution_;
     engine::PreferenceStore* prefs_ = nullptr;
 };
+
+}  // namespace services

@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+namespace services {
+
 // One analytics parameter value: text, or a number.
 using AnalyticsValue = std::variant<std::string, double>;
 using AnalyticsParameters = std::vector<std::pair<std::string, AnalyticsValue>>;
@@ -27,3 +29,5 @@ class IAttributionService {
                               const std::string& currency,
                               const std::vector<std::pair<std::string, std::string>>& extra) = 0;
 };
+
+}  // namespace services

@@ -3,6 +3,8 @@
 #include "framework/core/real_or_stand_in.h"
 #include "services/analytics/analytics_manager.h"
 
+namespace services {
+
 namespace {
 
 class UnsentAnalytics final : public IGameAnalytics {
@@ -21,3 +23,5 @@ class UnsentAnalytics final : public IGameAnalytics {
 IGameAnalytics& GameAnalytics() {
     return Korvane::RealOrStandIn<IGameAnalytics, UnsentAnalytics>(AnalyticsManager::instance());
 }
+
+}  // namespace services

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace services {
+
 // The gameplay events the game sends (AnalyticsManager builds and sends them).
 class IGameAnalytics {
   public:
@@ -19,3 +21,5 @@ class IGameAnalytics {
 // The analytics manager, or a stand-in that sends nothing while there is none (tests,
 // tools, a scene without it): never null, so callers do not check.
 IGameAnalytics& GameAnalytics();
+
+}  // namespace services

@@ -8,6 +8,8 @@
 
 #include "engine/paths.h"
 
+namespace services {
+
 namespace {
 
 long long NowMs() {
@@ -82,3 +84,5 @@ void LocalAttributionService::LogAdRevenue(
     }
     log_.Append(Line("ad_revenue", params));
 }
+
+}  // namespace services

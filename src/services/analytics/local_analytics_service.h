@@ -6,6 +6,8 @@
 
 #include "services/analytics/analytics_service.h"
 
+namespace services {
+
 // The stand-in for the analytics and attribution services on machines without their
 // SDKs: every event becomes one JSON object per line in a file of the data folder
 // ({"name": ..., "params": {... in order ...}, "time": unix milliseconds}), the way a
@@ -46,3 +48,5 @@ class LocalAttributionService : public IAttributionService {
   private:
     JsonLinesEventLog log_;
 };
+
+}  // namespace services

@@ -47,11 +47,12 @@
 namespace Varnel::testing {
 
 // Keeps every event the analytics manager sends.
-class RecordingAnalytics : public IAnalyticsService {
+class RecordingAnalytics : public services::IAnalyticsService {
   public:
     explicit RecordingAnalytics(std::vector<std::string>* sink) : _sink(sink) {}
     void LogEvent(const std::string& name) override { _sink->push_back(name); }
-    void LogEvent(const std::string& name, const AnalyticsParameters& parameters) override {
+    void LogEvent(const std::string& name,
+                  const services::AnalyticsParameters& parameters) override {
         std::string line = name;
         for (const auto& [key, value] : parameters) {
             const auto* text = std::get_if<std::string>(&value);
@@ -122,7 +123,7 @@ class PlayfieldFixture : public ::testing::Test {
         Main("VibrationManager")->AddComponent<Korvane::VibrationManager>();
         Main("SoundManager")->AddComponent<Korvane::SoundManager>();
         Main("GameSound")->AddComponent<Korvane::GameSound>();
-        analytics = Main("AnalyticsManager")->AddComponent<AnalyticsManager>();
+        analytics = Main("AnalyticsManager")->AddComponent<services::AnalyticsManager>();
         analytics->SetService(std::make_unique<RecordingAnalytics>(&events));
         analytics->SetPreferences(&prefs);
 
@@ -227,7 +228,7 @@ class PlayfieldFixture : public ::testing::Test {
     GameManager* manager = nullptr;
     UserData* user = nullptr;
     MinigameSaveData* challenge = nullptr;
-    AnalyticsManager* analytics = nullptr;
+    services::AnalyticsManager* analytics = nullptr;
     GameModeController* controller = nullptr;
     StartingPairs pairs;
 };

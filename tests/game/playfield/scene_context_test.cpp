@@ -89,7 +89,7 @@ TEST(SceneContext, HoldsTheRuntimesManagersAndStandsInForAbsentServices) {
     EXPECT_EQ(ctx->internetChecker, nullptr);
     EXPECT_EQ(&ctx->sound, &Korvane::SoundCues());
     EXPECT_EQ(&ctx->haptics, &Korvane::HapticCues());
-    EXPECT_EQ(&ctx->analytics, &GameAnalytics());
+    EXPECT_EQ(&ctx->analytics, &services::GameAnalytics());
     EXPECT_EQ(&ctx->ads, &GameAds());
     EXPECT_EQ(&ctx->directAds, &DirectAds());
     EXPECT_EQ(&ctx->reminders, &GameReminders());
@@ -105,7 +105,8 @@ TEST(SceneContext, HoldsTheRuntimesManagersAndStandsInForAbsentServices) {
     auto* sound = rt.CreateGameObject("GameSound")->AddComponent<Korvane::GameSound>();
     auto* haptics =
         rt.CreateGameObject("VibrationManager")->AddComponent<Korvane::VibrationManager>();
-    auto* analytics = rt.CreateGameObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
+    auto* analytics =
+        rt.CreateGameObject("AnalyticsManager")->AddComponent<services::AnalyticsManager>();
     auto* ads = rt.CreateGameObject("AdsManager")->AddComponent<AdsManager>();
     auto* direct =
         rt.CreateGameObject("GoogleMobileAdsManager")->AddComponent<GoogleMobileAdsManager>();
@@ -123,7 +124,7 @@ TEST(SceneContext, HoldsTheRuntimesManagersAndStandsInForAbsentServices) {
     EXPECT_EQ(ctx->internetChecker, internet);
     EXPECT_EQ(&ctx->sound, static_cast<Korvane::ISoundCues*>(sound));
     EXPECT_EQ(&ctx->haptics, static_cast<Korvane::IHapticCues*>(haptics));
-    EXPECT_EQ(&ctx->analytics, static_cast<IGameAnalytics*>(analytics));
+    EXPECT_EQ(&ctx->analytics, static_cast<services::IGameAnalytics*>(analytics));
     EXPECT_EQ(&ctx->ads, static_cast<IGameAds*>(ads));
     EXPECT_EQ(&ctx->directAds, static_cast<IDirectAds*>(direct));
     EXPECT_EQ(&ctx->reminders, static_cast<IGameReminders*>(reminders));

@@ -31,7 +31,7 @@ struct FakeReachability : Korvane::NetworkReachability {
 
 // Keeps every analytics event and attribution call in memory, in order.
 struct RecordedEvents {
-    std::vector<std::pair<std::string, AnalyticsParameters>> analytics;
+    std::vector<std::pair<std::string, services::AnalyticsParameters>> analytics;
     std::vector<std::string> attribution;
     int revenueRecords = 0;
 
@@ -56,16 +56,16 @@ struct RecordedEvents {
     }
 };
 
-struct RecordingAnalytics : IAnalyticsService {
+struct RecordingAnalytics : services::IAnalyticsService {
     explicit RecordingAnalytics(RecordedEvents& into) : events(into) {}
     void LogEvent(const std::string& name) override { events.analytics.push_back({name, {}}); }
-    void LogEvent(const std::string& name, const AnalyticsParameters& p) override {
+    void LogEvent(const std::string& name, const services::AnalyticsParameters& p) override {
         events.analytics.push_back({name, p});
     }
     RecordedEvents& events;
 };
 
-struct RecordingAttribution : IAttributionService {
+struct RecordingAttribution : services::IAttributionService {
     explicit RecordingAttribution(RecordedEvents& into) : events(into) {}
     void SendEvent(const std::string& name) override { events.attribution.push_back(name); }
     void LogAdRevenue(const std::string&, const std::string&, double, const std::string&,
@@ -102,7 +102,8 @@ class AdsFixture : public ::testing::Test {
             [this](const std::string& text) { toasts.push_back(text); });
         config = rt.CreateGameObject("RemoteConfigControl")
                      ->AddComponent<services::RemoteConfigControl>();
-        auto* analytics = rt.CreateGameObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
+        auto* analytics =
+            rt.CreateGameObject("AnalyticsManager")->AddComponent<services::AnalyticsManager>();
         analytics->SetService(std::make_unique<RecordingAnalytics>(events));
         analytics->SetAttribution(std::make_unique<RecordingAttribution>(events));
         network = rt.CreateGameObject("AdNetwork")->AddComponent<SimulatedAdNetwork>();

@@ -19,12 +19,12 @@ namespace fs = std::filesystem;
 namespace {
 
 // Fails the next send when asked to, like an SDK that throws.
-class FlakyService : public IAnalyticsService {
+class FlakyService : public services::IAnalyticsService {
   public:
-    explicit FlakyService(IAnalyticsService& inner) : inner_(inner) {}
+    explicit FlakyService(services::IAnalyticsService& inner) : inner_(inner) {}
     bool failNext = false;
     void LogEvent(const std::string& name) override { Check(), inner_.LogEvent(name); }
-    void LogEvent(const std::string& name, const AnalyticsParameters& p) override {
+    void LogEvent(const std::string& name, const services::AnalyticsParameters& p) override {
         Check(), inner_.LogEvent(name, p);
     }
 
@@ -34,21 +34,21 @@ class FlakyService : public IAnalyticsService {
             throw std::runtime_error("service unavailable");
         }
     }
-    IAnalyticsService& inner_;
+    services::IAnalyticsService& inner_;
 };
 
 struct AnalyticsTest : ::testing::Test {
     fs::path dir =
         fs::path(ELEMIX_TEST_TMP) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     engine::Runtime rt;
-    LocalAnalyticsService local{
+    services::LocalAnalyticsService local{
         (fs::remove_all(dir), fs::create_directories(dir), dir / "events.jsonl")};
     engine::PreferenceStore prefs{dir / "prefs.json"};
     FlakyService* flaky = nullptr;
-    AnalyticsManager* analytics = nullptr;
+    services::AnalyticsManager* analytics = nullptr;
 
     void SetUp() override {
-        analytics = rt.CreateGameObject("analytics")->AddComponent<AnalyticsManager>();
+        analytics = rt.CreateGameObject("analytics")->AddComponent<services::AnalyticsManager>();
         auto service = std::make_unique<FlakyService>(local);
         flaky = service.get();
         analytics->SetService(std::move(service));
@@ -128,11 +128,11 @@ TEST_F(AnalyticsTest, TraceLinesAreInfoAndStayOffTheConsoleByDefault) {
 }
 
 TEST_F(AnalyticsTest, OneInstancePerProcessSurvivingSceneLoads) {
-    EXPECT_EQ(AnalyticsManager::instance(), analytics);
+    EXPECT_EQ(services::AnalyticsManager::instance(), analytics);
     EXPECT_TRUE(rt.IsPersistent(analytics->gameObject()));
     engine::Handle<engine::GameObject> dup(rt.CreateGameObject("dup"));
-    dup->AddComponent<AnalyticsManager>();
+    dup->AddComponent<services::AnalyticsManager>();
     rt.Frame(0.1);
     EXPECT_FALSE(dup.IsAlive());
-    EXPECT_EQ(AnalyticsManager::instance(), analytics);
+    EXPECT_EQ(services::AnalyticsManager::instance(), analytics);
 }

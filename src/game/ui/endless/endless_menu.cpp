@@ -294,7 +294,8 @@ void EndlessMenu::GrantNewElement() {
     if (!user) {
         return;
     }
-    GameAnalytics().LogElementUnlockEvent(std::to_string(user->ElementsUnlocked().size()));
+    services::GameAnalytics().LogElementUnlockEvent(
+        std::to_string(user->ElementsUnlocked().size()));
     auto unlock = [id] {
         UserData::I()->UnlockNewElement(id, false);
         if (MinigameSaveData* challenge = MinigameSaveData::I();

@@ -247,7 +247,7 @@ void HotCraftSelectionMenu::OnButtonPlayClicked() {
                 menu->CloseSelf(false);
             }
             HotModeManager::I()->PlayLevel(id);
-            GameAnalytics().LogLevelStartEvent(themeName);
+            services::GameAnalytics().LogLevelStartEvent(themeName);
         });
     if (!started) {
         _isLoading = false;

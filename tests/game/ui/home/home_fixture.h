@@ -45,11 +45,11 @@ inline ContentTables HomeCatalogue() {
 }
 
 // Writes down the names of the events the game sends.
-class RecordingAnalytics : public IAnalyticsService {
+class RecordingAnalytics : public services::IAnalyticsService {
   public:
     explicit RecordingAnalytics(std::vector<std::string>* events) : _events(events) {}
     void LogEvent(const std::string& name) override { _events->push_back(name); }
-    void LogEvent(const std::string& name, const AnalyticsParameters&) override {
+    void LogEvent(const std::string& name, const services::AnalyticsParameters&) override {
         _events->push_back(name);
     }
 
@@ -83,7 +83,7 @@ class HomeTest : public ::testing::Test {
         hot = Place<HotModeSaveData>("HotModeSaveData");
         hot->SetData("");
         game = Place<GameManager>("GameManager");
-        Place<AnalyticsManager>("AnalyticsManager")
+        Place<services::AnalyticsManager>("AnalyticsManager")
             ->SetService(std::make_unique<RecordingAnalytics>(&events));
         ctx.emplace(PlaceSceneContext(rt));
         RegisterHomeScreen(*ctx);
