@@ -12,12 +12,12 @@ namespace Varnel {
 
 void RegisterGameViews(const SceneContext& ctx) {
     RegisterHomeViews(ctx);
-    RegisterEndlessViews();
-    RegisterChallengeViews();
+    RegisterEndlessViews(ctx);
+    RegisterChallengeViews(ctx);
     RegisterLibraryViews(ctx);
     RegisterPopupViews(ctx);
-    RegisterHotCraftViews();
-    RegisterDailyViews();
+    RegisterHotCraftViews(ctx);
+    RegisterDailyViews(ctx);
 }
 
 }  // namespace Varnel

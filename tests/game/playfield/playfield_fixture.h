@@ -35,6 +35,7 @@
 #include "game/playfield/game_manager.h"
 #include "game/playfield/game_mode_controller.h"
 #include "game/playfield/playfield_templates.h"
+#include "game/playfield/scene_context.h"
 #include "game/playfield/utilities.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/user_data.h"
@@ -126,6 +127,10 @@ class PlayfieldFixture : public ::testing::Test {
         analytics = Main("AnalyticsManager")->AddComponent<services::AnalyticsManager>();
         analytics->SetService(std::make_unique<RecordingAnalytics>(&events));
         analytics->SetPreferences(&prefs);
+        RegisterViews();
+        if (HasFatalFailure()) {
+            return;
+        }
 
         controller = GameScene::Build(rt);
         controller->SetPanelScreenRect(PANEL);
@@ -149,6 +154,11 @@ class PlayfieldFixture : public ::testing::Test {
         GameModeController::OnEndDragElement.Unsubscribe(endDragToken);
         GameModeController::OnCombineElement.Unsubscribe(combineToken);
     }
+
+    // Where a fixture whose screens open with the play field places what they use and
+    // registers their templates with Scene(): after the managers above, before the field
+    // enters endless mode (which opens the endless screen when it is registered).
+    virtual void RegisterViews() {}
 
     engine::GameObject* Main(const char* name) { return rt.CreateGameObject(name); }
     // The context the screens of "Main" are built with, made on first use (with any

@@ -9,6 +9,7 @@
 #include "game/content/view_ids.h"
 #include "game/modes/challenge_mode.h"
 #include "game/playfield/game_mode_controller.h"
+#include "game/playfield/scene_context.h"
 #include "game/ui/challenge/challenge_exit.h"
 #include "game/ui/challenge/challenge_look.h"
 #include "game/ui/challenge/challenge_mode_menu_ui.h"
@@ -27,8 +28,10 @@ namespace Look = ChallengeLook;
 
 }  // namespace
 
-ChallengeModeLosePopupUI* ChallengeModeLosePopupUI::Build(engine::GameObject& root) {
+ChallengeModeLosePopupUI* ChallengeModeLosePopupUI::Build(engine::GameObject& root,
+                                                          const SceneContext& ctx) {
     auto* popup = root.AddComponent<ChallengeModeLosePopupUI>();
+    popup->_ctx = &ctx;
     PopupFrame frame = CreatePopupFrame(root, Look::LOSE_CARD_HEIGHT, "Time's up!");
     popup->SetAnimator(frame.animator);
     CreateLabel(*frame.body, "Icon", SpriteMarkup(Look::Icon::HOURGLASS),
@@ -73,7 +76,7 @@ void ChallengeModeLosePopupUI::Continue() {
     }
     CloseSelf(false);
     mode->Revive();
-    ChallengeModeMenuUI::RefreshIfShown(false);
+    ChallengeModeMenuUI::RefreshIfShown(_ctx->views, false);
 }
 
 void ChallengeModeLosePopupUI::OnButtonReplayClicked() {
@@ -93,9 +96,9 @@ void ChallengeModeLosePopupUI::OnButtonHomeClicked() {
     ViewCalls::PlayClickSound();
     const engine::Handle<ChallengeModeLosePopupUI> self(this);
     ViewCalls::ShowInterstitial(
-        [self] {
+        [self, ctx = _ctx] {
             if (self) {
-                ChallengeExit::LeaveTo(*self, ViewIds::HOME_MENU);
+                ChallengeExit::LeaveTo(*ctx, *self, ViewIds::HOME_MENU);
             }
         },
         "next_click");

@@ -8,13 +8,15 @@
 
 namespace Varnel {
 
+struct SceneContext;
+
 // The clock ran out. Continue (after a rewarded video) plays on from 60 s with the same
 // pieces; Replay starts the level afresh; Home leaves the mode.
 class ChallengeModeLosePopupUI : public Korvane::BasePopup {
   public:
     static constexpr const char* IDENTIFIER = ViewIds::CHALLENGE_MODE_LOSE_POPUP_UI;
 
-    static ChallengeModeLosePopupUI* Build(engine::GameObject& root);
+    static ChallengeModeLosePopupUI* Build(engine::GameObject& root, const SceneContext& ctx);
 
     void OnOpen() override;
 
@@ -29,6 +31,7 @@ class ChallengeModeLosePopupUI : public Korvane::BasePopup {
   private:
     void Continue();
 
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the view
     engine::Handle<engine::Button> _btnReplay;
     engine::Handle<engine::Button> _btnContinue;
     engine::Handle<engine::Button> _btnHome;

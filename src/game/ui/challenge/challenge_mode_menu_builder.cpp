@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/playfield/scene_context.h"
 #include "game/ui/challenge/challenge_look.h"
 #include "game/ui/challenge/challenge_mode_menu_animation_ui.h"
 #include "game/ui/challenge/challenge_mode_menu_ui.h"
@@ -150,14 +151,15 @@ ChallengeModeMenuAnimationUI* BuildIntro(engine::GameObject& root, const TopBar&
 
 }  // namespace
 
-ChallengeModeMenuUI* ChallengeModeMenuUI::Build(engine::GameObject& root) {
+ChallengeModeMenuUI* ChallengeModeMenuUI::Build(engine::GameObject& root, const SceneContext& ctx) {
     auto* menu = root.AddComponent<ChallengeModeMenuUI>();
+    menu->_ctx = &ctx;
     const TopBar top = BuildTopBar(root);
     const SideButtons side = BuildSideButtons(root);
     // Across the field from the clear button, level with it.
     const UndoButton* undo =
         UndoButton::Create(root, BOTTOM_LEFT, {Mode::EDGE, -Mode::SIDE_COLUMN_BOTTOM});
-    const ElementPanelParts panel = BuildElementPanel(root);
+    const ElementPanelParts panel = BuildElementPanel(root, ctx);
     ChallengeModeMenuAnimationUI* intro = BuildIntro(root, top);
     menu->SetParts({.animation = intro,
                     .level = top.level,

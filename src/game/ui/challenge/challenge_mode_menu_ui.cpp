@@ -1,4 +1,5 @@
 #include "game/ui/challenge/challenge_mode_menu_ui.h"
+#include "game/playfield/scene_context.h"
 
 #include <utility>
 
@@ -29,31 +30,27 @@
 namespace Varnel {
 namespace {
 
-Korvane::BaseUIView* OpenView(const std::string& identifier) {
-    Korvane::UIManager* views = Korvane::UIManager::I();
-    return views ? views->Open(identifier) : nullptr;
-}
-
 // The attempt's elements matching a search, by their names in the current table: a
 // search never offers an element the attempt does not hold.
-std::vector<std::string> SearchAttempt(std::string_view text) {
+std::vector<std::string> SearchAttempt(const GameManager& manager, std::string_view text) {
     const ChallengeMode* mode = ChallengeMode::OfPlayField();
-    const GameManager* manager = GameManager::I();
-    if (!mode || !manager) {
+    if (!mode) {
         return {};
     }
-    return SearchIdsByCurrentNames(mode->SessionData().elementList, *manager, text);
+    return SearchIdsByCurrentNames(mode->SessionData().elementList, manager, text);
 }
 
 }  // namespace
 
 void ChallengeModeMenuUI::SetParts(Parts parts) {
     if (parts.panel) {
-        parts.panel->SetSearchSource(&SearchAttempt);
+        parts.panel->SetSearchSource([&manager = _ctx->gameManager](std::string_view text) {
+            return SearchAttempt(manager, text);
+        });
     }
     // Pieces dropped on the panel are deleted, the dots keep off it, and pieces keep
     // clear of it and of the other controls.
-    gameObject()->AddComponent<FieldRectsPublisher>()->SetParts(parts.panel.Get(),
+    gameObject()->AddComponent<FieldRectsPublisher>()->SetParts(*_ctx, parts.panel.Get(),
                                                                 parts.fieldCovers);
     const std::pair<engine::Button*, void (ChallengeModeMenuUI::*)()> bindings[] = {
         {parts.home.Get(), &ChallengeModeMenuUI::OnButtonHomeClicked},
@@ -69,10 +66,9 @@ void ChallengeModeMenuUI::SetParts(Parts parts) {
     _parts = std::move(parts);
 }
 
-void ChallengeModeMenuUI::RefreshIfShown(bool isPlayAnimation) {
+void ChallengeModeMenuUI::RefreshIfShown(Korvane::UIManager& views, bool isPlayAnimation) {
     Korvane::BaseUIView* screen = nullptr;
-    Korvane::UIManager* views = Korvane::UIManager::I();
-    if (views && views->IsSpecificViewShown(IDENTIFIER, screen)) {
+    if (views.IsSpecificViewShown(IDENTIFIER, screen)) {
         if (auto* menu = dynamic_cast<ChallengeModeMenuUI*>(screen)) {
             menu->SetData(isPlayAnimation);
         }
@@ -107,11 +103,10 @@ void ChallengeModeMenuUI::SetData(bool isPlayAnimation) {
         engine::Log::Error("Challenge screen: no challenge is being played");
         return;
     }
-    GameManager::I()->CurGameMode = EGameMode::Challenge;
+    GameManager& manager = _ctx->gameManager;
+    manager.CurGameMode = EGameMode::Challenge;
     const ChallengeMode::ChallengeSessionData& session = mode->SessionData();
-    const GameManager* manager = GameManager::I();
-    const ElementInfo* target =
-        manager ? manager->GetElementInfo(session.targetElementId) : nullptr;
+    const ElementInfo* target = manager.GetElementInfo(session.targetElementId);
     _elementInfo.reset();
     if (target) {
         _elementInfo = *target;
@@ -122,8 +117,7 @@ void ChallengeModeMenuUI::SetData(bool isPlayAnimation) {
     UpdateButtonTimeAds();
     UpdateTimeText(session.time);
     if (engine::Text* level = _parts.level.Get()) {
-        const MinigameSaveData* progress = MinigameSaveData::I();
-        level->SetText("Level " + std::to_string(progress ? progress->CurLevel() : session.level));
+        level->SetText("Level " + std::to_string(_ctx->minigameSaveData.CurLevel()));
     }
     if (engine::Text* name = _parts.targetName.Get()) {
         name->SetText(_elementInfo ? _elementInfo->name : "");
@@ -206,18 +200,18 @@ void ChallengeModeMenuUI::OnButtonHomeClicked() {
 }
 
 void ChallengeModeMenuUI::GoHome() {
-    ChallengeExit::LeaveTo(*this, ViewIds::HOME_MENU);
+    ChallengeExit::LeaveTo(*_ctx, *this, ViewIds::HOME_MENU);
 }
 
 void ChallengeModeMenuUI::OnButtonClearClicked() {
     ViewCalls::PlayClickSound();
-    OpenView(ViewIds::CLEAR_NOTICE_POPUP);
+    _ctx->views.Open(ViewIds::CLEAR_NOTICE_POPUP);
     ViewCalls::LoadBannerAds(false);
 }
 
 void ChallengeModeMenuUI::OnButtonSettingClicked() {
     ViewCalls::PlayClickSound();
-    OpenView(ViewIds::SETTING_POPUP);
+    _ctx->views.Open(ViewIds::SETTING_POPUP);
 }
 
 void ChallengeModeMenuUI::OnButtonHintClicked() {
@@ -229,9 +223,7 @@ void ChallengeModeMenuUI::OnButtonHintClicked() {
             if (!self || !self->gameObject()->activeSelf() || !ChallengeMode::OfPlayField()) {
                 return;
             }
-            Korvane::UIManager* views = Korvane::UIManager::I();
-            if (auto* popup =
-                    views ? views->Open<HintStepPopup>(HintStepPopup::IDENTIFIER) : nullptr) {
+            if (auto* popup = self->_ctx->views.Open<HintStepPopup>(HintStepPopup::IDENTIFIER)) {
                 popup->SetData(EGameMode::Challenge);
             }
         },

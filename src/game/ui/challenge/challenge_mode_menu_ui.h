@@ -16,7 +16,13 @@
 #include "game/ui/challenge/challenge_mode_menu_animation_ui.h"
 #include "game/ui/endless/element_panel_ui.h"
 
+namespace Korvane {
+class UIManager;
+}  // namespace Korvane
+
 namespace Varnel {
+
+struct SceneContext;
 
 // The screen of a challenge level, over the play field: the level, the clock, the target,
 // the element panel with the attempt's elements, and home, clear, settings, rewarded hint
@@ -27,7 +33,7 @@ class ChallengeModeMenuUI : public Korvane::BaseUIView {
     static constexpr const char* IDENTIFIER = ViewIds::CHALLENGE_MODE_MENU_UI;
 
     // The view's template (registered by RegisterChallengeViews).
-    static ChallengeModeMenuUI* Build(engine::GameObject& root);
+    static ChallengeModeMenuUI* Build(engine::GameObject& root, const SceneContext& ctx);
 
     void OnOpen() override;
     void OnClose() override;
@@ -36,7 +42,7 @@ class ChallengeModeMenuUI : public Korvane::BaseUIView {
     // the intro with `isPlayAnimation`, at once without.
     void SetData(bool isPlayAnimation);
     // SetData on the challenge screen, when it is shown.
-    static void RefreshIfShown(bool isPlayAnimation);
+    static void RefreshIfShown(Korvane::UIManager& views, bool isPlayAnimation);
     // "{0}s" with the time left.
     void UpdateTimeText(float time);
     // The extra-time button shows while the attempt has not used it.
@@ -73,6 +79,7 @@ class ChallengeModeMenuUI : public Korvane::BaseUIView {
     engine::Routine HintDelay();
     engine::Routine StartCountdownAfterIntro();
 
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the view
     void OnButtonHomeClicked();
     void OnButtonClearClicked();
     void OnButtonSettingClicked();

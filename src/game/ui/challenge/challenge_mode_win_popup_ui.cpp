@@ -13,6 +13,7 @@
 #include "game/modes/challenge_mode.h"
 #include "game/playfield/game_mode_controller.h"
 #include "game/playfield/optional_views.h"
+#include "game/playfield/scene_context.h"
 #include "game/progress/hot_mode_save_data.h"
 #include "game/ui/challenge/challenge_exit.h"
 #include "game/ui/challenge/challenge_look.h"
@@ -31,19 +32,16 @@ using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 namespace Look = ChallengeLook;
 
-bool IsHotModeOfferDue() {
-    const HotModeSaveData* hot = HotModeSaveData::I();
-    return hot && hot->CanUnlockHotMode() && !hot->IsUnlockMode();
-}
-
-void MarkHotModeUnlocked() {
-    HotModeSaveData::I()->SetIsUnlockMode(true);
+bool IsHotModeOfferDue(const HotModeSaveData& hot) {
+    return hot.CanUnlockHotMode() && !hot.IsUnlockMode();
 }
 
 }  // namespace
 
-ChallengeModeWinPopupUI* ChallengeModeWinPopupUI::Build(engine::GameObject& root) {
+ChallengeModeWinPopupUI* ChallengeModeWinPopupUI::Build(engine::GameObject& root,
+                                                        const SceneContext& ctx) {
     auto* popup = root.AddComponent<ChallengeModeWinPopupUI>();
+    popup->_ctx = &ctx;
     PopupFrame frame = CreatePopupFrame(root, Look::WIN_CARD_HEIGHT, "Level complete!");
     popup->SetAnimator(frame.animator);
     CreateLabel(*frame.body, "Caption",
@@ -65,7 +63,7 @@ void ChallengeModeWinPopupUI::OnOpen() {
     ViewCalls::LoadBannerAds(true);
     const ChallengeMode* mode = ChallengeMode::OfPlayField();
     if (ElementUIView* target = _elementUIView.Get(); target && mode) {
-        target->SetData(mode->SessionData().targetElementId);
+        target->SetData(_ctx->gameManager, mode->SessionData().targetElementId);
     }
     Korvane::SoundCues().PlaySFX(Korvane::SoundPath::MINIGAME_WIN);
 }
@@ -79,13 +77,13 @@ void ChallengeModeWinPopupUI::OnButtonNextClicked() {
     ViewCalls::PlayClickSound();
     const engine::Handle<ChallengeModeWinPopupUI> self(this);
     ViewCalls::ShowInterstitial(
-        [self] {
+        [self, ctx = _ctx] {
             // The flow closes this popup halfway: it runs on the play field instead.
-            GameModeController* field = GameModeController::I();
+            GameModeController* field = ctx->PlayField();
             if (!self || !self->gameObject()->activeSelf() || !field) {
                 return;
             }
-            field->StartRoutine(NextLevel(self));
+            field->StartRoutine(NextLevel(*ctx, self));
         },
         "next_win");
 }
@@ -99,14 +97,13 @@ void ChallengeModeWinPopupUI::OnButtonHomeClicked() {
         "home_win");
 }
 
-engine::Routine ChallengeModeWinPopupUI::OfferHotMode(engine::Handle<ChallengeModeWinPopupUI> self,
+engine::Routine ChallengeModeWinPopupUI::OfferHotMode(const SceneContext& ctx,
+                                                      engine::Handle<ChallengeModeWinPopupUI> self,
                                                       std::shared_ptr<Offer> offer) {
-    if (!IsHotModeOfferDue()) {
+    if (!IsHotModeOfferDue(ctx.hotModeSaveData)) {
         co_return;
     }
-    Korvane::UIManager* views = Korvane::UIManager::I();
-    auto* popup =
-        views ? views->Open<UnlockHotModePopupUI>(ViewIds::UNLOCK_HOT_MODE_POPUP_UI) : nullptr;
+    auto* popup = ctx.views.Open<UnlockHotModePopupUI>(ViewIds::UNLOCK_HOT_MODE_POPUP_UI);
     if (!popup) {
         co_return;
     }
@@ -120,9 +117,10 @@ engine::Routine ChallengeModeWinPopupUI::OfferHotMode(engine::Handle<ChallengeMo
     co_await OptionalViews::WaitUntilClosed(shown);
 }
 
-engine::Routine ChallengeModeWinPopupUI::NextLevel(engine::Handle<ChallengeModeWinPopupUI> self) {
+engine::Routine ChallengeModeWinPopupUI::NextLevel(const SceneContext& ctx,
+                                                   engine::Handle<ChallengeModeWinPopupUI> self) {
     auto offer = std::make_shared<Offer>();
-    co_await OfferHotMode(self, offer);
+    co_await OfferHotMode(ctx, self, offer);
     if (offer->accepted) {
         co_return;
     }
@@ -136,38 +134,37 @@ engine::Routine ChallengeModeWinPopupUI::NextLevel(engine::Handle<ChallengeModeW
     }
     // A new attempt at the level just reached.
     ModeEntry::ChangeGameMode(EGameMode::Challenge);
-    ChallengeModeMenuUI::RefreshIfShown(true);
+    ChallengeModeMenuUI::RefreshIfShown(ctx.views, true);
 }
 
 engine::Routine ChallengeModeWinPopupUI::Home() {
     auto offer = std::make_shared<Offer>();
-    co_await OfferHotMode(engine::Handle<ChallengeModeWinPopupUI>(this), offer);
+    co_await OfferHotMode(*_ctx, engine::Handle<ChallengeModeWinPopupUI>(this), offer);
     if (!offer->accepted) {
-        ChallengeExit::LeaveTo(*this, ViewIds::HOME_MENU);
+        ChallengeExit::LeaveTo(*_ctx, *this, ViewIds::HOME_MENU);
     }
 }
 
 void ChallengeModeWinPopupUI::AcceptHotMode(engine::Handle<Korvane::BaseUIView> offerPopup) {
-    MarkHotModeUnlocked();
-    Korvane::UIManager* views = Korvane::UIManager::I();
-    if (views) {
-        views->DisableInteract(offerPopup.Get());
-    }
+    HotModeSaveData& hot = _ctx->hotModeSaveData;
+    Korvane::UIManager& views = _ctx->views;
+    hot.SetIsUnlockMode(true);
+    views.DisableInteract(offerPopup.Get());
     // The hot craft screen when this build has it; the home screen, where the mode's door
     // is now open, until then.
-    const char* screen = Korvane::ViewRegistry::I()->Contains(ViewIds::HOT_CRAFT_SELECTION_MENU)
+    const char* screen = _ctx->viewTemplates.Contains(ViewIds::HOT_CRAFT_SELECTION_MENU)
                              ? ViewIds::HOT_CRAFT_SELECTION_MENU
                              : ViewIds::HOME_MENU;
     // The lock's key only: never read through.
     const engine::Object* lockHolder = offerPopup.Get();
-    ChallengeExit::LeaveTo(*this, screen, [offerPopup, lockHolder] {
-        Korvane::UIManager* manager = Korvane::UIManager::I();
-        manager->EnableInteract(lockHolder, false);
-        if (offerPopup) {
-            manager->Close(offerPopup.Get());
-        }
-        MarkHotModeUnlocked();
-    });
+    ChallengeExit::LeaveTo(*_ctx, *this, screen,
+                           [offerPopup, lockHolder, &views = views, &hot = hot] {
+                               views.EnableInteract(lockHolder, false);
+                               if (offerPopup) {
+                                   views.Close(offerPopup.Get());
+                               }
+                               hot.SetIsUnlockMode(true);
+                           });
 }
 
 }  // namespace Varnel

@@ -12,6 +12,8 @@
 
 namespace Varnel {
 
+struct SceneContext;
+
 // A won challenge level: the target shown, the win sound. Next plays the level just
 // reached; Home leaves the mode. Both first offer the hot craft mode once two levels are
 // won, until the player takes it; taking it leaves the challenge for that mode (or for the
@@ -20,7 +22,7 @@ class ChallengeModeWinPopupUI : public Korvane::BasePopup {
   public:
     static constexpr const char* IDENTIFIER = ViewIds::CHALLENGE_MODE_WIN_POPUP_UI;
 
-    static ChallengeModeWinPopupUI* Build(engine::GameObject& root);
+    static ChallengeModeWinPopupUI* Build(engine::GameObject& root, const SceneContext& ctx);
 
     void OnOpen() override;
     void CloseSelf(bool destroy = false) override;
@@ -33,15 +35,18 @@ class ChallengeModeWinPopupUI : public Korvane::BasePopup {
     ElementUIView* TargetView() const { return _elementUIView.Get(); }
 
   private:
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the view
     // The player's answer to the hot craft offer of this win.
     struct Offer {
         bool accepted = false;
     };
     // Opens the hot craft offer when it is due and waits until it has closed; an accepted
     // offer has left the challenge by then.
-    static engine::Routine OfferHotMode(engine::Handle<ChallengeModeWinPopupUI> self,
+    static engine::Routine OfferHotMode(const SceneContext& ctx,
+                                        engine::Handle<ChallengeModeWinPopupUI> self,
                                         std::shared_ptr<Offer> offer);
-    static engine::Routine NextLevel(engine::Handle<ChallengeModeWinPopupUI> self);
+    static engine::Routine NextLevel(const SceneContext& ctx,
+                                     engine::Handle<ChallengeModeWinPopupUI> self);
     engine::Routine Home();
     void AcceptHotMode(engine::Handle<Korvane::BaseUIView> offerPopup);
     void LeaveTo(const char* screen);

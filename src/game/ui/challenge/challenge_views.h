@@ -2,8 +2,10 @@
 
 namespace Varnel {
 
-// Registers the challenge screen and its result popups with the view registry. Start-up
-// calls it once.
-void RegisterChallengeViews();
+struct SceneContext;
+
+// Registers the challenge screen and its result popups, built with `ctx`, with the view
+// registry.
+void RegisterChallengeViews(const SceneContext& ctx);
 
 }  // namespace Varnel

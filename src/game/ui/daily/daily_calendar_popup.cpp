@@ -7,6 +7,7 @@
 #include "engine/core/runtime.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/playfield/scene_context.h"
 #include "game/progress/daily_save_data.h"
 #include "game/ui/daily/daily_look.h"
 #include "game/ui/daily/daily_texts.h"
@@ -71,8 +72,9 @@ void BuildDay(engine::GameObject& grid, int day, int column, int row, bool solve
 
 }  // namespace
 
-DailyCalendarPopup* DailyCalendarPopup::Build(engine::GameObject& root) {
+DailyCalendarPopup* DailyCalendarPopup::Build(engine::GameObject& root, const SceneContext& ctx) {
     auto* popup = root.AddComponent<DailyCalendarPopup>();
+    popup->_ctx = &ctx;
     const PopupFrame frame = CreatePopupFrame(root, Look::CALENDAR_CARD_HEIGHT, "Daily element");
     popup->SetAnimator(frame.animator);
     popup->_streak =
@@ -98,7 +100,7 @@ void DailyCalendarPopup::OnOpen() {
 }
 
 void DailyCalendarPopup::Refresh(CalendarDate today) {
-    const DailySaveData* progress = DailySaveData::I();
+    const DailySaveData* progress = _ctx->dailySaveData;
     const std::chrono::year_month month{today.year(), today.month()};
     if (engine::Text* streak = _streak.Get()) {
         streak->SetText(SpriteMarkup(Look::Icon::FIRE) + " " +

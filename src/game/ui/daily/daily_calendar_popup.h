@@ -12,6 +12,8 @@
 
 namespace Varnel {
 
+struct SceneContext;
+
 // The daily element's month: the streak and the best one, the days of this month with a
 // check on every solved one and today ringed, and today's result or the invitation to
 // play it.
@@ -19,7 +21,7 @@ class DailyCalendarPopup : public Korvane::BasePopup {
   public:
     static constexpr const char* IDENTIFIER = ViewIds::DAILY_CALENDAR_POPUP;
 
-    static DailyCalendarPopup* Build(engine::GameObject& root);
+    static DailyCalendarPopup* Build(engine::GameObject& root, const SceneContext& ctx);
 
     void OnOpen() override;
     // Shows the month of `today`.
@@ -34,6 +36,7 @@ class DailyCalendarPopup : public Korvane::BasePopup {
   private:
     void OnButtonCloseClicked();
 
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the view
     engine::Handle<engine::Text> _streak;
     engine::Handle<engine::Text> _month;
     engine::Handle<engine::GameObject> _grid;

@@ -62,8 +62,7 @@ DailyHomeCard* DailyHomeCard::Create(engine::GameObject& parent, engine::Vec2 an
     return card;
 }
 
-void DailyHomeCard::Refresh(CalendarDate today) {
-    const DailySaveData* progress = DailySaveData::I();
+void DailyHomeCard::Refresh(const DailySaveData& progress, CalendarDate today) {
     if (engine::Text* month = _month.Get()) {
         month->SetText(DailyTexts::MonthTag(today));
     }
@@ -71,12 +70,12 @@ void DailyHomeCard::Refresh(CalendarDate today) {
         day->SetText(std::to_string(static_cast<unsigned>(today.day())));
     }
     if (engine::Text* subtitle = _subtitle.Get()) {
-        const int streak = progress ? progress->StreakOn(today) : 0;
+        const int streak = progress.StreakOn(today);
         subtitle->SetText(DailyTexts::ShortDate(today) + "   " + SpriteMarkup(Look::Icon::FIRE) +
                           " " + std::to_string(streak));
     }
     if (engine::Text* status = _status.Get()) {
-        const bool solved = progress && progress->ResultOn(today);
+        const bool solved = progress.ResultOn(today) != nullptr;
         status->SetText(solved ? SpriteMarkup(Look::Icon::CHECK) + " Solved" : "Play");
         status->color = solved ? Style::SUCCESS : Style::ACCENT;
     }

@@ -13,6 +13,8 @@ class GameObject;
 
 namespace Varnel {
 
+class DailySaveData;
+
 // The daily element's card on the home screen: a tear-off date, "Daily", the day and the
 // streak with a flame, and whether today's element is solved.
 class DailyHomeCard : public engine::Component {
@@ -21,8 +23,8 @@ class DailyHomeCard : public engine::Component {
     static DailyHomeCard* Create(engine::GameObject& parent, engine::Vec2 anchor,
                                  engine::Vec2 offset);
 
-    // Shows `today` and the saved streak and result.
-    void Refresh(CalendarDate today);
+    // Shows `today` and the streak and result `progress` keeps.
+    void Refresh(const DailySaveData& progress, CalendarDate today);
 
     engine::Button* Button() const { return _button.Get(); }
     const std::string& SubtitleText() const;

@@ -6,6 +6,7 @@
 #include "framework/views/ui_manager.h"
 #include "game/modes/daily_mode.h"
 #include "game/playfield/game_manager.h"
+#include "game/playfield/scene_context.h"
 #include "game/ui/challenge/challenge_exit.h"
 #include "game/ui/daily/daily_texts.h"
 #include "game/ui/element/formula_popup.h"
@@ -19,30 +20,25 @@
 namespace Varnel {
 namespace {
 
-void OpenView(const std::string& identifier) {
-    if (Korvane::UIManager* views = Korvane::UIManager::I()) {
-        views->Open(identifier);
-    }
-}
-
 // The day's elements matching a search: a search never offers an element the day's panel
 // does not hold.
-std::vector<std::string> SearchDay(std::string_view text) {
+std::vector<std::string> SearchDay(const GameManager& manager, std::string_view text) {
     const DailyMode* mode = DailyMode::OfPlayField();
-    const GameManager* manager = GameManager::I();
-    if (!mode || !manager) {
+    if (!mode) {
         return {};
     }
-    return SearchIdsByCurrentNames(mode->SessionData().elements, *manager, text);
+    return SearchIdsByCurrentNames(mode->SessionData().elements, manager, text);
 }
 
 }  // namespace
 
 void DailyMenu::SetParts(Parts parts) {
     if (parts.panel) {
-        parts.panel->SetSearchSource(&SearchDay);
+        parts.panel->SetSearchSource([&manager = _ctx->gameManager](std::string_view text) {
+            return SearchDay(manager, text);
+        });
     }
-    gameObject()->AddComponent<FieldRectsPublisher>()->SetParts(parts.panel.Get(),
+    gameObject()->AddComponent<FieldRectsPublisher>()->SetParts(*_ctx, parts.panel.Get(),
                                                                 parts.fieldCovers);
     const std::pair<engine::Button*, void (DailyMenu::*)()> bindings[] = {
         {parts.home.Get(), &DailyMenu::OnButtonHomeClicked},
@@ -86,9 +82,8 @@ void DailyMenu::Refresh() {
         return;
     }
     const DailyMode::Session& session = mode->SessionData();
-    const GameManager* manager = GameManager::I();
     const ElementInfo* target =
-        manager && session.puzzle ? manager->GetElementInfo(session.puzzle->targetId) : nullptr;
+        session.puzzle ? _ctx->gameManager.GetElementInfo(session.puzzle->targetId) : nullptr;
     if (engine::Text* date = _parts.date.Get()) {
         date->SetText(DailyTexts::ShortDate(session.date) +
                       (session.puzzle ? " · par " + std::to_string(session.puzzle->par) : ""));
@@ -118,9 +113,9 @@ void DailyMenu::OnButtonHomeClicked() {
     ViewCalls::PlayClickSound();
     const engine::Handle<DailyMenu> self(this);
     ViewCalls::ShowInterstitial(
-        [self] {
+        [self, ctx = _ctx] {
             if (self) {
-                ChallengeExit::LeaveTo(*self, ViewIds::HOME_MENU);
+                ChallengeExit::LeaveTo(*ctx, *self, ViewIds::HOME_MENU);
             }
         },
         "home_daily");
@@ -128,17 +123,17 @@ void DailyMenu::OnButtonHomeClicked() {
 
 void DailyMenu::OnButtonClearClicked() {
     ViewCalls::PlayClickSound();
-    OpenView(ViewIds::CLEAR_NOTICE_POPUP);
+    _ctx->views.Open(ViewIds::CLEAR_NOTICE_POPUP);
 }
 
 void DailyMenu::OnButtonSettingClicked() {
     ViewCalls::PlayClickSound();
-    OpenView(ViewIds::SETTING_POPUP);
+    _ctx->views.Open(ViewIds::SETTING_POPUP);
 }
 
 void DailyMenu::OnButtonCalendarClicked() {
     ViewCalls::PlayClickSound();
-    OpenView(ViewIds::DAILY_CALENDAR_POPUP);
+    _ctx->views.Open(ViewIds::DAILY_CALENDAR_POPUP);
 }
 
 // The next step of a short route from the panel, behind the rewarded video like every
@@ -147,19 +142,18 @@ void DailyMenu::OnButtonHintClicked() {
     ViewCalls::PlayClickSound();
     const engine::Handle<DailyMenu> self(this);
     ViewCalls::ShowRewardVideo(
-        [self] {
+        [self, ctx = _ctx] {
             const DailyMode* mode = DailyMode::OfPlayField();
-            Korvane::UIManager* views = Korvane::UIManager::I();
-            if (!self || !self->gameObject()->activeSelf() || !mode || !views) {
+            if (!self || !self->gameObject()->activeSelf() || !mode) {
                 return;  // the reward came after the player left
             }
-            auto* popup = views->Open<FormulaPopup>(FormulaPopup::IDENTIFIER);
+            auto* popup = ctx->views.Open<FormulaPopup>(FormulaPopup::IDENTIFIER);
             const std::optional<HintPair> step = mode->NextStep();
-            const GameManager* manager = GameManager::I();
-            if (popup && step && manager) {
-                popup->SetData(manager->GetElementInfo(step->result),
-                               manager->GetElementInfo(step->first),
-                               manager->GetElementInfo(step->second));
+            if (popup && step) {
+                const GameManager& manager = ctx->gameManager;
+                popup->SetData(manager.GetElementInfo(step->result),
+                               manager.GetElementInfo(step->first),
+                               manager.GetElementInfo(step->second));
             }
         },
         "hint_daily");

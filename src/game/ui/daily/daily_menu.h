@@ -13,6 +13,8 @@
 
 namespace Varnel {
 
+struct SceneContext;
+
 // The daily element's screen over the play field: the date and par, the tries so far and
 // the target in the top bar, the element panel with the day's elements, and home, clear,
 // settings, rewarded hint and calendar buttons. No clock.
@@ -20,7 +22,7 @@ class DailyMenu : public Korvane::BaseUIView {
   public:
     static constexpr const char* IDENTIFIER = ViewIds::DAILY_MENU;
 
-    static DailyMenu* Build(engine::GameObject& root);
+    static DailyMenu* Build(engine::GameObject& root, const SceneContext& ctx);
 
     void OnOpen() override;
     void OnClose() override;
@@ -51,6 +53,7 @@ class DailyMenu : public Korvane::BaseUIView {
     void OnButtonHintClicked();
     void OnButtonCalendarClicked();
 
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the view
     Parts _parts;
     engine::EventSubscriptions _whileOpen;
     size_t _shownElements = 0;

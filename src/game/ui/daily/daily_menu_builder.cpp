@@ -35,8 +35,9 @@ engine::Vec2 SideButtonOffset(int fromBottom) {
 
 }  // namespace
 
-DailyMenu* DailyMenu::Build(engine::GameObject& root) {
+DailyMenu* DailyMenu::Build(engine::GameObject& root, const SceneContext& ctx) {
     auto* menu = root.AddComponent<DailyMenu>();
+    menu->_ctx = &ctx;
     const float top = Mode::TOP_BAR_TOP;
     engine::Button* home = CreateRoundButton(root, "HomeButton", EndlessLook::Icon::HOUSE, TOP_LEFT,
                                              {Mode::EDGE, top}, Style::CARD);
@@ -63,7 +64,7 @@ DailyMenu* DailyMenu::Build(engine::GameObject& root) {
                                                  BOTTOM_RIGHT, SideButtonOffset(2), Style::CARD);
     const UndoButton* undo =
         UndoButton::Create(root, BOTTOM_LEFT, {Mode::EDGE, -Mode::SIDE_COLUMN_BOTTOM});
-    const ElementPanelParts panel = BuildElementPanel(root);
+    const ElementPanelParts panel = BuildElementPanel(root, ctx);
     menu->SetParts({.date = date,
                     .tries = tries.text,
                     .targetName = target.text,

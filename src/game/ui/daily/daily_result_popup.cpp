@@ -6,6 +6,7 @@
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
 #include "game/modes/daily_mode.h"
+#include "game/playfield/scene_context.h"
 #include "game/progress/daily_save_data.h"
 #include "game/ui/challenge/challenge_exit.h"
 #include "game/ui/daily/daily_look.h"
@@ -30,15 +31,14 @@ constexpr engine::Vec2 LineBox() {
     return {Style::CARD_WIDTH - 2.0f * Style::CARD_PADDING, Look::LINE_HEIGHT};
 }
 
-// The day's result that stands: this play's, or the first one when the day was solved
-// before. Nothing while no day is being played.
-std::optional<DailyShareCard> StandingResult() {
+// The day's result that stands: this play's, or the first one `progress` keeps when the day
+// was solved before. Nothing while no day is being played.
+std::optional<DailyShareCard> StandingResult(const DailySaveData* progress) {
     const DailyMode* mode = DailyMode::OfPlayField();
     if (!mode || !mode->SessionData().puzzle) {
         return std::nullopt;
     }
     const DailyMode::Session& session = mode->SessionData();
-    const DailySaveData* progress = DailySaveData::I();
     const DailyResult* standing = progress ? progress->ResultOn(session.date) : nullptr;
     return DailyShareCard{.date = DateText(session.date),
                           .tries = standing ? standing->tries : session.tries,
@@ -48,8 +48,9 @@ std::optional<DailyShareCard> StandingResult() {
 
 }  // namespace
 
-DailyResultPopup* DailyResultPopup::Build(engine::GameObject& root) {
+DailyResultPopup* DailyResultPopup::Build(engine::GameObject& root, const SceneContext& ctx) {
     auto* popup = root.AddComponent<DailyResultPopup>();
+    popup->_ctx = &ctx;
     const PopupFrame frame = CreatePopupFrame(root, Look::RESULT_CARD_HEIGHT, "Solved!");
     frame.title->color = Style::SUCCESS;
     popup->SetAnimator(frame.animator);
@@ -77,7 +78,8 @@ void DailyResultPopup::OnOpen() {
 }
 
 void DailyResultPopup::Refresh() {
-    const std::optional<DailyShareCard> result = StandingResult();
+    const DailySaveData* progress = _ctx->dailySaveData;
+    const std::optional<DailyShareCard> result = StandingResult(progress);
     if (!result) {
         return;
     }
@@ -88,7 +90,6 @@ void DailyResultPopup::Refresh() {
         DailySquares::Fill(*squares, result->tries, result->par);
     }
     if (engine::Text* streak = _streak.Get()) {
-        const DailySaveData* progress = DailySaveData::I();
         streak->SetText(SpriteMarkup(Look::Icon::FIRE) + " " + DailyTexts::Streak(result->streak) +
                         (progress ? ", best " + std::to_string(progress->BestStreak()) : ""));
     }
@@ -111,7 +112,7 @@ const std::string& DailyResultPopup::NoteText() const {
 // The spoiler-free card of the day's result that stands.
 void DailyResultPopup::OnButtonShareClicked() {
     ViewCalls::PlayClickSound();
-    if (const std::optional<DailyShareCard> result = StandingResult()) {
+    if (const std::optional<DailyShareCard> result = StandingResult(_ctx->dailySaveData)) {
         ShareActions::ShareDaily(*result);
     }
 }
@@ -120,10 +121,10 @@ void DailyResultPopup::OnButtonHomeClicked() {
     ViewCalls::PlayClickSound();
     const engine::Handle<DailyResultPopup> self(this);
     ViewCalls::ShowInterstitial(
-        [self] {
+        [self, ctx = _ctx] {
             if (self) {
-                ChallengeExit::LeaveTo(*self, ViewIds::HOME_MENU,
-                                       [] { Korvane::UIManager::I()->Close(ViewIds::DAILY_MENU); });
+                ChallengeExit::LeaveTo(*ctx, *self, ViewIds::HOME_MENU,
+                                       [ctx] { ctx->views.Close(ViewIds::DAILY_MENU); });
             }
         },
         "home_daily_result");

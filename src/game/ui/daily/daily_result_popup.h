@@ -9,6 +9,8 @@
 
 namespace Varnel {
 
+struct SceneContext;
+
 // The card that ends a daily element: the tries against par, one square per try, the
 // streak, and the way home. A second play the same day shows the day's first result,
 // which stands.
@@ -16,7 +18,7 @@ class DailyResultPopup : public Korvane::BasePopup {
   public:
     static constexpr const char* IDENTIFIER = ViewIds::DAILY_RESULT_POPUP;
 
-    static DailyResultPopup* Build(engine::GameObject& root);
+    static DailyResultPopup* Build(engine::GameObject& root, const SceneContext& ctx);
 
     void OnOpen() override;
     // Fills the card from the day just played.
@@ -31,6 +33,7 @@ class DailyResultPopup : public Korvane::BasePopup {
     void OnButtonHomeClicked();
     void OnButtonShareClicked();
 
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the view
     engine::Handle<engine::Text> _score;
     engine::Handle<engine::GameObject> _squares;
     engine::Handle<engine::Text> _streak;

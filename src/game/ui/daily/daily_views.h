@@ -2,7 +2,9 @@
 
 namespace Varnel {
 
-// Files the daily element's screen and cards in the view registry.
-void RegisterDailyViews();
+struct SceneContext;
+
+// Files the daily element's screen and cards in the view registry, built with `ctx`.
+void RegisterDailyViews(const SceneContext& ctx);
 
 }  // namespace Varnel

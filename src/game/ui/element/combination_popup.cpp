@@ -15,6 +15,7 @@
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
 #include "game/playfield/game_manager.h"
+#include "game/playfield/scene_context.h"
 #include "game/progress/user_data.h"
 #include "game/progress/uses_left_tracker.h"
 #include "game/ui/element/discovery_layout.h"
@@ -45,16 +46,11 @@ bool IsShown(const engine::Handle<engine::GameObject>& go) {
     return object && object->activeSelf();
 }
 
-// The unlocked elements in unlocking order; empty without a player record.
-const ElementSaveDataDic* Collection() {
-    UserData* user = UserData::I();
-    return user ? &user->ElementsUnlocked() : nullptr;
-}
-
 }  // namespace
 
-CombinationPopup* CombinationPopup::Build(engine::GameObject& root) {
+CombinationPopup* CombinationPopup::Build(engine::GameObject& root, const SceneContext& ctx) {
     auto* popup = root.AddComponent<CombinationPopup>();
+    popup->_ctx = &ctx;
     const PopupFrame frame =
         CreatePopupFrame(root, ElementLook::RECIPE_POPUP_CARD_HEIGHT, "Recipe");
     popup->SetAnimator(frame.animator);
@@ -118,15 +114,9 @@ CombinationPopup* CombinationPopup::Build(engine::GameObject& root) {
 void CombinationPopup::Init(const std::string& id) {
     _id = id;
     _curIndex = 0;
-    const ElementSaveDataDic* collection = Collection();
-    if (!collection) {
-        engine::Log::Error("CombinationPopup: no player record to show");
-    }
+    const ElementSaveDataDic& collection = _ctx->userData.ElementsUnlocked();
     // Copied in the record's order, as the pages follow it.
-    tsl::ordered_map<std::string, ElementSaveData> unlocked;
-    if (collection) {
-        unlocked.insert(collection->begin(), collection->end());
-    }
+    tsl::ordered_map<std::string, ElementSaveData> unlocked(collection.begin(), collection.end());
     int index = 0;
     if (Korvane::DictionaryExtension::TryGetIndexByKey(unlocked, id, index)) {
         _curIndex = index;
@@ -151,13 +141,13 @@ void CombinationPopup::UpdateArrows() {
 
 void CombinationPopup::RefreshUI() {
     UpdateArrows();
-    const ElementSaveDataDic* collection = Collection();
-    const int count = collection ? static_cast<int>(collection->size()) : 0;
+    const ElementSaveDataDic& collection = _ctx->userData.ElementsUnlocked();
+    const int count = static_cast<int>(collection.size());
     if (_curIndex < 0 || _curIndex >= count) {
         // Nothing unlocked (or the record shrank under the popup): an empty page.
         _id.clear();
         for (const auto& view : {_elementUIView1, _elementUIView2, _elementUIView3}) {
-            SetViewData(view, std::string());
+            SetViewData(view, _ctx->gameManager, std::string());
         }
         SetShown(_goLine, false);
         SetShown(_goNoRecipe, false);
@@ -167,13 +157,14 @@ void CombinationPopup::RefreshUI() {
         ShowFindings();
         return;
     }
-    _id = (collection->begin() + _curIndex)->first;
+    _id = (collection.begin() + _curIndex)->first;
     std::string id1;
     std::string id2;
-    UserData::I()->GetCombinationRecipe(_id, id1, id2);
-    SetViewData(_elementUIView1, _id);
-    SetViewData(_elementUIView2, id1);
-    SetViewData(_elementUIView3, id2);
+    _ctx->userData.GetCombinationRecipe(_id, id1, id2);
+    const GameManager& catalogue = _ctx->gameManager;
+    SetViewData(_elementUIView1, catalogue, _id);
+    SetViewData(_elementUIView2, catalogue, id1);
+    SetViewData(_elementUIView3, catalogue, id2);
     const bool hasRecipe = !id1.empty() && !id2.empty();
     SetShown(_goLine, hasRecipe);
     SetShown(_goNoRecipe, !hasRecipe);
@@ -184,18 +175,17 @@ void CombinationPopup::RefreshUI() {
 }
 
 void CombinationPopup::ShowFindings() {
-    UsesLeftTracker* tracker = UsesLeftTracker::I();
+    UsesLeftTracker* tracker = _ctx->usesLeftTracker;
     if (engine::Text* text = _txtMoreToFind.Get()) {
         text->SetText(_id.empty() || !tracker ? ""
                                               : UsesLeftText::MoreToFind(tracker->CountFor(_id)));
     }
     if (engine::Text* text = _txtTriedWith.Get()) {
-        const GameManager* manager = GameManager::I();
-        const EGameMode mode = manager && manager->CurGameMode != EGameMode::None
-                                   ? manager->CurGameMode
-                                   : EGameMode::Endless;
-        text->SetText(
-            _id.empty() ? "" : UsesLeftText::TriedWith(UsesLeftText::TriedPartnerNames(mode, _id)));
+        const EGameMode current = _ctx->gameManager.CurGameMode;
+        const EGameMode mode = current != EGameMode::None ? current : EGameMode::Endless;
+        text->SetText(_id.empty() ? ""
+                                  : UsesLeftText::TriedWith(
+                                        UsesLeftText::TriedPartnerNames(*_ctx, mode, _id)));
     }
 }
 
@@ -228,11 +218,10 @@ void CombinationPopup::OnSharePressed() {
 
 void CombinationPopup::OnFamilyTreePressed() {
     ViewCalls::PlayClickSound();
-    Korvane::UIManager* views = Korvane::UIManager::I();
-    if (_id.empty() || !views) {
+    if (_id.empty()) {
         return;
     }
-    if (auto* tree = views->Open<FamilyTreePopup>(FamilyTreePopup::IDENTIFIER)) {
+    if (auto* tree = _ctx->views.Open<FamilyTreePopup>(FamilyTreePopup::IDENTIFIER)) {
         tree->Init(_id);
     }
 }

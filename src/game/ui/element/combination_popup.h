@@ -15,6 +15,8 @@ class Text;
 
 namespace Varnel {
 
+struct SceneContext;
+
 // An unlocked element with the recipe by which the player first made it. The arrows page
 // through the whole collection in unlocking order, starting at the element it was opened
 // for; "How I got here" opens the shown element's family tree over it. Opened by the
@@ -23,7 +25,7 @@ class CombinationPopup : public Korvane::BasePopup {
   public:
     static constexpr const char* IDENTIFIER = ViewIds::COMBINATION_POPUP;
 
-    static CombinationPopup* Build(engine::GameObject& root);
+    static CombinationPopup* Build(engine::GameObject& root, const SceneContext& ctx);
 
     // Right after opening: shows `id` (the first element when it is not unlocked).
     void Init(const std::string& id);
@@ -58,6 +60,7 @@ class CombinationPopup : public Korvane::BasePopup {
     // The element's share card.
     void OnSharePressed();
 
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the view
     engine::Handle<ElementUIView> _elementUIView1;
     engine::Handle<ElementUIView> _elementUIView2;
     engine::Handle<ElementUIView> _elementUIView3;

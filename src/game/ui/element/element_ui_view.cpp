@@ -1,5 +1,7 @@
 #include "game/ui/element/element_ui_view.h"
 
+#include <utility>
+
 #include "engine/core/game_object.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"
@@ -76,7 +78,16 @@ ElementUIView* ElementUIView::Create(engine::GameObject& parent, const std::stri
     return view;
 }
 
+void ElementUIView::SetData(const GameManager& catalogue, const std::string& id,
+                            Action onButtonClicked) {
+    ShowId(id, id.empty() ? nullptr : catalogue.GetElementInfo(id), std::move(onButtonClicked));
+}
+
 void ElementUIView::SetData(const std::string& id, Action onButtonClicked) {
+    ShowId(id, id.empty() ? nullptr : FindElementInfo(id), std::move(onButtonClicked));
+}
+
+void ElementUIView::ShowId(const std::string& id, const ElementInfo* info, Action onButtonClicked) {
     if (id.empty()) {
         if (engine::GameObject* container = _container.Get()) {
             container->SetActive(false);
@@ -87,7 +98,7 @@ void ElementUIView::SetData(const std::string& id, Action onButtonClicked) {
         container->SetActive(true);
     }
     _id = id;
-    _data = FindElementInfo(id);
+    _data = info;
     _onButtonClicked = std::move(onButtonClicked);
     if (_data) {
         ShowEntry(*_data);

@@ -16,6 +16,8 @@ class Text;
 
 namespace Varnel {
 
+class GameManager;
+
 // One element's picture and name, optionally a button: the library tiles, the cards of
 // the detail and hint popups and the recipe rows. Without an element it hides its
 // content (an empty tile keeps its place in the grid).
@@ -35,8 +37,10 @@ class ElementUIView : public engine::Component {
                                  engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size,
                                  const Look& look);
 
-    // Shows `id` from the current mode's table, with the action a press runs. An empty id
-    // hides the content and changes nothing else.
+    // Shows `id` from `catalogue` (the current mode's table), with the action a press runs.
+    // An empty id hides the content and changes nothing else.
+    void SetData(const GameManager& catalogue, const std::string& id, Action onButtonClicked = {});
+    // The same, for a view not yet handed its scene's context: the table is looked up.
     void SetData(const std::string& id, Action onButtonClicked = {});
     // Shows the entry's picture and name, keeping the id and visibility; nothing without
     // an entry.
@@ -51,6 +55,8 @@ class ElementUIView : public engine::Component {
     engine::Button* GetButton() const { return _button.Get(); }
 
   private:
+    // `info` is the entry of `id`, null when the table lacks it.
+    void ShowId(const std::string& id, const ElementInfo* info, Action onButtonClicked);
     void ShowEntry(const ElementInfo& info);
     void OnButtonClicked();
 
@@ -73,6 +79,12 @@ template <class Data>
 void SetViewData(const engine::Handle<ElementUIView>& view, const Data& data) {
     if (ElementUIView* v = view.Get()) {
         v->SetData(data);
+    }
+}
+inline void SetViewData(const engine::Handle<ElementUIView>& view, const GameManager& catalogue,
+                        const std::string& id) {
+    if (ElementUIView* v = view.Get()) {
+        v->SetData(catalogue, id);
     }
 }
 

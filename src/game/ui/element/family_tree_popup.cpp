@@ -16,6 +16,8 @@
 #include "game/content/all_config.h"
 #include "game/content/define.h"
 #include "game/content/recipe_helper.h"
+#include "game/playfield/game_manager.h"
+#include "game/playfield/scene_context.h"
 #include "game/progress/user_data.h"
 #include "game/ui/element/card_fit.h"
 #include "game/ui/element/element_ui_view.h"
@@ -33,16 +35,13 @@ namespace Look = FamilyTreeLook;
 const std::string EMPTY;
 
 // The elements of the catalogue the player has not made yet (the basics are always made).
-FamilyTreeUnfound UnfoundElements(const FamilyTreeCatalogue& catalogue, const UserData* user) {
+FamilyTreeUnfound UnfoundElements(const FamilyTreeCatalogue& catalogue, const UserData& user) {
     FamilyTreeUnfound unfound(static_cast<size_t>(catalogue.ElementCount()), 0);
-    if (!user) {
-        return unfound;
-    }
     for (int element = 0; element < catalogue.ElementCount(); ++element) {
         const std::string& id = catalogue.Index()->IdAt(element);
         const bool basic = std::find(Define::TIER_1_ELEMENTS.begin(), Define::TIER_1_ELEMENTS.end(),
                                      id) != Define::TIER_1_ELEMENTS.end();
-        unfound[static_cast<size_t>(element)] = !basic && !user->IsUnlocked(id);
+        unfound[static_cast<size_t>(element)] = !basic && !user.IsUnlocked(id);
     }
     return unfound;
 }
@@ -82,8 +81,9 @@ std::string Summary(const FamilyTreeLayout& layout) {
 
 }  // namespace
 
-FamilyTreePopup* FamilyTreePopup::Build(engine::GameObject& root) {
+FamilyTreePopup* FamilyTreePopup::Build(engine::GameObject& root, const SceneContext& ctx) {
     auto* popup = root.AddComponent<FamilyTreePopup>();
+    popup->_ctx = &ctx;
     const PopupFrame frame = CreatePopupFrame(root, Look::MIN_CARD_HEIGHT, "How I got here");
     popup->SetAnimator(frame.animator);
     frame.card->GetComponent<engine::RectTransform>()->SetSizeDelta(
@@ -114,40 +114,29 @@ void FamilyTreePopup::OnOpen() {
 }
 
 bool FamilyTreePopup::IsCatalogueCurrent() const {
-    const AllConfig* config = AllConfig::I();
-    return _catalogue && config &&
-           _catalogue->Index() == &config->RecipeUsedInConfig().PairIndex() &&
-           _catalogue->ElementCount() == config->RecipeUsedInConfig().PairIndex().IdCount();
+    const RecipePairIndex& index = _ctx->allConfig.RecipeUsedInConfig().PairIndex();
+    return _catalogue && _catalogue->Index() == &index &&
+           _catalogue->ElementCount() == index.IdCount();
 }
 
-const FamilyTreeCatalogue* FamilyTreePopup::Catalogue() {
+const FamilyTreeCatalogue& FamilyTreePopup::Catalogue() {
     if (!IsCatalogueCurrent()) {
-        const AllConfig* config = AllConfig::I();
         _catalogue =
-            config ? std::make_unique<FamilyTreeCatalogue>(config->RecipeUsedInConfig().PairIndex())
-                   : nullptr;
+            std::make_unique<FamilyTreeCatalogue>(_ctx->allConfig.RecipeUsedInConfig().PairIndex());
     }
-    return _catalogue.get();
+    return *_catalogue;
 }
 
 void FamilyTreePopup::Init(const std::string& id) {
     _id = id;
     _toggles.clear();
-    _element = -1;
-    _plan = FamilyTreePlan();
-    _unfound.clear();
-    if (const FamilyTreeCatalogue* catalogue = Catalogue()) {
-        const UserData* user = UserData::I();
-        const std::vector<FoundRecipe> found =
-            user ? FoundRecipesOf(*user) : std::vector<FoundRecipe>{};
-        _plan = FamilyTreePlan(*catalogue, Define::TIER_1_ELEMENTS, found);
-        _unfound = UnfoundElements(*catalogue, user);
-        _element = catalogue->Index()->IndexOf(id).value_or(-1);
-        if (_element < 0) {
-            engine::Log::Warning("FamilyTreePopup: \"", id, "\" is in no recipe");
-        }
-    } else {
-        engine::Log::Error("FamilyTreePopup: no catalogue to show the tree of \"", id, "\" from");
+    const FamilyTreeCatalogue& catalogue = Catalogue();
+    const UserData& user = _ctx->userData;
+    _plan = FamilyTreePlan(catalogue, Define::TIER_1_ELEMENTS, FoundRecipesOf(user));
+    _unfound = UnfoundElements(catalogue, user);
+    _element = catalogue.Index()->IndexOf(id).value_or(-1);
+    if (_element < 0) {
+        engine::Log::Warning("FamilyTreePopup: \"", id, "\" is in no recipe");
     }
     Relayout(0.0f);
 }
@@ -227,7 +216,8 @@ engine::ScrollCellView* FamilyTreePopup::GetCellView(engine::ScrollList& list, i
     }
     const engine::Handle<FamilyTreePopup> self(this);
     const FamilyTreeRowView::Shape shape{.indent = _indent, .height = _rowHeight};
-    view->SetData(row, id.empty() ? nullptr : FindElementInfo(id), tag, shape, [self, dataIndex] {
+    const ElementInfo* info = id.empty() ? nullptr : _ctx->gameManager.GetElementInfo(id);
+    view->SetData(row, info, tag, shape, [self, dataIndex] {
         ViewCalls::PlayClickSound();
         if (self) {
             self->Toggle(dataIndex);

@@ -19,6 +19,8 @@ class Text;
 
 namespace Varnel {
 
+struct SceneContext;
+
 class FamilyTreeRowView;
 
 // "How I got here": an element's whole recipe tree down to the starting elements, one
@@ -30,7 +32,7 @@ class FamilyTreePopup : public Korvane::BasePopup, public engine::IScrollListDel
   public:
     static constexpr const char* IDENTIFIER = ViewIds::FAMILY_TREE_POPUP;
 
-    static FamilyTreePopup* Build(engine::GameObject& root);
+    static FamilyTreePopup* Build(engine::GameObject& root, const SceneContext& ctx);
 
     void OnOpen() override;
     // Right after opening: the tree of `id` (a main catalogue id).
@@ -56,13 +58,14 @@ class FamilyTreePopup : public Korvane::BasePopup, public engine::IScrollListDel
   private:
     // The catalogue's shape for the tree, built at the first opening and again only when
     // the recipe table is another one.
-    const FamilyTreeCatalogue* Catalogue();
+    const FamilyTreeCatalogue& Catalogue();
     bool IsCatalogueCurrent() const;
     void Relayout(float keepPosition);
     // The card as tall as the lines of a new tree need, within what the canvas allows.
     void FitCardToLines();
     void OnClosePressed();
 
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the view
     engine::Handle<engine::GameObject> _card;
     engine::Handle<engine::GameObject> _body;
     engine::Handle<engine::Text> _txtSummary;

@@ -10,6 +10,8 @@
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
 #include "game/modes/challenge_hints.h"
+#include "game/playfield/game_manager.h"
+#include "game/playfield/scene_context.h"
 #include "game/ui/element/card_fit.h"
 #include "game/ui/element/element_look.h"
 #include "game/ui/element/element_ui_view.h"
@@ -23,19 +25,11 @@ namespace {
 using namespace Korvane::ViewBuilder;
 namespace Style = Korvane::ViewStyle;
 
-Korvane::Pool* StepPool(const Korvane::ObjectTemplate& stepTemplate) {
-    Korvane::PoolManager* pools = Korvane::PoolManager::I();
-    if (!pools) {
-        engine::Log::Error("HintStepPopup: no PoolManager for the hint steps");
-        return nullptr;
-    }
-    return pools->GetPool(stepTemplate);
-}
-
 }  // namespace
 
-HintStepPopup* HintStepPopup::Build(engine::GameObject& root) {
+HintStepPopup* HintStepPopup::Build(engine::GameObject& root, const SceneContext& ctx) {
     auto* popup = root.AddComponent<HintStepPopup>();
+    popup->_ctx = &ctx;
     popup->stepUI = &StepUI::Template();
     const PopupFrame frame =
         CreatePopupFrame(root, ElementLook::STEPS_POPUP_MIN_CARD_HEIGHT, "How to make it");
@@ -74,8 +68,12 @@ void HintStepPopup::FitCardToCanvas() {
                           ElementLook::STEPS_POPUP_CANVAS_MARGIN);
 }
 
+Korvane::Pool* HintStepPopup::StepPool() const {
+    return stepUI ? _ctx->pools.GetPool(*stepUI) : nullptr;
+}
+
 void HintStepPopup::ReturnRows() {
-    if (Korvane::Pool* pool = stepUI ? StepPool(*stepUI) : nullptr) {
+    if (Korvane::Pool* pool = StepPool()) {
         pool->ReturnAllToPool();
     }
     if (StackedList* list = _list.Get()) {
@@ -98,7 +96,7 @@ void HintStepPopup::SetData(EGameMode eGameMode) {
             engine::Log::Error("HintStepPopup: no challenge is being played");
         }
     }
-    SetViewData(elementResult, targetId);
+    SetViewData(elementResult, _ctx->gameManager, targetId);
     for (const RecipeElement& step : steps) {
         AddRow(step.ElementList);
     }
@@ -112,14 +110,14 @@ void HintStepPopup::AddRow(const std::vector<std::string>& step) {
         engine::Log::Error("HintStepPopup: a hint step needs three ids, got ", step.size());
         return;
     }
-    Korvane::Pool* pool = stepUI ? StepPool(*stepUI) : nullptr;
+    Korvane::Pool* pool = StepPool();
     Korvane::PooledObject* pooled = pool ? pool->GetPooledObject() : nullptr;
     auto* row = dynamic_cast<StepUI*>(pooled);
     engine::GameObject* parent = stepParent.Get();
     if (!row || !parent) {
         return;
     }
-    row->SetData(step[2], step[0], step[1]);
+    row->SetData(_ctx->gameManager, step[2], step[0], step[1]);
     row->gameObject()->SetParent(parent, false);
     row->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     // Rows follow the level's order whatever order the pool hands them out in.

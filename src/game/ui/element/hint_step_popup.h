@@ -15,9 +15,14 @@ namespace engine {
 class GameObject;
 }  // namespace engine
 
+namespace Korvane {
+class Pool;
+}  // namespace Korvane
+
 namespace Varnel {
 
 class StepUI;
+struct SceneContext;
 
 // The challenge hint: the level's target and the recipe steps that lead to it, one pooled
 // StepUI row per step. The challenge countdown stops while it is open.
@@ -25,7 +30,7 @@ class HintStepPopup : public Korvane::BasePopup {
   public:
     static constexpr const char* IDENTIFIER = ViewIds::HINT_STEP_POPUP;
 
-    static HintStepPopup* Build(engine::GameObject& root);
+    static HintStepPopup* Build(engine::GameObject& root, const SceneContext& ctx);
 
     void OnOpen() override;
     void SetData(EGameMode eGameMode);
@@ -38,11 +43,14 @@ class HintStepPopup : public Korvane::BasePopup {
     engine::Button* CloseButton() const { return btnClose.Get(); }
 
   private:
+    // The pool of the rows; null (logged) without a row template.
+    Korvane::Pool* StepPool() const;
     void ReturnRows();
     void AddRow(const std::vector<std::string>& step);
     void FitCardToCanvas();
     void OnClosePressed();
 
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the view
     // The row template; its pool holds the rows between openings.
     const Korvane::ObjectTemplate* stepUI = nullptr;
     engine::Handle<engine::Button> btnClose;

@@ -9,6 +9,8 @@
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
 #include "game/content/element_info.h"
+#include "game/playfield/game_manager.h"
+#include "game/playfield/scene_context.h"
 #include "game/ui/element/discovery_layout.h"
 #include "game/ui/element/element_look.h"
 #include "game/ui/element/element_ui_view.h"
@@ -24,8 +26,9 @@ const std::string EMPTY;
 
 }  // namespace
 
-NewElementPopup* NewElementPopup::Build(engine::GameObject& root) {
+NewElementPopup* NewElementPopup::Build(engine::GameObject& root, const SceneContext& ctx) {
     auto* popup = root.AddComponent<NewElementPopup>();
+    popup->_ctx = &ctx;
     const PopupFrame frame =
         CreatePopupFrame(root, ElementLook::NEW_ELEMENT_POPUP_CARD_HEIGHT, "New element!");
     frame.title->color = Style::REWARD;
@@ -56,11 +59,12 @@ void NewElementPopup::OnOpen() {
 void NewElementPopup::Init(const std::string& resultId, const std::string& id1,
                            const std::string& id2) {
     _id = resultId;
-    SetViewData(_elementUIView1, resultId);
-    SetViewData(_elementUIView2, id1);
-    SetViewData(_elementUIView3, id2);
+    const GameManager& catalogue = _ctx->gameManager;
+    SetViewData(_elementUIView1, catalogue, resultId);
+    SetViewData(_elementUIView2, catalogue, id1);
+    SetViewData(_elementUIView3, catalogue, id2);
     if (_txtTier) {
-        const ElementInfo* info = FindElementInfo(resultId);
+        const ElementInfo* info = catalogue.GetElementInfo(resultId);
         _txtTier->SetText(info ? "Tier " + std::to_string(info->tier) : "");
     }
 }

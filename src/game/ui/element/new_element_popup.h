@@ -16,13 +16,15 @@ class Text;
 
 namespace Varnel {
 
+struct SceneContext;
+
 // A rare new element (the endless mode opens it from tier 5 up) with its two ingredients
 // and its tier. The endless mode waits for it to be hidden before it goes on.
 class NewElementPopup : public Korvane::BasePopup, public INewElementPopup {
   public:
     static constexpr const char* IDENTIFIER = ViewIds::NEW_ELEMENT_POPUP;
 
-    static NewElementPopup* Build(engine::GameObject& root);
+    static NewElementPopup* Build(engine::GameObject& root, const SceneContext& ctx);
 
     void OnOpen() override;
     void Init(const std::string& resultId, const std::string& id1, const std::string& id2) override;
@@ -37,6 +39,7 @@ class NewElementPopup : public Korvane::BasePopup, public INewElementPopup {
   private:
     void OnOkPressed();
 
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the view
     engine::Handle<ElementUIView> _elementUIView1;
     engine::Handle<ElementUIView> _elementUIView2;
     engine::Handle<ElementUIView> _elementUIView3;

@@ -30,10 +30,11 @@ const Korvane::ObjectTemplate& StepUI::Template() {
     return stepTemplate;
 }
 
-void StepUI::SetData(const std::string& idResult, const std::string& id1, const std::string& id2) {
-    SetViewData(elementUIResult, idResult);
-    SetViewData(elementUI1, id1);
-    SetViewData(elementUI2, id2);
+void StepUI::SetData(const GameManager& catalogue, const std::string& idResult,
+                     const std::string& id1, const std::string& id2) {
+    SetViewData(elementUIResult, catalogue, idResult);
+    SetViewData(elementUI1, catalogue, id1);
+    SetViewData(elementUI2, catalogue, id2);
 }
 
 void StepUI::SetData(const ElementInfo* result, const ElementInfo* e1, const ElementInfo* e2) {

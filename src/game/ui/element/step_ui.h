@@ -16,7 +16,9 @@ class StepUI : public Korvane::PooledObject {
   public:
     static const Korvane::ObjectTemplate& Template();
 
-    void SetData(const std::string& idResult, const std::string& id1, const std::string& id2);
+    // The three elements of `catalogue`.
+    void SetData(const GameManager& catalogue, const std::string& idResult, const std::string& id1,
+                 const std::string& id2);
     void SetData(const ElementInfo* result, const ElementInfo* e1, const ElementInfo* e2);
 
     ElementUIView* ElementUIResult() const { return elementUIResult.Get(); }

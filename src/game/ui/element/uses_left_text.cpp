@@ -4,9 +4,10 @@
 
 #include "engine/ui/text.h"
 #include "game/content/element_info.h"
+#include "game/playfield/game_manager.h"
+#include "game/playfield/scene_context.h"
 #include "game/progress/tried_pair_memory.h"
 #include "game/progress/user_data.h"
-#include "game/ui/element/element_ui_view.h"
 #include "game/ui/element/icon_markup.h"
 
 namespace Varnel::UsesLeftText {
@@ -37,15 +38,15 @@ std::string TriedWith(const std::vector<std::string>& names) {
     return text;
 }
 
-std::vector<std::string> TriedPartnerNames(EGameMode mode, std::string_view id) {
-    const TriedPairMemory* tried = TriedPairMemory::I();
-    const UserData* user = UserData::I();
-    if (!tried || !user || tried->Count() == 0) {
+std::vector<std::string> TriedPartnerNames(const SceneContext& ctx, EGameMode mode,
+                                           std::string_view id) {
+    const TriedPairMemory* tried = ctx.triedPairMemory;
+    if (!tried || tried->Count() == 0) {
         return {};
     }
     std::vector<std::string> names;
-    for (const std::string& partner : tried->TriedWith(mode, id, user->UnlockedIds())) {
-        const ElementInfo* info = FindElementInfo(partner);
+    for (const std::string& partner : tried->TriedWith(mode, id, ctx.userData.UnlockedIds())) {
+        const ElementInfo* info = ctx.gameManager.GetElementInfo(partner);
         names.push_back(info ? info->name : partner);
     }
     return names;

@@ -8,6 +8,8 @@
 
 namespace Varnel {
 
+struct SceneContext;
+
 // The words the library and the element popup use for what an element still holds.
 namespace UsesLeftText {
 
@@ -21,9 +23,10 @@ std::string Count(int count);
 // "Tried with, nothing yet: Fire, Earth and 3 more"; empty when nothing was tried.
 std::string TriedWith(const std::vector<std::string>& names);
 
-// The names of the unlocked elements tried with `id` in `mode` that made nothing, in the
-// order they were unlocked; empty without a memory or a record.
-std::vector<std::string> TriedPartnerNames(EGameMode mode, std::string_view id);
+// The names (in the current table of `ctx`) of the unlocked elements tried with `id` in
+// `mode` that made nothing, in the order they were unlocked; empty without a memory.
+std::vector<std::string> TriedPartnerNames(const SceneContext& ctx, EGameMode mode,
+                                           std::string_view id);
 
 }  // namespace UsesLeftText
 

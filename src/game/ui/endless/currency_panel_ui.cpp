@@ -12,8 +12,8 @@
 
 namespace Varnel {
 
-CurrencyPanelUI* CreateMoneyPill(engine::GameObject& parent, engine::Vec2 anchor,
-                                 engine::Vec2 offset, engine::Vec2 size) {
+CurrencyPanelUI* CreateMoneyPill(engine::GameObject& parent, const UserData& user,
+                                 engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size) {
     using namespace Korvane::ViewBuilder;
     namespace Look = EndlessLook;
     constexpr float INSET = Look::MONEY_INSET;
@@ -31,11 +31,13 @@ CurrencyPanelUI* CreateMoneyPill(engine::GameObject& parent, engine::Vec2 anchor
         {textLeft, 0}, {size.x - textLeft - INSET, size.y - Look::MONEY_TEXT_TRIM});
     amount->alignment = engine::TextAlign::Left;
     auto* panel = money->AddComponent<CurrencyPanelUI>();
-    panel->SetParts(amount, ECurrencyType::Money);
+    panel->SetParts(user, amount, ECurrencyType::Money);
     return panel;
 }
 
-void CurrencyPanelUI::SetParts(engine::Text* txtAmount, ECurrencyType currencyType) {
+void CurrencyPanelUI::SetParts(const UserData& user, engine::Text* txtAmount,
+                               ECurrencyType currencyType) {
+    _user = &user;
     _txtAmount = txtAmount;
     _currencyType = currencyType;
     Refresh();
@@ -55,9 +57,8 @@ void CurrencyPanelUI::OnDisable() {
 
 void CurrencyPanelUI::Refresh() {
     engine::Text* amount = _txtAmount.Get();
-    const UserData* user = UserData::I();
-    if (amount && user) {
-        amount->SetText(FormatNumber(user->GetCurrencyAmount(_currencyType)));
+    if (amount && _user) {
+        amount->SetText(FormatNumber(_user->GetCurrencyAmount(_currencyType)));
     }
 }
 

@@ -14,10 +14,13 @@ class Text;
 
 namespace Varnel {
 
+class UserData;
+
 // A label with the player's amount of one currency, kept up to date while shown.
 class CurrencyPanelUI : public engine::Component {
   public:
-    void SetParts(engine::Text* txtAmount, ECurrencyType currencyType);
+    // `user`'s amount; the record outlives the screen.
+    void SetParts(const UserData& user, engine::Text* txtAmount, ECurrencyType currencyType);
     void Refresh();
 
   protected:
@@ -25,13 +28,14 @@ class CurrencyPanelUI : public engine::Component {
     void OnDisable() override;
 
   private:
+    const UserData* _user = nullptr;
     engine::Handle<engine::Text> _txtAmount;
     ECurrencyType _currencyType = ECurrencyType::Money;
     engine::Event<>::Token _changedToken = 0;
 };
 
-// The player's money in a white pill with the coin, placed like ViewBuilder::CreateRect.
-CurrencyPanelUI* CreateMoneyPill(engine::GameObject& parent, engine::Vec2 anchor,
-                                 engine::Vec2 offset, engine::Vec2 size);
+// `user`'s money in a white pill with the coin, placed like ViewBuilder::CreateRect.
+CurrencyPanelUI* CreateMoneyPill(engine::GameObject& parent, const UserData& user,
+                                 engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size);
 
 }  // namespace Varnel

@@ -8,7 +8,8 @@
 
 namespace Varnel {
 
-ElementCellView* ElementCellView::Build(engine::GameObject& content, int rows, int columns) {
+ElementCellView* ElementCellView::Build(engine::GameObject& content, const SceneContext& ctx,
+                                        int rows, int columns) {
     engine::GameObject* page = Korvane::ViewBuilder::CreateStretched(content, "Cell");
     auto* view = page->AddComponent<ElementCellView>();
     view->_rectTransform = page->GetComponent<engine::RectTransform>();
@@ -24,7 +25,7 @@ ElementCellView* ElementCellView::Build(engine::GameObject& content, int rows, i
                                       y + 1.0f / static_cast<float>(rows)});
             rect->SetOffsetMin({0, 0});
             rect->SetOffsetMax({0, 0});
-            view->_items.emplace_back(ElementItemView::Build(*slot, "Item"));
+            view->_items.emplace_back(ElementItemView::Build(*slot, ctx, "Item"));
         }
     }
     return view;

@@ -15,6 +15,7 @@ class RectTransform;
 namespace Varnel {
 
 class ElementItemView;
+struct SceneContext;
 
 // One page of the element panel: a grid of tiles (three rows of three), a recycled cell of
 // the panel's scroll list.
@@ -22,8 +23,9 @@ class ElementCellView : public engine::ScrollCellView {
   public:
     static constexpr const char* CELL_IDENTIFIER = "ElementCellView";
 
-    // A page of `rows` x `columns` tiles under the scroll list's content.
-    static ElementCellView* Build(engine::GameObject& content, int rows, int columns);
+    // A page of `rows` x `columns` tiles of `ctx` under the scroll list's content.
+    static ElementCellView* Build(engine::GameObject& content, const SceneContext& ctx, int rows,
+                                  int columns);
 
     // Tile k shows the id at startingIndex + k, or nothing past the end of `data`.
     void SetData(const std::vector<std::string>& data, int startingIndex);

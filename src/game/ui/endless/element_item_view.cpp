@@ -15,6 +15,7 @@
 #include "framework/views/view_style.h"
 #include "game/playfield/game_manager.h"
 #include "game/playfield/game_mode_controller.h"
+#include "game/playfield/scene_context.h"
 #include "game/playfield/utilities.h"
 #include "game/ui/endless/endless_look.h"
 
@@ -23,19 +24,13 @@ namespace {
 
 using namespace Korvane::ViewBuilder;
 
-GameModeController* Field() {
-    GameModeController* field = GameModeController::I();
-    if (!field) {
-        engine::Log::Warning("Element panel: no play field to drop the element on");
-    }
-    return field;
-}
-
 }  // namespace
 
-ElementItemView* ElementItemView::Build(engine::GameObject& parent, const std::string& name) {
+ElementItemView* ElementItemView::Build(engine::GameObject& parent, const SceneContext& ctx,
+                                        const std::string& name) {
     engine::GameObject* tile = CreateStretched(parent, name);
     auto* view = tile->AddComponent<ElementItemView>();
+    view->_ctx = &ctx;
 
     engine::GameObject* container = CreateStretched(*tile, "Container");
     auto* rect = container->GetComponent<engine::RectTransform>();
@@ -78,7 +73,7 @@ void ElementItemView::SetData(const std::string& id) {
         return;
     }
     _id = id;
-    _data = GameManager::I() ? GameManager::I()->GetElementInfo(id) : nullptr;
+    _data = _ctx->gameManager.GetElementInfo(id);
     if (!_data) {
         engine::Log::Warning("Element panel: no catalogue entry for \"", id, "\"");
     }
@@ -114,6 +109,14 @@ engine::Vec2 ElementItemView::CanvasCentre() const {
 
 engine::Vec2 ElementItemView::WorldPosition() const {
     return Utilities::ScreenToWorld(CanvasCentre());
+}
+
+GameModeController* ElementItemView::Field() const {
+    GameModeController* field = _ctx->PlayField();
+    if (!field) {
+        engine::Log::Warning("Element panel: no play field to drop the element on");
+    }
+    return field;
 }
 
 void ElementItemView::OnTileClicked() {

@@ -18,7 +18,9 @@ class HoldClickableButton;
 
 namespace Varnel {
 
+class GameModeController;
 struct ElementInfo;
+struct SceneContext;
 
 // One tile of the element panel: the element's emoji above its name. A tap drops a piece
 // of the element at a random spot of the play field; a hold pulls a piece out under the
@@ -27,8 +29,10 @@ class ElementItemView : public engine::Component {
   public:
     static constexpr float HOLD_SECONDS = 0.25f;
 
-    // Builds a tile filling `parent`.
-    static ElementItemView* Build(engine::GameObject& parent, const std::string& name);
+    // Builds a tile filling `parent` that shows elements of the catalogue of `ctx` and drops
+    // them on its play field.
+    static ElementItemView* Build(engine::GameObject& parent, const SceneContext& ctx,
+                                  const std::string& name);
 
     // Shows `id`, or hides the tile for an empty id (keeping what it showed before).
     void SetData(const std::string& id);
@@ -45,9 +49,12 @@ class ElementItemView : public engine::Component {
     engine::Vec2 WorldPosition() const;
 
   private:
+    // Null (with a warning) while no play field is loaded.
+    GameModeController* Field() const;
     void OnTileClicked();
     void OnTileHeld();
 
+    const SceneContext* _ctx = nullptr;  // outlives the screen
     engine::Handle<engine::GameObject> _container;
     engine::Handle<engine::Image> _face;
     engine::Handle<Korvane::HoldClickableButton> _holdButton;

@@ -75,7 +75,7 @@ engine::GameObject* BuildGutter(engine::GameObject& holder, const std::string& n
 
 }  // namespace
 
-ElementPanelParts BuildElementPanel(engine::GameObject& parent) {
+ElementPanelParts BuildElementPanel(engine::GameObject& parent, const SceneContext& ctx) {
     engine::GameObject* root = CreateRect(parent, "ElementPanel", BOTTOM, {0, -Look::PANEL_BOTTOM},
                                           {PANEL_WIDTH, Look::PANEL_HEIGHT});
     engine::GameObject* holder = CreateStretched(*root, "Holder");
@@ -104,11 +104,11 @@ ElementPanelParts BuildElementPanel(engine::GameObject& parent) {
     blocker->SetActive(false);
 
     parts.panel = root->AddComponent<ElementPanelUI>();
-    parts.panel->SetParts({.inputField = search,
-                           .scroller = scroller,
-                           .flickSnap = flick,
-                           .rectHolder = holder->GetComponent<engine::RectTransform>(),
-                           .raycastBlocker = blocker});
+    parts.panel->SetParts(ctx, {.inputField = search,
+                                .scroller = scroller,
+                                .flickSnap = flick,
+                                .rectHolder = holder->GetComponent<engine::RectTransform>(),
+                                .raycastBlocker = blocker});
     return parts;
 }
 

@@ -12,6 +12,7 @@ class GameObject;
 namespace Varnel {
 
 class ElementPanelUI;
+struct SceneContext;
 
 // The element panel's template: a rounded card docked at the bottom of `parent` with the
 // search field, the page grid (three rows of three tiles) between two side gutters for the
@@ -24,7 +25,8 @@ struct ElementPanelParts {
     engine::GameObject* leftGutter = nullptr;
     engine::GameObject* rightGutter = nullptr;
 };
-ElementPanelParts BuildElementPanel(engine::GameObject& parent);
+// Its tiles show and drop the elements of `ctx`.
+ElementPanelParts BuildElementPanel(engine::GameObject& parent, const SceneContext& ctx);
 
 // The previous and next page buttons in the panel's gutters: they turn its pages (without
 // a click sound) and, every frame, grey out while there is no page that way, so every way

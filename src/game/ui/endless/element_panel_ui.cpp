@@ -10,6 +10,7 @@
 #include "framework/touch/hold_clickable_button.h"
 #include "framework/views/ui_manager.h"
 #include "game/playfield/game_mode_controller.h"
+#include "game/playfield/scene_context.h"
 #include "game/playfield/utilities.h"
 #include "game/progress/user_data.h"
 #include "game/ui/endless/element_cell_view.h"
@@ -17,17 +18,9 @@
 #include "game/ui/endless/flick_snap.h"
 
 namespace Varnel {
-namespace {
 
-float CanvasScaleFactor() {
-    const Korvane::UIManager* views = Korvane::UIManager::I();
-    const engine::Canvas* canvas = views ? views->RootCanvas() : nullptr;
-    return canvas ? canvas->ScaleFactor() : 1.0f;
-}
-
-}  // namespace
-
-void ElementPanelUI::SetParts(const Parts& parts) {
+void ElementPanelUI::SetParts(const SceneContext& ctx, const Parts& parts) {
+    _ctx = &ctx;
     _inputField = parts.inputField;
     _scroller = parts.scroller;
     _flickSnap = parts.flickSnap;
@@ -38,8 +31,8 @@ void ElementPanelUI::SetParts(const Parts& parts) {
     _elementPerCell = _rows * _numberofItemsPerRow;
     // A piece pulled out of a held tile takes the finger: that drag turns no page.
     if (FlickSnap* flick = _flickSnap.Get()) {
-        flick->SetFlickBlocked([] {
-            const GameModeController* field = GameModeController::I();
+        flick->SetFlickBlocked([ctx = &ctx] {
+            const GameModeController* field = ctx->PlayField();
             return field && field->IsDragging.Value();
         });
     }
@@ -175,8 +168,7 @@ std::vector<std::string> ElementPanelUI::SearchResultsFor(std::string_view text)
     if (_searchSource) {
         return _searchSource(text);
     }
-    const UserData* user = UserData::I();
-    return user ? SearchUnlockedIds(user->ElementsUnlocked(), text) : _datas;
+    return SearchUnlockedIds(_ctx->userData.ElementsUnlocked(), text);
 }
 
 void ElementPanelUI::OnInputFieldValueChanged(const std::string& text) {
@@ -201,7 +193,8 @@ void ElementPanelUI::Update() {
     const auto keyboard = static_cast<float>(Utilities::GetKeyboardSize());
     if (keyboard != _curMobileKeyboard) {
         _curMobileKeyboard = keyboard;
-        PlaceHolder(keyboard / CanvasScaleFactor());
+        const engine::Canvas* canvas = _ctx->views.RootCanvas();
+        PlaceHolder(keyboard / (canvas ? canvas->ScaleFactor() : 1.0f));
     }
 }
 
@@ -278,8 +271,8 @@ engine::ScrollCellView* ElementPanelUI::GetCellView(engine::ScrollList& list, in
     const int rows = _rows;
     const int columns = _numberofItemsPerRow;
     auto* page = static_cast<ElementCellView*>(list.GetCellView(
-        ElementCellView::CELL_IDENTIFIER, [rows, columns](engine::GameObject& content) {
-            return ElementCellView::Build(content, rows, columns);
+        ElementCellView::CELL_IDENTIFIER, [ctx = _ctx, rows, columns](engine::GameObject& content) {
+            return ElementCellView::Build(content, *ctx, rows, columns);
         }));
     if (!page) {
         return nullptr;

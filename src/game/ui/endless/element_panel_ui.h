@@ -22,6 +22,7 @@ namespace Varnel {
 
 class ElementCellView;
 class FlickSnap;
+struct SceneContext;
 
 // The strip of element tiles at the bottom of each mode screen: the ids it is given as
 // pages of nine tiles (turned by a flick or the screen's previous/next buttons), page dots,
@@ -43,7 +44,8 @@ class ElementPanelUI : public engine::Component, public engine::IScrollListDeleg
         int rows = 3;
         int columns = 3;
     };
-    void SetParts(const Parts& parts);
+    // The tiles show and drop the elements of `ctx`.
+    void SetParts(const SceneContext& ctx, const Parts& parts);
 
     // Shows `datas` from its first page.
     void Init(std::vector<std::string> datas);
@@ -107,6 +109,7 @@ class ElementPanelUI : public engine::Component, public engine::IScrollListDeleg
     void OnEndEdit();
     void PlaceHolder(float keyboardHeight);
 
+    const SceneContext* _ctx = nullptr;  // outlives the screen
     engine::Handle<engine::InputField> _inputField;
     engine::Handle<engine::ScrollList> _scroller;
     engine::Handle<FlickSnap> _flickSnap;

@@ -18,6 +18,7 @@
 #include "game/playfield/element_object.h"
 #include "game/playfield/game_manager.h"
 #include "game/playfield/game_mode_controller.h"
+#include "game/playfield/scene_context.h"
 #include "game/progress/minigame_save_data.h"
 #include "game/progress/progression_manager.h"
 #include "game/progress/user_data.h"
@@ -44,44 +45,28 @@ void PlayClick() {
     Korvane::SoundCues().PlayButtonClickSFX();
 }
 
-// Opens a view of another screen; an identifier this build lacks is logged by the view
-// manager and opens nothing.
-Korvane::BaseUIView* OpenView(const std::string& identifier) {
-    Korvane::UIManager* views = Korvane::UIManager::I();
-    return views ? views->Open(identifier) : nullptr;
-}
-
 // The combine tutorial belongs to this screen: it leaves with it (and while the library
 // covers it), and CheckTutorial brings it back once on the next visit.
-void CloseCombineTutorial() {
-    Korvane::UIManager* views = Korvane::UIManager::I();
-    if (!views) {
-        return;
-    }
+void CloseCombineTutorial(Korvane::UIManager& views) {
     for (Korvane::BaseUIView* tutorial :
-         views->GetOpenedViewsWithIdentifier(ViewIds::TUTORIAL_COMBINE_ELEMENT_POPUP)) {
-        views->Close(tutorial);
+         views.GetOpenedViewsWithIdentifier(ViewIds::TUTORIAL_COMBINE_ELEMENT_POPUP)) {
+        views.Close(tutorial);
     }
 }
 
 // One copy at a time: a check while it shows replays the one there.
-TutorialCombineElementPopup* ShownOrOpenedCombineTutorial() {
-    Korvane::UIManager* views = Korvane::UIManager::I();
-    if (!views) {
-        return nullptr;
-    }
+TutorialCombineElementPopup* ShownOrOpenedCombineTutorial(Korvane::UIManager& views) {
     Korvane::BaseUIView* shown = nullptr;
-    if (views->IsSpecificViewShown(ViewIds::TUTORIAL_COMBINE_ELEMENT_POPUP, shown)) {
+    if (views.IsSpecificViewShown(ViewIds::TUTORIAL_COMBINE_ELEMENT_POPUP, shown)) {
         return dynamic_cast<TutorialCombineElementPopup*>(shown);
     }
-    return views->Open<TutorialCombineElementPopup>(ViewIds::TUTORIAL_COMBINE_ELEMENT_POPUP);
+    return views.Open<TutorialCombineElementPopup>(ViewIds::TUTORIAL_COMBINE_ELEMENT_POPUP);
 }
 
 // The library step, unless it is up already (the player came back from its library).
-void ShowLibraryTutorial() {
-    Korvane::UIManager* views = Korvane::UIManager::I();
-    if (views && !views->IsSpecificViewShown(ViewIds::TUTORIAL_LIBRARY_POPUP)) {
-        views->Open(ViewIds::TUTORIAL_LIBRARY_POPUP);
+void ShowLibraryTutorial(Korvane::UIManager& views) {
+    if (!views.IsSpecificViewShown(ViewIds::TUTORIAL_LIBRARY_POPUP)) {
+        views.Open(ViewIds::TUTORIAL_LIBRARY_POPUP);
     }
 }
 
@@ -110,7 +95,7 @@ void EndlessMenu::SetParts(Parts parts) {
     // Pieces dropped on the panel are deleted and the dots keep off it; pieces keep clear
     // of the panel and the other controls.
     _fieldRects = gameObject()->AddComponent<FieldRectsPublisher>();
-    _fieldRects->SetParts(parts.panel.Get(), parts.fieldCovers);
+    _fieldRects->SetParts(*_ctx, parts.panel.Get(), parts.fieldCovers);
 
     const engine::Handle<EndlessMenu> self(this);
     OnClick(parts.home.Get(), self, &EndlessMenu::OnButtonHomeClicked);
@@ -155,35 +140,35 @@ void EndlessMenu::OnOpen() {
     _whileOpen.Add(GameManager::OnEndShowNewElement,
                    engine::IfAlive(self, &EndlessMenu::OnEndShowNewElement));
 
-    const UserData* user = UserData::I();
     ShowPanelFromStart();
     ShowProgress();
-    SetScore(user ? user->Score() : 0);
+    SetScore(_ctx->userData.Score());
     if (FieldRectsPublisher* fieldRects = _fieldRects.Get()) {
         fieldRects->Publish();
     }
     CheckTutorial();
     // A bubble left mid-flight when the screen last closed starts over with the cycle.
     OnEndShowNewElement();
-    GameManager::I()->StartNewElement();
+    _ctx->gameManager.StartNewElement();
 }
 
 void EndlessMenu::OnClose() {
     _whileOpen.Clear();
-    CloseCombineTutorial();
+    CloseCombineTutorial(_ctx->views);
     BaseUIView::OnClose();
 }
 
 void EndlessMenu::ShowPanelFromStart() {
-    if (ElementPanelUI* panel = _parts.panel.Get(); panel && UserData::I()) {
-        panel->SetSearchSource(&EndlessPanelIds);
-        panel->Init(EndlessPanelIds(panel->SearchText()));
+    if (ElementPanelUI* panel = _parts.panel.Get()) {
+        panel->SetSearchSource(
+            [ctx = _ctx](std::string_view text) { return EndlessPanelIds(*ctx, text); });
+        panel->Init(EndlessPanelIds(*_ctx, panel->SearchText()));
     }
 }
 
 void EndlessMenu::RefreshData() {
     ElementPanelUI* panel = _parts.panel.Get();
-    if (!panel || !UserData::I()) {
+    if (!panel) {
         return;
     }
     // A new element joins the list only when it matches the search, and an element the
@@ -199,7 +184,7 @@ void EndlessMenu::SetScore(int score) {
 }
 
 void EndlessMenu::ShowProgress() {
-    const float percentage = ProgressionManager::I()->GetUnlockPercentage();
+    const float percentage = _ctx->progression.GetUnlockPercentage();
     if (engine::Text* text = _parts.progress.Get()) {
         text->SetText(FormatNumber(percentage) + "%");
     }
@@ -215,20 +200,19 @@ void EndlessMenu::CheckTutorial() {
     if (tutorial) {
         tutorial->SetActive(false);
     }
-    const UserData* user = UserData::I();
-    const int index = user ? user->TutorialIndex() : 0;
+    const int index = _ctx->userData.TutorialIndex();
     if (index == TAP_TUTORIAL_INDEX) {
         if (tutorial) {
             tutorial->SetActive(true);
         }
-    } else if (index == COMBINE_TUTORIAL_INDEX && HasCombined(*user)) {
-        ShowLibraryTutorial();
+    } else if (index == COMBINE_TUTORIAL_INDEX && HasCombined(_ctx->userData)) {
+        ShowLibraryTutorial(_ctx->views);
     } else if (index == COMBINE_TUTORIAL_INDEX) {
         ElementPanelUI* panel = _parts.panel.Get();
         const ElementCellView* firstPage = panel ? panel->PageAt(0) : nullptr;
         const engine::Vec2 first = firstPage ? firstPage->GetItemPos(0) : engine::Vec2{};
         const engine::Vec2 second = firstPage ? firstPage->GetItemPos(1) : engine::Vec2{};
-        TutorialCombineElementPopup* popup = ShownOrOpenedCombineTutorial();
+        TutorialCombineElementPopup* popup = ShownOrOpenedCombineTutorial(_ctx->views);
         if (popup) {
             popup->Init(first, second, {0.0f, 0.0f});
         }
@@ -238,17 +222,17 @@ void EndlessMenu::CheckTutorial() {
 // --- new-element bubble ------------------------------------------------------------------
 
 void EndlessMenu::OnStartShowNewElement() {
-    const GameManager* manager = GameManager::I();
+    const GameManager& manager = _ctx->gameManager;
     NewElementBubble* bubble = _parts.bubble.Get();
     const engine::RectTransform* right = _parts.rightScreen.Get();
-    if (!manager || !bubble || !right) {
+    if (!bubble || !right) {
         return;
     }
     const ElementInfo* info = nullptr;
     _idNewElement.clear();
     // With every element unlocked there is nothing to offer: no bubble, rather than an ad
     // that grants nothing.
-    if (!manager->GetNewElement(_idNewElement, info) || _idNewElement.empty() || !info) {
+    if (!manager.GetNewElement(_idNewElement, info) || _idNewElement.empty() || !info) {
         _idNewElement.clear();
         return;
     }
@@ -268,7 +252,7 @@ void EndlessMenu::OnStartShowNewElement() {
     const NewElementBubble::Lane lane =
         NewElementBubble::FreeLane(covers, origin.y, screen.CanvasPointAt({0.0f, 1.0f}).y);
     bubble->Launch(info->symbolIndex, start.x - origin.x,
-                   {lane.top - origin.y, lane.bottom - origin.y}, manager->ExistTime());
+                   {lane.top - origin.y, lane.bottom - origin.y}, manager.ExistTime());
 }
 
 void EndlessMenu::OnEndShowNewElement() {
@@ -284,26 +268,20 @@ void EndlessMenu::OnButtonNewElementClicked() {
 }
 
 void EndlessMenu::GrantNewElement() {
-    GameManager::I()->ForceEndNewElement(true);
+    _ctx->gameManager.ForceEndNewElement(true);
     const std::string id = _idNewElement;
     if (id.empty()) {
         return;
     }
     _idNewElement.clear();
-    UserData* user = UserData::I();
-    if (!user) {
-        return;
-    }
-    services::GameAnalytics().LogElementUnlockEvent(
-        std::to_string(user->ElementsUnlocked().size()));
-    auto unlock = [id] {
-        UserData::I()->UnlockNewElement(id, false);
-        if (MinigameSaveData* challenge = MinigameSaveData::I();
-            challenge && challenge->TryUnlockMinigame()) {
-            OpenView(ViewIds::UNLOCK_CHALLENGE_MODE_POPUP_UI);
+    _ctx->analytics.LogElementUnlockEvent(std::to_string(_ctx->userData.ElementsUnlocked().size()));
+    auto unlock = [id, ctx = _ctx] {
+        ctx->userData.UnlockNewElement(id, false);
+        if (ctx->minigameSaveData.TryUnlockMinigame()) {
+            ctx->views.Open(ViewIds::UNLOCK_CHALLENGE_MODE_POPUP_UI);
         }
     };
-    GameModeController* field = GameModeController::I();
+    GameModeController* field = _ctx->PlayField();
     ElementObject* piece = field ? field->SpawnElementInClearSpot(id) : nullptr;
     if (!piece) {
         // The reward was earned: without a field to show it on, it is granted at once.
@@ -323,12 +301,12 @@ void EndlessMenu::OnButtonHomeClicked() {
 }
 
 void EndlessMenu::GoHome() {
-    if (GameModeController* field = GameModeController::I()) {
+    if (GameModeController* field = _ctx->PlayField()) {
         field->ClearAll();
     }
     const engine::Handle<EndlessMenu> self(this);
-    auto openHome = [self] {
-        OpenView(ViewIds::HOME_MENU);
+    auto openHome = [self, &views = _ctx->views] {
+        views.Open(ViewIds::HOME_MENU);
         if (self) {
             self->CloseSelf(false);
         }
@@ -342,21 +320,21 @@ void EndlessMenu::GoHome() {
 
 void EndlessMenu::OnButtonClearClicked() {
     PlayClick();
-    OpenView(ViewIds::CLEAR_NOTICE_POPUP);
+    _ctx->views.Open(ViewIds::CLEAR_NOTICE_POPUP);
     ViewCalls::LoadBannerAds(false);
 }
 
 void EndlessMenu::OnButtonSettingClicked() {
     PlayClick();
-    OpenView(ViewIds::SETTING_POPUP);
+    _ctx->views.Open(ViewIds::SETTING_POPUP);
 }
 
 void EndlessMenu::OnButtonLibraryClicked() {
     PlayClick();
     ViewCalls::ShowInterstitial(
-        [] {
-            CloseCombineTutorial();
-            OpenView(ViewIds::LIBRARY_MENU);
+        [&views = _ctx->views] {
+            CloseCombineTutorial(views);
+            views.Open(ViewIds::LIBRARY_MENU);
             ViewCalls::LoadBannerAds(false);
         },
         "library_click");
@@ -364,20 +342,18 @@ void EndlessMenu::OnButtonLibraryClicked() {
 
 void EndlessMenu::OnButtonProgressionClicked() {
     PlayClick();
-    OpenView(ViewIds::PROGRESSION_POPUP);
+    _ctx->views.Open(ViewIds::PROGRESSION_POPUP);
 }
 
 void EndlessMenu::OnButtonHintClicked() {
     PlayClick();
     ViewCalls::ShowRewardVideo(
-        [] {
-            Korvane::UIManager* views = Korvane::UIManager::I();
-            auto* popup = views ? views->Open<FormulaPopup>(FormulaPopup::IDENTIFIER) : nullptr;
-            const GameManager* manager = GameManager::I();
+        [ctx = _ctx] {
+            auto* popup = ctx->views.Open<FormulaPopup>(FormulaPopup::IDENTIFIER);
             const ElementInfo* element1 = nullptr;
             const ElementInfo* element2 = nullptr;
             const ElementInfo* result = nullptr;
-            if (popup && manager && manager->Get2ElementHint(element1, element2, result)) {
+            if (popup && ctx->gameManager.Get2ElementHint(element1, element2, result)) {
                 popup->SetData(result, element1, element2);
             }
         },

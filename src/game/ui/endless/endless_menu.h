@@ -20,6 +20,8 @@ class Text;
 
 namespace Varnel {
 
+struct SceneContext;
+
 class ElementPanelUI;
 class EndlessMenuTutorial;
 class FieldRectsPublisher;
@@ -33,7 +35,7 @@ class EndlessMenu : public Korvane::BaseUIView {
     static constexpr const char* IDENTIFIER = ViewIds::ENDLESS_MENU;
 
     // The view's template (registered by RegisterEndlessViews).
-    static EndlessMenu* Build(engine::GameObject& root);
+    static EndlessMenu* Build(engine::GameObject& root, const SceneContext& ctx);
 
     void OnOpen() override;
     void OnClose() override;
@@ -84,6 +86,7 @@ class EndlessMenu : public Korvane::BaseUIView {
     void OnStartShowNewElement();
     void OnEndShowNewElement();
 
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the view
     void OnButtonHomeClicked();
     void OnButtonClearClicked();
     void OnButtonSettingClicked();

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/playfield/scene_context.h"
 #include "game/ui/common/mode_screen_card.h"
 #include "game/ui/common/mode_screen_look.h"
 #include "game/ui/common/undo_button.h"
@@ -48,7 +49,7 @@ struct TopBar {
 
 // Home and settings at the corners; the score over the discovery bar in the middle, and
 // the player's money under it.
-TopBar BuildTopBar(engine::GameObject& root) {
+TopBar BuildTopBar(engine::GameObject& root, const UserData& user) {
     TopBar bar;
     bar.home = CreateRoundButton(root, "HomeButton", Look::Icon::HOUSE, TOP_LEFT,
                                  {Mode::EDGE, Mode::TOP_BAR_TOP}, Style::CARD);
@@ -77,7 +78,7 @@ TopBar BuildTopBar(engine::GameObject& root) {
 
     bar.scoreCard = card;
     bar.money =
-        CreateMoneyPill(root, TOP, {0, Mode::TOP_BAR_TOP + Look::MONEY_TOP}, Look::MONEY_SIZE)
+        CreateMoneyPill(root, user, TOP, {0, Mode::TOP_BAR_TOP + Look::MONEY_TOP}, Look::MONEY_SIZE)
             ->gameObject();
     return bar;
 }
@@ -155,9 +156,10 @@ BubbleParts BuildBubble(engine::GameObject& root) {
 
 // The tap tutorial: its own tile (laid over the panel's first tile when shown) carrying the
 // pointer and the instruction.
-engine::GameObject* BuildTutorial(engine::GameObject& root, ElementPanelUI* panel) {
+engine::GameObject* BuildTutorial(engine::GameObject& root, const SceneContext& ctx,
+                                  ElementPanelUI* panel) {
     engine::GameObject* tutorial = CreateStretched(root, "Tutorial");
-    ElementItemView* tile = ElementItemView::Build(*tutorial, "TutorialElement");
+    ElementItemView* tile = ElementItemView::Build(*tutorial, ctx, "TutorialElement");
     engine::GameObject* pointer = CreateStretched(*tile->gameObject(), "TapElementTutorial");
     pointer->AddComponent<KeepsScreenClearOfAds>();
     // Above the panel, over the field, so it hides neither the tile nor the search field.
@@ -172,15 +174,16 @@ engine::GameObject* BuildTutorial(engine::GameObject& root, ElementPanelUI* pane
                 {.size = Look::TUTORIAL_HAND_SIZE, .autoSize = false}, CENTER,
                 Look::TUTORIAL_HAND_OFFSET, Look::TUTORIAL_HAND_BOX);
     tile->SetHighlighted(true);
-    tutorial->AddComponent<EndlessMenuTutorial>()->SetParts(pointer, tile, panel);
+    tutorial->AddComponent<EndlessMenuTutorial>()->SetParts(ctx.userData, pointer, tile, panel);
     tutorial->SetActive(false);
     return tutorial;
 }
 
 }  // namespace
 
-EndlessMenu* EndlessMenu::Build(engine::GameObject& root) {
+EndlessMenu* EndlessMenu::Build(engine::GameObject& root, const SceneContext& ctx) {
     auto* menu = root.AddComponent<EndlessMenu>();
+    menu->_ctx = &ctx;
     // The bubble starts just past the right edge; the left one is kept for the layout's
     // symmetry.
     engine::GameObject* left = CreateRect(root, "LeftScreen", {0.0f, 0.4f}, {-Look::BUBBLE_SIZE, 0},
@@ -188,17 +191,17 @@ EndlessMenu* EndlessMenu::Build(engine::GameObject& root) {
     engine::GameObject* right =
         CreateRect(root, "RightScreen", {1.0f, 0.4f}, {Look::BUBBLE_SIZE, 0},
                    {Look::BUBBLE_SIZE, Look::BUBBLE_SIZE});
-    const TopBar top = BuildTopBar(root);
+    const TopBar top = BuildTopBar(root, ctx.userData);
     const SideButtons side = BuildSideButtons(root);
     // Level with the clear button, across the field from it.
     const UndoButton* undo =
         UndoButton::Create(root, BOTTOM_LEFT, {Mode::EDGE, -Mode::SIDE_COLUMN_BOTTOM});
-    const ElementPanelParts panel = BuildElementPanel(root);
+    const ElementPanelParts panel = BuildElementPanel(root, ctx);
     const PanelPageButtons* pages = BuildPanelPageButtons(panel);
     engine::Button* prev = pages->prev.Get();
     engine::Button* next = pages->next.Get();
     const BubbleParts bubble = BuildBubble(root);
-    engine::GameObject* tutorial = BuildTutorial(root, panel.panel);
+    engine::GameObject* tutorial = BuildTutorial(root, ctx, panel.panel);
     TutorialTargets::Publish(TutorialTargets::ENDLESS_LIBRARY_BUTTON, *side.library->gameObject());
 
     // Everything over the field besides the panel.

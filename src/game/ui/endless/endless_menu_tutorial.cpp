@@ -17,8 +17,9 @@ constexpr int TAP_TUTORIAL_INDEX = 2;
 
 }  // namespace
 
-void EndlessMenuTutorial::SetParts(engine::GameObject* tapElementTutorial,
+void EndlessMenuTutorial::SetParts(UserData& user, engine::GameObject* tapElementTutorial,
                                    ElementItemView* elementView, ElementPanelUI* elementPanelUI) {
+    _user = &user;
     _goTapElementTutorial = tapElementTutorial;
     _elementView = elementView;
     _elementPanelUI = elementPanelUI;
@@ -45,8 +46,7 @@ void EndlessMenuTutorial::OnEnable() {
     if (engine::GameObject* pointer = _goTapElementTutorial.Get()) {
         pointer->SetActive(false);
     }
-    const UserData* user = UserData::I();
-    if (!user || user->TutorialIndex() != TAP_TUTORIAL_INDEX) {
+    if (!_user || _user->TutorialIndex() != TAP_TUTORIAL_INDEX) {
         return;
     }
     ElementPanelUI* panel = _elementPanelUI.Get();
@@ -73,9 +73,8 @@ void EndlessMenuTutorial::OnEnable() {
 }
 
 void EndlessMenuTutorial::OnTutorialTileTapped() {
-    UserData* user = UserData::I();
-    user->SetTutorialIndex(Define::END_TUTORIAL_INDEX);
-    user->SetDataChanged(true);
+    _user->SetTutorialIndex(Define::END_TUTORIAL_INDEX);
+    _user->SetDataChanged(true);
     gameObject()->SetActive(false);
 }
 

@@ -11,14 +11,16 @@ namespace Varnel {
 
 class ElementItemView;
 class ElementPanelUI;
+class UserData;
 
 // The tap-an-element step of the first tutorials: a pointer over the panel's first tile
 // and a copy of that tile that can only be tapped. The tap drops the element on the field
 // like any tile and ends the tutorials.
 class EndlessMenuTutorial : public engine::Component {
   public:
-    void SetParts(engine::GameObject* tapElementTutorial, ElementItemView* elementView,
-                  ElementPanelUI* elementPanelUI);
+    // `user` holds the tutorial step; it outlives the screen.
+    void SetParts(UserData& user, engine::GameObject* tapElementTutorial,
+                  ElementItemView* elementView, ElementPanelUI* elementPanelUI);
 
     ElementItemView* ElementView() const;
     bool IsPointing() const;
@@ -29,6 +31,7 @@ class EndlessMenuTutorial : public engine::Component {
   private:
     void OnTutorialTileTapped();
 
+    UserData* _user = nullptr;
     engine::Handle<engine::GameObject> _goTapElementTutorial;
     engine::Handle<ElementItemView> _elementView;
     engine::Handle<ElementPanelUI> _elementPanelUI;

@@ -1,13 +1,12 @@
 #include "game/ui/endless/endless_views.h"
 
-#include "framework/views/view_registry.h"
 #include "game/ui/endless/endless_menu.h"
+#include "game/ui/scene_views.h"
 
 namespace Varnel {
 
-void RegisterEndlessViews() {
-    Korvane::ViewRegistry::I()->Register<EndlessMenu>(EndlessMenu::IDENTIFIER,
-                                                      Korvane::EUILayer::Menu, &EndlessMenu::Build);
+void RegisterEndlessViews(const SceneContext& ctx) {
+    RegisterView<EndlessMenu>(ctx, EndlessMenu::IDENTIFIER, Korvane::EUILayer::Menu);
 }
 
 }  // namespace Varnel

@@ -2,8 +2,10 @@
 
 namespace Varnel {
 
-// Registers the endless screen ("Menu/EndlessMenu") with the view registry.
-// Start-up calls it once.
-void RegisterEndlessViews();
+struct SceneContext;
+
+// Registers the endless screen ("Menu/EndlessMenu"), built with `ctx`, with the view
+// registry.
+void RegisterEndlessViews(const SceneContext& ctx);
 
 }  // namespace Varnel

@@ -3,18 +3,20 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "game/playfield/game_mode_controller.h"
+#include "game/playfield/scene_context.h"
 #include "game/ui/endless/element_panel_ui.h"
 
 namespace Varnel {
 
-void FieldRectsPublisher::SetParts(ElementPanelUI* panel,
+void FieldRectsPublisher::SetParts(const SceneContext& ctx, ElementPanelUI* panel,
                                    const std::vector<engine::GameObject*>& covers) {
+    _ctx = &ctx;
     _panel = panel;
     _covers.assign(covers.begin(), covers.end());
 }
 
 void FieldRectsPublisher::Publish() {
-    GameModeController* field = GameModeController::I();
+    GameModeController* field = _ctx ? _ctx->PlayField() : nullptr;
     if (!field) {
         return;
     }
@@ -26,7 +28,7 @@ void FieldRectsPublisher::Publish() {
 
 // Only what moved: the panel's rectangle also reshapes the dots' field.
 void FieldRectsPublisher::LateUpdate() {
-    GameModeController* field = GameModeController::I();
+    GameModeController* field = _ctx ? _ctx->PlayField() : nullptr;
     if (!field) {
         return;
     }

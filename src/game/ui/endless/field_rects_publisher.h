@@ -13,6 +13,7 @@ class GameObject;
 namespace Varnel {
 
 class ElementPanelUI;
+struct SceneContext;
 
 // Tells the play field where a mode screen's element panel and other controls are:
 // pieces dropped on the panel are deleted, the dots keep off it, and pieces keep clear of
@@ -20,7 +21,9 @@ class ElementPanelUI;
 // changed shape, the search lifted the panel over the keyboard, a cover showed or hid).
 class FieldRectsPublisher : public engine::Component {
   public:
-    void SetParts(ElementPanelUI* panel, const std::vector<engine::GameObject*>& covers);
+    // The rectangles go to the play field of `ctx` while it is loaded.
+    void SetParts(const SceneContext& ctx, ElementPanelUI* panel,
+                  const std::vector<engine::GameObject*>& covers);
     // Both, now.
     void Publish();
     // Where they are now, on the canvas (shown covers only).
@@ -32,6 +35,7 @@ class FieldRectsPublisher : public engine::Component {
     void LateUpdate() override;
 
   private:
+    const SceneContext* _ctx = nullptr;  // outlives the screen
     engine::Handle<ElementPanelUI> _panel;
     std::vector<engine::Handle<engine::GameObject>> _covers;
     engine::Rect _publishedPanelRect;

@@ -34,10 +34,9 @@ ProgressBar* ProgressBar::Build(engine::GameObject& parent) {
     return bar;
 }
 
-void ProgressBar::SetData(int group) {
-    const ProgressionManager* progression = ProgressionManager::I();
-    const int unlocked = progression->GetUnlockedGroupCount(group);
-    const int maximum = progression->GetMaxElementGroupCount(group);
+void ProgressBar::SetData(const ProgressionManager& progression, int group) {
+    const int unlocked = progression.GetUnlockedGroupCount(group);
+    const int maximum = progression.GetMaxElementGroupCount(group);
     if (engine::Text* text = _txtProgress.Get()) {
         text->SetText(std::to_string(unlocked) + "/" + std::to_string(maximum));
     }

@@ -11,13 +11,16 @@ class Text;
 
 namespace Varnel {
 
+class ProgressionManager;
+
 // A bar with "unlocked/total" of one tier group (the progression popup's rows).
 class ProgressBar : public engine::Component {
   public:
     // A track with its fill and the count over it, filling `parent`.
     static ProgressBar* Build(engine::GameObject& parent);
 
-    void SetData(int group);
+    // The figures of `group` as `progression` counts them.
+    void SetData(const ProgressionManager& progression, int group);
     float Fill() const;
     const engine::Text* Label() const { return _txtProgress.Get(); }
 

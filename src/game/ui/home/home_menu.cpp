@@ -117,7 +117,7 @@ void HomeMenu::RefreshDaily() {
         _ctx->dailySaveData != nullptr && _ctx->viewTemplates.Contains(ViewIds::DAILY_MENU);
     card->gameObject()->SetActive(available);
     if (available) {
-        card->Refresh(Today());
+        card->Refresh(*_ctx->dailySaveData, Today());
     }
 }
 

@@ -17,8 +17,8 @@ void UnloadGameScene(engine::Component& host, std::function<void()> then) {
     host.StartRoutine(Korvane::SceneUtils::CRUnloadScene(GAME_SCENE, std::move(then)));
 }
 
-void OpenSelection() {
-    Korvane::UIManager::I()->Open(ViewIds::HOT_CRAFT_SELECTION_MENU);
+void OpenSelection(Korvane::UIManager& views) {
+    views.Open(ViewIds::HOT_CRAFT_SELECTION_MENU);
 }
 
 }  // namespace Varnel::HotCraftFlow

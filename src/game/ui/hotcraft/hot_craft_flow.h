@@ -6,6 +6,10 @@ namespace engine {
 class Component;
 }
 
+namespace Korvane {
+class UIManager;
+}
+
 namespace Varnel::HotCraftFlow {
 
 // Unloads the play field's scene "Game" as a routine of `host`, then runs `then`; at once
@@ -13,6 +17,6 @@ namespace Varnel::HotCraftFlow {
 void UnloadGameScene(engine::Component& host, std::function<void()> then);
 
 // Opens the hot craft selection screen.
-void OpenSelection();
+void OpenSelection(Korvane::UIManager& views);
 
 }  // namespace Varnel::HotCraftFlow

@@ -1,4 +1,5 @@
 #include "game/ui/hotcraft/hot_craft_selection_menu.h"
+#include "game/playfield/scene_context.h"
 
 #include <algorithm>
 #include <string>
@@ -44,6 +45,13 @@ void SetText(const engine::Handle<engine::Text>& text, const std::string& value)
     }
 }
 
+// A theme is unlocked once, however many presses or videos ask for it.
+void UnlockOnce(HotModeSaveData& save, int id) {
+    if (!save.IsLevelUnlocked(id)) {
+        save.UnlockLevel(id);
+    }
+}
+
 }  // namespace
 
 void HotCraftSelectionMenu::SetParts(const Parts& parts) {
@@ -85,12 +93,12 @@ ElementUIView* HotCraftSelectionMenu::ElementView(std::size_t k) const {
 }
 
 const HotModeLevelConfigData* HotCraftSelectionMenu::CurLevelConfigData() const {
-    return HotModeManager::I()->GetLevelConfigData(_curLevelId);
+    return _ctx->hotModeManager.GetLevelConfigData(_curLevelId);
 }
 
 void HotCraftSelectionMenu::OnOpen() {
     BaseUIView::OnOpen();
-    _config = AllConfig::IsSingletonAlive() ? &AllConfig::I()->HotModeLevelConfigDic() : nullptr;
+    _config = &_ctx->allConfig.HotModeLevelConfigDic();
     _curIndex = 0;
     _lastIndex = _config ? static_cast<int>(_config->size()) : 0;
     _isLoading = false;
@@ -100,7 +108,7 @@ void HotCraftSelectionMenu::OnOpen() {
 void HotCraftSelectionMenu::OnClose() {
     // A screen closed mid-load (the back key) must not keep touches locked.
     if (_isLoading) {
-        Korvane::UIManager::I()->EnableInteract(this, false);
+        _ctx->views.EnableInteract(this, false);
         _isLoading = false;
     }
     BaseUIView::OnClose();
@@ -115,11 +123,9 @@ void HotCraftSelectionMenu::SetData() {
     }
     const HotModeLevelConfigData& level = _config->nth(static_cast<std::size_t>(_curIndex))->second;
     _curLevelId = level.Id;
-    HotModeSaveData* save = HotModeSaveData::I();
-    if (save) {
-        save->CheckUnlockFreeLevel(level.Id);
-    }
-    const bool unlocked = save && save->IsLevelUnlocked(level.Id);
+    HotModeSaveData& save = _ctx->hotModeSaveData;
+    save.CheckUnlockFreeLevel(level.Id);
+    const bool unlocked = save.IsLevelUnlocked(level.Id);
     SetText(_txtThemeName, level.ThemeName);
     SetText(_txtUnlockPrice, std::to_string(level.UnlockPrice));
     SetText(_txtPage, std::to_string(_curIndex + 1) + " / " + std::to_string(_lastIndex));
@@ -133,7 +139,7 @@ void HotCraftSelectionMenu::SetData() {
     const std::size_t shown = std::min(level.HomeElementList.size(), _elementViews.size());
     for (std::size_t k = 0; k < shown; ++k) {
         if (ElementUIView* view = _elementViews[k].Get()) {
-            view->SetData(HotModeManager::I()->GetElementInfo(level.HomeElementList[k]));
+            view->SetData(_ctx->hotModeManager.GetElementInfo(level.HomeElementList[k]));
             view->gameObject()->SetActive(true);
             const float step = HotCraftLook::PREVIEW_TILE_SIZE.x + HotCraftLook::PREVIEW_GAP;
             const float x = (static_cast<float>(k) - static_cast<float>(shown - 1) * 0.5f) * step;
@@ -147,7 +153,7 @@ void HotCraftSelectionMenu::SetData() {
             view->gameObject()->SetActive(false);
         }
     }
-    SetShown(_goCompleted, save && save->IsLevelCompleted(level.Id));
+    SetShown(_goCompleted, save.IsLevelCompleted(level.Id));
     SetShown(_goLockButtonGroup, !unlocked);
     SetShown(_goUnlockButtonGroup, unlocked);
     UpdateButtonInteractable();
@@ -155,8 +161,7 @@ void HotCraftSelectionMenu::SetData() {
 
 void HotCraftSelectionMenu::UpdateButtonInteractable() {
     const HotModeLevelConfigData* level = CurLevelConfigData();
-    const UserData* user = UserData::I();
-    const float money = user ? user->GetCurrencyAmount(ECurrencyType::Money) : 0.0f;
+    const float money = _ctx->userData.GetCurrencyAmount(ECurrencyType::Money);
     SetInteractable(_btnUnlock, level && money >= static_cast<float>(level->UnlockPrice));
     const bool first = _curIndex == 0;
     const bool last = _curIndex + 1 >= _lastIndex;
@@ -185,16 +190,15 @@ void HotCraftSelectionMenu::OnButtonPrevClicked() {
 void HotCraftSelectionMenu::OnButtonUnlockClicked() {
     ViewCalls::PlayClickSound();
     const HotModeLevelConfigData* level = CurLevelConfigData();
-    UserData* user = UserData::I();
-    HotModeSaveData* save = HotModeSaveData::I();
+    UserData& user = _ctx->userData;
     // Checked again here: a press can arrive after the money went elsewhere, and a theme
     // is bought once.
-    if (!level || !user || !save || save->IsLevelUnlocked(level->Id) ||
-        user->GetCurrencyAmount(ECurrencyType::Money) < static_cast<float>(level->UnlockPrice)) {
+    if (!level || _ctx->hotModeSaveData.IsLevelUnlocked(level->Id) ||
+        user.GetCurrencyAmount(ECurrencyType::Money) < static_cast<float>(level->UnlockPrice)) {
         UpdateButtonInteractable();
         return;
     }
-    user->ModifyCurrencyDic(ECurrencyType::Money, -static_cast<float>(level->UnlockPrice));
+    user.ModifyCurrencyDic(ECurrencyType::Money, -static_cast<float>(level->UnlockPrice));
     Unlock(level->Id);
 }
 
@@ -205,27 +209,18 @@ void HotCraftSelectionMenu::OnButtonAdsUnlockClicked() {
     // The reward may come frames later, after the player paged on: it unlocks the theme
     // the video was watched for.
     ViewCalls::ShowRewardVideo(
-        [self, id] {
+        [self, id, &save = _ctx->hotModeSaveData] {
             if (HotCraftSelectionMenu* menu = self.Get()) {
                 menu->Unlock(id);
-            } else if (HotModeSaveData* save = HotModeSaveData::I();
-                       save && !save->IsLevelUnlocked(id)) {
-                save->UnlockLevel(id);
+            } else {
+                UnlockOnce(save, id);
             }
         },
         "");
 }
 
 void HotCraftSelectionMenu::Unlock(int id) {
-    HotModeSaveData* save = HotModeSaveData::I();
-    if (!save) {
-        engine::Log::Error("HotCraftSelectionMenu: there is no hot craft progress to unlock ", id,
-                           " in");
-        return;
-    }
-    if (!save->IsLevelUnlocked(id)) {
-        save->UnlockLevel(id);
-    }
+    UnlockOnce(_ctx->hotModeSaveData, id);
     SetData();
 }
 
@@ -241,13 +236,13 @@ void HotCraftSelectionMenu::OnButtonPlayClicked() {
     // A "Game" that is loaded already runs the callback at once, inside this call.
     _isLoading = true;
     const bool started =
-        ModeEntry::LoadGameScene(*Korvane::UIManager::I(), *this, this, [self, id, themeName] {
+        ModeEntry::LoadGameScene(_ctx->views, *this, this, [self, id, themeName, ctx = _ctx] {
             if (HotCraftSelectionMenu* menu = self.Get()) {
                 menu->_isLoading = false;
                 menu->CloseSelf(false);
             }
-            HotModeManager::I()->PlayLevel(id);
-            services::GameAnalytics().LogLevelStartEvent(themeName);
+            ctx->hotModeManager.PlayLevel(id);
+            ctx->analytics.LogLevelStartEvent(themeName);
         });
     if (!started) {
         _isLoading = false;
@@ -256,12 +251,12 @@ void HotCraftSelectionMenu::OnButtonPlayClicked() {
 
 void HotCraftSelectionMenu::OnButtonSettingClicked() {
     ViewCalls::PlayClickSound();
-    Korvane::UIManager::I()->Open(ViewIds::SETTING_POPUP);
+    _ctx->views.Open(ViewIds::SETTING_POPUP);
 }
 
 void HotCraftSelectionMenu::OnButtonBackClicked() {
     ViewCalls::PlayClickSound();
-    Korvane::UIManager::I()->Open(ViewIds::HOME_MENU);
+    _ctx->views.Open(ViewIds::HOME_MENU);
     CloseSelf(false);
 }
 

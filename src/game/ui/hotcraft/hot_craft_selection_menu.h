@@ -13,6 +13,8 @@
 
 namespace Varnel {
 
+struct SceneContext;
+
 // Browses the hot craft themes one at a time: name, picture and preview elements, then
 // either the unlock group (money, or a rewarded video) or Play. The arrows are off at the
 // ends. Free themes unlock as soon as they are shown.
@@ -20,7 +22,7 @@ class HotCraftSelectionMenu : public Korvane::BaseUIView {
   public:
     static constexpr const char* IDENTIFIER = ViewIds::HOT_CRAFT_SELECTION_MENU;
 
-    static HotCraftSelectionMenu* Build(engine::GameObject& root);
+    static HotCraftSelectionMenu* Build(engine::GameObject& root, const SceneContext& ctx);
 
     // Starts at the first theme of the table.
     void OnOpen() override;
@@ -83,6 +85,7 @@ class HotCraftSelectionMenu : public Korvane::BaseUIView {
   private:
     void Unlock(int id);
 
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the view
     engine::Handle<engine::Button> _btnBack;
     engine::Handle<engine::Button> _btnSetting;
     engine::Handle<engine::Button> _btnNext;

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/playfield/scene_context.h"
 #include "game/ui/common/video_mark.h"
 #include "game/ui/element/element_ui_view.h"
 #include "game/ui/element/icon_markup.h"
@@ -104,11 +105,13 @@ Preview BuildPreview(engine::GameObject& card) {
 
 }  // namespace
 
-HotCraftSelectionMenu* HotCraftSelectionMenu::Build(engine::GameObject& root) {
+HotCraftSelectionMenu* HotCraftSelectionMenu::Build(engine::GameObject& root,
+                                                    const SceneContext& ctx) {
     auto* menu = root.AddComponent<HotCraftSelectionMenu>();
+    menu->_ctx = &ctx;
     AddScreenBackground(root);
     const ScreenTopBar top = CreateScreenTopBar(root, TITLE);
-    CreateMoneyPill(root, TOP, {0, Look::MONEY_TOP}, Look::MONEY_SIZE);
+    CreateMoneyPill(root, ctx.userData, TOP, {0, Look::MONEY_TOP}, Look::MONEY_SIZE);
 
     engine::GameObject* card = CreateRect(root, "ThemeCard", CENTER, {0, Look::THEME_CARD_CENTER_Y},
                                           Look::THEME_CARD_SIZE);
@@ -120,8 +123,9 @@ HotCraftSelectionMenu* HotCraftSelectionMenu::Build(engine::GameObject& root) {
     engine::Text* page =
         CreateLabel(*card, "Page", "", {.size = Style::SMALL_SIZE, .color = Style::INK_SOFT}, TOP,
                     {0, Look::THEME_PAGE_TOP}, Look::THEME_PAGE_BOX);
-    ThemePicture* picture = ThemePicture::Create(
-        *card, "ThemePicture", TOP, {0, Look::SELECTION_PICTURE_TOP}, Look::SELECTION_PICTURE_SIZE);
+    ThemePicture* picture =
+        ThemePicture::Create(*card, ctx.hotModeManager, "ThemePicture", TOP,
+                             {0, Look::SELECTION_PICTURE_TOP}, Look::SELECTION_PICTURE_SIZE);
     const float arrowTop =
         Look::SELECTION_PICTURE_TOP + (Look::SELECTION_PICTURE_SIZE.y - ROUND_BUTTON_SIZE) * 0.5f;
     const float arrowOut = ROUND_BUTTON_SIZE * 0.5f - Look::ARROW_INSET;

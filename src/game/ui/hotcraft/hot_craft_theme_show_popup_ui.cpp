@@ -7,6 +7,7 @@
 #include "framework/views/view_style.h"
 #include "game/content/view_ids.h"
 #include "game/playfield/hot_mode_manager.h"
+#include "game/playfield/scene_context.h"
 #include "game/ui/element/view_calls.h"
 #include "game/ui/hotcraft/hot_craft_look.h"
 #include "game/ui/hotcraft/theme_picture.h"
@@ -23,13 +24,15 @@ constexpr const char* TITLE = "Theme complete!";
 
 }  // namespace
 
-HotCraftThemeShowPopupUI* HotCraftThemeShowPopupUI::Build(engine::GameObject& root) {
+HotCraftThemeShowPopupUI* HotCraftThemeShowPopupUI::Build(engine::GameObject& root,
+                                                          const SceneContext& ctx) {
     auto* popup = root.AddComponent<HotCraftThemeShowPopupUI>();
+    popup->_ctx = &ctx;
     PopupFrame frame = CreatePopupFrame(root, Look::THEME_POPUP_HEIGHT, TITLE);
     popup->SetAnimator(frame.animator);
     popup->_imgTheme =
-        ThemePicture::Create(*frame.body, "ThemePicture", TOP, {0, Look::THEME_POPUP_PICTURE_TOP},
-                             Look::THEME_POPUP_PICTURE_SIZE);
+        ThemePicture::Create(*frame.body, ctx.hotModeManager, "ThemePicture", TOP,
+                             {0, Look::THEME_POPUP_PICTURE_TOP}, Look::THEME_POPUP_PICTURE_SIZE);
     popup->_tmpThemeName =
         CreateLabel(*frame.body, "ThemeName", "", {.size = Style::TITLE_SIZE, .bold = true}, TOP,
                     {0, Look::THEME_POPUP_PICTURE_SIZE.y + Look::THEME_POPUP_NAME_GAP},
@@ -43,7 +46,7 @@ HotCraftThemeShowPopupUI* HotCraftThemeShowPopupUI::Build(engine::GameObject& ro
 
 void HotCraftThemeShowPopupUI::OnOpen() {
     BasePopup::OnOpen();
-    const HotModeLevelConfigData* level = HotModeManager::I()->GetCurLevelConfigData();
+    const HotModeLevelConfigData* level = _ctx->hotModeManager.GetCurLevelConfigData();
     if (ThemePicture* picture = _imgTheme.Get()) {
         picture->SetTheme(level);
     }
@@ -54,7 +57,7 @@ void HotCraftThemeShowPopupUI::OnOpen() {
 
 void HotCraftThemeShowPopupUI::OnButtonGoodJobClicked() {
     ViewCalls::PlayClickSound();
-    Korvane::UIManager::I()->Open(ViewIds::MISSION_COMPLETE_POPUP_UI);
+    _ctx->views.Open(ViewIds::MISSION_COMPLETE_POPUP_UI);
     CloseSelf(false);
 }
 

@@ -1,4 +1,5 @@
 #include "game/ui/hotcraft/hot_menu.h"
+#include "game/playfield/scene_context.h"
 
 #include <string>
 
@@ -23,25 +24,23 @@ namespace Varnel {
 namespace {
 
 // The running session, or null when no hot craft play field is up (the gallery).
-const HotSessionData* CurrentSession() {
-    if (!GameModeController::IsSingletonAlive()) {
-        return nullptr;
-    }
-    const auto* mode = dynamic_cast<const HotMode*>(GameModeController::I()->HotMode());
+const HotSessionData* CurrentSession(const SceneContext& ctx) {
+    const GameModeController* field = ctx.PlayField();
+    const auto* mode = field ? dynamic_cast<const HotMode*>(field->HotMode()) : nullptr;
     return mode ? &mode->SessionData() : nullptr;
 }
 
-// The session's elements matching a search, by their hot craft names: a search never
-// offers an element the session does not hold.
-std::vector<std::string> SearchSession(std::string_view text) {
-    const HotSessionData* session = CurrentSession();
+// The session's elements matching a search, by their names in the hot craft table: a
+// search never offers an element the session does not hold.
+std::vector<std::string> SearchSession(const SceneContext& ctx, std::string_view text) {
+    const HotSessionData* session = CurrentSession(ctx);
     if (!session) {
         return {};
     }
     return SearchIdsByName(
         session->elementList,
-        [](const std::string& id) -> std::string_view {
-            const ElementInfo* info = HotModeManager::I()->GetElementInfo(id);
+        [&themes = ctx.hotModeManager](const std::string& id) -> std::string_view {
+            const ElementInfo* info = themes.GetElementInfo(id);
             return info ? std::string_view(info->name) : std::string_view();
         },
         text);
@@ -51,10 +50,11 @@ std::vector<std::string> SearchSession(std::string_view text) {
 
 void HotMenu::SetParts(Parts parts) {
     if (parts.panel) {
-        parts.panel->SetSearchSource(&SearchSession);
+        parts.panel->SetSearchSource(
+            [ctx = _ctx](std::string_view text) { return SearchSession(*ctx, text); });
     }
     _fieldRects = gameObject()->AddComponent<FieldRectsPublisher>();
-    _fieldRects->SetParts(parts.panel.Get(), parts.fieldCovers);
+    _fieldRects->SetParts(*_ctx, parts.panel.Get(), parts.fieldCovers);
     const std::pair<engine::Button*, void (HotMenu::*)()> bindings[] = {
         {parts.home.Get(), &HotMenu::OnButtonHomeClicked},
         {parts.clear.Get(), &HotMenu::OnButtonClearClicked},
@@ -86,8 +86,8 @@ void HotMenu::OnClose() {
 }
 
 void HotMenu::SetData() {
-    const HotModeManager* manager = HotModeManager::I();
-    _curLevelData = manager->GetLevelConfigData(manager->CurLevel());
+    const HotModeManager& manager = _ctx->hotModeManager;
+    _curLevelData = manager.GetLevelConfigData(manager.CurLevel());
     if (engine::Text* name = _parts.themeName.Get()) {
         name->SetText(_curLevelData ? _curLevelData->ThemeName : "");
     }
@@ -101,7 +101,7 @@ void HotMenu::SetData() {
 }
 
 void HotMenu::UpdateTargetGroup() {
-    const HotSessionData* session = CurrentSession();
+    const HotSessionData* session = CurrentSession(*_ctx);
     const std::size_t found = session         ? session->elementList.size()
                               : _curLevelData ? _curLevelData->StartElementList.size()
                                               : 0;
@@ -117,7 +117,7 @@ void HotMenu::UpdateTargetGroup() {
 
 void HotMenu::OnNewElementUnlocked() {
     ElementPanelUI* panel = _parts.panel.Get();
-    if (CurrentSession() && panel) {
+    if (CurrentSession(*_ctx) && panel) {
         panel->RefreshAfterDiscovery();
     }
     UpdateTargetGroup();
@@ -130,12 +130,12 @@ void HotMenu::OnButtonHomeClicked() {
 }
 
 void HotMenu::GoHome() {
-    if (GameModeController* field = GameModeController::I()) {
+    if (GameModeController* field = _ctx->PlayField()) {
         field->ClearAll();
     }
     const engine::Handle<HotMenu> self(this);
-    HotCraftFlow::UnloadGameScene(*this, [self] {
-        Korvane::UIManager::I()->Open(ViewIds::HOME_MENU);
+    HotCraftFlow::UnloadGameScene(*this, [self, &views = _ctx->views] {
+        views.Open(ViewIds::HOME_MENU);
         if (self) {
             self->CloseSelf(false);
         }
@@ -144,13 +144,13 @@ void HotMenu::GoHome() {
 
 void HotMenu::OnButtonClearClicked() {
     ViewCalls::PlayClickSound();
-    Korvane::UIManager::I()->Open(ViewIds::CLEAR_NOTICE_POPUP);
+    _ctx->views.Open(ViewIds::CLEAR_NOTICE_POPUP);
     ViewCalls::LoadBannerAds(false);
 }
 
 void HotMenu::OnButtonSettingClicked() {
     ViewCalls::PlayClickSound();
-    Korvane::UIManager::I()->Open(ViewIds::SETTING_POPUP);
+    _ctx->views.Open(ViewIds::SETTING_POPUP);
 }
 
 }  // namespace Varnel

@@ -13,6 +13,8 @@
 
 namespace Varnel {
 
+struct SceneContext;
+
 struct HotModeLevelConfigData;
 class FieldRectsPublisher;
 
@@ -23,7 +25,7 @@ class HotMenu : public Korvane::BaseUIView {
   public:
     static constexpr const char* IDENTIFIER = ViewIds::HOT_MENU;
 
-    static HotMenu* Build(engine::GameObject& root);
+    static HotMenu* Build(engine::GameObject& root, const SceneContext& ctx);
 
     void OnOpen() override;
     void OnClose() override;
@@ -65,6 +67,7 @@ class HotMenu : public Korvane::BaseUIView {
     void OnNewElementUnlocked();
     void GoHome();
 
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the view
     Parts _parts;
     engine::Handle<FieldRectsPublisher> _fieldRects;
     const HotModeLevelConfigData* _curLevelData = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/playfield/scene_context.h"
 #include "game/ui/common/mode_screen_card.h"
 #include "game/ui/common/mode_screen_look.h"
 #include "game/ui/common/undo_button.h"
@@ -34,12 +35,12 @@ struct Header {
 
 // A white card in the middle of the top bar: the picture at its left, the name and the
 // bar of elements found at its right.
-Header BuildHeader(engine::GameObject& root) {
+Header BuildHeader(engine::GameObject& root, const HotModeManager& themes) {
     Header header;
     engine::GameObject* card = CreateRect(
         root, "Header", TOP, {0, Mode::TOP_BAR_TOP - Mode::CENTRE_CARD_RISE}, Look::HEADER_SIZE);
     AddModeScreenCardFace(*card, Mode::CENTRE_CARD_RADIUS);
-    header.picture = ThemePicture::Create(*card, "ThemePicture", {0.0f, 0.5f},
+    header.picture = ThemePicture::Create(*card, themes, "ThemePicture", {0.0f, 0.5f},
                                           {Look::HEADER_PADDING, 0}, Look::HEADER_PICTURE_SIZE);
     const float textLeft = Look::HEADER_PADDING * 2 + Look::HEADER_PICTURE_SIZE.x;
     const float textWidth = Look::HEADER_SIZE.x - textLeft - Look::HEADER_PADDING;
@@ -63,8 +64,9 @@ Header BuildHeader(engine::GameObject& root) {
 
 }  // namespace
 
-HotMenu* HotMenu::Build(engine::GameObject& root) {
+HotMenu* HotMenu::Build(engine::GameObject& root, const SceneContext& ctx) {
     auto* menu = root.AddComponent<HotMenu>();
+    menu->_ctx = &ctx;
     // The corner and side buttons of the other play screens.
     engine::Button* home =
         CreateRoundButton(root, "HomeButton", EndlessLook::Icon::HOUSE, {0.0f, 0.0f},
@@ -72,7 +74,7 @@ HotMenu* HotMenu::Build(engine::GameObject& root) {
     engine::Button* setting =
         CreateRoundButton(root, "SettingButton", EndlessLook::Icon::GEAR, {1.0f, 0.0f},
                           {-Mode::EDGE, Mode::TOP_BAR_TOP}, Style::CARD);
-    const Header header = BuildHeader(root);
+    const Header header = BuildHeader(root, ctx.hotModeManager);
     // Above the panel, which sits over the banner strip.
     const float abovePanel = Mode::SIDE_COLUMN_BOTTOM;
     engine::Button* clear =
@@ -80,7 +82,7 @@ HotMenu* HotMenu::Build(engine::GameObject& root) {
                           {-Mode::EDGE, -abovePanel}, Style::CARD);
     // Across the field from the clear button, level with it.
     UndoButton* undo = UndoButton::Create(root, {0.0f, 1.0f}, {Mode::EDGE, -abovePanel});
-    const ElementPanelParts panel = BuildElementPanel(root);
+    const ElementPanelParts panel = BuildElementPanel(root, ctx);
     BuildPanelPageButtons(panel);
     menu->SetParts({.themeName = header.name,
                     .target = header.target,

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
+#include "game/playfield/scene_context.h"
 #include "game/progress/user_data.h"
 #include "game/ui/common/video_mark.h"
 #include "game/ui/element/icon_markup.h"
@@ -35,8 +36,10 @@ static_assert(Look::SEGMENT_COLORS.size() == MissionCompletePopupUI::MULTIPLY_VA
 
 }  // namespace
 
-MissionCompletePopupUI* MissionCompletePopupUI::Build(engine::GameObject& root) {
+MissionCompletePopupUI* MissionCompletePopupUI::Build(engine::GameObject& root,
+                                                      const SceneContext& ctx) {
     auto* popup = root.AddComponent<MissionCompletePopupUI>();
+    popup->_ctx = &ctx;
     PopupFrame frame = CreatePopupFrame(root, Look::MISSION_POPUP_HEIGHT, TITLE);
     popup->SetAnimator(frame.animator);
 
@@ -193,7 +196,7 @@ void MissionCompletePopupUI::OnButtonAdsClicked() {
         if (engine::Text* text = _txtAdsAmount.Get()) {
             text->SetText(FormatNumber(static_cast<float>(amount)));
         }
-        UserData::I()->ModifyCurrencyDic(ECurrencyType::Money, static_cast<float>(amount));
+        _ctx->userData.ModifyCurrencyDic(ECurrencyType::Money, static_cast<float>(amount));
     }
     const engine::Handle<MissionCompletePopupUI> self(this);
     ViewCalls::ShowRewardVideo(
@@ -208,8 +211,8 @@ void MissionCompletePopupUI::OnButtonAdsClicked() {
 
 void MissionCompletePopupUI::ReturnToSelection() {
     const engine::Handle<MissionCompletePopupUI> self(this);
-    HotCraftFlow::UnloadGameScene(*this, [self] {
-        HotCraftFlow::OpenSelection();
+    HotCraftFlow::UnloadGameScene(*this, [self, &views = _ctx->views] {
+        HotCraftFlow::OpenSelection(views);
         if (self) {
             self->CloseSelf(false);
         }
@@ -224,15 +227,16 @@ void MissionCompletePopupUI::OnButtonNoThanksClicked() {
     _leaving = true;
     // Without a video the multiplied reward paid at the press stays, and no more is
     // added: the player is never stuck here waiting for an ad.
-    if (UserData* user = UserData::I(); user && !_rewardPaid) {
-        user->ModifyCurrencyDic(ECurrencyType::Money, static_cast<float>(BASE_REWARD));
+    if (!_rewardPaid) {
+        _ctx->userData.ModifyCurrencyDic(ECurrencyType::Money, static_cast<float>(BASE_REWARD));
     }
     const engine::Handle<MissionCompletePopupUI> self(this);
-    HotCraftFlow::UnloadGameScene(*this, [self] {
+    HotCraftFlow::UnloadGameScene(*this, [self, &views = _ctx->views] {
         if (self) {
             self->CloseSelf(false);
         }
-        ViewCalls::ShowInterstitial(HotCraftFlow::OpenSelection, "close_mission");
+        ViewCalls::ShowInterstitial([&views] { HotCraftFlow::OpenSelection(views); },
+                                    "close_mission");
     });
 }
 

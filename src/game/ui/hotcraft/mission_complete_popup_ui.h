@@ -14,6 +14,8 @@
 
 namespace Varnel {
 
+struct SceneContext;
+
 // Closes a won themed level: 1000 money, or a multiple of it picked by an arrow sweeping a
 // bar of multipliers, behind a rewarded video. Either way the player lands on the theme
 // selection once "Game" has unloaded.
@@ -27,7 +29,7 @@ class MissionCompletePopupUI : public Korvane::BasePopup {
     static constexpr double NO_THANKS_DELAY = 3.0;
     static constexpr std::array<int, 5> MULTIPLY_VALUES{2, 3, 5, 3, 2};
 
-    static MissionCompletePopupUI* Build(engine::GameObject& root);
+    static MissionCompletePopupUI* Build(engine::GameObject& root, const SceneContext& ctx);
 
     void OnOpen() override;
     void OnClose() override;
@@ -55,6 +57,7 @@ class MissionCompletePopupUI : public Korvane::BasePopup {
     void StopMotion();
     void ReturnToSelection();
 
+    const SceneContext* _ctx = nullptr;  // set by Build; outlives the view
     engine::Handle<engine::Button> _btnAds;
     engine::Handle<engine::Button> _btnNoThanks;
     engine::Handle<engine::Text> _txtAmount;

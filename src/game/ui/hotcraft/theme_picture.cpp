@@ -82,10 +82,12 @@ std::vector<std::string> PictureElements(const HotModeLevelConfigData& level, in
     return picked;
 }
 
-ThemePicture* ThemePicture::Create(engine::GameObject& parent, const std::string& name,
-                                   engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size) {
+ThemePicture* ThemePicture::Create(engine::GameObject& parent, const HotModeManager& themes,
+                                   const std::string& name, engine::Vec2 anchor,
+                                   engine::Vec2 offset, engine::Vec2 size) {
     engine::GameObject* root = CreateRect(parent, name, anchor, offset, size);
     auto* picture = root->AddComponent<ThemePicture>();
+    picture->_themes = &themes;
     picture->_size = size;
     engine::Image* card = AddBox(*CreateStretched(*root, "Card"), Look::PICTURE_FALLBACK_FROM,
                                  std::min(size.x, size.y) * Look::PICTURE_RADIUS_SHARE);
@@ -136,7 +138,7 @@ void ThemePicture::SetTheme(const HotModeLevelConfigData* level) {
             continue;
         }
         const ElementInfo* info =
-            i < elements.size() ? HotModeManager::I()->GetElementInfo(elements[i]) : nullptr;
+            i < elements.size() ? _themes->GetElementInfo(elements[i]) : nullptr;
         satellite->emojiIndex = info ? info->symbolIndex : -1;
         satellite->gameObject()->SetActive(info != nullptr);
     }

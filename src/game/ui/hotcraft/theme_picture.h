@@ -15,6 +15,7 @@ class Image;
 
 namespace Varnel {
 
+class HotModeManager;
 struct HotModeLevelConfigData;
 
 // A theme's picture, composed from the theme itself: a rounded card shading between its
@@ -24,9 +25,11 @@ struct HotModeLevelConfigData;
 // so it stays crisp at any resolution.
 class ThemePicture : public engine::Component {
   public:
-    // A picture of `size` placed at `anchor` of `parent` (view builder rules).
-    static ThemePicture* Create(engine::GameObject& parent, const std::string& name,
-                                engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size);
+    // A picture of `size` placed at `anchor` of `parent` (view builder rules), drawing the
+    // elements of `themes`' tables.
+    static ThemePicture* Create(engine::GameObject& parent, const HotModeManager& themes,
+                                const std::string& name, engine::Vec2 anchor, engine::Vec2 offset,
+                                engine::Vec2 size);
 
     // Shows `level`'s picture; null shows the card in neutral colours with nothing on it.
     void SetTheme(const HotModeLevelConfigData* level);
@@ -40,6 +43,7 @@ class ThemePicture : public engine::Component {
   private:
     void Layout(int themeId);
 
+    const HotModeManager* _themes = nullptr;  // lives as long as the runtime
     engine::Vec2 _size;
     engine::Handle<engine::Image> _card;
     engine::Handle<engine::Image> _lightLarge;

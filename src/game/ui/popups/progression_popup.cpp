@@ -107,7 +107,7 @@ void ProgressionPopup::SetData() {
             break;
         }
         if (ProgressBar* bar = _progressBars[i].Get()) {
-            bar->SetData(group);
+            bar->SetData(progression, group);
         }
         ++i;
     }

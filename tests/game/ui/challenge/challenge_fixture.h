@@ -36,9 +36,6 @@ class ChallengeFixture : public PlayfieldFixture {
         rt.CreateGameObject("AdsManager")->AddComponent<AdsManager>();
         rt.CreateGameObject("GoogleMobileAdsManager")->AddComponent<GoogleMobileAdsManager>();
         Korvane::ViewRegistry* registry = Korvane::ViewRegistry::I();
-        if (!registry->Contains(ChallengeModeMenuUI::IDENTIFIER)) {
-            RegisterChallengeViews();
-        }
         registry->Register<Korvane::BaseUIView>(
             ViewIds::HOME_MENU, Korvane::EUILayer::Menu,
             [](engine::GameObject& root) { return root.AddComponent<Korvane::BaseUIView>(); });
@@ -46,10 +43,12 @@ class ChallengeFixture : public PlayfieldFixture {
         if (HasFatalFailure()) {
             return;
         }
-        RegisterPopupViews(Scene());
-        RegisterLibraryViews(Scene());
         hot = Main("HotModeSaveData")->AddComponent<HotModeSaveData>();
         hot->SetData("");
+        const SceneContext& ctx = Scene();
+        RegisterChallengeViews(ctx);
+        RegisterPopupViews(ctx);
+        RegisterLibraryViews(ctx);
         challenge->SetIsUnlockMode(true);
         prefs.DeleteAll();
         RateUsPopup::UsePreferences(&prefs);

@@ -35,9 +35,6 @@ class DailyFixture : public PlayfieldFixture {
         rt.CreateGameObject("AdsManager")->AddComponent<AdsManager>();
         rt.CreateGameObject("GoogleMobileAdsManager")->AddComponent<GoogleMobileAdsManager>();
         Korvane::ViewRegistry* registry = Korvane::ViewRegistry::I();
-        if (!registry->Contains(DailyMenu::IDENTIFIER)) {
-            RegisterDailyViews();
-        }
         if (!registry->Contains(ViewIds::TOAST_MESSAGE_UI)) {
             RegisterCommonViews();
         }
@@ -45,9 +42,11 @@ class DailyFixture : public PlayfieldFixture {
         if (HasFatalFailure()) {
             return;
         }
-        RegisterLibraryViews(Scene());
         daily = Main("DailySaveData")->AddComponent<DailySaveData>();
         daily->SetData("");
+        const SceneContext& ctx = Scene();
+        RegisterDailyViews(ctx);
+        RegisterLibraryViews(ctx);
         Enter();
     }
 

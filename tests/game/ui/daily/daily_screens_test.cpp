@@ -132,12 +132,12 @@ TEST_F(DailyScreensTest, TheHomeCardShowsTheDayTheStreakAndWhetherItIsSolved) {
     engine::Canvas* canvas = engine::CreateCanvas(rt, "Home", engine::SortingLayer::UIMenu);
     DailyHomeCard* card = DailyHomeCard::Create(*canvas->gameObject(), {0.5f, 0.5f}, {});
     ASSERT_TRUE(daily->RecordSolved(Day("2027-03-09"), 6, 5));
-    card->Refresh(Day(DAILY_TODAY));
+    card->Refresh(*daily, Day(DAILY_TODAY));
     EXPECT_NE(card->SubtitleText().find("Wed 10 Mar"), std::string::npos);
     EXPECT_NE(card->SubtitleText().find(" 1"), std::string::npos) << card->SubtitleText();
     EXPECT_EQ(card->StatusText(), "Play");
     PlayToTheTarget();
-    card->Refresh(Day(DAILY_TODAY));
+    card->Refresh(*daily, Day(DAILY_TODAY));
     EXPECT_NE(card->SubtitleText().find(" 2"), std::string::npos) << card->SubtitleText();
     EXPECT_NE(card->StatusText().find("Solved"), std::string::npos);
 }

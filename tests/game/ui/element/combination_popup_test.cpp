@@ -1,12 +1,9 @@
 #include "game/ui/element/combination_popup.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/log.h"
 #include "game/ui/element/element_view_fixture.h"
 #include "game/ui/element/icon_markup.h"
-#include "support/log_lines.h"
 
 namespace Varnel {
 namespace {
@@ -111,14 +108,14 @@ TEST_F(CombinationPopupTest, CloseButtonClosesAtOnceWhenNoInterstitialIsDue) {
     EXPECT_FALSE(views->IsSpecificViewShown(CombinationPopup::IDENTIFIER));
 }
 
-TEST_F(CombinationPopupTest, WithoutAPlayerRecordItShowsAnEmptyPageWithBothArrowsOff) {
+// The screens always have a player record; one not read from the save yet holds nothing.
+TEST_F(CombinationPopupTest, WithNothingUnlockedItShowsAnEmptyPageWithBothArrowsOff) {
     rt.Destroy(user->gameObject());
     rt.Frame(DT);
+    user = rt.CreateGameObject("UserData")->AddComponent<UserData>();
+    scene.emplace(testing::PlaceSceneContext(rt));  // with the new record
     auto* popup = views->Open<CombinationPopup>(CombinationPopup::IDENTIFIER);
-    engine::Log::StartCapture();
     popup->Init("B");
-    EXPECT_THAT(test_support::ErrorLines(engine::Log::StopCapture()),
-                ::testing::ElementsAre(::testing::HasSubstr("no player record")));
     EXPECT_EQ(popup->LastIndex(), 0);
     EXPECT_EQ(popup->Id(), "");
     EXPECT_TRUE(popup->IsLeftGreyed());

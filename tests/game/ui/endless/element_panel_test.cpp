@@ -248,6 +248,7 @@ TEST_F(PanelTest, ADiscoveryWhileSearchingKeepsTheFilterAndShowsOnlyAMatch) {
 TEST_F(PanelTest, HidingFinishedElementsKeepsOnlyThoseWithARecipeLeftAndFollowsUnlocks) {
     UsesLeftTracker* tracker =
         rt.CreateGameObject("UsesLeftTracker")->AddComponent<UsesLeftTracker>();
+    sceneContext.emplace(PlaceSceneContext(rt));  // the screens' context, with the tracker
     Korvane::ComfortSettings comfort;
     const Korvane::ScopedComfortSettings scope(comfort);
     Frame();
@@ -297,7 +298,7 @@ TEST_F(PanelTest, HidingFinishedElementsKeepsOnlyThoseWithARecipeLeftAndFollowsU
     ASSERT_FALSE(name.empty()) << kept;
     Tap("Search");
     Frame([&name](engine::Input& in) { in.FeedText(name); });
-    EXPECT_EQ(panel->Datas(), EndlessPanelIds(name));
+    EXPECT_EQ(panel->Datas(), EndlessPanelIds(*sceneContext, name));
     EXPECT_EQ(std::count(panel->Datas().begin(), panel->Datas().end(), kept), 1);
     for (const std::string& id : panel->Datas()) {
         EXPECT_GT(tracker->CountFor(id), 0) << id;

@@ -38,9 +38,6 @@ class EndlessFixture : public PlayfieldFixture {
         views = rt.CreateGameObject("UIManager")->AddComponent<Korvane::UIManager>();
         rt.CreateGameObject("AdsManager")->AddComponent<AdsManager>();
         rt.CreateGameObject("GoogleMobileAdsManager")->AddComponent<GoogleMobileAdsManager>();
-        if (!Korvane::ViewRegistry::I()->Contains(EndlessMenu::IDENTIFIER)) {
-            RegisterEndlessViews();
-        }
         PlayfieldFixture::SetUp();
         if (HasFatalFailure()) {
             return;
@@ -51,6 +48,9 @@ class EndlessFixture : public PlayfieldFixture {
         panel = menu->GetElementPanelUI();
         Frame();
     }
+
+    // Before the field enters endless mode, which opens the screen.
+    void RegisterViews() override { RegisterEndlessViews(Scene()); }
 
     void TearDown() override {
         for (const std::string& id : probes) {

@@ -31,11 +31,12 @@ TEST_F(ProgressBarTest, ShowsUnlockedOverTotalOfTheGroupAndFillsToTheirRatio) {
     user->SetData("");
     engine::GameObject* parent = runtime.CreateGameObject("Bar");
     ProgressBar* bar = ProgressBar::Build(*parent);
-    bar->SetData(0);  // the four starting elements of 4 + fillers
+    bar->SetData(*ProgressionManager::I(), 0);  // the four starting elements of 4 + fillers
     EXPECT_EQ(bar->Label()->text(), "4/" + std::to_string(4 + testing::FILLER_COUNT));
     EXPECT_FLOAT_EQ(bar->Fill(), 4.0f / (4 + testing::FILLER_COUNT));
     engine::Log::StartCapture();
-    bar->SetData(3);  // a group without elements shows empty, not a division by zero
+    bar->SetData(*ProgressionManager::I(),
+                 3);  // a group without elements shows empty, not a division by zero
     EXPECT_THAT(test_support::ErrorLines(engine::Log::StopCapture()),
                 ::testing::ElementsAre(::testing::HasSubstr("no tier group 3")));
     EXPECT_EQ(bar->Label()->text(), "0/0");

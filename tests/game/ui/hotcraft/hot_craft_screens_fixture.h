@@ -34,9 +34,6 @@ class HotCraftScreensFixture : public HotModeFixture {
         if (HasFatalFailure()) {
             return;
         }
-        if (!Korvane::ViewRegistry::I()->Contains(HotCraftSelectionMenu::IDENTIFIER)) {
-            RegisterHotCraftViews();
-        }
         Korvane::ViewRegistry::I()->Register<StandInView>(
             ViewIds::HOME_MENU, Korvane::EUILayer::Menu,
             [](engine::GameObject& root) { return root.AddComponent<StandInView>(); });
@@ -46,6 +43,7 @@ class HotCraftScreensFixture : public HotModeFixture {
         Main("GoogleMobileAdsManager")->AddComponent<GoogleMobileAdsManager>();
         hotSave = Main("HotModeSaveData")->AddComponent<HotModeSaveData>();
         hotSave->SetData("");
+        RegisterHotCraftViews(Scene());
         rt.RegisterScene(GAME_SCENE, [](engine::Scene&) {});
         Frame();
     }

@@ -330,8 +330,9 @@ TEST_F(HotCraftScreensTest, AThemePictureIsTheThemesOwnAndTheSameEveryTime) {
     level.ThemeSprite = 42;
     level.ThemeColors = {"#FFD8A8", "#FF8787"};
     engine::GameObject* root = Main("Pictures");
-    ThemePicture* a = ThemePicture::Create(*root, "A", {0, 0}, {0, 0}, {400, 300});
-    ThemePicture* b = ThemePicture::Create(*root, "B", {0, 0}, {0, 0}, {400, 300});
+    const HotModeManager& themes = *HotModeManager::I();
+    ThemePicture* a = ThemePicture::Create(*root, themes, "A", {0, 0}, {0, 0}, {400, 300});
+    ThemePicture* b = ThemePicture::Create(*root, themes, "B", {0, 0}, {0, 0}, {400, 300});
     a->SetTheme(&level);
     b->SetTheme(&level);
     // The theme's emoji, then its crafted elements: Steam, Cloud, Rain.

@@ -42,10 +42,12 @@
 namespace Varnel {
 namespace {
 
-// The "Main" managers and the play field in endless mode, on the stage's runtime.
+// The "Main" managers, their scene context (made in `ctx`, which outlives the stage's
+// views) with the endless screen, and the play field in endless mode, on the
+// stage's runtime.
 class GalleryGame {
   public:
-    explicit GalleryGame(GalleryStage& stage) : _stage(stage) {
+    GalleryGame(GalleryStage& stage, std::optional<SceneContext>& ctx) : _stage(stage) {
         engine::Runtime& rt = stage.Runtime();
         config = rt.CreateGameObject("AllConfig")->AddComponent<AllConfig>();
         ready = config->Load(engine::Paths::ContentDir()) && config->Init();
@@ -59,6 +61,8 @@ class GalleryGame {
         rt.CreateGameObject("MinigameSaveData")->AddComponent<MinigameSaveData>()->SetData("");
         rt.CreateGameObject("VibrationManager")->AddComponent<Korvane::VibrationManager>();
         rt.CreateGameObject("SoundManager")->AddComponent<Korvane::SoundManager>();
+        ctx.emplace(testing::PlaceSceneContext(rt));
+        RegisterEndlessViews(*ctx);
         controller = GameScene::Build(rt);
         controller->ChangeGameMode(EGameMode::Endless);
     }
@@ -97,10 +101,8 @@ TEST(PopupGallery, WritesEveryPopupAndTutorialStepAtBothCanvasSizes) {
         std::optional<SceneContext> ctx;  // outlives the stage's views
         GalleryStage stage(canvas, dir / size);
         ASSERT_TRUE(stage.IsReady());
-        RegisterEndlessViews();
-        GalleryGame game(stage);
+        GalleryGame game(stage, ctx);
         ASSERT_TRUE(game.ready);
-        ctx.emplace(testing::PlaceSceneContext(stage.Runtime()));
         RegisterPopupViews(*ctx);
         RegisterLibraryViews(*ctx);
         UserData* user = game.user;
@@ -166,6 +168,7 @@ TEST(PopupGallery, WritesEveryPopupAndTutorialStepAtBothCanvasSizes) {
         // popup whole on its first frame, the panel without its finished elements.
         {
             stage.Runtime().CreateGameObject("UsesLeftTracker")->AddComponent<UsesLeftTracker>();
+            ctx.emplace(testing::PlaceSceneContext(stage.Runtime()));  // with the tracker
             Korvane::ComfortSettings comfort;
             comfort.TurnEverythingOn();
             const Korvane::ScopedComfortSettings scope(comfort);
