@@ -212,7 +212,9 @@ void MainManager::FinishStartup() {
 }
 
 void MainManager::KeepReminderUnlocks() {
-    StoreReminderUnlocks(engine::PreferenceStore::Shared(), ReminderUnlocksOfProgress());
+    StoreReminderUnlocks(
+        engine::PreferenceStore::Shared(),
+        ReminderUnlocksOfProgress(MinigameSaveData::I(), HotModeSaveData::I(), DailySaveData::I()));
 }
 
 void MainManager::TellOfUnreadSave() {

@@ -4,7 +4,6 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/ui_raycaster.h"
 #include "game/playfield/element_object.h"
-#include "game/playfield/element_sorting_order_controller.h"
 #include "game/playfield/game_mode_controller.h"
 
 namespace Varnel {
@@ -27,13 +26,15 @@ GameModeController* ElementHandler::Field() {
 
 void ElementHandler::OnPointerEnter() {
     ElementObject* piece = Piece();
-    ElementSortingOrderController* order = ElementSortingOrderController::I();
-    if (piece && order->LastHighlightObject() == piece) {
-        order->SetLastHighlightObject(nullptr);  // touching it ends its highlight
+    GameModeController* controller = Field();
+    if (!controller) {
+        return;
     }
-    if (GameModeController* controller = piece ? piece->Field() : nullptr) {
-        controller->StartHoverObject(piece);
+    ElementSortingOrderController& order = controller->HighlightOrder();
+    if (order.LastHighlightObject() == piece) {
+        order.SetLastHighlightObject(nullptr);  // touching it ends its highlight
     }
+    controller->StartHoverObject(piece);
 }
 
 void ElementHandler::OnPointerExit() {

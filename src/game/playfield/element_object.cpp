@@ -17,7 +17,6 @@
 #include "framework/views/base_ui_view.h"
 #include "game/content/define.h"
 #include "game/playfield/element_handler.h"
-#include "game/playfield/element_sorting_order_controller.h"
 #include "game/playfield/game_manager.h"
 #include "game/playfield/game_mode_controller.h"
 #include "game/playfield/line_object.h"
@@ -332,10 +331,15 @@ void ElementObject::PlayMergeVFX() {
 }
 
 void ElementObject::PlaySparkleVFX() {
-    ElementSortingOrderController* order = ElementSortingOrderController::I();
-    order->UpdateCurHighlightObject(true);
     SetActive(_goFXSparkle.Get(), true);
-    SetSortingOrder(HIGHLIGHT_SORTING_ORDER + order->CurHighlightObject());
+    GameModeController* field = Field();
+    if (!field) {
+        SetSortingOrder(HIGHLIGHT_SORTING_ORDER);
+        return;
+    }
+    ElementSortingOrderController& order = field->HighlightOrder();
+    order.UpdateCurHighlightObject(true);
+    SetSortingOrder(HIGHLIGHT_SORTING_ORDER + order.CurHighlightObject());
 }
 
 void ElementObject::HighlightElement(std::function<void()> callbackEndHighlight) {
@@ -346,9 +350,11 @@ void ElementObject::HighlightElement(std::function<void()> callbackEndHighlight)
         if (!piece) {
             return;
         }
-        ElementSortingOrderController* order = ElementSortingOrderController::I();
-        order->SetLastHighlightObject(nullptr);
-        order->SetLastHighlightObject(piece);
+        if (GameModeController* field = piece->Field()) {
+            ElementSortingOrderController& order = field->HighlightOrder();
+            order.SetLastHighlightObject(nullptr);
+            order.SetLastHighlightObject(piece);
+        }
         piece->PlaySparkleVFX();
         Korvane::BaseUIView* popup = OptionalViews::Open(ViewIds::HIGHLIGHT_ELEMENT_POPUP);
         if (auto* highlight = dynamic_cast<IHighlightElementPopup*>(popup)) {

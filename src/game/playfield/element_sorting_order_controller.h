@@ -1,15 +1,15 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "framework/core/singleton.h"
 
 namespace Varnel {
 
 class ElementObject;
 
 // Keeps highlighted pieces drawn above the others: counts the sparkle highlights running
-// and remembers the piece highlighted last, which stays on top when its sparkle ends.
-class ElementSortingOrderController : public Korvane::Singleton<ElementSortingOrderController> {
+// and remembers the piece highlighted last, which stays on top when its sparkle ends. The
+// play field keeps one for its pieces.
+class ElementSortingOrderController {
   public:
     ElementObject* LastHighlightObject() const;
     // Assigning null first gives the previously highlighted piece its normal state back.
@@ -20,9 +20,6 @@ class ElementSortingOrderController : public Korvane::Singleton<ElementSortingOr
     void UpdateCurHighlightObject(bool isHighlight);
 
   private:
-    friend class Korvane::Singleton<ElementSortingOrderController>;
-    ElementSortingOrderController() = default;
-
     int _curHighlightObject = 0;
     engine::Handle<ElementObject> _lastHighlightObject;
 };

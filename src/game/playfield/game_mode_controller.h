@@ -11,6 +11,7 @@
 #include "framework/core/observable_value.h"
 #include "framework/core/singleton.h"
 #include "game/content/game_mode_type.h"
+#include "game/playfield/element_sorting_order_controller.h"
 #include "game/playfield/mode_managers.h"
 #include "game/playfield/physics_2d.h"
 #include "game/playfield/piece_placement.h"
@@ -58,6 +59,8 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     // the panel is deleted. A field without them (a tool, a test) deletes nothing there.
     void SetDots(DotAnimationController* dots);
     DotAnimationController* Dots() const;
+    // Which of the field's pieces are highlighted, and which one stays on top.
+    ElementSortingOrderController& HighlightOrder() { return _highlightOrder; }
     // The mode is initialised with this controller and its managers at once.
     void AddGameMode(BaseGameMode* mode);
     std::vector<BaseGameMode*> GameModes() const;
@@ -167,6 +170,7 @@ class GameModeController : public Korvane::SingletonMono<GameModeController> {
     engine::Handle<engine::GameObject> _tfHolder;
     engine::Handle<BoxCollider2D> _boxCollider2D;
     engine::Handle<DotAnimationController> _dots;
+    ElementSortingOrderController _highlightOrder;
     std::vector<engine::Handle<BaseGameMode>> _gameModes;
     engine::Handle<BaseGameMode> _curGameMode;
     engine::Handle<ElementObject> _curDragObject;

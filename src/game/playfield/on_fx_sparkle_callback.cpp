@@ -4,6 +4,7 @@
 #include "framework/touch/particle_system_callback.h"
 #include "game/playfield/element_object.h"
 #include "game/playfield/element_sorting_order_controller.h"
+#include "game/playfield/game_mode_controller.h"
 #include "game/playfield/sorting_group.h"
 
 namespace Varnel {
@@ -31,10 +32,14 @@ void OnFXSparkleCallback::OnParticleSystemStopped() {
     if (engine::GameObject* fx = _goFX.Get()) {
         fx->SetActive(false);
     }
-    ElementSortingOrderController* order = ElementSortingOrderController::I();
-    order->UpdateCurHighlightObject(false);
     ElementObject* piece = _elementObject.Get();
-    if (piece && piece != order->LastHighlightObject()) {
+    GameModeController* field = piece ? piece->Field() : nullptr;
+    if (!field) {
+        return;
+    }
+    ElementSortingOrderController& order = field->HighlightOrder();
+    order.UpdateCurHighlightObject(false);
+    if (piece != order.LastHighlightObject()) {
         if (SortingGroup* group = piece->GetSortingGroup()) {
             group->sortingOrder = ElementObject::NORMAL_SORTING_ORDER;
         }

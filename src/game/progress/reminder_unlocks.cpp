@@ -6,10 +6,9 @@
 
 namespace Varnel {
 
-ReminderUnlocks ReminderUnlocksOfProgress() {
-    const MinigameSaveData* challenge = MinigameSaveData::I();
-    const HotModeSaveData* hotCraft = HotModeSaveData::I();
-    const DailySaveData* daily = DailySaveData::I();
+ReminderUnlocks ReminderUnlocksOfProgress(const MinigameSaveData* challenge,
+                                          const HotModeSaveData* hotCraft,
+                                          const DailySaveData* daily) {
     return {challenge && challenge->IsUnlockMode(), hotCraft && hotCraft->IsUnlockMode(),
             daily && daily->HasTried()};
 }

@@ -4,9 +4,15 @@
 
 namespace Varnel {
 
+class DailySaveData;
+class HotModeSaveData;
+class MinigameSaveData;
+
 // What the loaded progress has opened up, as the reminder texts need to know it: the
-// challenge and hot craft modes unlocked, a daily element tried. Modes whose record is
-// not in the scene count as not opened.
-ReminderUnlocks ReminderUnlocksOfProgress();
+// challenge and hot craft modes unlocked, a daily element tried. A mode whose record is
+// missing (null) counts as not opened.
+ReminderUnlocks ReminderUnlocksOfProgress(const MinigameSaveData* challenge,
+                                          const HotModeSaveData* hotCraft,
+                                          const DailySaveData* daily);
 
 }  // namespace Varnel

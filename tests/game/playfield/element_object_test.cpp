@@ -190,16 +190,16 @@ TEST_F(ElementObjectTest, ShrinkAwayReachesNothingBeforeThePieceGoesBack) {
 }
 
 TEST_F(ElementObjectTest, HighlightsStackOnTopAndTheEarlierOneEndsWhenTheNextBegins) {
-    ElementSortingOrderController* order = ElementSortingOrderController::I();
-    order->SetLastHighlightObject(nullptr);
-    const int running = order->CurHighlightObject();
+    ElementSortingOrderController& order = controller->HighlightOrder();
+    order.SetLastHighlightObject(nullptr);
+    const int running = order.CurHighlightObject();
     ElementObject* first = Spawn("B", {-2.0f, 4.0f});
     ElementObject* second = Spawn("C", {-2.0f, 0.0f});
 
     first->HighlightElement({});
     Frame();
     Frame();
-    EXPECT_EQ(order->LastHighlightObject(), first);
+    EXPECT_EQ(order.LastHighlightObject(), first);
     EXPECT_TRUE(first->FXSparkle()->activeSelf());
     EXPECT_EQ(first->GetSortingGroup()->sortingOrder,
               ElementObject::HIGHLIGHT_SORTING_ORDER + running + 1);
@@ -207,7 +207,7 @@ TEST_F(ElementObjectTest, HighlightsStackOnTopAndTheEarlierOneEndsWhenTheNextBeg
     second->HighlightElement({});
     Frame();
     Frame();
-    EXPECT_EQ(order->LastHighlightObject(), second);
+    EXPECT_EQ(order.LastHighlightObject(), second);
     EXPECT_EQ(first->GetSortingGroup()->sortingOrder, ElementObject::NORMAL_SORTING_ORDER);
     EXPECT_EQ(second->GetSortingGroup()->sortingOrder,
               ElementObject::HIGHLIGHT_SORTING_ORDER + running + 2);
@@ -215,12 +215,12 @@ TEST_F(ElementObjectTest, HighlightsStackOnTopAndTheEarlierOneEndsWhenTheNextBeg
     // When the sparkles stop the count comes down; the last piece keeps its place on top.
     Seconds(3.0);
     EXPECT_FALSE(second->FXSparkle()->activeSelf());
-    EXPECT_EQ(order->CurHighlightObject(), running);
+    EXPECT_EQ(order.CurHighlightObject(), running);
     EXPECT_EQ(second->GetSortingGroup()->sortingOrder,
               ElementObject::HIGHLIGHT_SORTING_ORDER + running + 2);
     // Touching it ends the highlight.
     Tap(second);
-    EXPECT_EQ(order->LastHighlightObject(), nullptr);
+    EXPECT_EQ(order.LastHighlightObject(), nullptr);
     EXPECT_EQ(second->GetSortingGroup()->sortingOrder, ElementObject::NORMAL_SORTING_ORDER);
 }
 
@@ -255,17 +255,17 @@ TEST_F(ElementObjectTest, WithReducedMotionEffectsBurstNothingButEndOnTimeWithTh
     EXPECT_FALSE(still->IsShaking());
 
     // A highlight's sparkle still reports its end: the highlight count comes back down.
-    ElementSortingOrderController* order = ElementSortingOrderController::I();
-    order->SetLastHighlightObject(nullptr);
-    const int running = order->CurHighlightObject();
+    ElementSortingOrderController& order = controller->HighlightOrder();
+    order.SetLastHighlightObject(nullptr);
+    const int running = order.CurHighlightObject();
     still->HighlightElement({});
     Frame();
     Frame();
     EXPECT_EQ(particles(still->FXSparkle()), 0);
-    EXPECT_EQ(order->CurHighlightObject(), running + 1);
+    EXPECT_EQ(order.CurHighlightObject(), running + 1);
     Seconds(3.0);
     EXPECT_FALSE(still->FXSparkle()->activeSelf());
-    EXPECT_EQ(order->CurHighlightObject(), running);
+    EXPECT_EQ(order.CurHighlightObject(), running);
 }
 
 // The colour-blind friendly look: a failed merge shows a cross as well as the red flash.

@@ -14,7 +14,9 @@
 #include "game/playfield/element_object.h"
 #include "game/playfield/hot_mode_manager.h"
 #include "game/playfield/line_object.h"
+#include "game/playfield/physics_2d_raycaster.h"
 #include "game/playfield/piece_placement.h"
+#include "game/scenes/game_scene.h"
 #include "playfield_fixture.h"
 
 namespace Varnel {
@@ -42,6 +44,34 @@ TEST_F(GameModeControllerTest, SpawnedPieceIsInitialisedAndPlacedUnderTheHolder)
         EXPECT_GT(Screen(p).y, 250.0f);
         EXPECT_LT(Screen(p).y, PANEL.y);
     }
+}
+
+// Pieces outlive a play field in their pool: one taken out again by the next field serves
+// that field and its dots, never the one that is gone.
+TEST_F(GameModeControllerTest, APooledPieceServesTheFieldThatPlacesItNotAnEarlierOne) {
+    ElementObject* piece = Spawn(pairs.first, {-2.0f, 3.0f});
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->Field(), controller);
+    piece->ReturnToPool();
+    rt.Destroy(controller->gameObject());
+    rt.Destroy(DotAnimationController::I()->gameObject());
+    rt.Destroy(rt.FindObjectOfType<Physics2DRaycaster>()->gameObject());
+    Frame();
+    EXPECT_EQ(piece->Field(), nullptr) << "the field it lay on is gone";
+
+    controller = GameScene::Build(rt);
+    controller->SetPanelScreenRect(PANEL);
+    controller->ChangeGameMode(EGameMode::Endless);
+    Frame();
+    ElementObject* again = Spawn(pairs.first, {-2.0f, 3.0f});
+    ASSERT_EQ(again, piece) << "the pool hands the same piece out again";
+    EXPECT_EQ(again->Field(), controller);
+    ASSERT_NE(controller->Dots(), nullptr);
+    EXPECT_EQ(controller->Dots(), DotAnimationController::I());
+    // Dropped on the new field's panel, it leaves that field.
+    const engine::Vec2 onPanel = Utilities::ScreenToWorld({540.0f, PANEL.y + 200.0f});
+    again->transform().SetPosition({onPanel.x, onPanel.y, 0.0f});
+    EXPECT_TRUE(controller->TryDestroyInvalidPosElement(again));
 }
 
 TEST_F(GameModeControllerTest, DropOnAPieceCombinesInTheOrderThePlayFieldPromises) {

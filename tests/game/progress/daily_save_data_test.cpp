@@ -126,9 +126,9 @@ TEST_F(DailySaveDataTest, TheDayInPlayGoesOnUntilTheNextDay) {
 // The day's reminder joins the others only once a daily has been tried, in this run or
 // in the saved record.
 TEST_F(DailySaveDataTest, TheDailyReminderJoinsOnceADailyIsTried) {
-    auto offered = [] {
+    auto offered = [this] {
         const std::vector<std::string> texts =
-            AuthoredNotificationContents(ReminderUnlocksOfProgress());
+            AuthoredNotificationContents(ReminderUnlocksOfProgress(nullptr, nullptr, daily));
         return std::count_if(texts.begin(), texts.end(), [](const std::string& text) {
             return text.find("Today's element") != std::string::npos;
         });
