@@ -12,7 +12,6 @@
 #include "framework/sound/sound_cues.h"
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
-#include "game/content/all_config.h"
 #include "game/playfield/game_manager.h"
 #include "game/ui/element/element_look.h"
 #include "game/ui/element/icon_markup.h"
@@ -30,18 +29,6 @@ void PlayClick() {
 }
 
 }  // namespace
-
-const ElementInfo* FindElementInfo(const std::string& id) {
-    if (GameManager* manager = GameManager::I()) {
-        return manager->GetElementInfo(id);
-    }
-    if (AllConfig* config = AllConfig::I()) {
-        const ElementDic& table = config->ElementConfig().ElementData().elementDic;
-        auto it = table.find(id);
-        return it == table.end() ? nullptr : &it->second;
-    }
-    return nullptr;
-}
 
 ElementUIView* ElementUIView::Create(engine::GameObject& parent, const std::string& name,
                                      engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size,
@@ -81,10 +68,6 @@ ElementUIView* ElementUIView::Create(engine::GameObject& parent, const std::stri
 void ElementUIView::SetData(const GameManager& catalogue, const std::string& id,
                             Action onButtonClicked) {
     ShowId(id, id.empty() ? nullptr : catalogue.GetElementInfo(id), std::move(onButtonClicked));
-}
-
-void ElementUIView::SetData(const std::string& id, Action onButtonClicked) {
-    ShowId(id, id.empty() ? nullptr : FindElementInfo(id), std::move(onButtonClicked));
 }
 
 void ElementUIView::ShowId(const std::string& id, const ElementInfo* info, Action onButtonClicked) {

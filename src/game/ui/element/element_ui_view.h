@@ -40,8 +40,6 @@ class ElementUIView : public engine::Component {
     // Shows `id` from `catalogue` (the current mode's table), with the action a press runs.
     // An empty id hides the content and changes nothing else.
     void SetData(const GameManager& catalogue, const std::string& id, Action onButtonClicked = {});
-    // The same, for a view not yet handed its scene's context: the table is looked up.
-    void SetData(const std::string& id, Action onButtonClicked = {});
     // Shows the entry's picture and name, keeping the id and visibility; nothing without
     // an entry.
     void SetData(const ElementInfo* elementInfo, Action onButtonClicked = {});
@@ -68,11 +66,6 @@ class ElementUIView : public engine::Component {
     const ElementInfo* _data = nullptr;
     Action _onButtonClicked;
 };
-
-// The entry of `id` as the game shows it now: the current mode's table through the
-// combination service, or the main catalogue while no play field is loaded (the home
-// screen's library). Null when neither knows it.
-const ElementInfo* FindElementInfo(const std::string& id);
 
 // SetData on a widget that may be gone.
 template <class Data>

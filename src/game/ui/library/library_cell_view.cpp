@@ -37,8 +37,8 @@ LibraryCellView* LibraryCellView::Create(engine::GameObject& container) {
     return cell;
 }
 
-void LibraryCellView::SetData(const std::vector<std::string>& datas, int startingIndex,
-                              UsesLeftTracker* usesLeft,
+void LibraryCellView::SetData(const GameManager& catalogue, const std::vector<std::string>& datas,
+                              int startingIndex, UsesLeftTracker* usesLeft,
                               const std::function<void(const std::string&)>& onTap) {
     for (int k = 0; k < TileCount(); ++k) {
         ElementUIView* tile = Tile(k);
@@ -48,7 +48,7 @@ void LibraryCellView::SetData(const std::vector<std::string>& datas, int startin
         const int index = startingIndex + k;
         UsesLeftBadge* badge = Badge(k);
         if (index < 0 || index >= static_cast<int>(datas.size())) {
-            tile->SetData(std::string());
+            tile->SetData(catalogue, std::string());
             if (badge) {
                 badge->Show(HIDDEN);
             }
@@ -58,7 +58,7 @@ void LibraryCellView::SetData(const std::vector<std::string>& datas, int startin
         if (badge) {
             badge->Show(usesLeft ? usesLeft->CountFor(id) : HIDDEN);
         }
-        tile->SetData(id, [onTap, id] {
+        tile->SetData(catalogue, id, [onTap, id] {
             if (onTap) {
                 onTap(id);
             }

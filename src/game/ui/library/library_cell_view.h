@@ -15,6 +15,7 @@ class GameObject;
 namespace Varnel {
 
 class ElementUIView;
+class GameManager;
 class UsesLeftTracker;
 class UsesLeftBadge;
 
@@ -27,11 +28,12 @@ class LibraryCellView : public engine::ScrollCellView {
     // A row under the list's content.
     static LibraryCellView* Create(engine::GameObject& container);
 
-    // Tile k shows datas[startingIndex + k], or nothing past the end, with what is left to
-    // find from it by `usesLeft` (no badge without one); a tap on it runs `onTap` with its
-    // id.
-    void SetData(const std::vector<std::string>& datas, int startingIndex,
-                 UsesLeftTracker* usesLeft, const std::function<void(const std::string&)>& onTap);
+    // Tile k shows datas[startingIndex + k] of `catalogue`, or nothing past the end, with
+    // what is left to find from it by `usesLeft` (no badge without one); a tap on it runs
+    // `onTap` with its id.
+    void SetData(const GameManager& catalogue, const std::vector<std::string>& datas,
+                 int startingIndex, UsesLeftTracker* usesLeft,
+                 const std::function<void(const std::string&)>& onTap);
 
     // The active tile with the smallest index from 1 up (the second tile of a row of two
     // or more); null when tiles 1.. are all hidden.

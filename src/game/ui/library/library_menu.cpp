@@ -109,7 +109,7 @@ engine::ScrollCellView* LibraryMenu::GetCellView(engine::ScrollList& list, int d
     row->gameObject()->SetName("Cell " + std::to_string(start) + " to " +
                                std::to_string(start + _numberOfCellsPerRow - 1));
     engine::Handle<LibraryMenu> self(this);
-    row->SetData(_datas, start, _ctx->usesLeftTracker,
+    row->SetData(_ctx->gameManager, _datas, start, _ctx->usesLeftTracker,
                  engine::IfAlive(self, &LibraryMenu::OnTileTapped));
     return row;
 }

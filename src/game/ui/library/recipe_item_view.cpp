@@ -24,12 +24,12 @@ RecipeItemView* RecipeItemView::Create(engine::GameObject& container) {
     return item;
 }
 
-void RecipeItemView::SetData(const std::string& entry) {
+void RecipeItemView::SetData(const GameManager& catalogue, const std::string& entry) {
     const std::vector<std::string> fields = SplitCellList(entry, ',');
     auto field = [&fields](size_t i) { return i < fields.size() ? fields[i] : std::string(); };
-    SetViewData(_element1, field(0));
-    SetViewData(_element2, field(1));
-    SetViewData(_element3, field(2));
+    SetViewData(_element1, catalogue, field(0));
+    SetViewData(_element2, catalogue, field(1));
+    SetViewData(_element3, catalogue, field(2));
 }
 
 }  // namespace Varnel

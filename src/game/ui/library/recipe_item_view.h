@@ -12,6 +12,8 @@ class GameObject;
 
 namespace Varnel {
 
+class GameManager;
+
 // One row of the recipe screen: "first + second = result".
 class RecipeItemView : public engine::ScrollCellView {
   public:
@@ -20,8 +22,9 @@ class RecipeItemView : public engine::ScrollCellView {
 
     static RecipeItemView* Create(engine::GameObject& container);
 
-    // `entry`: "ingredient,ingredient,result"; missing fields leave their card empty.
-    void SetData(const std::string& entry);
+    // `entry`: "ingredient,ingredient,result" of `catalogue`; missing fields leave their
+    // card empty.
+    void SetData(const GameManager& catalogue, const std::string& entry);
 
     ElementUIView* Element1() const { return _element1.Get(); }
     ElementUIView* Element2() const { return _element2.Get(); }

@@ -69,7 +69,7 @@ RecipeMenu* RecipeMenu::Build(engine::GameObject& root, const SceneContext& ctx)
 
 void RecipeMenu::Init(const std::string& id) {
     _id = id;
-    SetViewData(_elementUIView, id);
+    SetViewData(_elementUIView, _ctx->gameManager, id);
     _recipe.clear();
     const AllConfig& config = _ctx->allConfig;
     _recipe = std::string(
@@ -100,7 +100,7 @@ engine::ScrollCellView* RecipeMenu::GetCellView(engine::ScrollList& list, int da
     auto* row = static_cast<RecipeItemView*>(
         list.GetCellView(RecipeItemView::CELL_IDENTIFIER, &RecipeItemView::Create));
     row->gameObject()->SetName("Cell " + std::to_string(dataIndex));
-    row->SetData(_datas[static_cast<size_t>(dataIndex)]);
+    row->SetData(_ctx->gameManager, _datas[static_cast<size_t>(dataIndex)]);
     return row;
 }
 

@@ -167,7 +167,8 @@ void FivePackElementPopupUI::ShowPack() {
     for (size_t i = 0; i < _packViews.size(); ++i) {
         if (ElementUIView* tile = _packViews[i].Get()) {
             tile->gameObject()->SetActive(i < _elementIdList.size());
-            tile->SetData(i < _elementIdList.size() ? _elementIdList[i] : std::string());
+            tile->SetData(_ctx->gameManager,
+                          i < _elementIdList.size() ? _elementIdList[i] : std::string());
         }
     }
 }

@@ -96,14 +96,14 @@ TEST_F(ElementPopupsTest, AClosedHighlightNeverCallsBack) {
 TEST_F(ElementPopupsTest, ElementWidgetHidesForNoIdAndKeepsTheNameOfAnUnknownOne) {
     auto* popup = OpenSettled<NewElementPopup>(NewElementPopup::IDENTIFIER);
     ElementUIView* view = popup->Ingredient1View();
-    view->SetData(std::string("S"));
+    view->SetData(scene->gameManager, "S");
     EXPECT_TRUE(view->IsShown());
-    view->SetData(std::string());
+    view->SetData(scene->gameManager, "");
     EXPECT_FALSE(view->IsShown());
     EXPECT_EQ(view->Id(), "S");  // nothing else changes
 
     engine::Log::StartCapture();
-    view->SetData(std::string("Z9"));
+    view->SetData(scene->gameManager, "Z9");
     const std::string log = engine::Log::StopCapture();
     EXPECT_TRUE(view->IsShown());
     EXPECT_EQ(view->Data(), nullptr);
@@ -122,7 +122,7 @@ TEST_F(ElementPopupsTest, ElementWidgetHidesForNoIdAndKeepsTheNameOfAnUnknownOne
 TEST_F(ElementPopupsTest, ATappedElementRunsItsAction) {
     auto* popup = OpenSettled<NewElementPopup>(NewElementPopup::IDENTIFIER);
     int taps = 0;
-    popup->ResultView()->SetData(std::string("L"), [&] { ++taps; });
+    popup->ResultView()->SetData(scene->gameManager, "L", [&] { ++taps; });
     Tap(popup->ResultView()->GetButton());
     EXPECT_EQ(taps, 1);
 }
