@@ -46,14 +46,15 @@ void BuildFirstScene() {
     Place<services::FirebaseManager>(rt, "FirebaseManager");
     Place<services::AnalyticsManager>(rt, "AnalyticsManager");
     // The ad network before the managers that take their SDKs from it.
-    if (AdsSettings::Mode() == EAdsMode::Sim) {
-        Place<SimulatedAdNetwork>(rt, "AdNetwork")->Configure(SimulatedAdConfig::FromDevSettings());
+    if (services::AdsSettings::Mode() == services::EAdsMode::Sim) {
+        Place<services::SimulatedAdNetwork>(rt, "AdNetwork")
+            ->Configure(services::SimulatedAdConfig::FromDevSettings());
     }
-    Place<AdsManager>(rt, "AdsManager");
-    Place<GoogleMobileAdsManager>(rt, "GoogleMobileAdsManager");
-    Place<AppOpenAdManager>(rt, "AppOpenAdManager");
+    Place<services::AdsManager>(rt, "AdsManager");
+    Place<services::GoogleMobileAdsManager>(rt, "GoogleMobileAdsManager");
+    Place<services::AppOpenAdManager>(rt, "AppOpenAdManager");
     // The consent pass may outlast the first scene.
-    rt.DontDestroyOnLoad(Place<GDPRManager>(rt, "GDPRManager")->gameObject());
+    rt.DontDestroyOnLoad(Place<services::GDPRManager>(rt, "GDPRManager")->gameObject());
     PlaceNotifications(rt);
     Place<Varnel::InitScreen>(rt, "InitScreen");
     BuildSplash(rt);

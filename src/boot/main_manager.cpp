@@ -128,7 +128,7 @@ engine::Routine MainManager::CRLoadGame(engine::Handle<MainManager> self) {
     // 5. Music and the app-open offer; the home screen opens once the offer is over.
     Korvane::SoundCues().PlayBGM(Korvane::SoundPath::BGM);
     auto done = engine::IfAlive(self, &MainManager::FinishStartup);
-    AppOpenAds().ShowAdIfAvailable(done);
+    services::AppOpenAds().ShowAdIfAvailable(done);
 }
 
 bool MainManager::HasRequiredManagers() {
@@ -199,8 +199,8 @@ void MainManager::FinishStartup() {
         return;  // an ad manager that calls back twice must not open two home screens
     }
     _startupFinished = true;
-    AppOpenAds().EndStartup();
-    DirectAds().LoadBannerAds(false);
+    services::AppOpenAds().EndStartup();
+    services::DirectAds().LoadBannerAds(false);
     if (LoadingUI* loading = _loadingUI.Get()) {
         loading->CloseSelf(true);
     }

@@ -47,9 +47,10 @@ const std::array FIRST_SCENE{
                  &HasServiceInstance<services::RemoteConfigControl>},
     ManagerEntry{"FirebaseManager", OPTIONAL, &HasServiceInstance<services::FirebaseManager>},
     ManagerEntry{"AnalyticsManager", OPTIONAL, &HasServiceInstance<services::AnalyticsManager>},
-    ManagerEntry{"AdsManager", OPTIONAL, &HasServiceInstance<AdsManager>},
-    ManagerEntry{"GoogleMobileAdsManager", OPTIONAL, &HasServiceInstance<GoogleMobileAdsManager>},
-    ManagerEntry{"AppOpenAdManager", OPTIONAL, &HasServiceInstance<AppOpenAdManager>},
+    ManagerEntry{"AdsManager", OPTIONAL, &HasServiceInstance<services::AdsManager>},
+    ManagerEntry{"GoogleMobileAdsManager", OPTIONAL,
+                 &HasServiceInstance<services::GoogleMobileAdsManager>},
+    ManagerEntry{"AppOpenAdManager", OPTIONAL, &HasServiceInstance<services::AppOpenAdManager>},
     ManagerEntry{"NotificationManager", OPTIONAL, &HasServiceInstance<NotificationManager>},
 };
 

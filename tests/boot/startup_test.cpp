@@ -132,8 +132,8 @@ TEST_F(StartupTest, TheFirstSceneWaitsTwoSecondsThenMainTakesOverWithItsManagers
     rt->Advance(static_cast<int>(0.2 / DT), DT);
     ASSERT_NE(rt->GetSceneByName(MAIN_SCENE), nullptr);
     EXPECT_EQ(rt->GetSceneByName(boot::FIRST_SCENE), nullptr);
-    EXPECT_NE(AdsManager::instance(), nullptr);
-    EXPECT_NE(AppOpenAdManager::instance(), nullptr);
+    EXPECT_NE(services::AdsManager::instance(), nullptr);
+    EXPECT_NE(services::AppOpenAdManager::instance(), nullptr);
     EXPECT_NE(services::AnalyticsManager::instance(), nullptr);
     EXPECT_NE(services::RemoteConfigControl::instance(), nullptr);
     ASSERT_NE(NotificationManager::instance(), nullptr);
@@ -157,7 +157,7 @@ TEST_F(StartupTest, TheHomeScreenOpensAfterTheBarAndAHalfSecondPause) {
         // The loading view is gone for good, not cached.
         EXPECT_FALSE(Korvane::UIManager::I()->IsSpecificViewShown(LoadingUI::IDENTIFIER));
         EXPECT_EQ(Korvane::UIManager::I()->CachedCount(LoadingUI::IDENTIFIER), 0u);
-        EXPECT_FALSE(AppOpenAdManager::instance()->isStart);
+        EXPECT_FALSE(services::AppOpenAdManager::instance()->isStart);
         EXPECT_TRUE(MainManager::I()->IsStartupFinished());
         rt.reset();
         Korvane::SaveManager::UseStore(nullptr);

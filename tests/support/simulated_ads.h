@@ -29,10 +29,10 @@ class SimulatedAds {
     SimulatedAds(engine::Runtime& rt, double fillRate) {
         Korvane::DeviceInfo::UseReachability(&_online);
         engine::DevSettings::Set("ads", "sim");
-        SimulatedAdConfig config;
+        services::SimulatedAdConfig config;
         config.fillRate = fillRate;
         config.rewardedSeconds = VIDEO_SECONDS;
-        network = rt.CreateGameObject("AdNetwork")->AddComponent<SimulatedAdNetwork>();
+        network = rt.CreateGameObject("AdNetwork")->AddComponent<services::SimulatedAdNetwork>();
         network->Configure(config);
         _toastToken = Korvane::SystemToast::OnShown.Subscribe(
             [this](const std::string& text) { toasts.push_back(text); });
@@ -67,7 +67,7 @@ class SimulatedAds {
         }
     }
 
-    SimulatedAdNetwork* network = nullptr;
+    services::SimulatedAdNetwork* network = nullptr;
     std::vector<std::string> toasts;
 
   private:

@@ -34,7 +34,7 @@ size_t ActiveDotCount(const DotAnimationController& dots) {
 
 // A result popup takes the screen's place: the collapsible banner is built again.
 void LoadBannerAds() {
-    DirectAds().LoadBannerAds(false);
+    services::DirectAds().LoadBannerAds(false);
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ engine::Routine EndlessMode::CombineSuccessSequence(std::string resultId, std::s
     if (info && NeedShowNewElementPopup(info->tier)) {
         engine::Handle<Korvane::BaseUIView> popup = OptionalViews::Open(ViewIds::NEW_ELEMENT_POPUP);
         if (popup) {
-            DirectAds().LoadBannerAds(false);
-            GameAds().SetDone();
+            services::DirectAds().LoadBannerAds(false);
+            services::GameAds().SetDone();
             if (auto* card = dynamic_cast<INewElementPopup*>(popup.Get())) {
                 card->Init(resultId, id1, id2);
             }

@@ -138,7 +138,7 @@ void HotMode::ShowWin() {
     }
     OptionalViews::Open(ViewIds::HOT_CRAFT_THEME_SHOW_POPUP_UI);
     OptionalViews::Close(ViewIds::HOT_MENU);
-    DirectAds().LoadBannerAds(false);
+    services::DirectAds().LoadBannerAds(false);
 }
 
 }  // namespace Varnel

@@ -74,8 +74,8 @@ std::optional<SceneContext> SceneContext::FromRegistry() {
         .sound = Korvane::SoundCues(),
         .haptics = Korvane::HapticCues(),
         .analytics = services::GameAnalytics(),
-        .ads = GameAds(),
-        .directAds = DirectAds(),
+        .ads = services::GameAds(),
+        .directAds = services::DirectAds(),
         .reminders = GameReminders(),
         .remoteValues = services::RemoteValues(),
     };

@@ -13,11 +13,11 @@ class VibrationManager;
 class ViewRegistry;
 }  // namespace Korvane
 
-class IDirectAds;
-class IGameAds;
 class IGameReminders;
 
 namespace services {
+class IDirectAds;
+class IGameAds;
 class IGameAnalytics;
 struct RemoteTuning;
 }  // namespace services
@@ -72,8 +72,8 @@ struct SceneContext {
     Korvane::ISoundCues& sound;
     Korvane::IHapticCues& haptics;
     services::IGameAnalytics& analytics;
-    IGameAds& ads;
-    IDirectAds& directAds;
+    services::IGameAds& ads;
+    services::IDirectAds& directAds;
     IGameReminders& reminders;
     const services::RemoteTuning& remoteValues;
 

@@ -30,7 +30,7 @@ constexpr float SPAWN_LEFT = 110.0f;
 constexpr float SPAWN_TOP = 390.0f;
 constexpr float SPAWN_WIDTH = 600.0f;
 // The panel, its margin and the banner strip under it.
-constexpr float SPAWN_BOTTOM_MARGIN = 720.0f + AdLayout::BANNER_HEIGHT;
+constexpr float SPAWN_BOTTOM_MARGIN = 720.0f + services::AdLayout::BANNER_HEIGHT;
 
 engine::Rect SpawnAreaOnCanvas(engine::Vec2 canvas) {
     return {SPAWN_LEFT, SPAWN_TOP, SPAWN_WIDTH, canvas.y - SPAWN_BOTTOM_MARGIN - SPAWN_TOP};

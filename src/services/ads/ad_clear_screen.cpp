@@ -9,6 +9,8 @@
 #include "framework/views/system_dialog.h"
 #include "framework/views/ui_manager.h"
 
+namespace services {
+
 namespace {
 
 using Marks = std::vector<engine::Handle<KeepsScreenClearOfAds>>;
@@ -47,3 +49,5 @@ bool KeepsScreenClearOfAds::AnyShown() {
             return mark && mark->gameObject()->activeInHierarchy() && mark->enabled();
         });
 }
+
+}  // namespace services

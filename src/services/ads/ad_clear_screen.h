@@ -2,6 +2,8 @@
 
 #include "engine/core/component.h"
 
+namespace services {
+
 // What the ads keep clear of. A popup's card and buttons, and a tutorial's pointer and
 // words, are what the player is about to press or read: while any of them is on screen,
 // no ad opens over the game. The collapsible banner stays a strip (it is asked for
@@ -28,3 +30,5 @@ class KeepsScreenClearOfAds : public engine::Component {
   protected:
     void Awake() override;
 };
+
+}  // namespace services

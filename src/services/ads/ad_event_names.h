@@ -1,5 +1,7 @@
 #pragma once
 
+namespace services {
+
 // The names the ad managers send to the analytics service and the attribution SDK, and
 // the texts they show. Defined once here; the analytics dashboards key on them.
 namespace AdEventNames {
@@ -52,3 +54,5 @@ inline constexpr const char* ADS_NOT_READY = "Ads not ready yet!";
 inline constexpr const char* NO_INTERNET = "No internet connection!";
 
 }  // namespace AdEventNames
+
+}  // namespace services

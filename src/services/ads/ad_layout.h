@@ -1,5 +1,7 @@
 #pragma once
 
+namespace services {
+
 // Where the ads sit on the reference canvas (1080 wide). Screens keep the bottom strip
 // free for the banner, so it never covers the element panel or a button.
 namespace AdLayout {
@@ -8,3 +10,5 @@ namespace AdLayout {
 inline constexpr float BANNER_HEIGHT = 150.0f;
 
 }  // namespace AdLayout
+
+}  // namespace services

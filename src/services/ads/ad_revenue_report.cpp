@@ -7,6 +7,8 @@
 #include "services/ads/ad_event_names.h"
 #include "services/analytics/analytics_manager.h"
 
+namespace services {
+
 namespace {
 
 constexpr const char* CURRENCY = "USD";
@@ -46,3 +48,5 @@ void ReportAdRevenue(const AdRevenueReport& report) {
         engine::Log::Error("Ad revenue report failed: ", e.what());
     }
 }
+
+}  // namespace services

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace services {
+
 // One paid impression as the ad managers report it: to the analytics service as
 // "ad_impression" and then "ad_impression_abi" (the same six parameters), and to the
 // attribution SDK as an ad revenue record. Failures are caught and written to the error
@@ -22,3 +24,5 @@ void ReportAdRevenue(const AdRevenueReport& report);
 // The revenue as the attribution record's text: the shortest decimal that reads back as
 // the same number ("0.0125").
 std::string RevenueText(double value);
+
+}  // namespace services

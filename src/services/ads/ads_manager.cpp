@@ -24,6 +24,8 @@
 #include "services/remote_config/remote_tuning.h"
 #include "services/service_instance.h"
 
+namespace services {
+
 namespace {
 
 namespace Names = AdEventNames;
@@ -334,3 +336,5 @@ void AdsManager::LogAdEvent(const std::string& evName, const std::string& placem
                             const std::string& error) {
     services::GameAnalytics().LogAdsEvent(evName, placement, error);
 }
+
+}  // namespace services

@@ -12,6 +12,8 @@
 namespace engine {
 class PreferenceStore;
 }
+
+namespace services {
 class IMediationSdk;
 struct AdInfo;
 struct AdError;
@@ -152,3 +154,5 @@ class AdsManager : public engine::Component, public IGameAds {
     bool _registered = false;
     bool _mrecShowing = false;
 };
+
+}  // namespace services

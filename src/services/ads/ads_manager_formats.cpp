@@ -9,6 +9,8 @@
 #include "services/ads/full_screen_ad_cover.h"
 #include "services/ads/network/ad_network_host.h"
 
+namespace services {
+
 // The mediation SDK's formats: their handlers, their first loads and the ad views.
 
 namespace {
@@ -304,3 +306,5 @@ void AdsManager::LateUpdate() {
 void AdsManager::SetOnHideMRECCanShowAOA() {
     AppOpenAdManager::ResumeFromAds = false;
 }
+
+}  // namespace services

@@ -7,6 +7,8 @@
 #include "engine/app/dev_settings.h"
 #include "engine/log.h"
 
+namespace services {
+
 namespace AdsSettings {
 
 EAdsMode ParseMode(const std::string& text) {
@@ -81,3 +83,5 @@ SimulatedAdConfig SimulatedAdConfig::FromDevSettings() {
     config.consentRequired = engine::DevSettings::GetBool("ads_consent", config.consentRequired);
     return config;
 }
+
+}  // namespace services

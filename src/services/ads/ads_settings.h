@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace services {
+
 // How this run reaches advertising, from the development settings:
 //   --set ads=sim    the simulated ad network (what `make play` uses);
 //   --set ads=debug  the managers' debug mode: no network, every break and every
@@ -45,3 +47,5 @@ struct SimulatedAdConfig {
     // and ignored).
     static SimulatedAdConfig FromDevSettings();
 };
+
+}  // namespace services

@@ -8,6 +8,8 @@
 #include "services/remote_config/remote_tuning.h"
 #include "services/service_instance.h"
 
+namespace services {
+
 AppOpenAdManager* AppOpenAdManager::instance() {
     return ServiceInstance<AppOpenAdManager>::Get();
 }
@@ -174,3 +176,5 @@ void AppOpenAdManager::OnAppReturned() {
         ShowAdIfAvailable([] {});
     }
 }
+
+}  // namespace services

@@ -10,6 +10,8 @@
 #include "engine/core/object.h"
 #include "services/ads/game_ads.h"
 
+namespace services {
+
 class AdNetworkHost;
 class IAppOpenAd;
 
@@ -65,3 +67,5 @@ class AppOpenAdManager : public engine::Component, public IAppOpenAds {
     engine::EventSubscriptions _appEvents;  // the runtime's pause
     bool _registered = false;
 };
+
+}  // namespace services

@@ -4,6 +4,8 @@
 
 #include "engine/core/runtime.h"
 
+namespace services {
+
 namespace FullScreenAdCover {
 namespace {
 
@@ -42,3 +44,5 @@ bool IsCovering(Format format) {
 }
 
 }  // namespace FullScreenAdCover
+
+}  // namespace services

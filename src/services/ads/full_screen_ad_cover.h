@@ -1,5 +1,7 @@
 #pragma once
 
+namespace services {
+
 // The full-screen ads that cover the game, and the game clock they stop. From the moment
 // a manager asks its SDK to show an interstitial, a rewarded video or an app-open ad until
 // that ad has closed or failed, game time stands still (the challenge clock, phase timers,
@@ -25,3 +27,5 @@ void End(Format format);
 bool IsCovering(Format format);
 
 }  // namespace FullScreenAdCover
+
+}  // namespace services

@@ -6,6 +6,8 @@
 #include "services/ads/app_open_ad_manager.h"
 #include "services/ads/google_mobile_ads_manager.h"
 
+namespace services {
+
 namespace {
 
 void Run(const std::function<void()>& action) {
@@ -59,3 +61,5 @@ IDirectAds& DirectAds() {
 IAppOpenAds& AppOpenAds() {
     return Korvane::RealOrStandIn<IAppOpenAds, NoAppOpenAds>(AppOpenAdManager::instance());
 }
+
+}  // namespace services

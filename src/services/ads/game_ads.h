@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+namespace services {
+
 // What the game asks of its three ad managers. Each accessor gives the real manager, or a
 // stand-in that answers as a game without that ad service would (tests, tools, a scene
 // without it): never null, so callers do not check.
@@ -54,3 +56,5 @@ class IAppOpenAds {
 IGameAds& GameAds();
 IDirectAds& DirectAds();
 IAppOpenAds& AppOpenAds();
+
+}  // namespace services

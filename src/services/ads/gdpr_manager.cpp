@@ -4,6 +4,8 @@
 #include "engine/log.h"
 #include "services/ads/network/ad_network_host.h"
 
+namespace services {
+
 void GDPRManager::Start() {
     AdNetworkHost* network = AdNetworkHost::instance();
     if (!network) {
@@ -69,3 +71,5 @@ void GDPRManager::OnShowForm(std::optional<AdError> error) {
     // Back again for as long as consent is still required.
     LoadConsentForm();
 }
+
+}  // namespace services

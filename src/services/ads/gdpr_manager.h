@@ -6,6 +6,8 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
+namespace services {
+
 class AdNetworkHost;
 class IConsentForm;
 struct AdError;
@@ -28,3 +30,5 @@ class GDPRManager : public engine::Component {
     engine::Handle<AdNetworkHost> _network;
     std::shared_ptr<IConsentForm> _consentForm;
 };
+
+}  // namespace services

@@ -15,6 +15,8 @@
 #include "services/remote_config/remote_tuning.h"
 #include "services/service_instance.h"
 
+namespace services {
+
 namespace {
 
 constexpr float RELOAD_AFTER_SHOW_DELAY = 0.5f;
@@ -323,3 +325,5 @@ void GoogleMobileAdsManager::OnBannerPaid(const AdValue& value) {
                                     .placement = "",
                                     .value = static_cast<double>(value.Value) / MICROS_PER_UNIT});
 }
+
+}  // namespace services

@@ -8,6 +8,8 @@
 #include "engine/core/object.h"
 #include "services/ads/game_ads.h"
 
+namespace services {
+
 class AdNetworkHost;
 class IDirectAdSdk;
 class IDirectInterstitialAd;
@@ -93,3 +95,5 @@ class GoogleMobileAdsManager : public engine::Component, public IDirectAds {
     bool _bannerCollapsible = false;
     bool _bannerExpanded = false;
 };
+
+}  // namespace services

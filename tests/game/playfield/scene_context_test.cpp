@@ -90,8 +90,8 @@ TEST(SceneContext, HoldsTheRuntimesManagersAndStandsInForAbsentServices) {
     EXPECT_EQ(&ctx->sound, &Korvane::SoundCues());
     EXPECT_EQ(&ctx->haptics, &Korvane::HapticCues());
     EXPECT_EQ(&ctx->analytics, &services::GameAnalytics());
-    EXPECT_EQ(&ctx->ads, &GameAds());
-    EXPECT_EQ(&ctx->directAds, &DirectAds());
+    EXPECT_EQ(&ctx->ads, &services::GameAds());
+    EXPECT_EQ(&ctx->directAds, &services::DirectAds());
     EXPECT_EQ(&ctx->reminders, &GameReminders());
     EXPECT_EQ(&ctx->remoteValues, &services::RemoteValues());
     EXPECT_FALSE(ctx->ads.ReachesNetwork());
@@ -107,9 +107,9 @@ TEST(SceneContext, HoldsTheRuntimesManagersAndStandsInForAbsentServices) {
         rt.CreateGameObject("VibrationManager")->AddComponent<Korvane::VibrationManager>();
     auto* analytics =
         rt.CreateGameObject("AnalyticsManager")->AddComponent<services::AnalyticsManager>();
-    auto* ads = rt.CreateGameObject("AdsManager")->AddComponent<AdsManager>();
-    auto* direct =
-        rt.CreateGameObject("GoogleMobileAdsManager")->AddComponent<GoogleMobileAdsManager>();
+    auto* ads = rt.CreateGameObject("AdsManager")->AddComponent<services::AdsManager>();
+    auto* direct = rt.CreateGameObject("GoogleMobileAdsManager")
+                       ->AddComponent<services::GoogleMobileAdsManager>();
     auto* reminders =
         rt.CreateGameObject("NotificationManager")->AddComponent<NotificationManager>();
     auto* remote =
@@ -125,8 +125,8 @@ TEST(SceneContext, HoldsTheRuntimesManagersAndStandsInForAbsentServices) {
     EXPECT_EQ(&ctx->sound, static_cast<Korvane::ISoundCues*>(sound));
     EXPECT_EQ(&ctx->haptics, static_cast<Korvane::IHapticCues*>(haptics));
     EXPECT_EQ(&ctx->analytics, static_cast<services::IGameAnalytics*>(analytics));
-    EXPECT_EQ(&ctx->ads, static_cast<IGameAds*>(ads));
-    EXPECT_EQ(&ctx->directAds, static_cast<IDirectAds*>(direct));
+    EXPECT_EQ(&ctx->ads, static_cast<services::IGameAds*>(ads));
+    EXPECT_EQ(&ctx->directAds, static_cast<services::IDirectAds*>(direct));
     EXPECT_EQ(&ctx->reminders, static_cast<IGameReminders*>(reminders));
     EXPECT_EQ(&ctx->remoteValues, static_cast<const services::RemoteTuning*>(remote));
 }

@@ -52,10 +52,11 @@ TEST_P(ScreenFitTest, NewPiecesUseTheWholeFieldBetweenTheTopBarAndThePanel) {
     for (int i = 0; i < 200; ++i) {
         const engine::Vec2 at = Screen(controller->RandomPosInsideBounds());
         EXPECT_GE(at.y, 380.0f) << "below the top bar";
-        EXPECT_LE(at.y, canvasHeight - 700.0f - AdLayout::BANNER_HEIGHT) << "above the panel";
+        EXPECT_LE(at.y, canvasHeight - 700.0f - services::AdLayout::BANNER_HEIGHT)
+            << "above the panel";
         lowest = std::max(lowest, at.y);
     }
-    EXPECT_GT(lowest, canvasHeight - 800.0f - AdLayout::BANNER_HEIGHT)
+    EXPECT_GT(lowest, canvasHeight - 800.0f - services::AdLayout::BANNER_HEIGHT)
         << "down to just above the panel, which sits above the banner strip";
 }
 
@@ -82,7 +83,8 @@ class ResizedFieldTest : public PlayfieldFixture {
     }
     // The panel docked above the banner strip, as the mode screens lay it out.
     static engine::Rect PanelOn(engine::Vec2 canvas) {
-        return {16.0f, canvas.y - AdLayout::BANNER_HEIGHT - 600.0f, canvas.x - 32.0f, 600.0f};
+        return {16.0f, canvas.y - services::AdLayout::BANNER_HEIGHT - 600.0f, canvas.x - 32.0f,
+                600.0f};
     }
     void Resize(engine::Vec2 canvas) {
         camera->SetScreenSize(canvas);

@@ -42,7 +42,7 @@ class AdClearScreenTest : public AdsFixture {
     // A tutorial step over the screen, as the home and endless screens build theirs.
     engine::GameObject* ShowTutorial(bool active) {
         engine::GameObject* panel = rt.CreateGameObject("TutorialPanel");
-        panel->AddComponent<KeepsScreenClearOfAds>();
+        panel->AddComponent<services::KeepsScreenClearOfAds>();
         Step(DT);
         panel->SetActive(active);
         return panel;
@@ -62,7 +62,7 @@ class AdClearScreenTest : public AdsFixture {
     }
     bool BannerExpanded() const { return network->DirectSim().Banner().expanded; }
     bool MrecVisible() const {
-        const SimMediationSdk::AdView* mrec = network->MediationSim().MRecView();
+        const services::SimMediationSdk::AdView* mrec = network->MediationSim().MRecView();
         return mrec && mrec->Visible();
     }
     // The banner and rectangle as a screen asks for them, and both opened.
@@ -80,8 +80,8 @@ class AdClearScreenTest : public AdsFixture {
 
 class AdClearScreenCases : public AdClearScreenTest,
                            public ::testing::WithParamInterface<ClearCase> {
-    SimulatedAdConfig Config() const override {
-        SimulatedAdConfig c = AdClearScreenTest::Config();
+    services::SimulatedAdConfig Config() const override {
+        services::SimulatedAdConfig c = AdClearScreenTest::Config();
         c.loadLatency = 0.3;  // the rectangle shows while the banner loads
         return c;
     }
@@ -90,7 +90,7 @@ class AdClearScreenCases : public AdClearScreenTest,
 TEST_P(AdClearScreenCases, AdsAskedForOpenOnlyOverAFreeScreen) {
     Show(GetParam().shown);
     Step(DT);
-    EXPECT_EQ(AdClearScreen::MustStayClear(), !GetParam().adsMayOpen);
+    EXPECT_EQ(services::AdClearScreen::MustStayClear(), !GetParam().adsMayOpen);
     direct->LoadBannerAds(true);  // as a popup asks when it opens
     Step(DT);
     EXPECT_EQ(MrecVisible(), GetParam().adsMayOpen);
@@ -119,7 +119,7 @@ TEST_F(AdClearScreenTest, APopupOpeningOverOpenAdsClosesThemTheSameFrame) {
 }
 
 TEST_F(AdClearScreenTest, ABannerStillLoadingWhenATutorialShowsStaysAStrip) {
-    SimulatedAdConfig slow = Config();
+    services::SimulatedAdConfig slow = Config();
     slow.loadLatency = 1.0;
     network->Configure(slow);
     direct->LoadBannerAds(false);

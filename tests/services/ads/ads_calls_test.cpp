@@ -10,8 +10,8 @@
 TEST(AdCalls, EveryBreakAndOfferRunsItsActionExactlyOnce) {
     engine::Runtime rt;
     engine::GameObject* managers = rt.CreateGameObject("managers");
-    auto* ads = managers->AddComponent<AdsManager>();
-    auto* appOpen = managers->AddComponent<AppOpenAdManager>();
+    auto* ads = managers->AddComponent<services::AdsManager>();
+    auto* appOpen = managers->AddComponent<services::AppOpenAdManager>();
     int breaks = 0;
     int rewards = 0;
     int offers = 0;
@@ -29,8 +29,8 @@ TEST(AdCalls, EveryBreakAndOfferRunsItsActionExactlyOnce) {
 TEST(AdCalls, BannerCallsAreIdempotentAndCollapsibleReloadShowsTheMediationBanner) {
     engine::Runtime rt;
     engine::GameObject* managers = rt.CreateGameObject("managers");
-    auto* ads = managers->AddComponent<AdsManager>();
-    auto* direct = managers->AddComponent<GoogleMobileAdsManager>();
+    auto* ads = managers->AddComponent<services::AdsManager>();
+    auto* direct = managers->AddComponent<services::GoogleMobileAdsManager>();
     ads->ShowBanner();
     ads->ShowBanner();
     EXPECT_TRUE(ads->IsBannerShowing());
@@ -46,7 +46,7 @@ TEST(AdCalls, SetDoneCountsTowardsEligibilityInThePreferenceStore) {
     std::filesystem::remove_all(dir);
     engine::Paths::SetDataDir(dir);
     engine::Runtime rt;
-    auto* ads = rt.CreateGameObject("ads")->AddComponent<AdsManager>();
+    auto* ads = rt.CreateGameObject("ads")->AddComponent<services::AdsManager>();
     engine::PreferenceStore::Shared().DeleteKey("done_ads");
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(ads->IsDone());
@@ -58,13 +58,13 @@ TEST(AdCalls, SetDoneCountsTowardsEligibilityInThePreferenceStore) {
 
 TEST(AdCalls, ManagersAreOnePerProcess) {
     engine::Runtime rt;
-    auto* first = rt.CreateGameObject("a")->AddComponent<AdsManager>();
+    auto* first = rt.CreateGameObject("a")->AddComponent<services::AdsManager>();
     engine::Handle<engine::GameObject> second(rt.CreateGameObject("b"));
-    second->AddComponent<AdsManager>();
+    second->AddComponent<services::AdsManager>();
     rt.Frame(0.1);
-    EXPECT_EQ(AdsManager::instance(), first);
+    EXPECT_EQ(services::AdsManager::instance(), first);
     EXPECT_FALSE(second.IsAlive());
     rt.Destroy(first->gameObject());
     rt.Frame(0.1);
-    EXPECT_EQ(AdsManager::instance(), nullptr);
+    EXPECT_EQ(services::AdsManager::instance(), nullptr);
 }

@@ -90,11 +90,11 @@ class AdsFixture : public ::testing::Test {
     RecordedEvents events;
     std::vector<std::string> toasts;
     engine::Event<const std::string&>::Token toastToken = 0;
-    SimulatedAdNetwork* network = nullptr;
+    services::SimulatedAdNetwork* network = nullptr;
     services::RemoteConfigControl* config = nullptr;
-    AdsManager* ads = nullptr;
-    GoogleMobileAdsManager* direct = nullptr;
-    AppOpenAdManager* appOpen = nullptr;
+    services::AdsManager* ads = nullptr;
+    services::GoogleMobileAdsManager* direct = nullptr;
+    services::AppOpenAdManager* appOpen = nullptr;
 
     void SetUp() override {
         Korvane::DeviceInfo::UseReachability(&reachability);
@@ -106,7 +106,7 @@ class AdsFixture : public ::testing::Test {
             rt.CreateGameObject("AnalyticsManager")->AddComponent<services::AnalyticsManager>();
         analytics->SetService(std::make_unique<RecordingAnalytics>(events));
         analytics->SetAttribution(std::make_unique<RecordingAttribution>(events));
-        network = rt.CreateGameObject("AdNetwork")->AddComponent<SimulatedAdNetwork>();
+        network = rt.CreateGameObject("AdNetwork")->AddComponent<services::SimulatedAdNetwork>();
         network->Configure(Config());
     }
 
@@ -115,8 +115,8 @@ class AdsFixture : public ::testing::Test {
         Korvane::DeviceInfo::UseReachability(nullptr);
     }
 
-    virtual SimulatedAdConfig Config() const {
-        SimulatedAdConfig c;
+    virtual services::SimulatedAdConfig Config() const {
+        services::SimulatedAdConfig c;
         c.fillRate = 1.0;
         c.loadLatency = 0.0;
         c.initDelay = 0.0;
@@ -128,13 +128,14 @@ class AdsFixture : public ::testing::Test {
     // Places the managers out of debug mode, lets them start and load.
     void PlaceManagers(int doneAds = 3, double settleSeconds = 1.0) {
         prefs.SetInt("done_ads", doneAds);
-        ads = rt.CreateGameObject("AdsManager")->AddComponent<AdsManager>();
+        ads = rt.CreateGameObject("AdsManager")->AddComponent<services::AdsManager>();
         ads->isDebug = false;
         ads->SetPreferences(&prefs);
-        direct =
-            rt.CreateGameObject("GoogleMobileAdsManager")->AddComponent<GoogleMobileAdsManager>();
+        direct = rt.CreateGameObject("GoogleMobileAdsManager")
+                     ->AddComponent<services::GoogleMobileAdsManager>();
         direct->isDebug = false;
-        appOpen = rt.CreateGameObject("AppOpenAdManager")->AddComponent<AppOpenAdManager>();
+        appOpen =
+            rt.CreateGameObject("AppOpenAdManager")->AddComponent<services::AppOpenAdManager>();
         Step(settleSeconds);
     }
 

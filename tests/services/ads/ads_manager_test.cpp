@@ -8,7 +8,7 @@
 namespace {
 
 using adstest::AdsFixture;
-namespace Names = AdEventNames;
+namespace Names = services::AdEventNames;
 
 class AdsManagerTest : public AdsFixture {};
 
@@ -142,16 +142,16 @@ void PrintTo(const NotReadyCase& c, std::ostream* os) {
 }
 
 class RewardNotReady : public AdsFixture, public ::testing::WithParamInterface<NotReadyCase> {
-    SimulatedAdConfig Config() const override {
-        SimulatedAdConfig c = AdsFixture::Config();
+    services::SimulatedAdConfig Config() const override {
+        services::SimulatedAdConfig c = AdsFixture::Config();
         c.fillRate = 0.0;
         return c;
     }
 };
 
 class RewardNotReadyThenLoaded : public AdsFixture {
-    SimulatedAdConfig Config() const override {
-        SimulatedAdConfig c = AdsFixture::Config();
+    services::SimulatedAdConfig Config() const override {
+        services::SimulatedAdConfig c = AdsFixture::Config();
         c.fillRate = 0.0;
         return c;
     }
@@ -188,7 +188,7 @@ TEST_F(RewardNotReadyThenLoaded, PressingAgainOnceAnAdHasLoadedGrantsTheReward) 
     EXPECT_EQ(toasts, std::vector<std::string>{Names::ADS_NOT_READY});
     network->Configure(AdsFixture::Config());  // the network fills again
     Step(70.0);                                // the next retry loads one
-    ASSERT_TRUE(network->Mediation().IsRewardedAdReady(AdsManager::REWARDED_AD_UNIT_ID));
+    ASSERT_TRUE(network->Mediation().IsRewardedAdReady(services::AdsManager::REWARDED_AD_UNIT_ID));
     ads->ShowRewardVideo([&] { ++rewards; }, "");
     Step(0.1);
     WatchAndClose();
@@ -210,15 +210,15 @@ TEST_F(AdsManagerTest, ARewardRestartsTheInterstitialInterval) {
 
 TEST_F(AdsManagerTest, AFailedDisplayEndsTheBreakAndKeepsResumeFromAdsSet) {
     PlaceManagers();
-    SimulatedAdConfig failing = Config();
+    services::SimulatedAdConfig failing = Config();
     failing.displayFailRate = 1.0;
     network->Configure(failing);
     int breaks = 0;
     ads->ShowAdUnit([&] { ++breaks; }, "home_win");
-    EXPECT_TRUE(AppOpenAdManager::ResumeFromAds);
+    EXPECT_TRUE(services::AppOpenAdManager::ResumeFromAds);
     Step(0.2);
     EXPECT_EQ(breaks, 1);
-    EXPECT_TRUE(AppOpenAdManager::ResumeFromAds);
+    EXPECT_TRUE(services::AppOpenAdManager::ResumeFromAds);
     EXPECT_FALSE(ads->doneAdsInterval);
     EXPECT_EQ(events.Placements(Names::INTER_AD).back(), Names::INTER_SHOW_FAILED);
 }
@@ -227,8 +227,8 @@ TEST_F(AdsManagerTest, AFailedDisplayEndsTheBreakAndKeepsResumeFromAdsSet) {
 // delay to 2 s. Measured on the load requests the network receives.
 class BackOffTest : public AdsFixture {
   protected:
-    SimulatedAdConfig Config() const override {
-        SimulatedAdConfig c = AdsFixture::Config();
+    services::SimulatedAdConfig Config() const override {
+        services::SimulatedAdConfig c = AdsFixture::Config();
         c.fillRate = 0.0;
         return c;
     }
@@ -236,19 +236,21 @@ class BackOffTest : public AdsFixture {
     // attempt, tells it is ready and is shown.
     struct Format {
         const char* name;
-        int (SimMediationSdk::*loads)() const;
-        int AdsManager::*attempt;
-        bool (SimMediationSdk::*ready)(const std::string&) const;
+        int (services::SimMediationSdk::*loads)() const;
+        int services::AdsManager::*attempt;
+        bool (services::SimMediationSdk::*ready)(const std::string&) const;
         const char* unit;
         bool rewarded;
     };
     static std::vector<Format> Formats() {
-        return {
-            {"interstitial", &SimMediationSdk::InterstitialLoadRequests,
-             &AdsManager::interstitialRetryAttempt, &SimMediationSdk::IsInterstitialReady,
-             AdsManager::INTERSTITIAL_AD_UNIT_ID, false},
-            {"rewarded", &SimMediationSdk::RewardedLoadRequests, &AdsManager::rewardedRetryAttempt,
-             &SimMediationSdk::IsRewardedAdReady, AdsManager::REWARDED_AD_UNIT_ID, true}};
+        return {{"interstitial", &services::SimMediationSdk::InterstitialLoadRequests,
+                 &services::AdsManager::interstitialRetryAttempt,
+                 &services::SimMediationSdk::IsInterstitialReady,
+                 services::AdsManager::INTERSTITIAL_AD_UNIT_ID, false},
+                {"rewarded", &services::SimMediationSdk::RewardedLoadRequests,
+                 &services::AdsManager::rewardedRetryAttempt,
+                 &services::SimMediationSdk::IsRewardedAdReady,
+                 services::AdsManager::REWARDED_AD_UNIT_ID, true}};
     }
 
     // Seconds until the format's next load request, with a resolution of DT.
@@ -274,7 +276,7 @@ TEST_P(FullScreenBackOff, LoadsBackOffExponentiallyAndResetOnSuccess) {
     for (double expected : {2.0, 4.0, 8.0, 16.0, 32.0, 64.0, 64.0}) {
         EXPECT_NEAR(SecondsToNextLoad(format), expected, 3 * DT);
     }
-    SimulatedAdConfig filling = Config();
+    services::SimulatedAdConfig filling = Config();
     filling.fillRate = 1.0;
     network->Configure(filling);
     SecondsToNextLoad(format);  // this one fills
@@ -311,14 +313,15 @@ TEST_F(BackOffTest, EveryFormatCountsItsOwnFailures) {
 
 TEST_F(AdsManagerTest, WithoutAMediatedInterstitialTheDirectNetworkServesTheBreak) {
     PlaceManagers();
-    SimulatedAdConfig empty = Config();
+    services::SimulatedAdConfig empty = Config();
     empty.fillRate = 0.0;
     network->Configure(empty);
     // Spend the ready mediated interstitial; its reload finds nothing.
     ads->ShowAdUnit([] {}, "claim", nullptr, true);
     Step(0.1);
     CloseEarly();
-    ASSERT_FALSE(network->Mediation().IsInterstitialReady(AdsManager::INTERSTITIAL_AD_UNIT_ID));
+    ASSERT_FALSE(
+        network->Mediation().IsInterstitialReady(services::AdsManager::INTERSTITIAL_AD_UNIT_ID));
     ASSERT_TRUE(direct->interstitialAd);
     int breaks = 0;
     ads->ShowAdUnit([&] { ++breaks; }, "no_thanks", nullptr, true);
@@ -329,7 +332,7 @@ TEST_F(AdsManagerTest, WithoutAMediatedInterstitialTheDirectNetworkServesTheBrea
     EXPECT_EQ(breaks, 1);
     EXPECT_EQ(ads->doneAdsInterval, mediatedGate) << "the fallback leaves our interval alone";
     EXPECT_FALSE(direct->doneAdsInterval);
-    EXPECT_FALSE(AppOpenAdManager::ResumeFromAds);
+    EXPECT_FALSE(services::AppOpenAdManager::ResumeFromAds);
 }
 
 TEST_F(AdsManagerTest, EveryImpressionIsReportedToAnalyticsAndAttribution) {
@@ -352,7 +355,7 @@ TEST_F(AdsManagerTest, EveryImpressionIsReportedToAnalyticsAndAttribution) {
 
 TEST_F(AdsManagerTest, BannerAndRectangleFollowTheCalls) {
     PlaceManagers();
-    const SimMediationSdk& sdk = network->MediationSim();
+    const services::SimMediationSdk& sdk = network->MediationSim();
     ASSERT_NE(sdk.BannerView(), nullptr);
     EXPECT_FALSE(sdk.BannerView()->Visible()) << "a new banner starts hidden";
     ads->ShowBanner();
@@ -362,15 +365,15 @@ TEST_F(AdsManagerTest, BannerAndRectangleFollowTheCalls) {
     ads->ShowMRECsBottom();
     ASSERT_NE(sdk.MRecView(), nullptr);
     EXPECT_TRUE(sdk.MRecView()->Visible());
-    EXPECT_FLOAT_EQ(sdk.MRecView()->x, 0.1f * 1080.0f / SimulatedAdNetwork::DENSITY);
-    EXPECT_FLOAT_EQ(sdk.MRecView()->y, 0.53f * 1920.0f / SimulatedAdNetwork::DENSITY);
+    EXPECT_FLOAT_EQ(sdk.MRecView()->x, 0.1f * 1080.0f / services::SimulatedAdNetwork::DENSITY);
+    EXPECT_FLOAT_EQ(sdk.MRecView()->y, 0.53f * 1920.0f / services::SimulatedAdNetwork::DENSITY);
     ads->HideMRECs();
     ads->HideMRECs();
     EXPECT_FALSE(sdk.MRecView()->Visible());
 }
 
 TEST_F(AdsManagerTest, DebugModeCompletesEverythingAtOnceWithoutTheNetwork) {
-    ads = rt.CreateGameObject("AdsManager")->AddComponent<AdsManager>();
+    ads = rt.CreateGameObject("AdsManager")->AddComponent<services::AdsManager>();
     ads->SetPreferences(&prefs);
     prefs.SetInt("done_ads", 5);
     Step(1.0);

@@ -10,7 +10,7 @@ class CollapsibleBannerTest : public AdsFixture {};
 
 TEST_F(CollapsibleBannerTest, APopupShowsBannerAndRectangleUntilTheCollapsibleBannerLoads) {
     PlaceManagers();
-    SimulatedAdConfig slow = Config();
+    services::SimulatedAdConfig slow = Config();
     slow.loadLatency = 1.0;
     network->Configure(slow);
     direct->LoadBannerAds(true);
@@ -73,10 +73,10 @@ TEST_F(CollapsibleBannerTest, AFallbackInterstitialBlocksTheNextFallbackForTheIn
     direct->ShowAdInter([&] { ++breaks; });
     Step(0.1);
     ASSERT_TRUE(network->Showing().has_value());
-    EXPECT_TRUE(AppOpenAdManager::ResumeFromAds);
+    EXPECT_TRUE(services::AppOpenAdManager::ResumeFromAds);
     CloseEarly();
     EXPECT_EQ(breaks, 1);
-    EXPECT_FALSE(AppOpenAdManager::ResumeFromAds);
+    EXPECT_FALSE(services::AppOpenAdManager::ResumeFromAds);
     Step(1.0);  // reloaded
     direct->ShowAdInter([&] { ++breaks; });
     EXPECT_EQ(breaks, 2);
@@ -114,8 +114,8 @@ void PrintTo(const OfferCase& c, std::ostream* os) {
 }
 
 class AppOpenOffer : public AdsFixture, public ::testing::WithParamInterface<OfferCase> {
-    SimulatedAdConfig Config() const override {
-        SimulatedAdConfig c = AdsFixture::Config();
+    services::SimulatedAdConfig Config() const override {
+        services::SimulatedAdConfig c = AdsFixture::Config();
         c.fillRate = GetParam().loaded ? 1.0 : 0.0;
         return c;
     }
@@ -157,7 +157,7 @@ TEST_P(AppOpenResume, ReturningFromTheBackground) {
     if (GetParam().fromOwnAd) {
         ads->ShowRewardVideo([] {}, "");  // the player clicks through from the video
         Step(0.1);
-        ASSERT_TRUE(AppOpenAdManager::ResumeFromAds);
+        ASSERT_TRUE(services::AppOpenAdManager::ResumeFromAds);
         ASSERT_TRUE(network->CloseFullScreenAd());
     }
     rt.NotifyPause(true);
@@ -165,7 +165,7 @@ TEST_P(AppOpenResume, ReturningFromTheBackground) {
     Step(0.1);
     const bool appOpenShowing =
         network->Showing().has_value() &&
-        network->Showing()->kind == SimulatedAdNetwork::FullScreenKind::AppOpen;
+        network->Showing()->kind == services::SimulatedAdNetwork::FullScreenKind::AppOpen;
     EXPECT_EQ(appOpenShowing, GetParam().shows);
 }
 
@@ -193,7 +193,7 @@ TEST_F(AppOpenTest, ReturningWhileTheAppOpenAdIsStillOpenShowsNothingNew) {
 TEST_F(AppOpenTest, AMediatedInterstitialThatFailedToDisplayKeepsTheResumeAdAway) {
     PlaceManagers();
     appOpen->isStart = false;
-    SimulatedAdConfig failing = Config();
+    services::SimulatedAdConfig failing = Config();
     failing.displayFailRate = 1.0;
     network->Configure(failing);
     ads->ShowAdUnit([] {}, "claim");
@@ -205,7 +205,7 @@ TEST_F(AppOpenTest, AMediatedInterstitialThatFailedToDisplayKeepsTheResumeAdAway
 }
 
 TEST_F(AppOpenTest, AFailedLoadChainMakesThreeAttemptsAndStops) {
-    SimulatedAdConfig empty = Config();
+    services::SimulatedAdConfig empty = Config();
     empty.fillRate = 0.0;
     network->Configure(empty);
     PlaceManagers();

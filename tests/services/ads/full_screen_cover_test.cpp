@@ -8,7 +8,7 @@
 namespace {
 
 using adstest::AdsFixture;
-using Format = FullScreenAdCover::Format;
+using Format = services::FullScreenAdCover::Format;
 
 enum class Show { Interstitial, Rewarded, DirectInterstitial, AppOpen };
 
@@ -25,8 +25,8 @@ void PrintTo(const CoverCase& c, std::ostream* os) {
 
 class FullScreenCover : public AdsFixture, public ::testing::WithParamInterface<CoverCase> {
   protected:
-    SimulatedAdConfig Config() const override {
-        SimulatedAdConfig c = AdsFixture::Config();
+    services::SimulatedAdConfig Config() const override {
+        services::SimulatedAdConfig c = AdsFixture::Config();
         c.displayFailRate = GetParam().displayFails ? 1.0 : 0.0;
         return c;
     }
@@ -62,17 +62,17 @@ TEST_P(FullScreenCover, GameTimeStandsStillWhileTheAdIsOnScreen) {
     Step(0.2);
     if (GetParam().displayFails) {
         EXPECT_FALSE(network->Showing().has_value());
-        EXPECT_FALSE(FullScreenAdCover::IsCovering(GetParam().format));
+        EXPECT_FALSE(services::FullScreenAdCover::IsCovering(GetParam().format));
         Step(1.0);
         EXPECT_NEAR(GameTime(), before + 1.2, 2 * DT) << "a failed show stops nothing";
         return;
     }
     ASSERT_TRUE(network->Showing().has_value());
-    EXPECT_TRUE(FullScreenAdCover::IsCovering(GetParam().format));
+    EXPECT_TRUE(services::FullScreenAdCover::IsCovering(GetParam().format));
     Step(4.0);  // the player watches
     EXPECT_DOUBLE_EQ(GameTime(), before) << "no game time passes under the ad";
     CloseEarly();  // closed, and 0.3 s on the game again
-    EXPECT_FALSE(FullScreenAdCover::IsCovering(GetParam().format));
+    EXPECT_FALSE(services::FullScreenAdCover::IsCovering(GetParam().format));
     EXPECT_NEAR(GameTime(), before + 0.3, 2 * DT);
 }
 

@@ -12,17 +12,17 @@ class GameAdsTest : public AdsFixture {};
 
 TEST_F(GameAdsTest, TheAccessorsReachTheManagersWhileTheyLive) {
     PlaceManagers();
-    EXPECT_EQ(&GameAds(), static_cast<IGameAds*>(ads));
-    EXPECT_EQ(&DirectAds(), static_cast<IDirectAds*>(direct));
-    EXPECT_EQ(&AppOpenAds(), static_cast<IAppOpenAds*>(appOpen));
-    EXPECT_TRUE(GameAds().ReachesNetwork());
+    EXPECT_EQ(&services::GameAds(), static_cast<services::IGameAds*>(ads));
+    EXPECT_EQ(&services::DirectAds(), static_cast<services::IDirectAds*>(direct));
+    EXPECT_EQ(&services::AppOpenAds(), static_cast<services::IAppOpenAds*>(appOpen));
+    EXPECT_TRUE(services::GameAds().ReachesNetwork());
 
     // A rewarded video asked for through the accessor is the network's, and pays.
     int rewards = 0;
-    GameAds().ShowRewardVideo([&] { ++rewards; }, "hint");
+    services::GameAds().ShowRewardVideo([&] { ++rewards; }, "hint");
     WatchAndClose();
     EXPECT_EQ(rewards, 1);
-    AppOpenAds().EndStartup();
+    services::AppOpenAds().EndStartup();
     EXPECT_FALSE(appOpen->isStart);
 
     for (engine::Component* manager :
@@ -31,8 +31,8 @@ TEST_F(GameAdsTest, TheAccessorsReachTheManagersWhileTheyLive) {
         rt.Destroy(manager->gameObject());
     }
     rt.Frame(DT);
-    EXPECT_NE(&GameAds(), static_cast<IGameAds*>(ads));
-    EXPECT_FALSE(GameAds().ReachesNetwork());
+    EXPECT_NE(&services::GameAds(), static_cast<services::IGameAds*>(ads));
+    EXPECT_FALSE(services::GameAds().ReachesNetwork());
 }
 
 TEST_F(GameAdsTest, WithoutTheManagersBreaksEndAtOnceAndNoRewardIsEverEarned) {
@@ -41,25 +41,25 @@ TEST_F(GameAdsTest, WithoutTheManagersBreaksEndAtOnceAndNoRewardIsEverEarned) {
     int rewards = 0;
     int directBreaks = 0;
     int offers = 0;
-    GameAds().ShowAdUnit([&] { ++breaks; }, "home", [&] { ++shown; }, true);
-    GameAds().ShowRewardVideo([&] { ++rewards; }, "hint");
-    DirectAds().ShowAdInter([&] { ++directBreaks; });
-    AppOpenAds().ShowAdIfAvailable([&] { ++offers; });
+    services::GameAds().ShowAdUnit([&] { ++breaks; }, "home", [&] { ++shown; }, true);
+    services::GameAds().ShowRewardVideo([&] { ++rewards; }, "hint");
+    services::DirectAds().ShowAdInter([&] { ++directBreaks; });
+    services::AppOpenAds().ShowAdIfAvailable([&] { ++offers; });
     EXPECT_EQ(breaks, 1) << "a break without ads ends at once";
     EXPECT_EQ(directBreaks, 1);
     EXPECT_EQ(offers, 1);
 
     // Calls without an action, and the banner calls, do nothing and break nothing.
-    GameAds().ShowAdUnit(nullptr, "home", nullptr, false);
-    GameAds().ShowRewardVideo(nullptr, "");
-    DirectAds().ShowAdInter(nullptr);
-    AppOpenAds().ShowAdIfAvailable(nullptr);
-    GameAds().SetDone();
-    GameAds().ShowBanner();
-    GameAds().ShowMRECsBottom();
-    DirectAds().LoadBannerAds(true);
-    DirectAds().DestroyBanner();
-    AppOpenAds().EndStartup();
+    services::GameAds().ShowAdUnit(nullptr, "home", nullptr, false);
+    services::GameAds().ShowRewardVideo(nullptr, "");
+    services::DirectAds().ShowAdInter(nullptr);
+    services::AppOpenAds().ShowAdIfAvailable(nullptr);
+    services::GameAds().SetDone();
+    services::GameAds().ShowBanner();
+    services::GameAds().ShowMRECsBottom();
+    services::DirectAds().LoadBannerAds(true);
+    services::DirectAds().DestroyBanner();
+    services::AppOpenAds().EndStartup();
     Step(10.0);
 
     EXPECT_EQ(breaks, 1);
@@ -68,7 +68,7 @@ TEST_F(GameAdsTest, WithoutTheManagersBreaksEndAtOnceAndNoRewardIsEverEarned) {
     EXPECT_FALSE(network->Showing().has_value());
     EXPECT_FALSE(network->MediationSim().BannerView() &&
                  network->MediationSim().BannerView()->Visible());
-    EXPECT_FALSE(GameAds().ReachesNetwork());
+    EXPECT_FALSE(services::GameAds().ReachesNetwork());
     EXPECT_FALSE(prefs.HasKey("done_ads")) << "no manager counts actions";
 }
 

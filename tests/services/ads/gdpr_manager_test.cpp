@@ -23,14 +23,14 @@ void PrintTo(const ConsentCase& c, std::ostream* os) {
 
 class ConsentTest : public adstest::AdsFixture, public ::testing::WithParamInterface<ConsentCase> {
   protected:
-    SimulatedAdConfig Config() const override {
-        SimulatedAdConfig c = AdsFixture::Config();
+    services::SimulatedAdConfig Config() const override {
+        services::SimulatedAdConfig c = AdsFixture::Config();
         c.consentRequired = GetParam().region;
         return c;
     }
     void StartConsent() {
         reachability.reachable = GetParam().online;
-        rt.CreateGameObject("GDPRManager")->AddComponent<GDPRManager>();
+        rt.CreateGameObject("GDPRManager")->AddComponent<services::GDPRManager>();
         Step(0.3);
     }
 };

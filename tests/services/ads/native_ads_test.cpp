@@ -13,20 +13,20 @@ class NativeAdsTest : public adstest::AdsFixture {
     void SetUp() override {
         AdsFixture::SetUp();
         view = rt.CreateGameObject("View");
-        slot = ItemNativeAds::Build(*view, "NativeAd", {0.5f, 0.5f}, {0, 0}, {900, 260});
-        loader = rt.CreateGameObject("NativeLoader")->AddComponent<NativeAdsLoadOnce>();
+        slot = services::ItemNativeAds::Build(*view, "NativeAd", {0.5f, 0.5f}, {0, 0}, {900, 260});
+        loader = rt.CreateGameObject("NativeLoader")->AddComponent<services::NativeAdsLoadOnce>();
         loader->itemNativeAds = slot;
         loader->canvasGroup = view;
     }
-    SimulatedAdConfig Config() const override {
-        SimulatedAdConfig c = AdsFixture::Config();
+    services::SimulatedAdConfig Config() const override {
+        services::SimulatedAdConfig c = AdsFixture::Config();
         c.loadLatency = 0.5;
         return c;
     }
 
     engine::GameObject* view = nullptr;
-    ItemNativeAds* slot = nullptr;
-    NativeAdsLoadOnce* loader = nullptr;
+    services::ItemNativeAds* slot = nullptr;
+    services::NativeAdsLoadOnce* loader = nullptr;
 };
 
 TEST_F(NativeAdsTest, AnAdLoadedWhileItsViewIsHiddenIsPlacedWhenTheViewShows) {
@@ -54,7 +54,7 @@ TEST_F(NativeAdsTest, AnAdLoadedWhileThePlaceholderIsHiddenIsDroppedAndNotReplac
 }
 
 TEST_F(NativeAdsTest, FailedLoadsRetryAfterFourThenEightSeconds) {
-    SimulatedAdConfig empty = Config();
+    services::SimulatedAdConfig empty = Config();
     empty.fillRate = 0.0;
     empty.loadLatency = 0.0;
     network->Configure(empty);
@@ -81,7 +81,7 @@ TEST_F(NativeAdsTest, AClickThroughAndBackShowsNoAppOpenAd) {
     network->DirectSim().ClickNativeAd(true);
     Step(0.3);
     EXPECT_FALSE(network->Showing().has_value());
-    EXPECT_FALSE(AppOpenAdManager::ResumeFromAds) << "cleared when the ad reports closed";
+    EXPECT_FALSE(services::AppOpenAdManager::ResumeFromAds) << "cleared when the ad reports closed";
 }
 
 }  // namespace

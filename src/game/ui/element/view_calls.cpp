@@ -11,28 +11,28 @@ void PlayClickSound() {
 }
 
 void ShowInterstitial(std::function<void()> done, const std::string& position) {
-    GameAds().ShowAdUnit(std::move(done), position, nullptr, false);
+    services::GameAds().ShowAdUnit(std::move(done), position, nullptr, false);
 }
 
 void ShowRewardVideo(std::function<void()> rewarded, const std::string& position) {
-    GameAds().ShowRewardVideo(std::move(rewarded), position);
+    services::GameAds().ShowRewardVideo(std::move(rewarded), position);
 }
 
 void ShowScreenBanner() {
-    DirectAds().DestroyBanner();
-    GameAds().ShowBanner();
+    services::DirectAds().DestroyBanner();
+    services::GameAds().ShowBanner();
 }
 
 void LoadBannerAds(bool reloadMrec) {
-    DirectAds().LoadBannerAds(reloadMrec);
+    services::DirectAds().LoadBannerAds(reloadMrec);
 }
 
 void SetAdDone() {
-    GameAds().SetDone();
+    services::GameAds().SetDone();
 }
 
 void HideMRECs() {
-    GameAds().HideMRECs();
+    services::GameAds().HideMRECs();
 }
 
 }  // namespace Varnel::ViewCalls

@@ -12,7 +12,7 @@ namespace Varnel::EndlessLook {
 
 inline constexpr float SAFE_MARGIN = 24.0f;
 // The panel sits above the banner strip, so the banner never covers it.
-inline constexpr float PANEL_BOTTOM = SAFE_MARGIN + AdLayout::BANNER_HEIGHT;
+inline constexpr float PANEL_BOTTOM = SAFE_MARGIN + services::AdLayout::BANNER_HEIGHT;
 
 // --- element panel: a rounded card docked at the bottom ----------------------------------
 inline constexpr float PANEL_HEIGHT = 660.0f;

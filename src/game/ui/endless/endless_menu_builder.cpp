@@ -161,7 +161,7 @@ engine::GameObject* BuildTutorial(engine::GameObject& root, const SceneContext& 
     engine::GameObject* tutorial = CreateStretched(root, "Tutorial");
     ElementItemView* tile = ElementItemView::Build(*tutorial, ctx, "TutorialElement");
     engine::GameObject* pointer = CreateStretched(*tile->gameObject(), "TapElementTutorial");
-    pointer->AddComponent<KeepsScreenClearOfAds>();
+    pointer->AddComponent<services::KeepsScreenClearOfAds>();
     // Above the panel, over the field, so it hides neither the tile nor the search field.
     engine::GameObject* hint = CreateRect(*pointer, "Instruction", TOP_LEFT,
                                           {0, -Look::TUTORIAL_TEXT_RISE}, Look::TUTORIAL_TEXT_PILL);

@@ -86,12 +86,12 @@ engine::GameObject* ContactPage(GalleryStage& stage, const std::vector<Picture>&
 
 // A picture under an ad that the pages before left on screen is one nobody looks at.
 void ReportPicturesUnderAds(engine::Runtime& rt, const engine::GameObject& page, int number) {
-    const auto* network = rt.FindObjectOfType<SimulatedAdNetwork>();
-    const SimAdOverlay* overlay = network ? network->Overlay() : nullptr;
+    const auto* network = rt.FindObjectOfType<services::SimulatedAdNetwork>();
+    const services::SimAdOverlay* overlay = network ? network->Overlay() : nullptr;
     if (!overlay) {
         return;
     }
-    const std::vector<SimAdOverlay::ShownAd> ads = overlay->AdsOnScreen();
+    const std::vector<services::SimAdOverlay::ShownAd> ads = overlay->AdsOnScreen();
     for (const auto& label : page.Children()) {
         const engine::Rect bounds = engine::RectTransform::PlacementOf(*label).CanvasBounds();
         for (const std::string& ad : AdsOver(bounds, ads)) {

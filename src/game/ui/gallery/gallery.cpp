@@ -318,12 +318,12 @@ void VisitPopupsUnderAds(GalleryStage& stage,
     for (const std::string& identifier : PopupIdentifiers(stage.Templates())) {
         ads.OpenBannerAndRectangle(settle);
         PopupUnderAds popup{.identifier = identifier};
-        const std::vector<SimAdOverlay::ShownAd> before = ads.OnScreen();
+        const std::vector<services::SimAdOverlay::ShownAd> before = ads.OnScreen();
         popup.adsWereOpen =
-            ads.BannerExpanded() &&
-            std::any_of(before.begin(), before.end(), [](const SimAdOverlay::ShownAd& ad) {
-                return ad.name == "MediumRectangle";
-            });
+            ads.BannerExpanded() && std::any_of(before.begin(), before.end(),
+                                                [](const services::SimAdOverlay::ShownAd& ad) {
+                                                    return ad.name == "MediumRectangle";
+                                                });
         // The popup's own banner request loads meanwhile.
         settle(Present(stage, identifier) + 2.0 * StageAds::LOAD_SECONDS);
         const Korvane::UIManager::ViewList open = views.GetOpenedViewsWithIdentifier(identifier);

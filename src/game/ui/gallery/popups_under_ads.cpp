@@ -57,14 +57,15 @@ struct StageAds::Online : Korvane::NetworkReachability {
 
 StageAds::StageAds(engine::Runtime& rt) : _online(std::make_unique<Online>()) {
     Korvane::DeviceInfo::UseReachability(_online.get());
-    _network = rt.CreateGameObject("AdNetwork")->AddComponent<SimulatedAdNetwork>();
-    SimulatedAdConfig config;
+    _network = rt.CreateGameObject("AdNetwork")->AddComponent<services::SimulatedAdNetwork>();
+    services::SimulatedAdConfig config;
     config.loadLatency = LOAD_SECONDS;
     config.collapsibleCapSeconds = 0.0;
     _network->Configure(config);
-    _ads = rt.CreateGameObject("AdsManager")->AddComponent<AdsManager>();
+    _ads = rt.CreateGameObject("AdsManager")->AddComponent<services::AdsManager>();
     _ads->isDebug = false;
-    _direct = rt.CreateGameObject("GoogleMobileAdsManager")->AddComponent<GoogleMobileAdsManager>();
+    _direct = rt.CreateGameObject("GoogleMobileAdsManager")
+                  ->AddComponent<services::GoogleMobileAdsManager>();
     _direct->isDebug = false;
 }
 
@@ -80,9 +81,9 @@ void StageAds::OpenBannerAndRectangle(const std::function<void(double)>& settle)
     settle(LOAD_SECONDS);
 }
 
-std::vector<SimAdOverlay::ShownAd> StageAds::OnScreen() const {
-    const SimAdOverlay* overlay = _network->Overlay();
-    return overlay ? overlay->AdsOnScreen() : std::vector<SimAdOverlay::ShownAd>{};
+std::vector<services::SimAdOverlay::ShownAd> StageAds::OnScreen() const {
+    const services::SimAdOverlay* overlay = _network->Overlay();
+    return overlay ? overlay->AdsOnScreen() : std::vector<services::SimAdOverlay::ShownAd>{};
 }
 
 bool StageAds::BannerExpanded() const {
@@ -90,9 +91,9 @@ bool StageAds::BannerExpanded() const {
 }
 
 std::vector<std::string> AdsOver(const engine::Rect& rect,
-                                 const std::vector<SimAdOverlay::ShownAd>& ads) {
+                                 const std::vector<services::SimAdOverlay::ShownAd>& ads) {
     std::vector<std::string> over;
-    for (const SimAdOverlay::ShownAd& ad : ads) {
+    for (const services::SimAdOverlay::ShownAd& ad : ads) {
         if (Overlap(rect, ad.rect)) {
             over.push_back(ad.name);
         }
@@ -101,7 +102,7 @@ std::vector<std::string> AdsOver(const engine::Rect& rect,
 }
 
 std::vector<std::string> PartsUnderAds(Korvane::BaseUIView& popup,
-                                       const std::vector<SimAdOverlay::ShownAd>& ads) {
+                                       const std::vector<services::SimAdOverlay::ShownAd>& ads) {
     std::vector<std::string> covered;
     for (const Part& part : PressedOrRead(popup)) {
         for (const std::string& ad : AdsOver(part.rect, ads)) {

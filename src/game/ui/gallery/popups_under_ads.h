@@ -13,9 +13,11 @@ class Runtime;
 namespace Korvane {
 class BaseUIView;
 }
-class SimulatedAdNetwork;
+namespace services {
 class AdsManager;
 class GoogleMobileAdsManager;
+class SimulatedAdNetwork;
+}  // namespace services
 
 namespace Varnel {
 
@@ -36,7 +38,7 @@ class StageAds {
     // place. `settle` lets the stage run for a number of seconds.
     void OpenBannerAndRectangle(const std::function<void(double)>& settle);
     // The ads drawn now, on the stage's canvas.
-    std::vector<SimAdOverlay::ShownAd> OnScreen() const;
+    std::vector<services::SimAdOverlay::ShownAd> OnScreen() const;
     bool BannerExpanded() const;
 
     static constexpr double LOAD_SECONDS = 0.3;
@@ -44,18 +46,18 @@ class StageAds {
   private:
     struct Online;
     std::unique_ptr<Online> _online;
-    SimulatedAdNetwork* _network = nullptr;
-    AdsManager* _ads = nullptr;
-    GoogleMobileAdsManager* _direct = nullptr;
+    services::SimulatedAdNetwork* _network = nullptr;
+    services::AdsManager* _ads = nullptr;
+    services::GoogleMobileAdsManager* _direct = nullptr;
 };
 
 // The names of the ads of `ads` that overlap `rect` (canvas units).
 std::vector<std::string> AdsOver(const engine::Rect& rect,
-                                 const std::vector<SimAdOverlay::ShownAd>& ads);
+                                 const std::vector<services::SimAdOverlay::ShownAd>& ads);
 
 // What of `popup` lies under an ad: its card and every active button, each overlapping
 // ad as "<part> under <ad>". Empty when everything the player presses or reads is clear.
 std::vector<std::string> PartsUnderAds(Korvane::BaseUIView& popup,
-                                       const std::vector<SimAdOverlay::ShownAd>& ads);
+                                       const std::vector<services::SimAdOverlay::ShownAd>& ads);
 
 }  // namespace Varnel

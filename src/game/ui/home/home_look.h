@@ -47,7 +47,8 @@ inline constexpr float ROUND_BUTTON_SIZE = 150.0f;
 inline constexpr float ROUND_SPACING = 270.0f;
 // The row keeps clear of the banner strip at the bottom, captions included.
 inline constexpr float ROUND_ROW_GAP_OVER_BANNER = 24.0f;
-inline constexpr float ROUND_ROW_BOTTOM = AdLayout::BANNER_HEIGHT + ROUND_ROW_GAP_OVER_BANNER;
+inline constexpr float ROUND_ROW_BOTTOM =
+    services::AdLayout::BANNER_HEIGHT + ROUND_ROW_GAP_OVER_BANNER;
 inline constexpr float ROUND_PICTURE_SIZE = 80.0f;
 // The caption under the disc, a little wider than it.
 inline constexpr float ROUND_CAPTION_ROOM = 64.0f;

@@ -55,7 +55,7 @@ HomeMenu* HomeMenu::Build(engine::GameObject& root, const SceneContext& ctx) {
     view->_ctx = &ctx;
     // The mode cards reach down to the banner strip: an opened banner would lie over
     // them, so on this screen the banner stays a strip.
-    root.AddComponent<KeepsScreenClearOfAds>();
+    root.AddComponent<services::KeepsScreenClearOfAds>();
     AddBox(root, Style::PAPER);  // the screen's paper; takes the taps that miss a button
 
     for (const Floating& f : FLOATING) {

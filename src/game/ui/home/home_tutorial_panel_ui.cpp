@@ -33,7 +33,7 @@ HomeTutorialPanelUI* HomeTutorialPanelUI::Build(engine::GameObject& parent, engi
     engine::GameObject* root = CreateStretched(parent, "HomeTutorialPanel");
     auto* panel = root->AddComponent<HomeTutorialPanelUI>();
     panel->_ctx = &ctx;
-    root->AddComponent<KeepsScreenClearOfAds>();
+    root->AddComponent<services::KeepsScreenClearOfAds>();
     AddBox(*root, engine::Color::Hex(0x000000,
                                      Look::TUTORIAL_DIM_ALPHA));  // dims, and takes the other taps
 

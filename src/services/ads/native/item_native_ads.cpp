@@ -4,6 +4,8 @@
 #include "framework/views/view_builder.h"
 #include "framework/views/view_style.h"
 
+namespace services {
+
 namespace {
 
 using namespace Korvane::ViewBuilder;
@@ -79,3 +81,5 @@ ItemNativeAds* ItemNativeAds::Build(engine::GameObject& parent, const char* name
     card->SetActive(false);
     return slot;
 }
+
+}  // namespace services

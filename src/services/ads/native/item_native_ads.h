@@ -10,6 +10,8 @@ class Image;
 class Text;
 }  // namespace engine
 
+namespace services {
+
 // The slot a native ad fills inside a view: icon, choices logo, headline, advertiser and
 // call to action, with a loading placeholder shown until an ad has filled it. Pictures
 // are drawn as an emoji of the game's sheet on a coloured tile.
@@ -36,3 +38,5 @@ class ItemNativeAds : public engine::Component {
     static ItemNativeAds* Build(engine::GameObject& parent, const char* name, engine::Vec2 anchor,
                                 engine::Vec2 offset, engine::Vec2 size);
 };
+
+}  // namespace services

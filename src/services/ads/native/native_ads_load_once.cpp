@@ -15,6 +15,8 @@
 #include "services/ads/native/item_native_ads.h"
 #include "services/ads/network/ad_network_host.h"
 
+namespace services {
+
 namespace {
 
 std::string Picture(const NativeAdImage& image) {
@@ -118,3 +120,5 @@ void NativeAdsLoadOnce::PlaceAd() {
         engine::Log::Warning("Native ad could not be placed: ", e.what());
     }
 }
+
+}  // namespace services

@@ -7,6 +7,8 @@
 #include "engine/core/event_subscriptions.h"
 #include "engine/core/object.h"
 
+namespace services {
+
 class INativeAd;
 class INativeAdLoader;
 class ItemNativeAds;
@@ -43,3 +45,5 @@ class NativeAdsLoadOnce : public engine::Component {
     std::shared_ptr<INativeAdLoader> _loader;
     engine::EventSubscriptions _loaderHandlers;
 };
+
+}  // namespace services

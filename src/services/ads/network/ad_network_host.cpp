@@ -2,6 +2,8 @@
 
 #include "services/service_instance.h"
 
+namespace services {
+
 AdNetworkHost* AdNetworkHost::instance() {
     return ServiceInstance<AdNetworkHost>::Get();
 }
@@ -13,3 +15,5 @@ void AdNetworkHost::Awake() {
 void AdNetworkHost::OnDestroy() {
     ServiceInstance<AdNetworkHost>::Unregister(this);
 }
+
+}  // namespace services

@@ -5,6 +5,8 @@
 #include "services/ads/network/direct_ad_sdk.h"
 #include "services/ads/network/mediation_sdk.h"
 
+namespace services {
+
 // The component that brings the ad networks into the process: one per run, placed before
 // the ad managers, which take their SDKs from it when they start. The desktop build
 // places the simulated network; a phone build places one wrapping the vendors' SDKs.
@@ -21,3 +23,5 @@ class AdNetworkHost : public engine::Component {
     void Awake() override;
     void OnDestroy() override;
 };
+
+}  // namespace services

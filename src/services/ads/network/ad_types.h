@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace services {
+
 // What the ad networks report, shared by every SDK role. No vendor type appears here: a
 // phone build converts its SDK's records into these.
 
@@ -35,3 +37,5 @@ struct AdRequest {
 
 // Where a banner or medium rectangle sits on the screen.
 enum class AdViewPosition { BottomCenter, TopCenter, Centered };
+
+}  // namespace services

@@ -6,6 +6,8 @@
 
 #include "services/ads/network/ad_types.h"
 
+namespace services {
+
 // What the consent manager needs of the direct network's user-consent service. Completions
 // arrive on the main thread.
 
@@ -32,3 +34,5 @@ class IConsentService {
     using FormLoaded = std::function<void(std::shared_ptr<IConsentForm>, std::optional<AdError>)>;
     virtual void LoadConsentForm(FormLoaded completion) = 0;
 };
+
+}  // namespace services

@@ -12,6 +12,8 @@ namespace engine {
 class GameObject;
 }
 
+namespace services {
+
 // What the direct network ad manager, the app-open ads and the native ads need of the
 // direct ad network SDK. With SetRaiseAdEventsOnMainThread(true) (the managers ask for it)
 // every event and completion arrives on the main thread through the runtime's dispatcher;
@@ -118,3 +120,5 @@ class IDirectAdSdk {
 
     virtual std::shared_ptr<INativeAdLoader> CreateNativeAdLoader(const std::string& adUnitId) = 0;
 };
+
+}  // namespace services

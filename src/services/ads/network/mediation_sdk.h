@@ -6,6 +6,8 @@
 #include "engine/core/event.h"
 #include "services/ads/network/ad_types.h"
 
+namespace services {
+
 // What the mediation ad manager needs of the ad mediation SDK. Events are raised on the
 // main thread: an SDK that calls back from its own threads posts them through the
 // runtime's main-thread dispatcher first.
@@ -71,3 +73,5 @@ class IMediationSdk {
     // Pixels per density-independent unit.
     virtual float ScreenDensity() const = 0;
 };
+
+}  // namespace services

@@ -6,6 +6,8 @@
 #include "engine/core/object.h"
 #include "services/ads/network/ad_network_host.h"
 
+namespace services {
+
 // Listeners on the events of the ad network's SDKs. At the end of a run objects go in any
 // order: when the network has gone first, the listeners are dropped without touching its
 // events.
@@ -34,3 +36,5 @@ class NetworkSubscriptions {
     engine::Handle<AdNetworkHost> _network;
     engine::EventSubscriptions _subscriptions;
 };
+
+}  // namespace services

@@ -11,6 +11,8 @@
 #include "services/ads/sim/sim_mediation_sdk.h"
 #include "services/ads/sim/simulated_ad_network.h"
 
+namespace services {
+
 namespace {
 
 using namespace Korvane::ViewBuilder;
@@ -234,3 +236,5 @@ void SimAdOverlay::SyncFullScreen(SimulatedAdNetwork& network) {
     const bool early = showing->kind == Kind::Rewarded && !showing->rewardEarned;
     SetText(_closeLabel, early ? "Skip" : "Close");
 }
+
+}  // namespace services

@@ -14,6 +14,8 @@ class Text;
 class Button;
 }  // namespace engine
 
+namespace services {
+
 class SimulatedAdNetwork;
 
 // Sizes and colours of the simulated ads, on the reference canvas. Full-screen ads are
@@ -81,3 +83,5 @@ class SimAdOverlay : public engine::Component {
     engine::Handle<engine::GameObject> _collapse;
     Card _consent;
 };
+
+}  // namespace services

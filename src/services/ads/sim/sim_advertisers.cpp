@@ -4,6 +4,8 @@
 
 #include "services/ads/sim/simulated_ad_network.h"
 
+namespace services {
+
 namespace SimAdvertisers {
 namespace {
 
@@ -32,3 +34,5 @@ const Advertiser& ByName(const std::string& name) {
 }
 
 }  // namespace SimAdvertisers
+
+}  // namespace services

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace services {
+
 class SimulatedAdNetwork;
 
 // The made-up advertisers whose ads the simulated network serves.
@@ -19,3 +21,5 @@ const Advertiser& Pick(SimulatedAdNetwork& network);
 const Advertiser& ByName(const std::string& name);
 
 }  // namespace SimAdvertisers
+
+}  // namespace services

@@ -2,6 +2,8 @@
 
 #include "services/ads/sim/simulated_ad_network.h"
 
+namespace services {
+
 class SimConsentForm : public IConsentForm {
   public:
     explicit SimConsentForm(SimConsentService& service) : _service(service) {}
@@ -62,3 +64,5 @@ void SimConsentService::Answer(bool consent) {
     _dismissed = nullptr;
     _network.Raise([dismissed] { dismissed(std::nullopt); });
 }
+
+}  // namespace services

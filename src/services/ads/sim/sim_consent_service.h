@@ -6,6 +6,8 @@
 
 #include "services/ads/network/consent_service.h"
 
+namespace services {
+
 class SimulatedAdNetwork;
 
 // The simulated consent service: in a consent region the status stays "required" until
@@ -36,3 +38,5 @@ class SimConsentService : public IConsentService {
     std::function<void(std::optional<AdError>)> _dismissed;
     int _formsShown = 0;
 };
+
+}  // namespace services

@@ -4,6 +4,8 @@
 #include "services/ads/sim/sim_advertisers.h"
 #include "services/ads/sim/simulated_ad_network.h"
 
+namespace services {
+
 namespace {
 
 constexpr int ERROR_NO_FILL = 3;
@@ -328,3 +330,5 @@ void SimDirectAdSdk::ClickNativeAd(bool returnToApp) {
         });
     }
 }
+
+}  // namespace services

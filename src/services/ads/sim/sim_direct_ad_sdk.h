@@ -5,6 +5,8 @@
 
 #include "services/ads/network/direct_ad_sdk.h"
 
+namespace services {
+
 class SimulatedAdNetwork;
 
 // The simulated direct ad network: its interstitial, the collapsible banner (which
@@ -57,3 +59,5 @@ class SimDirectAdSdk : public IDirectAdSdk {
     int _nativeLoaders = 0;
     double _lastExpansion = -1e9;
 };
+
+}  // namespace services

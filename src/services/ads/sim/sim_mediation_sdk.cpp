@@ -3,6 +3,8 @@
 #include "services/ads/sim/sim_advertisers.h"
 #include "services/ads/sim/simulated_ad_network.h"
 
+namespace services {
+
 namespace {
 
 constexpr int ERROR_NO_FILL = 204;
@@ -232,3 +234,5 @@ const SimMediationSdk::AdView* SimMediationSdk::BannerView() const {
 const SimMediationSdk::AdView* SimMediationSdk::MRecView() const {
     return _mrecs.empty() ? nullptr : &_mrecs.begin()->second;
 }
+
+}  // namespace services

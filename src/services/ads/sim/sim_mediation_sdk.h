@@ -5,6 +5,8 @@
 
 #include "services/ads/network/mediation_sdk.h"
 
+namespace services {
+
 class SimulatedAdNetwork;
 
 // The simulated mediation SDK: interstitial and rewarded ads per unit id, one banner and
@@ -82,3 +84,5 @@ class SimMediationSdk : public IMediationSdk {
     int _interstitialLoads = 0;
     int _rewardedLoads = 0;
 };
+
+}  // namespace services

@@ -16,6 +16,8 @@
 #include "services/ads/sim/sim_direct_ad_sdk.h"
 #include "services/ads/sim/sim_mediation_sdk.h"
 
+namespace services {
+
 SimulatedAdNetwork::SimulatedAdNetwork()
     : _rng(_config.seed),
       _mediation(std::make_unique<SimMediationSdk>(*this)),
@@ -194,3 +196,5 @@ void SimulatedAdNetwork::EnsureOverlay() {
         _overlay = SimAdOverlay::Build(*layer, *this);
     }
 }
+
+}  // namespace services

@@ -12,6 +12,8 @@
 #include "services/ads/ads_settings.h"
 #include "services/ads/network/ad_network_host.h"
 
+namespace services {
+
 class SimMediationSdk;
 class SimDirectAdSdk;
 class SimConsentService;
@@ -111,3 +113,5 @@ class SimulatedAdNetwork : public AdNetworkHost {
     FullScreenCallbacks _showingCallbacks;
     engine::Handle<SimAdOverlay> _overlay;
 };
+
+}  // namespace services

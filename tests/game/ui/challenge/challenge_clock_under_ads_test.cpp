@@ -19,7 +19,7 @@ class ChallengeClockUnderAdsTest : public ChallengeFixture {
   protected:
     void SetUp() override {
         ads = std::make_unique<test_support::SimulatedAds>(rt, 1.0);
-        SimulatedAdConfig slowVideo = ads->network->Config();
+        services::SimulatedAdConfig slowVideo = ads->network->Config();
         slowVideo.rewardedSeconds = VIDEO_SECONDS;
         ads->network->Configure(slowVideo);
         ChallengeFixture::SetUp();

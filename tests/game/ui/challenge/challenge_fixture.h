@@ -33,8 +33,9 @@ class ChallengeFixture : public PlayfieldFixture {
   protected:
     void SetUp() override {
         views = rt.CreateGameObject("UIManager")->AddComponent<Korvane::UIManager>();
-        rt.CreateGameObject("AdsManager")->AddComponent<AdsManager>();
-        rt.CreateGameObject("GoogleMobileAdsManager")->AddComponent<GoogleMobileAdsManager>();
+        rt.CreateGameObject("AdsManager")->AddComponent<services::AdsManager>();
+        rt.CreateGameObject("GoogleMobileAdsManager")
+            ->AddComponent<services::GoogleMobileAdsManager>();
         Korvane::ViewRegistry* registry = Korvane::ViewRegistry::I();
         registry->Register<Korvane::BaseUIView>(
             ViewIds::HOME_MENU, Korvane::EUILayer::Menu,

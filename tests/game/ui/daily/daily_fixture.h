@@ -32,8 +32,9 @@ class DailyFixture : public PlayfieldFixture {
     void SetUp() override {
         engine::DevSettings::Set(TODAY_SETTING, DAILY_TODAY);
         views = rt.CreateGameObject("UIManager")->AddComponent<Korvane::UIManager>();
-        rt.CreateGameObject("AdsManager")->AddComponent<AdsManager>();
-        rt.CreateGameObject("GoogleMobileAdsManager")->AddComponent<GoogleMobileAdsManager>();
+        rt.CreateGameObject("AdsManager")->AddComponent<services::AdsManager>();
+        rt.CreateGameObject("GoogleMobileAdsManager")
+            ->AddComponent<services::GoogleMobileAdsManager>();
         Korvane::ViewRegistry* registry = Korvane::ViewRegistry::I();
         if (!registry->Contains(ViewIds::TOAST_MESSAGE_UI)) {
             RegisterCommonViews();

@@ -36,8 +36,9 @@ class EndlessFixture : public PlayfieldFixture {
   protected:
     void SetUp() override {
         views = rt.CreateGameObject("UIManager")->AddComponent<Korvane::UIManager>();
-        rt.CreateGameObject("AdsManager")->AddComponent<AdsManager>();
-        rt.CreateGameObject("GoogleMobileAdsManager")->AddComponent<GoogleMobileAdsManager>();
+        rt.CreateGameObject("AdsManager")->AddComponent<services::AdsManager>();
+        rt.CreateGameObject("GoogleMobileAdsManager")
+            ->AddComponent<services::GoogleMobileAdsManager>();
         PlayfieldFixture::SetUp();
         if (HasFatalFailure()) {
             return;

@@ -156,7 +156,7 @@ class EndlessPhoneTest : public EndlessMenuTest, public ::testing::WithParamInte
         views->SetCanvasSize(GetParam().canvas);
         Frames(2);
         const float panelBottom = BoundsOf(panel->RectHolder()->gameObject()).Bottom();
-        ASSERT_GT(panelBottom, GetParam().canvas.y - 100.0f - AdLayout::BANNER_HEIGHT)
+        ASSERT_GT(panelBottom, GetParam().canvas.y - 100.0f - services::AdLayout::BANNER_HEIGHT)
             << "laid out for this phone, above the banner strip";
     }
     void TearDown() override {

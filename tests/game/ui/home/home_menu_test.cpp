@@ -203,7 +203,7 @@ TEST_P(HomeBannerStripTest, TheRoundButtonsAndCaptionsStayAboveTheBannerStrip) {
     Run(0.5);
     const float stripTop =
         engine::RectTransform::PlacementOf(*home->gameObject()).CanvasBounds().Bottom() -
-        AdLayout::BANNER_HEIGHT;
+        services::AdLayout::BANNER_HEIGHT;
     for (engine::Button* button :
          {home->LibraryButton(), home->ProfileButton(), home->SettingButton()}) {
         ASSERT_NE(button, nullptr);
@@ -226,10 +226,10 @@ std::vector<engine::Rect> AdsThatMayOpenOver(const engine::Rect& screen) {
         return engine::Rect{screen.x + (screen.w - width) * 0.5f, screen.Bottom() - height, width,
                             height};
     };
-    std::vector<engine::Rect> ads = {bottom(screen.w, AdLayout::BANNER_HEIGHT)};
-    if (!AdClearScreen::MustStayClear()) {
-        ads.push_back(bottom(screen.w, SimAdLook::EXPANDED_BANNER_HEIGHT));
-        ads.push_back(bottom(SimAdLook::MREC_WIDTH, SimAdLook::MREC_HEIGHT));
+    std::vector<engine::Rect> ads = {bottom(screen.w, services::AdLayout::BANNER_HEIGHT)};
+    if (!services::AdClearScreen::MustStayClear()) {
+        ads.push_back(bottom(screen.w, services::SimAdLook::EXPANDED_BANNER_HEIGHT));
+        ads.push_back(bottom(services::SimAdLook::MREC_WIDTH, services::SimAdLook::MREC_HEIGHT));
     }
     return ads;
 }
@@ -256,7 +256,8 @@ TEST_P(HomeBannerStripTest, NoAdThatMayOpenOverTheHomeScreenCoversAButton) {
         }
     }
     views->Close(home);
-    EXPECT_FALSE(AdClearScreen::MustStayClear()) << "the screen it leaves for has its own say";
+    EXPECT_FALSE(services::AdClearScreen::MustStayClear())
+        << "the screen it leaves for has its own say";
 }
 
 INSTANTIATE_TEST_SUITE_P(TextScales, HomeBannerStripTest, ::testing::Values(100, 130),

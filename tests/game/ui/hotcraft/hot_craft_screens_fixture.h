@@ -39,8 +39,8 @@ class HotCraftScreensFixture : public HotModeFixture {
             [](engine::GameObject& root) { return root.AddComponent<StandInView>(); });
         views = Main("UIManager")->AddComponent<Korvane::UIManager>();
         ads = Main("AdsManager");
-        ads->AddComponent<AdsManager>();
-        Main("GoogleMobileAdsManager")->AddComponent<GoogleMobileAdsManager>();
+        ads->AddComponent<services::AdsManager>();
+        Main("GoogleMobileAdsManager")->AddComponent<services::GoogleMobileAdsManager>();
         hotSave = Main("HotModeSaveData")->AddComponent<HotModeSaveData>();
         hotSave->SetData("");
         RegisterHotCraftViews(Scene());
