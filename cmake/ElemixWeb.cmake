@@ -25,6 +25,12 @@ set(_web_flags -fexceptions)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_compile_options(${_web_flags})
 add_link_options(${_web_flags})
+# The drawing code throws nothing and catches nothing, and runs hundreds of times a frame:
+# built without exceptions, its calls skip the JavaScript wrapper the emulation puts
+# around every call that might throw. (Only running out of memory could throw there,
+# which stops the game either way.)
+file(GLOB ELEMIX_WEB_NOEXCEPT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/engine/render/*.cpp)
+set_source_files_properties(${ELEMIX_WEB_NOEXCEPT_SOURCES} PROPERTIES COMPILE_OPTIONS -fno-exceptions)
 
 add_library(elemix_web_libraries INTERFACE)
 target_include_directories(elemix_web_libraries SYSTEM INTERFACE

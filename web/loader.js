@@ -62,9 +62,10 @@
     if (typeof WebAssembly !== 'object' || typeof fetch !== 'function') {
       return 'This browser cannot run Elemix: it has no WebAssembly. Try a current browser.';
     }
-    var probe = document.createElement('canvas');
-    if (!(probe.getContext('webgl') || probe.getContext('experimental-webgl'))) {
-      return 'This browser cannot draw Elemix: WebGL is off or missing.';
+    // Asked of the interface, not by making a context: a probe context costs a blocking
+    // tenth of a second or more on a slow phone, and the game makes its own anyway.
+    if (typeof WebGLRenderingContext === 'undefined') {
+      return 'This browser cannot draw Elemix: it has no WebGL. Try a current browser.';
     }
     return null;
   }

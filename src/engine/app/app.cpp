@@ -40,6 +40,9 @@ App*& CurrentApp() {
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
 constexpr double kMaxFrameDelta = 0.1;  // a stall (debugger, drag of the window) is one long frame
+// Rasterising a page frame may do: a browser marks a task of over 50 ms as blocking, and
+// a slow phone runs four times slower than the machines that measure it.
+[[maybe_unused]] constexpr double kPageRasterBudgetSeconds = 0.006;
 
 }  // namespace
 
@@ -103,6 +106,11 @@ bool App::Init() {
         return false;
     }
     text_ = std::make_unique<TextRenderer>(device_->Renderer());
+#ifdef __EMSCRIPTEN__
+    // The page's frames run on the browser's own thread: a screen's pictures are
+    // rasterised over a few frames rather than in one long one that blocks the page.
+    text_->SetFrameBudget(kPageRasterBudgetSeconds);
+#endif
     TextMetrics::Use(text_.get());  // layout measures with the renderer that draws
     painter_ = std::make_unique<Painter>(*device_, *text_);
     list_ = std::make_unique<RenderList>();
@@ -231,6 +239,7 @@ void App::LeaveAtOnce() {
 
 void App::DrawFrame(const std::string& screenshotPath, bool* saved) {
     device_->BeginFrame(background_);
+    text_->BeginFrame(!screenshotPath.empty());  // a screenshot shows every picture
     painter_->SetCamera(*camera_);
     list_->Draw(*painter_);
     painter_->Finish();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/draw_command.h"
@@ -16,14 +17,26 @@ class RenderList {
     void Add(DrawCommand command) { commands_.push_back(std::move(command)); }
 
     void Sort();
-    // Sorts, then draws every command.
+    // Draws every command in sorted order (the list itself keeps submission order).
     void Draw(Painter& painter);
 
     const std::vector<DrawCommand>& Commands() const { return commands_; }
     bool Empty() const { return commands_.empty(); }
 
   private:
+    // A command's place in the drawing order: its layer, its order, then its submission
+    // number (which keeps ties in submission order).
+    struct SortKey {
+        SortingLayer layer;
+        int order;
+        std::uint32_t index;
+    };
+    // Sorts small keys rather than the commands themselves (text commands carry strings,
+    // and a frame holds hundreds of commands).
+    const std::vector<SortKey>& SortedKeys();
+
     std::vector<DrawCommand> commands_;
+    std::vector<SortKey> keys_;  // reused from frame to frame
 };
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include "engine/render/text_renderer.h"
 
+#include <SDL2/SDL_timer.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "engine/log.h"
@@ -19,9 +22,32 @@ constexpr std::size_t MAX_CACHED_LAYOUTS = 4096;
 // lines on large windows); the rest goes to atlas pages.
 constexpr std::size_t OWN_TEXTURE_SHARE_DIVISOR = 4;
 
+// Cache keys are made for every text of every frame: plain appends, no string streams.
+// A float goes in as its bits (exact, and cheap).
+void AppendBits(std::string& key, float value) {
+    char bits[sizeof value];
+    std::memcpy(bits, &value, sizeof value);
+    key.append(bits, sizeof value);
+}
+
 std::string LayoutKey(std::string_view markup, const TextStyle& style) {
-    return Log::Join(style.size, '|', style.bold, '|', static_cast<int>(style.align), '|',
-                     style.wrapWidth, '|', style.lineSpacing, '|', markup);
+    std::string key;
+    key.reserve(3 * sizeof(float) + 2 + markup.size());
+    AppendBits(key, style.size);
+    AppendBits(key, style.wrapWidth);
+    AppendBits(key, style.lineSpacing);
+    key += style.bold ? 'b' : 'r';
+    key += static_cast<char>('0' + static_cast<int>(style.align));
+    key += markup;
+    return key;
+}
+
+std::string TextImageKey(std::string_view text, bool bold, int pixelSize) {
+    std::string key = bold ? "Tb" : "Tr";
+    key += std::to_string(pixelSize);
+    key += '|';
+    key += text;
+    return key;
 }
 
 Rect Union(Rect a, Rect b) {
@@ -109,6 +135,27 @@ float TextRenderer::FitFontSize(std::string_view markup, const TextStyle& style,
     return static_cast<float>(low);
 }
 
+void TextRenderer::BeginFrame(bool complete) {
+    completeFrame_ = complete;
+    spentThisFrame_ = 0.0;
+    rasterisedThisFrame_ = 0;
+    deferred_ = 0;
+}
+
+const AtlasImage* TextRenderer::WithinBudget(const std::function<const AtlasImage*()>& rasterise) {
+    if (frameBudget_ && !completeFrame_ && rasterisedThisFrame_ > 0 &&
+        spentThisFrame_ >= *frameBudget_) {
+        ++deferred_;
+        return nullptr;
+    }
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    const AtlasImage* image = rasterise();
+    ++rasterisedThisFrame_;
+    spentThisFrame_ += static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+    return image;
+}
+
 const AtlasImage* TextRenderer::Cached(const std::string& key) {
     if (auto it = images_.find(key); it != images_.end()) {
         AtlasImage& image = it->second;
@@ -155,12 +202,15 @@ const AtlasImage* TextRenderer::Rasterise(const std::string& key, TTF_Font* font
 }
 
 const AtlasImage* TextRenderer::TextImage(const std::string& text, bool bold, int pixelSize) {
-    std::string key = Log::Join('T', bold ? 'b' : 'r', pixelSize, '|', text);
+    const std::string key = TextImageKey(text, bold, pixelSize);
     if (const AtlasImage* cached = Cached(key)) {
         return cached->texture != nullptr ? cached : nullptr;
     }
     TTF_Font* font = fonts_.Get(bold ? FontFace::Bold : FontFace::Regular, pixelSize);
-    return font != nullptr ? Rasterise(key, font, text) : nullptr;
+    if (font == nullptr) {
+        return nullptr;
+    }
+    return WithinBudget([&] { return Rasterise(key, font, text); });
 }
 
 const AtlasImage* TextRenderer::EmojiTextImage(const std::string& text) {
@@ -183,7 +233,7 @@ const AtlasImage* TextRenderer::EmojiImage(int index) {
         }
         return nullptr;
     }
-    std::string key = Log::Join('E', index);
+    const std::string key = 'E' + std::to_string(index);
     if (const AtlasImage* cached = Cached(key)) {
         return cached->texture != nullptr ? cached : nullptr;
     }
@@ -191,11 +241,15 @@ const AtlasImage* TextRenderer::EmojiImage(int index) {
     if (font == nullptr) {
         return nullptr;
     }
-    ReportMissingGlyphs(font, index);
-    if (sheet_.IsComposed(index)) {
-        return RasteriseComposed(key, font, index);
-    }
-    return Rasterise(key, font, std::string(sequence));
+    // Its glyphs are checked as it is made, so a picture left for a later frame is
+    // reported once.
+    return WithinBudget([&] {
+        ReportMissingGlyphs(font, index);
+        if (sheet_.IsComposed(index)) {
+            return RasteriseComposed(key, font, index);
+        }
+        return Rasterise(key, font, std::string(sequence));
+    });
 }
 
 void TextRenderer::ReportMissingGlyphs(TTF_Font* font, int index) {

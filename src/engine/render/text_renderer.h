@@ -3,7 +3,9 @@
 #include <SDL2/SDL_render.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -66,11 +68,27 @@ class TextRenderer {
     void ExpectMissingEmoji(int index) { expectedMissing_.insert(index); }
     const AtlasImage* EmojiImage(int index);
 
+    // Rasterising is what makes a new screen's first frame slow (a line of text or an
+    // emoji picture can cost milliseconds on a phone). With a budget, a frame rasterises
+    // until it has spent that much time (always at least one picture) and leaves the rest
+    // to the next frames, which draw those pictures as they become ready: opening a screen
+    // never blocks the page for long. Without one (the default) a frame rasterises
+    // everything it shows.
+    void SetFrameBudget(std::optional<double> seconds) { frameBudget_ = seconds; }
+    // Starts a frame's budget; a `complete` frame (a screenshot) rasterises everything.
+    void BeginFrame(bool complete = false);
+    // Pictures the frame so far has left for later frames (not drawn in this one).
+    std::size_t Deferred() const { return deferred_; }
+
     // How many pictures have been rasterised so far (text runs and emoji).
     std::size_t Rasterisations() const { return rasterisations_; }
     std::size_t CachedTextureBytes() const { return atlas_.Bytes() + ownTextures_.TotalCost(); }
 
   private:
+    // Runs `rasterise` if this frame's budget allows one more picture, timing it; null
+    // (the picture counted as deferred) if not.
+    const AtlasImage* WithinBudget(const std::function<const AtlasImage*()>& rasterise);
+
     const AtlasImage* TextImage(const std::string& text, bool bold, int pixelSize);
     // Characters of a text that only the emoji font has, rasterised at its strike.
     const AtlasImage* EmojiTextImage(const std::string& text);
@@ -99,6 +117,11 @@ class TextRenderer {
     std::set<int> expectedMissing_;
     std::function<void()> beforePageReuse_;
     std::size_t rasterisations_ = 0;
+    std::optional<double> frameBudget_;
+    bool completeFrame_ = false;
+    double spentThisFrame_ = 0.0;  // seconds
+    std::size_t rasterisedThisFrame_ = 0;
+    std::size_t deferred_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,46 @@ TEST_F(TextRendererTest, SameTextsRasteriseOnlyOnTheFirstFrame) {
     AddText("faded", red);
     target.DrawFrame();
     EXPECT_EQ(target.text.Rasterisations(), afterFirst);
+}
+
+TEST_F(TextRendererTest, AFrameBudgetSpreadsNewPicturesOverFramesAndLosesNone) {
+    struct Case {
+        const char* name;
+        std::optional<double> budget;
+        bool completeFrames;
+        std::vector<std::size_t> madePerFrame;  // until nothing is left
+    };
+    // A spent budget still lets each frame make one picture; a screenshot makes them all.
+    const Case cases[] = {{"no budget", std::nullopt, false, {5}},
+                          {"spent at once", 0.0, false, {1, 1, 1, 1, 1}},
+                          {"spent, complete frames", 0.0, true, {5}},
+                          {"ample", 10.0, false, {5}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessTarget fresh{540, 960, {540.0f, 960.0f}};
+        fresh.text.SetFrameBudget(c.budget);
+        auto frame = [&] {
+            fresh.list.Clear();
+            fresh.list.Add(
+                {.shape = TextCommand{
+                     .markup = "<sprite index=10> Water", .style = style, .position = {270, 480}}});
+            fresh.list.Add({.shape = TextCommand{.markup = "Score <color=#2F9E44>120</color>",
+                                                 .style = style,
+                                                 .position = {270, 600}}});
+            fresh.list.Add(
+                {.shape = TextCommand{.markup = "faded", .style = style, .position = {270, 700}}});
+            const std::size_t before = fresh.text.Rasterisations();
+            fresh.text.BeginFrame(c.completeFrames);
+            fresh.DrawFrame();
+            return fresh.text.Rasterisations() - before;
+        };
+        std::vector<std::size_t> made;
+        for (std::size_t n = frame(); n > 0 && made.size() < 10; n = frame()) {
+            made.push_back(n);
+        }
+        EXPECT_EQ(made, c.madePerFrame);
+        EXPECT_EQ(fresh.text.Deferred(), 0u) << "every picture was made, none lost";
+    }
 }
 
 TEST_F(TextRendererTest, EmojiOutsideTheSheetDrawsNothingAndLogsOncePerIndex) {
