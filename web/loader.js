@@ -70,11 +70,33 @@
     return null;
   }
 
+  // The big downloads start once the card has painted, its picture included: the card
+  // is the page's largest paint, and megabytes asked for before it would queue it.
+  // (A page opened out of sight paints nothing: a timer starts them there.)
+  function afterCardPainted(then) {
+    var started = false;
+    var once = function () {
+      if (!started) { started = true; then(); }
+    };
+    var painted = function () {
+      requestAnimationFrame(function () { setTimeout(once, 0); });
+    };
+    setTimeout(once, 1000);
+    var icon = document.querySelector('#loading img');
+    if (!icon || icon.complete) return painted();
+    icon.addEventListener('load', painted);
+    icon.addEventListener('error', painted);
+  }
+
   function start() {
     var problem = canRun();
     if (problem) return fail(problem);
     var received = {};
     progress(received);
+    afterCardPainted(function () { downloadAndRun(received); });
+  }
+
+  function downloadAndRun(received) {
     var Module = window.Module = window.Module || {};
     Module.elemixBuild = build;
     Module.locateFile = function (name) { return build.files[name] || name; };
