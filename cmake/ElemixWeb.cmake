@@ -57,7 +57,7 @@ function(elemix_configure_web_module target)
         -lidbfs.js
         # The socket emulation some library code reaches needs these from libc; the page
         # calls the elemix_page_* functions (keyboard text, late files).
-        "-sEXPORTED_FUNCTIONS=['_main','_htons','_ntohs','_elemix_page_typed','_elemix_page_key','_elemix_page_clip_arrived']"
+        "-sEXPORTED_FUNCTIONS=['_main','_htons','_ntohs','_elemix_page_typed','_elemix_page_key','_elemix_page_clip_arrived','_elemix_page_font_arrived']"
         # SDL's audio calls these runtime helpers from its own JavaScript (named in a
         # file: their names start with a dollar sign, which a build command would eat).
         -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl_library_functions.json

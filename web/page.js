@@ -49,7 +49,13 @@
 
   Module.arguments = args;
   Module.canvas = document.getElementById('canvas');
-  Module.elemixLateClips = build.late.map(function (file) { return file.resource; });
+  // The files the first screens do without: the whole emoji font (the first download
+  // holds a cut with the first screens' pictures) and the music.
+  function isFont(file) { return /\.ttf$/.test(file.path); }
+  var lateFonts = build.late.filter(isFont);
+  var lateClips = build.late.filter(function (file) { return !isFont(file); });
+  Module.elemixLateClips = lateClips.map(function (file) { return file.resource; });
+  Module.elemixLateFonts = lateFonts.map(function (file) { return file.path; });
   var screenPixelRatio = window.devicePixelRatio || 1;
   Object.defineProperty(window, 'devicePixelRatio', {
     configurable: true,
@@ -124,19 +130,28 @@
     }
   });
 
-  // The files the first screen does without (the music), fetched once it shows.
-  function fetchLateFiles() {
-    build.late.forEach(function (file) {
-      fetch(file.url).then(function (answer) {
-        if (!answer.ok) throw new Error('HTTP status ' + answer.status);
-        return answer.arrayBuffer();
-      }).then(function (bytes) {
-        FS.writeFile(file.path, new Uint8Array(bytes));
+  // Fetched once the first frame shows, one after the other so the font (the home
+  // screen's pictures) has the whole connection first.
+  function fetchLate(file) {
+    return fetch(file.url).then(function (answer) {
+      if (!answer.ok) throw new Error('HTTP status ' + answer.status);
+      return answer.arrayBuffer();
+    }).then(function (bytes) {
+      FS.writeFile(file.path, new Uint8Array(bytes));
+      if (isFont(file)) {
+        Module.ccall('elemix_page_font_arrived', null, ['string'], [file.path]);
+      } else {
         Module.ccall('elemix_page_clip_arrived', null, ['string'], [file.resource]);
-      }).catch(function (error) {
-        console.warn('Elemix: ' + file.url + ' did not arrive (' + error + '); no music this time');
-      });
+      }
+    }).catch(function (error) {
+      console.warn('Elemix: ' + file.url + ' did not arrive (' + error + '); ' +
+                   (isFont(file) ? 'pictures beyond the first screens stay blank' : 'no music this time'));
     });
+  }
+  function fetchLateFiles() {
+    lateFonts.concat(lateClips).reduce(function (previous, file) {
+      return previous.then(function () { return fetchLate(file); });
+    }, Promise.resolve());
   }
 
   window.elemixFrames = 0;

@@ -22,8 +22,8 @@ if [ ! -f "$content/elements.json" ]; then
     exit 1
 fi
 
-# The data the game finds at /share/elemix, as an installed game does; the music comes
-# after the first screen (stage/late), outside the first download.
+# The data the game finds at /share/elemix, as an installed game does; the music and the
+# whole emoji font come after the first screen (stage/late), outside the first download.
 pack=$web/.pack
 stage=$web/.stage
 rm -rf "$pack" "$stage"
@@ -39,11 +39,20 @@ for face in DejaVuSans DejaVuSans-Bold; do
         --unicodes="$(/usr/bin/python3 "$root/scripts/web/text_codepoints.py" "$root/assets/content" "$root/src")" \
         --layout-features='*' --output-file="$pack/assets/fonts/$face.ttf" 2> /dev/null
 done
+# The first download holds only the pictures of the first screens (the splash and the
+# loading view); the whole cut comes after the first frame, long before the home screen.
 emoji_font=/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf
-/usr/bin/python3 -m fontTools.subset "$emoji_font" --no-layout-closure --layout-features='*' --no-hinting \
-    --gids="$(/usr/bin/python3 "$root/scripts/web/emoji_glyphs.py" "$emoji_font" "$root/assets/emoji/sheet.tsv" \
-        "$root/assets/content" "$root/src")" \
-    --output-file="$pack/assets/fonts/NotoColorEmoji.ttf"
+cut_emoji() {  # OUTPUT CONTENT_DIR SOURCE...
+    local output=$1 content=$2
+    shift 2
+    /usr/bin/python3 -m fontTools.subset "$emoji_font" --no-layout-closure --layout-features='*' --no-hinting \
+        --gids="$(/usr/bin/python3 "$root/scripts/web/emoji_glyphs.py" "$emoji_font" "$root/assets/emoji/sheet.tsv" \
+            "$content" "$@")" --output-file="$output"
+}
+mkdir -p "$stage/late/Fonts/Emoji" "$stage/no-content"
+cut_emoji "$pack/assets/fonts/NotoColorEmoji.ttf" "$stage/no-content" "$root/src/boot/splash.cpp" \
+    "$root/src/game/ui/common/common_look.h"
+cut_emoji "$stage/late/Fonts/Emoji/NotoColorEmojiAll.ttf" "$root/assets/content" "$root/src"
 
 emcmake cmake -S "$root" -B "$web/.cmake" -DCMAKE_BUILD_TYPE=Release \
     -DELEMIX_TESTS=OFF -DELEMIX_BENCH=OFF -DELEMIX_WEB_DEPS="$deps/prefix" \

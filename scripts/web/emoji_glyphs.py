@@ -2,10 +2,12 @@
 """Prints the glyph ids (comma-separated) of the colour emoji font that the game can
 draw, shaped as the game shapes them (HarfBuzz, through hb-shape): the pictures of the
 content tables, the emoji written in the sources, and the emoji-sheet pictures the
-sources name by index (`<sprite index=N>`, `constexpr int NAME = N;` in the files that
-speak of emoji or sprites). The web build keeps only these glyphs of the font.
+sources name by index (`<sprite index=N>`, `constexpr int NAME = N;` and
+`constexpr int NAME[] = {N, M};` in the files that speak of emoji or sprites). The web
+build keeps only these glyphs of the font; the sources may be folders or single files
+(the first screens' cut of the font takes the files of those screens, with no content).
 
-usage: emoji_glyphs.py FONT SHEET_TSV CONTENT_DIR SOURCE_DIR
+usage: emoji_glyphs.py FONT SHEET_TSV CONTENT_DIR SOURCE...
 """
 import pathlib
 import re
@@ -18,7 +20,7 @@ FIRST_EMOJI_RANGE = 0x2190
 # Parts of sequences: joiner, variation selector, keycap, skin tones.
 SEQUENCE_PARTS = {0x200D, 0xFE0F, 0x20E3} | set(range(0x1F3FB, 0x1F400))
 SPRITE_TAG = re.compile(r"<sprite(?: index)?=\"?(\d+)")
-NAMED_INDEX = re.compile(r"constexpr int [A-Z][A-Z0-9_]* = (\d+);")
+NAMED_INDEX = re.compile(r"constexpr int [A-Z][A-Z0-9_]*(?:\[\])? = \{?([\d, ]+)\}?;")
 TINT = re.compile(r"#[0-9A-Fa-f]{6}")
 
 
@@ -54,7 +56,12 @@ def read_sheet(path):
     return rows
 
 
-def texts_to_draw(sheet_path, content_dir, source_dir):
+def source_files(sources):
+    for source in map(pathlib.Path, sources):
+        yield from [source] if source.is_file() else source.rglob("*")
+
+
+def texts_to_draw(sheet_path, content_dir, sources):
     sheet = read_sheet(sheet_path)
     texts = set()
     for path in pathlib.Path(content_dir).rglob("*"):
@@ -62,14 +69,15 @@ def texts_to_draw(sheet_path, content_dir, source_dir):
             for cell in re.split(r"[\t\n\"]", path.read_text(encoding="utf-8")):
                 for part in picture_parts(cell):
                     texts.update(emoji_runs(part))
-    for path in pathlib.Path(source_dir).rglob("*"):
+    for path in source_files(sources):
         if path.suffix not in (".cpp", ".h"):
             continue
         text = path.read_text(encoding="utf-8", errors="ignore")
         texts.update(emoji_runs(text))
         indices = [int(n) for n in SPRITE_TAG.findall(text)]
         if re.search(r"emoji|sprite", text, re.IGNORECASE):
-            indices += [int(n) for n in NAMED_INDEX.findall(text)]
+            indices += [int(n) for numbers in NAMED_INDEX.findall(text)
+                        for n in re.findall(r"\d+", numbers)]
         for index in indices:
             for part in sheet.get(index, []):
                 texts.update(emoji_runs(TINT.sub("", part)))
@@ -92,12 +100,12 @@ def shaped_glyphs(font, texts):
     return glyphs
 
 
-def main(font, sheet, content_dir, source_dir):
-    texts = texts_to_draw(sheet, content_dir, source_dir)
+def main(font, sheet, content_dir, *sources):
+    texts = texts_to_draw(sheet, content_dir, sources)
     print(",".join(str(g) for g in sorted(shaped_glyphs(font, texts))))
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5:
+    if len(sys.argv) < 5:
         sys.exit(__doc__.strip().splitlines()[-1])
     main(*sys.argv[1:])

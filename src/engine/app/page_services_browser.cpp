@@ -12,6 +12,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/haptics/haptics.h"
 #include "engine/log.h"
+#include "engine/render/font_library.h"
 #include "engine/ui/text_input.h"
 
 namespace engine {
@@ -129,6 +130,11 @@ void InstallPageServices() {
         AudioSystem::Get().ExpectLateClip(name);
         Log::Info("Audio clip '", name, "' comes after the first screen");
     }
+    // And the whole emoji font, when the first download holds the first screens' cut.
+    if (EM_ASM_INT({ return (Module.elemixLateFonts || []).length; }) > 0) {
+        FontLibrary::ExpectLaterFile(FontFace::Emoji);
+        Log::Info("The emoji font's pictures past the first screens come after the first frame");
+    }
 }
 
 }  // namespace engine
@@ -153,6 +159,13 @@ EMSCRIPTEN_KEEPALIVE void elemix_page_key(int keycode) {
     event.type = SDL_KEYUP;
     event.key.state = SDL_RELEASED;
     SDL_PushEvent(&event);
+}
+
+EMSCRIPTEN_KEEPALIVE void elemix_page_font_arrived(const char* path) {
+    if (path != nullptr) {
+        engine::FontLibrary::LaterFileArrived(engine::FontFace::Emoji, path);
+        engine::Log::Info("The whole emoji font arrived");
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE void elemix_page_clip_arrived(const char* resourcePath) {

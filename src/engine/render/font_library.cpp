@@ -86,10 +86,48 @@ const std::optional<std::filesystem::path>& FontLibrary::PathFor(FontFace face) 
     return state.path;
 }
 
+FontLibrary::LaterFiles& FontLibrary::Later() {
+    static LaterFiles later;
+    return later;
+}
+
+void FontLibrary::ExpectLaterFile(FontFace face) {
+    Later().expected[static_cast<int>(face)] = true;
+}
+
+bool FontLibrary::LaterFileExpected(FontFace face) {
+    return Later().expected[static_cast<int>(face)];
+}
+
+void FontLibrary::LaterFileArrived(FontFace face, const std::filesystem::path& path) {
+    LaterFiles& later = Later();
+    later.expected[static_cast<int>(face)] = false;
+    later.arrived[static_cast<int>(face)] = path;
+    ++later.arrivals;
+}
+
+void FontLibrary::ResetLaterFiles() {
+    Later() = LaterFiles{};
+}
+
+void FontLibrary::TakeArrivedFiles() {
+    const LaterFiles& later = Later();
+    if (arrivalsSeen_ == later.arrivals) {
+        return;
+    }
+    arrivalsSeen_ = later.arrivals;
+    for (int face = 0; face < static_cast<int>(later.arrived.size()); ++face) {
+        if (later.arrived[face]) {
+            SetFontFile(static_cast<FontFace>(face), *later.arrived[face]);
+        }
+    }
+}
+
 TTF_Font* FontLibrary::Get(FontFace face, int pixelSize) {
     if (!ttfReady_) {
         return nullptr;
     }
+    TakeArrivedFiles();
     pixelSize = face == FontFace::Emoji ? EMOJI_STRIKE_SIZE : std::max(1, pixelSize);
     auto key = std::make_pair(face, pixelSize);
     if (auto it = open_.find(key); it != open_.end()) {

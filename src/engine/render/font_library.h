@@ -35,6 +35,17 @@ class FontLibrary {
     // Points a face at another file, dropping what was opened for it (tests, mods).
     void SetFontFile(FontFace face, const std::filesystem::path& path);
 
+    // A face whose whole file comes while the game runs: the browser build starts with a
+    // cut of the emoji font holding the first screens' pictures and fetches the rest
+    // after the first frame. Until it arrives, a picture the cut lacks is one to draw
+    // later (see TextRenderer), not a missing one.
+    static void ExpectLaterFile(FontFace face);
+    static bool LaterFileExpected(FontFace face);
+    // The face's whole file is at `path`: every library opens it from its next Get on.
+    static void LaterFileArrived(FontFace face, const std::filesystem::path& path);
+    // Forgets expected and arrived files (tests).
+    static void ResetLaterFiles();
+
   private:
     struct FaceState {
         std::optional<std::filesystem::path> path;
@@ -48,7 +59,16 @@ class FontLibrary {
     const std::optional<std::filesystem::path>& PathFor(FontFace face);
     void CloseFace(FontFace face);
 
+    struct LaterFiles {
+        std::array<bool, 3> expected{};
+        std::array<std::optional<std::filesystem::path>, 3> arrived;
+        int arrivals = 0;  // grows with each arrival, so every library sees it once
+    };
+    static LaterFiles& Later();
+    void TakeArrivedFiles();
+
     bool ttfReady_ = false;
+    int arrivalsSeen_ = 0;
     std::array<FaceState, 3> faces_;
     std::map<std::pair<FontFace, int>, std::unique_ptr<TTF_Font, FontCloser>> open_;
 };

@@ -241,6 +241,10 @@ const AtlasImage* TextRenderer::EmojiImage(int index) {
     if (font == nullptr) {
         return nullptr;
     }
+    // A picture the first screens' cut of the font lacks waits for the whole font.
+    if (FontLibrary::LaterFileExpected(FontFace::Emoji) && !MissingGlyphs(font, index).empty()) {
+        return nullptr;
+    }
     // Its glyphs are checked as it is made, so a picture left for a later frame is
     // reported once.
     return WithinBudget([&] {
@@ -252,16 +256,24 @@ const AtlasImage* TextRenderer::EmojiImage(int index) {
     });
 }
 
-void TextRenderer::ReportMissingGlyphs(TTF_Font* font, int index) {
+std::vector<char32_t> TextRenderer::MissingGlyphs(TTF_Font* font, int index) const {
     std::string text(sheet_.Sequence(index));
     text += sheet_.Badge(index);
+    std::vector<char32_t> missing;
     for (const char32_t point : CodePoints(text)) {
         if (!IsSequencePart(point) && TTF_GlyphIsProvided32(font, point) == 0) {
-            char hex[16];
-            std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(point));
-            Log::Error("TextRenderer: the emoji font has no glyph for ", hex, " (picture ", index,
-                       ", ", sheet_.Name(index), "): it draws blank");
+            missing.push_back(point);
         }
+    }
+    return missing;
+}
+
+void TextRenderer::ReportMissingGlyphs(TTF_Font* font, int index) {
+    for (const char32_t point : MissingGlyphs(font, index)) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(point));
+        Log::Error("TextRenderer: the emoji font has no glyph for ", hex, " (picture ", index, ", ",
+                   sheet_.Name(index), "): it draws blank");
     }
 }
 

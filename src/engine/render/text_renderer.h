@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/emoji_sheet.h"
 #include "engine/render/font_library.h"
@@ -98,6 +99,8 @@ class TextRenderer {
     const AtlasImage* Store(const std::string& key, SDL_Surface* surface);
     // A composed sheet entry: its base and badge rasterised, then drawn together.
     const AtlasImage* RasteriseComposed(const std::string& key, TTF_Font* font, int index);
+    // The code points of picture `index` the emoji font has no glyph for.
+    std::vector<char32_t> MissingGlyphs(TTF_Font* font, int index) const;
     // An error for each code point of picture `index` the emoji font has no glyph for
     // (a cut-down font that lost one): once per picture, as its image is cached.
     void ReportMissingGlyphs(TTF_Font* font, int index);

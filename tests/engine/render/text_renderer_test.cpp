@@ -280,6 +280,43 @@ TEST_F(TextRendererTest, APictureTheEmojiFontLacksIsAnErrorNamingItsCodePoint) {
     }
 }
 
+TEST_F(TextRendererTest, APictureTheFirstFontLacksWaitsForTheWholeFontWithoutAnError) {
+    EmojiSheet& sheet = target.text.Sheet();
+    sheet.EnsureLoaded();
+    auto find = [&](std::string_view base) {
+        for (int i = 0; i < sheet.Count(); ++i) {
+            if (sheet.Sequence(i) == base && !sheet.IsComposed(i)) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    const int fire = find("\U0001F525");     // not in the text face that stands in for a cut
+    const int heart = find("\u2764\uFE0F");  // in it
+    ASSERT_GE(fire, 0);
+    ASSERT_GE(heart, 0);
+    // The first font: a face holding the heart but not the fire; the whole one comes later.
+    target.text.Fonts().SetFontFile(FontFace::Emoji,
+                                    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    FontLibrary::ExpectLaterFile(FontFace::Emoji);
+    Log::StartCapture();
+    EXPECT_EQ(target.text.EmojiImage(fire), nullptr);
+    EXPECT_EQ(target.text.EmojiImage(fire), nullptr);
+    EXPECT_NE(target.text.EmojiImage(heart), nullptr);
+    EXPECT_EQ(Log::StopCapture().find("no glyph"), std::string::npos);
+
+    FontLibrary::LaterFileArrived(FontFace::Emoji,
+                                  "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
+    EXPECT_FALSE(FontLibrary::LaterFileExpected(FontFace::Emoji));
+    EXPECT_NE(target.text.EmojiImage(fire), nullptr) << "drawn once the whole font is here";
+    // A library made after the arrival opens the whole font too.
+    FontLibrary later;
+    TTF_Font* whole = later.Get(FontFace::Emoji, 0);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_NE(TTF_GlyphIsProvided32(whole, 0x1F525), 0);
+    FontLibrary::ResetLaterFiles();
+}
+
 TEST_F(TextRendererTest, FitFontSizeGivesTheLargestSizeThatFits) {
     const std::string name = "<sprite index=0> Philosopher's stone";
     float natural = target.text.MeasureRichText(name, style).x;
