@@ -214,12 +214,19 @@ const AtlasImage* TextRenderer::TextImage(const std::string& text, bool bold, in
 }
 
 const AtlasImage* TextRenderer::EmojiTextImage(const std::string& text) {
-    std::string key = Log::Join('e', '|', text);
+    const std::string key = "e|" + text;
     if (const AtlasImage* cached = Cached(key)) {
         return cached->texture != nullptr ? cached : nullptr;
     }
+    // Typed emoji may be any picture: they wait for the whole font, when one is coming.
+    if (FontLibrary::LaterFileExpected(FontFace::Emoji)) {
+        return nullptr;
+    }
     TTF_Font* font = fonts_.Get(FontFace::Emoji, FontLibrary::EMOJI_STRIKE_SIZE);
-    return font != nullptr ? Rasterise(key, font, text) : nullptr;
+    if (font == nullptr) {
+        return nullptr;
+    }
+    return WithinBudget([&] { return Rasterise(key, font, text); });
 }
 
 const AtlasImage* TextRenderer::EmojiImage(int index) {
