@@ -113,7 +113,7 @@ const std::string& DailyResultPopup::NoteText() const {
 void DailyResultPopup::OnButtonShareClicked() {
     ViewCalls::PlayClickSound();
     if (const std::optional<DailyShareCard> result = StandingResult(_ctx->dailySaveData)) {
-        ShareActions::ShareDaily(*result);
+        ShareActions::ShareDaily(*_ctx, *result);
     }
 }
 

@@ -212,7 +212,7 @@ void CombinationPopup::OnRightPressed() {
 void CombinationPopup::OnSharePressed() {
     ViewCalls::PlayClickSound();
     if (!_id.empty()) {
-        ShareActions::ShareElement(_id);
+        ShareActions::ShareElement(*_ctx, _id);
     }
 }
 

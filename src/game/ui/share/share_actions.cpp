@@ -6,6 +6,7 @@
 #include "framework/device/share_target.h"
 #include "framework/views/ui_manager.h"
 #include "game/content/all_config.h"
+#include "game/playfield/scene_context.h"
 #include "game/progress/user_data.h"
 #include "game/ui/common/toast_message_ui.h"
 #include "game/ui/share/share_picture.h"
@@ -18,8 +19,8 @@ std::filesystem::path DrawingFolder() {
     return engine::Paths::DataDir() / "Share";
 }
 
-void Hand(const ShareCard& card, const std::string& fileName, const std::string& text) {
-    Korvane::UIManager& views = *Korvane::UIManager::I();
+void Hand(Korvane::UIManager& views, const ShareCard& card, const std::string& fileName,
+          const std::string& text) {
     const std::filesystem::path file = DrawingFolder() / fileName;
     if (!WriteShareCardPng(card, file)) {
         ToastMessageUI::Show(views, "Could not draw the picture");
@@ -32,26 +33,22 @@ void Hand(const ShareCard& card, const std::string& fileName, const std::string&
 
 }  // namespace
 
-void ShareElement(const std::string& id) {
-    const AllConfig* config = AllConfig::I();
-    if (!config) {
-        engine::Log::Error("Share: no catalogue to draw \"", id, "\" from");
-        return;
-    }
-    const std::optional<ElementShareCard> card = ElementCardOf(id, *config, UserData::I(), Today());
+void ShareElement(const SceneContext& ctx, const std::string& id) {
+    const std::optional<ElementShareCard> card =
+        ElementCardOf(id, ctx.allConfig, &ctx.userData, Today());
     if (!card) {
         return;
     }
-    Hand(*card, "elemix-" + id + "-" + DateText(Today()) + ".png",
+    Hand(ctx.views, *card, "elemix-" + id + "-" + DateText(Today()) + ".png",
          "I found " + card->name + " in Elemix!");
 }
 
-void ShareDaily(const DailyShareCard& card) {
+void ShareDaily(const SceneContext& ctx, const DailyShareCard& card) {
     const std::string text = DailyShareText(card);
     if (Korvane::ShareTarget::Current().CopyText(text)) {
         engine::Log::Info("SHARE daily text on the clipboard");
     }
-    Hand(card, "elemix-daily-" + card.date + ".png", text);
+    Hand(ctx.views, card, "elemix-daily-" + card.date + ".png", text);
 }
 
 int WriteElementCardFile(const std::string& id, const std::filesystem::path& file) {
