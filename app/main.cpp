@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
         if (!parsed.options->dataDir.empty()) {
             engine::Paths::SetDataDir(parsed.options->dataDir);
         }
-        return ShowScheduledReminder(*parsed.options->showReminder, engine::Paths::DataDir());
+        return services::ShowScheduledReminder(*parsed.options->showReminder,
+                                               engine::Paths::DataDir());
     }
     if (!parsed.options->shareElement.empty()) {
         // One element's share card; needs no window.

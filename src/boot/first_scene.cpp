@@ -29,12 +29,13 @@ T* Place(engine::Runtime& rt, const std::string& name) {
 }
 
 void PlaceNotifications(engine::Runtime& rt) {
-    NotificationManager* notifications = Place<NotificationManager>(rt, "NotificationManager");
-    notifications->data = AuthoredNotificationConfig();
+    services::NotificationManager* notifications =
+        Place<services::NotificationManager>(rt, "NotificationManager");
+    notifications->data = services::AuthoredNotificationConfig();
     // What the player had opened up when the game last ran: the month may be scheduled
     // before this run reads the save.
-    notifications->contents =
-        AuthoredNotificationContents(StoredReminderUnlocks(engine::PreferenceStore::Shared()));
+    notifications->contents = services::AuthoredNotificationContents(
+        services::StoredReminderUnlocks(engine::PreferenceStore::Shared()));
 }
 
 }  // namespace

@@ -212,7 +212,7 @@ void MainManager::FinishStartup() {
 }
 
 void MainManager::KeepReminderUnlocks() {
-    StoreReminderUnlocks(
+    services::StoreReminderUnlocks(
         engine::PreferenceStore::Shared(),
         ReminderUnlocksOfProgress(MinigameSaveData::I(), HotModeSaveData::I(), DailySaveData::I()));
 }

@@ -51,7 +51,8 @@ const std::array FIRST_SCENE{
     ManagerEntry{"GoogleMobileAdsManager", OPTIONAL,
                  &HasServiceInstance<services::GoogleMobileAdsManager>},
     ManagerEntry{"AppOpenAdManager", OPTIONAL, &HasServiceInstance<services::AppOpenAdManager>},
-    ManagerEntry{"NotificationManager", OPTIONAL, &HasServiceInstance<NotificationManager>},
+    ManagerEntry{"NotificationManager", OPTIONAL,
+                 &HasServiceInstance<services::NotificationManager>},
 };
 
 const std::array MAIN_SCENE{

@@ -136,10 +136,11 @@ TEST_F(StartupTest, TheFirstSceneWaitsTwoSecondsThenMainTakesOverWithItsManagers
     EXPECT_NE(services::AppOpenAdManager::instance(), nullptr);
     EXPECT_NE(services::AnalyticsManager::instance(), nullptr);
     EXPECT_NE(services::RemoteConfigControl::instance(), nullptr);
-    ASSERT_NE(NotificationManager::instance(), nullptr);
+    ASSERT_NE(services::NotificationManager::instance(), nullptr);
     // A fresh data folder: the month has been scheduled at the first start.
-    EXPECT_EQ(NotificationManager::instance()->monthNoti, SystemLocalClock()().month);
-    EXPECT_GT(NotificationManager::instance()->contents.size(), 0u);
+    EXPECT_EQ(services::NotificationManager::instance()->monthNoti,
+              services::SystemLocalClock()().month);
+    EXPECT_GT(services::NotificationManager::instance()->contents.size(), 0u);
 }
 
 TEST_F(StartupTest, TheHomeScreenOpensAfterTheBarAndAHalfSecondPause) {

@@ -76,7 +76,7 @@ std::optional<SceneContext> SceneContext::FromRegistry() {
         .analytics = services::GameAnalytics(),
         .ads = services::GameAds(),
         .directAds = services::DirectAds(),
-        .reminders = GameReminders(),
+        .reminders = services::GameReminders(),
         .remoteValues = services::RemoteValues(),
     };
 }

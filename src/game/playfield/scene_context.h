@@ -13,12 +13,11 @@ class VibrationManager;
 class ViewRegistry;
 }  // namespace Korvane
 
-class IGameReminders;
-
 namespace services {
 class IDirectAds;
 class IGameAds;
 class IGameAnalytics;
+class IGameReminders;
 struct RemoteTuning;
 }  // namespace services
 
@@ -74,7 +73,7 @@ struct SceneContext {
     services::IGameAnalytics& analytics;
     services::IGameAds& ads;
     services::IDirectAds& directAds;
-    IGameReminders& reminders;
+    services::IGameReminders& reminders;
     const services::RemoteTuning& remoteValues;
 
     // The play field and its dots while "Game" is loaded, null otherwise. "Game" comes and

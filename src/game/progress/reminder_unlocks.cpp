@@ -6,9 +6,9 @@
 
 namespace Varnel {
 
-ReminderUnlocks ReminderUnlocksOfProgress(const MinigameSaveData* challenge,
-                                          const HotModeSaveData* hotCraft,
-                                          const DailySaveData* daily) {
+services::ReminderUnlocks ReminderUnlocksOfProgress(const MinigameSaveData* challenge,
+                                                    const HotModeSaveData* hotCraft,
+                                                    const DailySaveData* daily) {
     return {challenge && challenge->IsUnlockMode(), hotCraft && hotCraft->IsUnlockMode(),
             daily && daily->HasTried()};
 }

@@ -11,8 +11,8 @@ class MinigameSaveData;
 // What the loaded progress has opened up, as the reminder texts need to know it: the
 // challenge and hot craft modes unlocked, a daily element tried. A mode whose record is
 // missing (null) counts as not opened.
-ReminderUnlocks ReminderUnlocksOfProgress(const MinigameSaveData* challenge,
-                                          const HotModeSaveData* hotCraft,
-                                          const DailySaveData* daily);
+services::ReminderUnlocks ReminderUnlocksOfProgress(const MinigameSaveData* challenge,
+                                                    const HotModeSaveData* hotCraft,
+                                                    const DailySaveData* daily);
 
 }  // namespace Varnel

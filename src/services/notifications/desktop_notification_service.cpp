@@ -13,6 +13,8 @@
 #include "services/notifications/notification_queue_file.h"
 #include "services/notifications/systemd_reminder_timers.h"
 
+namespace services {
+
 DesktopNotificationService::DesktopNotificationService()
     : DesktopNotificationService(Settings{{}, {}, engine::LaunchIntent::OpenedFromNotification()},
                                  std::make_unique<FreedesktopNotificationDisplay>(),
@@ -232,3 +234,5 @@ void DesktopNotificationService::Load() {
     }
     timers_->Restore(schedule);
 }
+
+}  // namespace services

@@ -15,6 +15,8 @@
 #include "services/notifications/reminder_claims.h"
 #include "services/notifications/reminder_timers.h"
 
+namespace services {
+
 // Local notifications on the desktop. The pending ones are the "system queue": a file in
 // the data folder ("notifications.json") that survives restarts. Each is also handed to
 // the session's timers (systemd user timers where there are some), which show it when it
@@ -89,3 +91,5 @@ class DesktopNotificationService : public INotificationService {
     // Last, so it stops (and calls back for the last time) before the rest goes.
     std::unique_ptr<INotificationDisplay> display_;
 };
+
+}  // namespace services

@@ -11,6 +11,8 @@
 #include "engine/log.h"
 #include "services/notifications/app_identity.h"
 
+namespace services {
+
 namespace {
 
 constexpr const char* SERVICE = "org.freedesktop.Notifications";
@@ -239,3 +241,5 @@ void FreedesktopNotificationDisplay::ReadClicks() {
         }
     }
 }
+
+}  // namespace services

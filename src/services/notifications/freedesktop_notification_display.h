@@ -7,7 +7,10 @@
 #include "engine/core/job_thread.h"
 #include "services/notifications/notification_display.h"
 
+// libdbus's connection.
 struct DBusConnection;
+
+namespace services {
 
 // Shows notifications through the desktop's notification service, the
 // org.freedesktop.Notifications interface on the session bus. Each one names the game's
@@ -53,3 +56,5 @@ class FreedesktopNotificationDisplay : public INotificationDisplay {
     std::vector<DisplayId> ownIds_;
     std::unique_ptr<engine::JobThread> worker_;
 };
+
+}  // namespace services

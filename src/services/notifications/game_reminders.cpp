@@ -3,6 +3,8 @@
 #include "framework/core/real_or_stand_in.h"
 #include "services/notifications/notification_manager.h"
 
+namespace services {
+
 namespace {
 
 class NoReminders final : public IGameReminders {
@@ -15,3 +17,5 @@ class NoReminders final : public IGameReminders {
 IGameReminders& GameReminders() {
     return Korvane::RealOrStandIn<IGameReminders, NoReminders>(NotificationManager::instance());
 }
+
+}  // namespace services

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace services {
+
 // What the game asks of its reminders (NotificationManager).
 class IGameReminders {
   public:
@@ -14,3 +16,5 @@ class IGameReminders {
 // without it) that names no platform reason: never null, so
 // callers do not check.
 IGameReminders& GameReminders();
+
+}  // namespace services

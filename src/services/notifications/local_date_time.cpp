@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <ctime>
 
+namespace services {
+
 namespace {
 
 std::chrono::year_month_day Date(int year, int month, int day) {
@@ -69,3 +71,5 @@ LocalClock SystemLocalClock() {
                              local.tm_hour,        local.tm_min,     std::min(local.tm_sec, 59)};
     };
 }
+
+}  // namespace services

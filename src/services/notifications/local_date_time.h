@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace services {
+
 // A date and time on the device's local clock, to the second. Notifications are
 // scheduled in local time ("21:00 on Saturday the 13th"), whatever the time zone.
 struct LocalDateTime {
@@ -33,3 +35,5 @@ std::optional<LocalDateTime> ParseLocalDateTime(std::string_view text);
 // The local clock, injected so tests run on a fixed date and time.
 using LocalClock = std::function<LocalDateTime()>;
 LocalClock SystemLocalClock();
+
+}  // namespace services

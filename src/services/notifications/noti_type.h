@@ -1,5 +1,7 @@
 #pragma once
 
+namespace services {
+
 // Schedule slots. Only the weekday and weekend slots are used; the others keep their
 // numbers for the authored configuration.
 enum class NotiType {
@@ -23,3 +25,5 @@ struct NotiDataConfig {
     int time;
     NotiType type;
 };
+
+}  // namespace services

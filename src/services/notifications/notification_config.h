@@ -6,6 +6,8 @@
 
 #include "services/notifications/noti_type.h"
 
+namespace services {
+
 // The authored channel and slot configuration of the notifications: one entry per
 // schedule slot it serves. Fields the game does not read are kept for the phone
 // builds' channel setup.
@@ -41,3 +43,5 @@ class NotificationConfig {
     // The first entry serving `type`, or none.
     const NotiData* FindByType(NotiType type) const;
 };
+
+}  // namespace services

@@ -1,5 +1,7 @@
 #include "services/notifications/notification_content.h"
 
+namespace services {
+
 namespace {
 
 struct Channel {
@@ -117,3 +119,5 @@ std::vector<std::string> AuthoredNotificationContents(const ReminderUnlocks& unl
     }
     return texts;
 }
+
+}  // namespace services

@@ -7,6 +7,8 @@
 #include "services/notifications/app_identity.h"
 #include "services/notifications/notification_config.h"
 
+namespace services {
+
 // What the player has opened up, as the reminders know it. The month is scheduled at the
 // first start in it, before the save is read, so the game keeps this in the preference
 // store as it goes (StoreReminderUnlocks) and the schedule reads the last one kept.
@@ -23,3 +25,5 @@ void StoreReminderUnlocks(engine::PreferenceStore& prefs, const ReminderUnlocks&
 // those that speak only of what a player with `unlocks` can do.
 NotificationConfig AuthoredNotificationConfig();
 std::vector<std::string> AuthoredNotificationContents(const ReminderUnlocks& unlocks = {});
+
+}  // namespace services

@@ -7,6 +7,8 @@
 
 #include "services/notifications/notification_service.h"
 
+namespace services {
+
 // The desktop's notification centre: puts a notification on screen and takes shown
 // ones away again. Calls return at once; the work may happen on another thread.
 class INotificationDisplay {
@@ -26,3 +28,5 @@ class INotificationDisplay {
     // Set before the first Show; a display that cannot tell clicks never calls it.
     virtual void SetActivated(ActivatedCallback activated) { (void)activated; }
 };
+
+}  // namespace services

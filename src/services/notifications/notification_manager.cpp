@@ -12,6 +12,8 @@
 #include "services/notifications/unavailable_notification_service.h"
 #include "services/service_instance.h"
 
+namespace services {
+
 NotificationManager* NotificationManager::instance() {
     return ServiceInstance<NotificationManager>::Get();
 }
@@ -245,3 +247,5 @@ engine::Routine NotificationManager::DeliverDueNotifications() {
         co_await engine::WaitForSecondsRealtime{DELIVERY_CHECK_SECONDS};
     }
 }
+
+}  // namespace services

@@ -18,6 +18,8 @@ namespace engine {
 class PreferenceStore;
 }
 
+namespace services {
+
 // Brings players back with local notifications: 12:00 and 21:00 on weekdays, up to four
 // a day on weekends, for the rest of the current calendar month. Schedules once per
 // month, on the first start in it; later starts leave the pending ones alone.
@@ -97,3 +99,5 @@ class NotificationManager : public engine::Component, public IGameReminders {
     LocalClock clock_ = SystemLocalClock();
     engine::PreferenceStore* prefs_ = nullptr;
 };
+
+}  // namespace services

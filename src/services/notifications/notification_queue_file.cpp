@@ -10,6 +10,8 @@
 #include "engine/files/untrusted_json.h"
 #include "engine/log.h"
 
+namespace services {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -115,3 +117,5 @@ std::string NotificationQueueText(const NotificationQueue& queue) {
         {"nextId", queue.nextId}, {"pending", pending}, {"displayed", queue.displayed}};
     return file.dump(1);
 }
+
+}  // namespace services

@@ -8,6 +8,8 @@
 #include "services/notifications/notification_display.h"
 #include "services/notifications/notification_service.h"
 
+namespace services {
+
 // The desktop's queue of scheduled notifications as kept in "notifications.json": read by
 // the game and by its show-reminder mode, written by the game only.
 struct PendingNotification {
@@ -30,3 +32,5 @@ struct NotificationQueueRead {
 
 NotificationQueueRead ReadNotificationQueue(const std::filesystem::path& file);
 std::string NotificationQueueText(const NotificationQueue& queue);
+
+}  // namespace services

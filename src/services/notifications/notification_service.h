@@ -6,6 +6,8 @@
 
 #include "services/notifications/local_date_time.h"
 
+namespace services {
+
 // A channel notifications are posted to (a category the player can mute on a phone).
 struct NotificationChannel {
     std::string id;
@@ -55,3 +57,5 @@ class INotificationService {
     // Why this platform shows no notifications at all; empty where it does.
     virtual std::string Unavailable() const { return {}; }
 };
+
+}  // namespace services

@@ -12,6 +12,8 @@
 #include "engine/log.h"
 #include "engine/paths.h"
 
+namespace services {
+
 ReminderClaims::ReminderClaims(std::filesystem::path folder) : folder_(std::move(folder)) {
     if (folder_.empty()) {
         folder_ = engine::Paths::DataDir() / FOLDER;
@@ -62,3 +64,5 @@ void ReminderClaims::ForgetAllBut(const std::vector<int>& pending) const {
         }
     }
 }
+
+}  // namespace services

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <vector>
 
+namespace services {
+
 // Which reminders have been shown, as the game and its show-reminder mode (started by a
 // session timer while the game may be closed, or running) tell each other: one empty file
 // per reminder in a folder of the data folder, made with exclusive creation, so of two
@@ -36,3 +38,5 @@ class ReminderClaims {
 
     std::filesystem::path folder_;
 };
+
+}  // namespace services

@@ -4,6 +4,8 @@
 
 #include "services/notifications/local_date_time.h"
 
+namespace services {
+
 // The session's own scheduler, which shows a reminder when it comes due even while the
 // game is closed (on the desktop: a systemd user timer that starts the game's
 // show-reminder mode). Calls return at once; the work may happen on another thread.
@@ -32,3 +34,5 @@ class NoReminderTimers : public IReminderTimers {
     void Stop(const std::vector<int>&) override {}
     void Restore(const std::vector<TimedReminder>&) override {}
 };
+
+}  // namespace services

@@ -8,6 +8,8 @@
 #include "services/notifications/notification_queue_file.h"
 #include "services/notifications/reminder_claims.h"
 
+namespace services {
+
 int ShowScheduledReminder(int id, const std::filesystem::path& dataFolder, LocalClock clock,
                           std::unique_ptr<INotificationDisplay> display) {
     const std::filesystem::path file = dataFolder / DesktopNotificationService::QUEUE_FILE;
@@ -76,3 +78,5 @@ int ShowScheduledReminder(int id, const std::filesystem::path& dataFolder) {
     return ShowScheduledReminder(id, dataFolder, SystemLocalClock(),
                                  std::make_unique<FreedesktopNotificationDisplay>());
 }
+
+}  // namespace services

@@ -6,6 +6,8 @@
 #include "services/notifications/local_date_time.h"
 #include "services/notifications/notification_display.h"
 
+namespace services {
+
 // The game's show-reminder mode (--show-reminder ID), which a session timer starts when a
 // reminder comes due, whether the game runs or not. It reads the game's schedule
 // ("notifications.json" in `dataFolder`) and nothing else: the id is only looked up in
@@ -22,3 +24,5 @@ int ShowScheduledReminder(int id, const std::filesystem::path& dataFolder, Local
 
 // The same on this device: the system clock and the desktop's notification service.
 int ShowScheduledReminder(int id, const std::filesystem::path& dataFolder);
+
+}  // namespace services

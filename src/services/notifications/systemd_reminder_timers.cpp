@@ -13,6 +13,8 @@
 #include "engine/log.h"
 #include "engine/paths.h"
 
+namespace services {
+
 namespace {
 
 std::string FirstWord(const std::string& text) {
@@ -228,3 +230,5 @@ void SystemdReminderTimers::Stop(const std::vector<int>& ids) {
 void SystemdReminderTimers::WaitIdle() {
     worker_->WaitIdle();
 }
+
+}  // namespace services

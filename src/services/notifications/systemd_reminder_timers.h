@@ -11,6 +11,8 @@
 #include "engine/core/job_thread.h"
 #include "services/notifications/reminder_timers.h"
 
+namespace services {
+
 // Reminders as systemd user timers, so they arrive while the game is closed: each one a
 // transient timer "elemix-reminder-<id>" (systemd-run --user --on-calendar) that starts
 // the game's show-reminder mode with the reminder's id; stopped with systemctl --user
@@ -63,3 +65,5 @@ class SystemdReminderTimers : public IReminderTimers {
     std::optional<bool> available_;
     std::unique_ptr<engine::JobThread> worker_;  // last: stops before the rest goes
 };
+
+}  // namespace services

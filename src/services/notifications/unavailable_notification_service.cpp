@@ -4,6 +4,8 @@
 
 #include "engine/log.h"
 
+namespace services {
+
 UnavailableNotificationService::UnavailableNotificationService(std::string reason)
     : reason_(std::move(reason)) {}
 
@@ -14,3 +16,5 @@ void UnavailableNotificationService::Initialize(const std::vector<NotificationCh
 int UnavailableNotificationService::ScheduleNotification(const GameNotification&) {
     throw std::runtime_error(reason_);
 }
+
+}  // namespace services

@@ -4,6 +4,8 @@
 
 #include "services/notifications/notification_service.h"
 
+namespace services {
+
 // The notification service of a platform that has none the game can use (the web
 // build: a page cannot remind a player who has closed it). It makes no notification,
 // so the monthly schedule runs and queues nothing; `Unavailable` says why, for the
@@ -25,3 +27,5 @@ class UnavailableNotificationService : public INotificationService {
   private:
     std::string reason_;
 };
+
+}  // namespace services

@@ -92,7 +92,7 @@ TEST(SceneContext, HoldsTheRuntimesManagersAndStandsInForAbsentServices) {
     EXPECT_EQ(&ctx->analytics, &services::GameAnalytics());
     EXPECT_EQ(&ctx->ads, &services::GameAds());
     EXPECT_EQ(&ctx->directAds, &services::DirectAds());
-    EXPECT_EQ(&ctx->reminders, &GameReminders());
+    EXPECT_EQ(&ctx->reminders, &services::GameReminders());
     EXPECT_EQ(&ctx->remoteValues, &services::RemoteValues());
     EXPECT_FALSE(ctx->ads.ReachesNetwork());
 
@@ -111,7 +111,7 @@ TEST(SceneContext, HoldsTheRuntimesManagersAndStandsInForAbsentServices) {
     auto* direct = rt.CreateGameObject("GoogleMobileAdsManager")
                        ->AddComponent<services::GoogleMobileAdsManager>();
     auto* reminders =
-        rt.CreateGameObject("NotificationManager")->AddComponent<NotificationManager>();
+        rt.CreateGameObject("NotificationManager")->AddComponent<services::NotificationManager>();
     auto* remote =
         rt.CreateGameObject("RemoteConfigControl")->AddComponent<services::RemoteConfigControl>();
     ctx.reset();
@@ -127,7 +127,7 @@ TEST(SceneContext, HoldsTheRuntimesManagersAndStandsInForAbsentServices) {
     EXPECT_EQ(&ctx->analytics, static_cast<services::IGameAnalytics*>(analytics));
     EXPECT_EQ(&ctx->ads, static_cast<services::IGameAds*>(ads));
     EXPECT_EQ(&ctx->directAds, static_cast<services::IDirectAds*>(direct));
-    EXPECT_EQ(&ctx->reminders, static_cast<IGameReminders*>(reminders));
+    EXPECT_EQ(&ctx->reminders, static_cast<services::IGameReminders*>(reminders));
     EXPECT_EQ(&ctx->remoteValues, static_cast<const services::RemoteTuning*>(remote));
 }
 

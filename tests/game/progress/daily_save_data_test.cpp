@@ -127,8 +127,8 @@ TEST_F(DailySaveDataTest, TheDayInPlayGoesOnUntilTheNextDay) {
 // in the saved record.
 TEST_F(DailySaveDataTest, TheDailyReminderJoinsOnceADailyIsTried) {
     auto offered = [this] {
-        const std::vector<std::string> texts =
-            AuthoredNotificationContents(ReminderUnlocksOfProgress(nullptr, nullptr, daily));
+        const std::vector<std::string> texts = services::AuthoredNotificationContents(
+            ReminderUnlocksOfProgress(nullptr, nullptr, daily));
         return std::count_if(texts.begin(), texts.end(), [](const std::string& text) {
             return text.find("Today's element") != std::string::npos;
         });

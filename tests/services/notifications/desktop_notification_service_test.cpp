@@ -19,15 +19,15 @@ namespace fs = std::filesystem;
 namespace {
 
 // The desktop's notification centre, as the tests see it.
-struct FakeDisplay : INotificationDisplay {
+struct FakeDisplay : services::INotificationDisplay {
     struct Seen {
-        std::vector<GameNotification> shown;
+        std::vector<services::GameNotification> shown;
         std::vector<DisplayId> closed;
         bool serviceAnswers = true;
         ActivatedCallback click;  // what the player's click on a notification calls
     };
     explicit FakeDisplay(Seen& seen) : seen_(seen) {}
-    void Show(const GameNotification& notification, ShownCallback shown) override {
+    void Show(const services::GameNotification& notification, ShownCallback shown) override {
         seen_.shown.push_back(notification);
         shown(seen_.serviceAnswers ? std::optional<DisplayId>(100 + seen_.shown.size())
                                    : std::nullopt);
@@ -43,7 +43,7 @@ struct DesktopNotificationServiceTest : ::testing::Test {
     fs::path dir = fs::path(ELEMIX_TEST_TMP) / "desktop-notifications" /
                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::path queue = dir / "notifications.json";
-    LocalDateTime now{2026, 6, 10, 13, 20, 0};
+    services::LocalDateTime now{2026, 6, 10, 13, 20, 0};
     FakeDisplay::Seen seen;
 
     void SetUp() override {
@@ -51,17 +51,18 @@ struct DesktopNotificationServiceTest : ::testing::Test {
         fs::create_directories(dir);
     }
 
-    std::unique_ptr<DesktopNotificationService> Open(std::optional<int> openedFrom = {}) {
-        DesktopNotificationService::Settings settings;
+    std::unique_ptr<services::DesktopNotificationService> Open(std::optional<int> openedFrom = {}) {
+        services::DesktopNotificationService::Settings settings;
         settings.queueFile = queue;
         settings.clock = [this] { return now; };
         settings.openedFromNotification = openedFrom;
-        return std::make_unique<DesktopNotificationService>(settings,
-                                                            std::make_unique<FakeDisplay>(seen));
+        return std::make_unique<services::DesktopNotificationService>(
+            settings, std::make_unique<FakeDisplay>(seen));
     }
 
-    static GameNotification At(LocalDateTime when, std::string body = "Mix something") {
-        GameNotification n;
+    static services::GameNotification At(services::LocalDateTime when,
+                                         std::string body = "Mix something") {
+        services::GameNotification n;
         n.title = "Elemix";
         n.body = std::move(body);
         n.group = "daily_crafting";
@@ -79,7 +80,7 @@ TEST_F(DesktopNotificationServiceTest, QueueSurvivesARestartWithCancelsApplied) 
         auto service = Open();
         const int first = service->ScheduleNotification(At({2026, 6, 10, 21, 0, 0}));
         service->ScheduleNotification(At({2026, 6, 11, 12, 0, 0}, "Second"));
-        GameNotification badged = At({2026, 6, 11, 21, 0, 0}, "Third");
+        services::GameNotification badged = At({2026, 6, 11, 21, 0, 0}, "Third");
         badged.badgeNumber = 2;
         service->ScheduleNotification(badged);
         service->CancelNotification(first);
@@ -89,7 +90,8 @@ TEST_F(DesktopNotificationServiceTest, QueueSurvivesARestartWithCancelsApplied) 
     const auto& pending = service->PendingNotifications();
     ASSERT_EQ(pending.size(), 2u);
     EXPECT_EQ(pending[0].notification.body, "Second");
-    EXPECT_EQ(pending[0].notification.deliveryTime, (LocalDateTime{2026, 6, 11, 12, 0, 0}));
+    EXPECT_EQ(pending[0].notification.deliveryTime,
+              (services::LocalDateTime{2026, 6, 11, 12, 0, 0}));
     EXPECT_EQ(pending[0].notification.group, "daily_crafting");
     EXPECT_EQ(pending[0].notification.largeIcon, "elemix");
     EXPECT_EQ(pending[1].notification.badgeNumber, 2);
@@ -129,13 +131,14 @@ TEST_F(DesktopNotificationServiceTest, OpenedFromANotificationClearsWhatEarlierR
         auto service = Open();
         service->ScheduleNotification(At({2026, 6, 10, 12, 0, 0}));
         service->DeliverDue();
-        EXPECT_EQ(service->Displayed(), std::vector<INotificationDisplay::DisplayId>{101});
+        EXPECT_EQ(service->Displayed(),
+                  std::vector<services::INotificationDisplay::DisplayId>{101});
         EXPECT_FALSE(service->WasOpenedFromNotification());
     }
     auto service = Open(1);
     EXPECT_TRUE(service->WasOpenedFromNotification());
     service->DismissAllDisplayed();
-    EXPECT_EQ(seen.closed, std::vector<INotificationDisplay::DisplayId>{101});
+    EXPECT_EQ(seen.closed, std::vector<services::INotificationDisplay::DisplayId>{101});
     EXPECT_TRUE(service->Displayed().empty());
     service.reset();
     EXPECT_TRUE(Open()->Displayed().empty());
@@ -194,7 +197,7 @@ TEST_F(DesktopNotificationServiceTest, DamagedEntriesAreDroppedTheRestKept) {
     engine::Log::StopCapture();
     ASSERT_EQ(service->PendingNotifications().size(), 1u);
     EXPECT_EQ(service->PendingNotifications()[0].notification.body, "kept");
-    EXPECT_EQ(service->Displayed(), std::vector<INotificationDisplay::DisplayId>{7});
+    EXPECT_EQ(service->Displayed(), std::vector<services::INotificationDisplay::DisplayId>{7});
     EXPECT_EQ(service->ScheduleNotification(At({2026, 6, 12, 12, 0, 0})), 3);
 }
 
@@ -204,17 +207,17 @@ TEST_F(DesktopNotificationServiceTest, MonthlyPassFillsTheQueueFile) {
     engine::Runtime rt;
     engine::PreferenceStore prefs(dir / "prefs.json");
     auto start = [&] {
-        auto* manager = rt.CreateGameObject("n")->AddComponent<NotificationManager>();
+        auto* manager = rt.CreateGameObject("n")->AddComponent<services::NotificationManager>();
         manager->SetClock([this] { return now; });
         manager->SetService(Open());
         manager->SetPreferences(&prefs);
-        manager->data = AuthoredNotificationConfig();
-        manager->contents = AuthoredNotificationContents();
+        manager->data = services::AuthoredNotificationConfig();
+        manager->contents = services::AuthoredNotificationContents();
         rt.Frame(0.1);
         return manager;
     };
-    NotificationManager* manager = start();
-    auto& service = static_cast<DesktopNotificationService&>(manager->Service());
+    services::NotificationManager* manager = start();
+    auto& service = static_cast<services::DesktopNotificationService&>(manager->Service());
     // June 10th 2026 at 13:20: 1 tonight, 14 weekdays with 2, 6 weekend days with 3.
     EXPECT_EQ(service.PendingNotifications().size(), 1u + 14u * 2u + 6u * 3u);
     EXPECT_EQ(service.Channels().size(), 2u);  // one per distinct channel id
@@ -223,11 +226,12 @@ TEST_F(DesktopNotificationServiceTest, MonthlyPassFillsTheQueueFile) {
 
     now = {2026, 6, 10, 21, 5, 0};
     manager = start();  // shows tonight's on start, schedules nothing new
-    EXPECT_EQ(
-        static_cast<DesktopNotificationService&>(manager->Service()).PendingNotifications().size(),
-        1u + 14u * 2u + 6u * 3u - 1u);
+    EXPECT_EQ(static_cast<services::DesktopNotificationService&>(manager->Service())
+                  .PendingNotifications()
+                  .size(),
+              1u + 14u * 2u + 6u * 3u - 1u);
     ASSERT_EQ(seen.shown.size(), 1u);
-    EXPECT_EQ(seen.shown[0].deliveryTime, (LocalDateTime{2026, 6, 10, 21, 0, 0}));
+    EXPECT_EQ(seen.shown[0].deliveryTime, (services::LocalDateTime{2026, 6, 10, 21, 0, 0}));
 }
 
 // A session timer that showed a reminder (the game closed, or at the same moment) marks it;
@@ -256,7 +260,7 @@ TEST_F(DesktopNotificationServiceTest, WhatASessionTimerShowedIsNotShownAgain) {
         SCOPED_TRACE(c.what);
         fs::remove_all(dir);
         seen.shown.clear();
-        const ReminderClaims timer(dir / ReminderClaims::FOLDER);
+        const services::ReminderClaims timer(dir / services::ReminderClaims::FOLDER);
         {
             auto service = Open();
             service->ScheduleNotification(At({2026, 6, 9, 21, 0, 0}, "Yesterday"));
@@ -264,20 +268,20 @@ TEST_F(DesktopNotificationServiceTest, WhatASessionTimerShowedIsNotShownAgain) {
             service->ScheduleNotification(At({2026, 6, 10, 21, 0, 0}, "Tonight"));
         }
         for (const int id : c.markedByTimer) {
-            EXPECT_EQ(timer.ClaimToShow(id), ReminderClaims::Claim::Mine);
+            EXPECT_EQ(timer.ClaimToShow(id), services::ReminderClaims::Claim::Mine);
         }
         engine::Log::StartCapture();
         auto service = Open();
         service->DeliverDue();
         const std::string log = engine::Log::StopCapture();
         std::vector<std::string> bodies;
-        for (const GameNotification& n : seen.shown) {
+        for (const services::GameNotification& n : seen.shown) {
             bodies.push_back(n.body);
         }
         EXPECT_EQ(bodies, c.shown);
         EXPECT_NE(log.find(c.logged), std::string::npos) << log;
         // The game's own showing is marked too: a timer firing now shows nothing.
-        EXPECT_EQ(timer.ClaimToShow(2), ReminderClaims::Claim::AlreadyShown);
+        EXPECT_EQ(timer.ClaimToShow(2), services::ReminderClaims::Claim::AlreadyShown);
         ASSERT_EQ(service->PendingNotifications().size(), 1u);
         service.reset();
         Open().reset();  // the next start: only the pending one's mark could stay

@@ -9,11 +9,11 @@
 
 // Records what the manager asks of the notification wrapper. Can refuse to build
 // notifications or fail to schedule chosen ones, as a real wrapper may.
-class FakeNotificationService : public INotificationService {
+class FakeNotificationService : public services::INotificationService {
   public:
     struct Calls {
-        std::vector<NotificationChannel> channels;
-        std::vector<GameNotification> scheduled;
+        std::vector<services::NotificationChannel> channels;
+        std::vector<services::GameNotification> scheduled;
         int cancelAll = 0;
         std::vector<int> cancelled;
         int permissionRequests = 0;
@@ -27,13 +27,13 @@ class FakeNotificationService : public INotificationService {
     bool canCreate = true;
     std::vector<int> failingSchedules;  // 1-based numbers of ScheduleNotification calls that throw
 
-    void Initialize(const std::vector<NotificationChannel>& channels) override {
+    void Initialize(const std::vector<services::NotificationChannel>& channels) override {
         calls_.channels = channels;
     }
-    std::optional<GameNotification> CreateNotification() override {
-        return canCreate ? std::optional(GameNotification{}) : std::nullopt;
+    std::optional<services::GameNotification> CreateNotification() override {
+        return canCreate ? std::optional(services::GameNotification{}) : std::nullopt;
     }
-    int ScheduleNotification(const GameNotification& notification) override {
+    int ScheduleNotification(const services::GameNotification& notification) override {
         ++attempts_;
         for (int failing : failingSchedules) {
             if (failing == attempts_) {

@@ -26,8 +26,8 @@ using test_support::FakeNotificationDaemon;
 using test_support::PrivateBus;
 using test_support::ScopedEnv;
 
-GameNotification Reminder(std::string body) {
-    GameNotification n;
+services::GameNotification Reminder(std::string body) {
+    services::GameNotification n;
     n.title = "Elemix";
     n.body = std::move(body);
     n.largeIcon = "org.elemix.Elemix";
@@ -46,7 +46,7 @@ TEST(FreedesktopNotificationDisplay, WithoutASessionBusTheNotificationIsLoggedAn
         std::vector<std::optional<uint32_t>> answers;
         engine::Log::StartCapture();
         {
-            FreedesktopNotificationDisplay display;
+            services::FreedesktopNotificationDisplay display;
             display.Show(Reminder("Curious what Water and Fire make?"),
                          [&](std::optional<uint32_t> id) { answers.push_back(id); });
             display.Close({1, 2});
@@ -68,7 +68,7 @@ TEST(FreedesktopNotificationDisplay, ABusWithoutANotificationServiceLogsToo) {
     std::optional<uint32_t> answer = 7;
     engine::Log::StartCapture();
     {
-        FreedesktopNotificationDisplay display;
+        services::FreedesktopNotificationDisplay display;
         display.Show(Reminder("A cloud could be one drop away."),
                      [&](std::optional<uint32_t> id) { answer = id; });
         display.WaitIdle();
@@ -87,7 +87,7 @@ TEST(FreedesktopNotificationDisplay, ShowsAndClosesThroughTheNotificationsInterf
     std::vector<std::optional<uint32_t>> answers;
     engine::Log::StartCapture();
     {
-        FreedesktopNotificationDisplay display;
+        services::FreedesktopNotificationDisplay display;
         display.Show(Reminder("Your discoveries are right where you left them."),
                      [&](std::optional<uint32_t> id) { answers.push_back(id); });
         // Not UTF-8: libdbus would end the process over it, so it goes as an empty body.
@@ -127,7 +127,7 @@ TEST(FreedesktopNotificationDisplay, HearsClicksOnItsOwnNotifications) {
     ASSERT_TRUE(daemon.Owned());
     std::mutex mutex;
     std::vector<uint32_t> clicked;
-    FreedesktopNotificationDisplay display;
+    services::FreedesktopNotificationDisplay display;
     display.SetActivated([&](uint32_t id) {
         std::lock_guard lock(mutex);
         clicked.push_back(id);
@@ -149,7 +149,7 @@ TEST(FreedesktopNotificationDisplay, HearsClicksOnItsOwnNotifications) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     std::this_thread::sleep_for(
-        std::chrono::milliseconds(2 * FreedesktopNotificationDisplay::SIGNAL_READ_MS));
+        std::chrono::milliseconds(2 * services::FreedesktopNotificationDisplay::SIGNAL_READ_MS));
     std::lock_guard lock(mutex);
     EXPECT_EQ(clicked, (std::vector<uint32_t>{41, 41}));
 }

@@ -30,7 +30,7 @@ struct NotificationManagerTest : ::testing::Test {
     std::unique_ptr<engine::PreferenceStore> prefs;
     FakeNotificationService::Calls calls;
     FakeNotificationService* service = nullptr;
-    NotificationManager* manager = nullptr;
+    services::NotificationManager* manager = nullptr;
 
     void SetUp() override {
         fs::remove_all(dir);
@@ -40,30 +40,31 @@ struct NotificationManagerTest : ::testing::Test {
 
     // Creates the manager as the first scene does, on a clock fixed at `now`; it
     // starts (and decides) on the next frame.
-    void Create(LocalDateTime now) {
-        manager = rt.CreateGameObject("notifications")->AddComponent<NotificationManager>();
+    void Create(services::LocalDateTime now) {
+        manager =
+            rt.CreateGameObject("notifications")->AddComponent<services::NotificationManager>();
         manager->SetClock([now] { return now; });
         auto owned = std::make_unique<FakeNotificationService>(calls);
         service = owned.get();
         manager->SetService(std::move(owned));
         manager->SetPreferences(prefs.get());
-        manager->data = AuthoredNotificationConfig();
-        manager->contents = AuthoredNotificationContents();
+        manager->data = services::AuthoredNotificationConfig();
+        manager->contents = services::AuthoredNotificationContents();
     }
 
-    void Start(LocalDateTime now) {
+    void Start(services::LocalDateTime now) {
         Create(now);
         rt.Frame(0.1);
     }
 
     void ScheduledBefore(int month, int year) {
-        prefs->SetInt(NotificationManager::MONTH_KEY, month);
-        prefs->SetInt(NotificationManager::YEAR_KEY, year);
+        prefs->SetInt(services::NotificationManager::MONTH_KEY, month);
+        prefs->SetInt(services::NotificationManager::YEAR_KEY, year);
     }
 
     HoursByDay Hours() const {
         HoursByDay hours;
-        for (const GameNotification& n : calls.scheduled) {
+        for (const services::GameNotification& n : calls.scheduled) {
             hours[n.deliveryTime.day].push_back(n.deliveryTime.hour);
         }
         return hours;
@@ -78,7 +79,7 @@ const std::vector<int> AFTERNOON_ON = {15, 19, 22};
 
 struct MonthCase {
     const char* name;
-    LocalDateTime now;
+    services::LocalDateTime now;
     HoursByDay expected;
 };
 
@@ -129,7 +130,7 @@ TEST_F(NotificationManagerTest, FirstStartSchedulesTheRestOfTheMonth) {
         EXPECT_EQ(calls.flushes, 1);
         EXPECT_EQ(prefs->GetInt("monthNoti"), JUNE);
         EXPECT_EQ(prefs->GetInt("YeahNoti"), YEAR);
-        for (const GameNotification& n : calls.scheduled) {
+        for (const services::GameNotification& n : calls.scheduled) {
             EXPECT_EQ(n.deliveryTime.year, YEAR);
             EXPECT_EQ(n.deliveryTime.month, JUNE);
             EXPECT_EQ(n.deliveryTime.minute, 0);
@@ -141,18 +142,18 @@ TEST_F(NotificationManagerTest, FirstStartSchedulesTheRestOfTheMonth) {
 }
 
 TEST_F(NotificationManagerTest, NotificationsCarryTitleTextChannelAndIcons) {
-    const NotificationConfig config = AuthoredNotificationConfig();
-    const std::vector<std::string> texts = AuthoredNotificationContents();
+    const services::NotificationConfig config = services::AuthoredNotificationConfig();
+    const std::vector<std::string> texts = services::AuthoredNotificationContents();
     Start({YEAR, JUNE, 12, 8, 0, 0});  // a Friday: 12:00, 21:00, then a weekend
     ASSERT_FALSE(calls.scheduled.empty());
     std::set<std::string> bodies;
-    for (const GameNotification& n : calls.scheduled) {
-        EXPECT_EQ(n.title, NotificationManager::PRODUCT_NAME);
+    for (const services::GameNotification& n : calls.scheduled) {
+        EXPECT_EQ(n.title, services::NotificationManager::PRODUCT_NAME);
         EXPECT_NE(std::find(texts.begin(), texts.end(), n.body), texts.end()) << n.body;
         bodies.insert(n.body);
-        const bool weekend = NotificationManager::CheckWeekend(n.deliveryTime);
-        const auto* entry =
-            config.FindByType(weekend ? NotiType::WEEKEND_15PM : NotiType::DAILY_9_PM);
+        const bool weekend = services::NotificationManager::CheckWeekend(n.deliveryTime);
+        const auto* entry = config.FindByType(weekend ? services::NotiType::WEEKEND_15PM
+                                                      : services::NotiType::DAILY_9_PM);
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(n.group, entry->ChannelID());
         EXPECT_EQ(n.smallIcon, entry->SmallIconName());
@@ -176,7 +177,7 @@ TEST_F(NotificationManagerTest, RemindersSpeakOnlyOfWhatThePlayerHasUnlocked) {
         });
     };
     const struct {
-        ReminderUnlocks unlocks;
+        services::ReminderUnlocks unlocks;
         bool challenge;
         bool hotCraft;
         bool daily;
@@ -188,18 +189,19 @@ TEST_F(NotificationManagerTest, RemindersSpeakOnlyOfWhatThePlayerHasUnlocked) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.unlocks.challenge) + std::to_string(c.unlocks.hotCraft) +
                      std::to_string(c.unlocks.daily));
-        const std::vector<std::string> texts = AuthoredNotificationContents(c.unlocks);
+        const std::vector<std::string> texts = services::AuthoredNotificationContents(c.unlocks);
         EXPECT_EQ(mentions(texts, "challenge"), c.challenge);
         EXPECT_EQ(mentions(texts, "hot craft"), c.hotCraft);
         EXPECT_EQ(mentions(texts, "Today's element"), c.daily);
         // Kept where the next month's schedule reads it.
-        StoreReminderUnlocks(*prefs, c.unlocks);
-        EXPECT_EQ(AuthoredNotificationContents(StoredReminderUnlocks(*prefs)), texts);
+        services::StoreReminderUnlocks(*prefs, c.unlocks);
+        EXPECT_EQ(services::AuthoredNotificationContents(services::StoredReminderUnlocks(*prefs)),
+                  texts);
     }
 }
 
 TEST_F(NotificationManagerTest, AuthoredTextsAreManyAndDistinct) {
-    const std::vector<std::string> texts = AuthoredNotificationContents();
+    const std::vector<std::string> texts = services::AuthoredNotificationContents();
     EXPECT_GE(texts.size(), 20u);
     EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()).size(), texts.size());
     for (const std::string& text : texts) {
@@ -213,7 +215,7 @@ TEST_F(NotificationManagerTest, SchedulesOncePerCalendarMonth) {
         const char* name;
         int savedMonth;
         int savedYear;
-        LocalDateTime now;
+        services::LocalDateTime now;
         bool schedules;
     };
     const Case cases[] = {
@@ -256,7 +258,7 @@ TEST_F(NotificationManagerTest, AClickWhileTheGameRunsComesForwardOnce) {
     ScheduledBefore(JUNE, YEAR);
     Start({YEAR, JUNE, 20, 9, 0, 0});
     int heard = 0;
-    const auto token = NotificationManager::OnReminderClicked.Subscribe([&] { ++heard; });
+    const auto token = services::NotificationManager::OnReminderClicked.Subscribe([&] { ++heard; });
     rt.Frame(0.1);
     EXPECT_EQ(heard, 0);
     service->clicked = true;
@@ -268,13 +270,13 @@ TEST_F(NotificationManagerTest, AClickWhileTheGameRunsComesForwardOnce) {
     EXPECT_EQ(calls.dismissDisplayed, 1);
     EXPECT_NE(log.find("A reminder was clicked: the game comes to the front"), std::string::npos)
         << log;
-    NotificationManager::OnReminderClicked.Unsubscribe(token);
+    services::NotificationManager::OnReminderClicked.Unsubscribe(token);
 }
 
 TEST_F(NotificationManagerTest, SlotWithoutAnEntryIsSkipped) {
     Create({YEAR, JUNE, 27, 8, 0, 0});  // Saturday: the four weekend slots, then two weekdays
-    std::erase_if(manager->data.dataList, [](const NotificationConfig::NotiData& e) {
-        return e.notiType == NotiType::WEEKEND_15PM;
+    std::erase_if(manager->data.dataList, [](const services::NotificationConfig::NotiData& e) {
+        return e.notiType == services::NotiType::WEEKEND_15PM;
     });
     rt.Frame(0.1);
     EXPECT_EQ(Hours(),
@@ -339,7 +341,8 @@ TEST(NotificationManagerRules, WeekendSlotsByTheHourOfTheStart) {
     };
     for (const auto& [hour, hours] : expected) {
         std::vector<int> got;
-        for (const NotiDataConfig& slot : NotificationManager::WeekendSlots(hour)) {
+        for (const services::NotiDataConfig& slot :
+             services::NotificationManager::WeekendSlots(hour)) {
             got.push_back(slot.time);
         }
         EXPECT_EQ(got, hours) << "start at " << hour << ":00";
@@ -348,47 +351,48 @@ TEST(NotificationManagerRules, WeekendSlotsByTheHourOfTheStart) {
 
 TEST(NotificationManagerRules, FireTimeIsTheHourOnTheScheduledDay) {
     engine::Runtime rt;
-    auto* manager = rt.CreateGameObject("n")->AddComponent<NotificationManager>();
-    manager->SetClock([] { return LocalDateTime{2026, 12, 30, 13, 20, 45}; });
+    auto* manager = rt.CreateGameObject("n")->AddComponent<services::NotificationManager>();
+    manager->SetClock([] { return services::LocalDateTime{2026, 12, 30, 13, 20, 45}; });
     manager->dateValue = {2026, 12, 31};
-    EXPECT_EQ(manager->FireTime(21, false), (LocalDateTime{2026, 12, 31, 21, 0, 0}));
-    EXPECT_EQ(manager->FireTime(12, true), (LocalDateTime{2027, 1, 31, 12, 0, 0}));
+    EXPECT_EQ(manager->FireTime(21, false), (services::LocalDateTime{2026, 12, 31, 21, 0, 0}));
+    EXPECT_EQ(manager->FireTime(12, true), (services::LocalDateTime{2027, 1, 31, 12, 0, 0}));
     manager->dateValue = {2026, 1, 31};
-    EXPECT_EQ(manager->FireTime(12, true), (LocalDateTime{2026, 2, 28, 12, 0, 0}));
+    EXPECT_EQ(manager->FireTime(12, true), (services::LocalDateTime{2026, 2, 28, 12, 0, 0}));
 }
 
 // Where the platform has no notifications (the web build), the monthly schedule still
 // runs and remembers its month, queues nothing and logs no error; the service says why.
 TEST_F(NotificationManagerTest, APlatformWithoutNotificationsQueuesNothingAndSaysWhy) {
-    manager = rt.CreateGameObject("notifications")->AddComponent<NotificationManager>();
-    manager->SetClock([] { return LocalDateTime{YEAR, JUNE, 10, 13, 20, 0}; });
-    manager->SetService(std::make_unique<UnavailableNotificationService>(
-        NotificationManager::WEB_NOTIFICATIONS_OFF));
+    manager = rt.CreateGameObject("notifications")->AddComponent<services::NotificationManager>();
+    manager->SetClock([] { return services::LocalDateTime{YEAR, JUNE, 10, 13, 20, 0}; });
+    manager->SetService(std::make_unique<services::UnavailableNotificationService>(
+        services::NotificationManager::WEB_NOTIFICATIONS_OFF));
     manager->SetPreferences(prefs.get());
-    manager->data = AuthoredNotificationConfig();
-    manager->contents = AuthoredNotificationContents();
+    manager->data = services::AuthoredNotificationConfig();
+    manager->contents = services::AuthoredNotificationContents();
     rt.Frame(0.1);
 
     EXPECT_EQ(manager->Service().Unavailable(), "Reminders are off in the browser");
-    EXPECT_EQ(prefs->GetInt(NotificationManager::MONTH_KEY, 0), JUNE);
-    EXPECT_THROW(manager->Service().ScheduleNotification(GameNotification{}), std::exception);
+    EXPECT_EQ(prefs->GetInt(services::NotificationManager::MONTH_KEY, 0), JUNE);
+    EXPECT_THROW(manager->Service().ScheduleNotification(services::GameNotification{}),
+                 std::exception);
     EXPECT_FALSE(manager->Service().CreateNotification());
 }
 
 // The settings reach the manager while there is one; without it no platform reason is
 // given.
 TEST_F(NotificationManagerTest, GameRemindersReachTheManagerWhileThereIsOne) {
-    EXPECT_EQ(GameReminders().RemindersOffReason(), "");
+    EXPECT_EQ(services::GameReminders().RemindersOffReason(), "");
 
-    manager = rt.CreateGameObject("notifications")->AddComponent<NotificationManager>();
-    manager->SetService(std::make_unique<UnavailableNotificationService>(
-        NotificationManager::WEB_NOTIFICATIONS_OFF));
-    EXPECT_EQ(&GameReminders(), static_cast<IGameReminders*>(manager));
-    EXPECT_EQ(GameReminders().RemindersOffReason(), "Reminders are off in the browser");
+    manager = rt.CreateGameObject("notifications")->AddComponent<services::NotificationManager>();
+    manager->SetService(std::make_unique<services::UnavailableNotificationService>(
+        services::NotificationManager::WEB_NOTIFICATIONS_OFF));
+    EXPECT_EQ(&services::GameReminders(), static_cast<services::IGameReminders*>(manager));
+    EXPECT_EQ(services::GameReminders().RemindersOffReason(), "Reminders are off in the browser");
 
     rt.Destroy(manager->gameObject());
     rt.Frame(0.1);
-    EXPECT_EQ(GameReminders().RemindersOffReason(), "");
+    EXPECT_EQ(services::GameReminders().RemindersOffReason(), "");
 }
 
 TEST(NotificationServiceTest, TheDesktopServiceIsAvailable) {

@@ -21,10 +21,10 @@ namespace fs = std::filesystem;
 namespace {
 
 // What reached the desktop's notification centre.
-struct ShownBodies : INotificationDisplay {
+struct ShownBodies : services::INotificationDisplay {
     ShownBodies(std::vector<std::string>& bodies, bool answers)
         : bodies_(bodies), answers_(answers) {}
-    void Show(const GameNotification& notification, ShownCallback shown) override {
+    void Show(const services::GameNotification& notification, ShownCallback shown) override {
         bodies_.push_back(notification.body);
         shown(answers_ ? std::optional<DisplayId>(7) : std::nullopt);
     }
@@ -33,8 +33,8 @@ struct ShownBodies : INotificationDisplay {
     bool answers_;
 };
 
-PendingNotification Reminder(int id, LocalDateTime when, std::string body) {
-    PendingNotification p;
+services::PendingNotification Reminder(int id, services::LocalDateTime when, std::string body) {
+    services::PendingNotification p;
     p.id = id;
     p.notification.title = "Elemix";
     p.notification.body = std::move(body);
@@ -46,8 +46,8 @@ PendingNotification Reminder(int id, LocalDateTime when, std::string body) {
 
 TEST(ShowScheduledReminder, ShowsOnlyTheLatestDueReminderNobodyShowedYet) {
     const fs::path dir = fs::path(ELEMIX_TEST_TMP) / "show-reminder";
-    const LocalDateTime now{2027, 1, 4, 12, 0, 30};
-    NotificationQueue queue;
+    const services::LocalDateTime now{2027, 1, 4, 12, 0, 30};
+    services::NotificationQueue queue;
     queue.nextId = 5;
     queue.pending = {Reminder(1, {2027, 1, 3, 21, 0, 0}, "Yesterday"),
                      Reminder(2, {2027, 1, 4, 12, 0, 0}, "Noon"),
@@ -92,17 +92,17 @@ TEST(ShowScheduledReminder, ShowsOnlyTheLatestDueReminderNobodyShowedYet) {
         SCOPED_TRACE(c.what);
         fs::remove_all(dir);
         fs::create_directories(dir);
-        const std::string text = c.schedule ? c.schedule : NotificationQueueText(queue);
+        const std::string text = c.schedule ? c.schedule : services::NotificationQueueText(queue);
         if (!text.empty()) {
             std::ofstream(dir / "notifications.json") << text;
         }
-        const ReminderClaims claims(dir / ReminderClaims::FOLDER);
+        const services::ReminderClaims claims(dir / services::ReminderClaims::FOLDER);
         if (c.markedBefore) {
             claims.ClaimToShow(c.id);
         }
         std::vector<std::string> shown;
         engine::Log::StartCapture();
-        const int code = ShowScheduledReminder(
+        const int code = services::ShowScheduledReminder(
             c.id, dir, [&] { return now; }, std::make_unique<ShownBodies>(shown, c.serviceAnswers));
         const std::string log = engine::Log::StopCapture();
         EXPECT_EQ(code, c.exitCode);

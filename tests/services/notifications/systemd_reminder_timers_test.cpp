@@ -59,16 +59,16 @@ struct SystemdReminderTimersTest : ::testing::Test {
     }
     void TearDown() override { tzset(); }
 
-    std::unique_ptr<DesktopNotificationService> Open() {
-        DesktopNotificationService::Settings settings;
+    std::unique_ptr<services::DesktopNotificationService> Open() {
+        services::DesktopNotificationService::Settings settings;
         settings.queueFile = dir / "notifications.json";
-        settings.clock = [] { return LocalDateTime{2099, 6, 10, 9, 0, 0}; };
-        return std::make_unique<DesktopNotificationService>(
-            settings, nullptr, std::make_unique<SystemdReminderTimers>(SHOW));
+        settings.clock = [] { return services::LocalDateTime{2099, 6, 10, 9, 0, 0}; };
+        return std::make_unique<services::DesktopNotificationService>(
+            settings, nullptr, std::make_unique<services::SystemdReminderTimers>(SHOW));
     }
 
-    static GameNotification At(LocalDateTime when) {
-        GameNotification n;
+    static services::GameNotification At(services::LocalDateTime when) {
+        services::GameNotification n;
         n.title = "Elemix";
         n.body = "Mix something";
         n.deliveryTime = when;
@@ -82,19 +82,19 @@ struct SystemdReminderTimersTest : ::testing::Test {
 // replaced reminders stopped, the ones still ahead set again at the next start, nothing
 // at all where there is no systemd user manager.
 TEST_F(SystemdReminderTimersTest, TheScheduleIsMirroredInUserTimers) {
-    const LocalDateTime noon{2099, 6, 10, 12, 0, 0};
-    const LocalDateTime evening{2099, 6, 10, 21, 0, 0};
-    const LocalDateTime past{2020, 6, 10, 21, 0, 0};
+    const services::LocalDateTime noon{2099, 6, 10, 12, 0, 0};
+    const services::LocalDateTime evening{2099, 6, 10, 21, 0, 0};
+    const services::LocalDateTime past{2020, 6, 10, 21, 0, 0};
     struct Case {
         const char* what;
         const char* state;
-        std::function<void(DesktopNotificationService&)> act;
+        std::function<void(services::DesktopNotificationService&)> act;
         std::vector<std::string> calls;
     };
     const std::vector<Case> cases = {
         {"schedule",
          "running",
-         [&](DesktopNotificationService& s) {
+         [&](services::DesktopNotificationService& s) {
              s.ScheduleNotification(At(noon));
              s.ScheduleNotification(At(evening));
              s.ScheduleNotification(At(past));  // gone by: the game shows it itself
@@ -103,7 +103,7 @@ TEST_F(SystemdReminderTimersTest, TheScheduleIsMirroredInUserTimers) {
           SetLine(2, "2099-06-10 21:00:00 UTC")}},
         {"reschedule: the month's pass replaces the schedule",
          "degraded",
-         [&](DesktopNotificationService& s) {
+         [&](services::DesktopNotificationService& s) {
              s.ScheduleNotification(At(noon));
              s.ScheduleNotification(At(evening));
              s.CancelAllNotifications();
@@ -113,7 +113,7 @@ TEST_F(SystemdReminderTimersTest, TheScheduleIsMirroredInUserTimers) {
           StopLine({1, 2}), SetLine(3, "2099-06-10 21:00:00 UTC")}},
         {"cancel one",
          "running",
-         [&](DesktopNotificationService& s) {
+         [&](services::DesktopNotificationService& s) {
              s.ScheduleNotification(At(noon));
              s.ScheduleNotification(At(evening));
              s.CancelNotification(1);
@@ -123,7 +123,7 @@ TEST_F(SystemdReminderTimersTest, TheScheduleIsMirroredInUserTimers) {
           StopLine({1})}},
         {"no systemd user manager",
          "offline",
-         [&](DesktopNotificationService& s) {
+         [&](services::DesktopNotificationService& s) {
              s.ScheduleNotification(At(noon));
              s.CancelAllNotifications();
          },
@@ -199,7 +199,7 @@ exit 1
 TEST(SystemdReminderTimers, TheCalendarIsTheLocalMomentInUtc) {
     const struct {
         const char* zone;
-        LocalDateTime local;
+        services::LocalDateTime local;
         const char* utc;
     } cases[] = {
         {"UTC0", {2027, 1, 4, 12, 0, 0}, "2027-01-04 12:00:00 UTC"},
@@ -210,11 +210,11 @@ TEST(SystemdReminderTimers, TheCalendarIsTheLocalMomentInUtc) {
         {"EST5EDT,M3.2.0,M11.1.0", {2027, 1, 4, 21, 0, 0}, "2027-01-05 02:00:00 UTC"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.zone) + " " + ToText(c.local));
+        SCOPED_TRACE(std::string(c.zone) + " " + services::ToText(c.local));
         ScopedEnv zone("TZ", c.zone);
         tzset();
-        EXPECT_EQ(SystemdReminderTimers::UtcCalendar(c.local), c.utc);
+        EXPECT_EQ(services::SystemdReminderTimers::UtcCalendar(c.local), c.utc);
     }
     tzset();
-    EXPECT_FALSE(SystemdReminderTimers::UtcCalendar({2027, 2, 30, 12, 0, 0}).has_value());
+    EXPECT_FALSE(services::SystemdReminderTimers::UtcCalendar({2027, 2, 30, 12, 0, 0}).has_value());
 }

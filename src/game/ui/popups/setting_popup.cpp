@@ -32,7 +32,7 @@ constexpr float CARD_HEIGHT = PopupsLook::SETTING_FRAME_HEIGHT + COMFORT_TOP + 4
 
 // Why the game sends no reminders here (the web build); empty where it does.
 std::string RemindersOffReason() {
-    return GameReminders().RemindersOffReason();
+    return services::GameReminders().RemindersOffReason();
 }
 
 Korvane::ComfortSettings& Comfort() {

@@ -172,15 +172,17 @@ TEST_F(SettingPopupTest, ReopeningShowsTheSettingsAsTheyAreNow) {
 TEST_F(SettingPopupTest, NamesRemindersAsOffOnlyWhereThePlatformHasNone) {
     struct Case {
         const char* name;
-        std::unique_ptr<INotificationService> service;
+        std::unique_ptr<services::INotificationService> service;
         std::string note;
     };
     Case cases[] = {
-        {"no notifications", std::make_unique<UnavailableNotificationService>("Reminders are off"),
+        {"no notifications",
+         std::make_unique<services::UnavailableNotificationService>("Reminders are off"),
          "Reminders are off"},
         {"notifications", std::make_unique<FakeNotificationService>(calls), ""},
     };
-    auto* notifications = rt.CreateGameObject("notifications")->AddComponent<NotificationManager>();
+    auto* notifications =
+        rt.CreateGameObject("notifications")->AddComponent<services::NotificationManager>();
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
         notifications->SetService(std::move(c.service));
