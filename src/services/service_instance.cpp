@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 
+namespace services {
 namespace ServiceInstanceRuntime {
 
 void KeepAcrossLoads(engine::GameObject& object) {
@@ -13,3 +14,5 @@ void Remove(engine::GameObject& object) {
 }
 
 }  // namespace ServiceInstanceRuntime
+
+}  // namespace services

@@ -7,6 +7,8 @@ namespace engine {
 class GameObject;
 }
 
+namespace services {
+
 // What ServiceInstance asks of the current runtime, out of line so that the managers'
 // headers do not pull in the whole runtime.
 namespace ServiceInstanceRuntime {
@@ -51,3 +53,5 @@ class ServiceInstance {
         return engine::CurrentRegistry()->Slot<ServiceInstance, engine::Handle<T>>();
     }
 };
+
+}  // namespace services
