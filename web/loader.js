@@ -78,8 +78,10 @@
     var once = function () {
       if (!started) { started = true; then(); }
     };
+    // An animation-frame callback runs before that frame's paint: the one after it is the
+    // first that runs once the card is on screen.
     var painted = function () {
-      requestAnimationFrame(function () { setTimeout(once, 0); });
+      requestAnimationFrame(function () { requestAnimationFrame(once); });
     };
     setTimeout(once, 1000);
     var icon = document.querySelector('#loading img');
