@@ -188,7 +188,8 @@ void ShootChallengeInPlay(GalleryStage& stage) {
     stage.Step(GalleryStage::DT);
 }
 
-// The element of the catalogue whose tree goes deepest; empty without a catalogue.
+// Of the elements the sample player has made, the one whose tree goes deepest (a tree
+// shows an unmade element as not found, without its recipe); empty without a catalogue.
 std::string DeepestElement(const SceneContext* scene) {
     if (!scene) {
         return {};
@@ -197,6 +198,9 @@ std::string DeepestElement(const SceneContext* scene) {
     const FamilyTreePlan plan(FamilyTreeCatalogue(index), Define::TIER_1_ELEMENTS, {});
     int deepest = -1;
     for (int element = 0; element < plan.ElementCount(); ++element) {
+        if (!scene->userData.IsUnlocked(index.IdAt(element))) {
+            continue;
+        }
         if (deepest < 0 || plan.ChoiceOf(element).depth > plan.ChoiceOf(deepest).depth) {
             deepest = element;
         }
