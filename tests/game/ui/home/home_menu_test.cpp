@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <vector>
 
@@ -191,16 +192,27 @@ TEST_F(HomeTest, TheLibraryOpensOverTheHomeScreen) {
 
 // The banner strip at the bottom is the ads': the round buttons and their captions stay
 // above it, with larger text too.
-class HomeBannerStripTest : public HomeTest, public ::testing::WithParamInterface<int> {};
+class HomeBannerStripTest : public HomeTest, public ::testing::WithParamInterface<int> {
+  protected:
+    // The home screen of a player past the first tutorial step, at the parameter's text
+    // size, settled.
+    HomeMenu* OpenHomeAtTextScale() {
+        comfort.SetTextScalePercent(GetParam());
+        scope.emplace(comfort);
+        user->SetTutorialIndex(1);
+        HomeMenu* home = OpenHome();
+        Run(0.5);
+        return home;
+    }
+
+  private:
+    Korvane::ComfortSettings comfort;
+    std::optional<Korvane::ScopedComfortSettings> scope;
+};
 
 TEST_P(HomeBannerStripTest, TheRoundButtonsAndCaptionsStayAboveTheBannerStrip) {
-    Korvane::ComfortSettings comfort;
-    comfort.SetTextScalePercent(GetParam());
-    const Korvane::ScopedComfortSettings scope(comfort);
-    user->SetTutorialIndex(1);
-    HomeMenu* home = OpenHome();
+    HomeMenu* home = OpenHomeAtTextScale();
     ASSERT_NE(home, nullptr);
-    Run(0.5);
     const float stripTop =
         engine::RectTransform::PlacementOf(*home->gameObject()).CanvasBounds().Bottom() -
         services::AdLayout::BANNER_HEIGHT;
@@ -235,13 +247,8 @@ std::vector<engine::Rect> AdsThatMayOpenOver(const engine::Rect& screen) {
 }
 
 TEST_P(HomeBannerStripTest, NoAdThatMayOpenOverTheHomeScreenCoversAButton) {
-    Korvane::ComfortSettings comfort;
-    comfort.SetTextScalePercent(GetParam());
-    const Korvane::ScopedComfortSettings scope(comfort);
-    user->SetTutorialIndex(1);
-    HomeMenu* home = OpenHome();
+    HomeMenu* home = OpenHomeAtTextScale();
     ASSERT_NE(home, nullptr);
-    Run(0.5);
     const auto ads =
         AdsThatMayOpenOver(engine::RectTransform::PlacementOf(*home->gameObject()).CanvasBounds());
     for (engine::Button* button : {home->PlayButton(), home->MinigameButton(), home->HotButton(),
